@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace multiTimeUI;
+using namespace phaseStrip;
 
 // What the player sees inside one holder.
 std::vector<std::string> textsWithin(Node holder) {

@@ -27,7 +27,7 @@ constexpr double areaLineWidth = 410, areaLinkGap = 12, areaListTop = 30;
 
 class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
   void create(const SceneParams&) override {
-    multiChatUI::resetKuafu();
+    chat::resetKuafu();
     gMusic::rePlayBGM("horseRace");
     onBackKey([] {
       gMusic::playEffect("button");

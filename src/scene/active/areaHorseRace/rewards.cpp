@@ -92,7 +92,7 @@ class TeamRewards {
     if (!holder) return;
     holder.removeChildren();
     const ModelHandle& model = model_;
-    holder.add(multiTimeUI::createDtime({
+    holder.add(phaseStrip::createDtime({
         .model = model,
         .marks = marks_,
         .activeType = stripType,
@@ -140,7 +140,7 @@ class TeamRewards {
   const Node view_;
   const ModelHandle model_;
   const Popup popup_;
-  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
+  const std::shared_ptr<phaseStrip::StripMarks> marks_ = std::make_shared<phaseStrip::StripMarks>();
   Prefab root_;
 };
 

@@ -36,12 +36,12 @@ Prefab createApplicant(const AreaHorseRaceViewModel& model, const team::Member& 
 void addChat(Node view, const AreaHorseRaceViewModel& model, Node area) {
   const TeamRow& team = model.tTroops;
   const bool hasTeam = team.exists();
-  const Node chat = multiChatUI::chat({.g = view,
-                                       .activityType = multiUI::crossServerType,
-                                       .activeType = raceType,
-                                       .teamID = hasTeam ? team.captain.userID : 0,
-                                       .teamAreaType = hasTeam ? team.captain.area : 0,
-                                       .areaID = model.areaID});
+  const Node chat = chat::chat({.g = view,
+                                .activityType = contest::crossServerType,
+                                .activeType = raceType,
+                                .teamID = hasTeam ? team.captain.userID : 0,
+                                .teamAreaType = hasTeam ? team.captain.area : 0,
+                                .areaID = model.areaID});
   area.add(chat).setAnchor(0.5, 0.5).at(area["_gChat"].position());
 }
 

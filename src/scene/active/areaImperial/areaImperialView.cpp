@@ -19,7 +19,7 @@ PrefabModule fabs() { return gFabsMgr("active.areaImperialView.areaImperialViewF
 
 class AreaImperialView : public ModelScene<AreaImperialViewModel> {
   void create(const SceneParams&) override {
-    multiChatUI::resetKuafu();
+    chat::resetKuafu();
     gMusic::rePlayBGM("imperial");
     onBackKey([] {
       gMusic::playEffect("button");

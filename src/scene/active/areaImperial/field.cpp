@@ -101,7 +101,7 @@ class FieldScreen {
     } else {
       showSpectator();
     }
-    const Node chat = multiChatUI::chat({.g = root_, .activityType = 9, .activeType = model_->activeType()});
+    const Node chat = chat::chat({.g = root_, .activityType = 9, .activeType = model_->activeType()});
     root_.add(chat).setAnchor(0.5, 0.5).at(root_["_gChat"].position());
     timer_ = gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
     gUI::sceneJump(root_, fieldIndex, [this] { closeFun(); });

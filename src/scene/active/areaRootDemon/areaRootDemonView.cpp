@@ -18,7 +18,7 @@ PrefabModule fabs() { return gFabsMgr("active.areaRootDemonView.areaRootDemonVie
 
 class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
   void create(const SceneParams&) override {
-    multiChatUI::resetKuafu();
+    chat::resetKuafu();
     gMusic::rePlayBGM("rootDemon");
     onBackKey([] {
       gMusic::playEffect("button");

@@ -49,7 +49,7 @@ class ExploreScreen {
     gUI::onRelease(root_["_btnIntel"], [this] { openIntel(); });
     refreshRed();
     refreshNotice();
-    const Node chat = multiChatUI::chat({.g = root_, .activityType = 9, .activeType = model_->activeType()});
+    const Node chat = chat::chat({.g = root_, .activityType = 9, .activeType = model_->activeType()});
     root_.add(chat).setAnchor(0.5, 0.5).at(root_["_gChat"].position());
     gUI::sceneJump(root_, exploreIndex, [root = root_] {
       gMusic::playEffect("button");

@@ -104,12 +104,12 @@ class BattleRankView : public ModelScene<BattleRankViewModel> {
   }
 
   void addChat(Node area) const {
-    const Node ticker = multiChatUI::chat({.g = view(),
-                                           .activityType = multiUI::crossServerType,
-                                           .activeType = model_->activeType,
-                                           .teamID = model_->ownTeam.captain.userID,
-                                           .teamAreaType = model_->ownTeam.captain.area,
-                                           .areaID = multiUI::areaID(model_->activeType)});
+    const Node ticker = chat::chat({.g = view(),
+                                    .activityType = contest::crossServerType,
+                                    .activeType = model_->activeType,
+                                    .teamID = model_->ownTeam.captain.userID,
+                                    .teamAreaType = model_->ownTeam.captain.area,
+                                    .areaID = contest::areaID(model_->activeType)});
     area.add(ticker).setAnchor(0.5, 0.5).at(root_["_gChat"].position());
   }
 

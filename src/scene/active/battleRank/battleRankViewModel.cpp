@@ -44,12 +44,12 @@ RankRow RankRow::from(const Value& row) {
 
 void BattleRankViewModel::mapEntered(const Value& reply) {
   const Value& config = serverData::table("battleRankConfig")[activeType];
-  timeConfig = ActivityTime::last(multiUI::crossServerType, activeType).value_or(ActivityTime());
+  timeConfig = ActivityTime::last(contest::crossServerType, activeType).value_or(ActivityTime());
   teamTime = floorToInteger(timeConfig.aStart + config["teamTime"].number() * timelib::hour);
   isAli = config["isAli"] == 1;
   limitNum = std::clamp(config["limitNum"].asInt(), 0, maxTeamSize);
   createCost = config["createUse"][1][4].integer();
-  areaList = multiUI::areaList(activeType);
+  areaList = contest::areaList(activeType);
 
   const PlayerData& player = userModel::data();
   isPlayer = player.officeLV < player.battlefieldOfficeLv ? Eligibility::officeTooLow
@@ -89,7 +89,7 @@ void BattleRankViewModel::countScores() {
 }
 
 bool BattleRankViewModel::getIsOpen(int) const {
-  return std::ranges::any_of(ActivityTime::all(multiUI::crossServerType), [this](const ActivityTime& time) {
+  return std::ranges::any_of(ActivityTime::all(contest::crossServerType), [this](const ActivityTime& time) {
     return time.smallType == activeType && time.isOpen();
   });
 }
@@ -136,7 +136,7 @@ RankRow BattleRankViewModel::ownRow(Board board) const {
 }
 
 AwardTiers BattleRankViewModel::getRankActiveAwardConfig(Board board) const {
-  return multiUI::tiersOf(board == Board::team ? "multiTeamPositionRankAward" : "multiPerPositionRankAward",
+  return contest::tiersOf(board == Board::team ? "multiTeamPositionRankAward" : "multiPerPositionRankAward",
                           activeType);
 }
 
@@ -148,7 +148,7 @@ bool BattleRankViewModel::isInTier(Board board) const {
 }
 
 int BattleRankViewModel::rankState(Board board) const {
-  using namespace multiUI::claimState;
+  using namespace contest::claimState;
   if (standing(board).isClaimed) return claimed;
   return isInTier(board) ? claimable : notEligible;
 }

@@ -41,7 +41,7 @@ enum class Topic {
   awards,  // the ranks of the award list read anew, or an award claimed
 };
 
-class BattleRankViewModel : public ViewModel, public team::TeamModel, public multiTimeUI::AwardState {
+class BattleRankViewModel : public ViewModel, public team::TeamModel, public phaseStrip::AwardState {
  public:
   int activeType = 405;
   ActivityTime timeConfig;

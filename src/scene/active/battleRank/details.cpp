@@ -14,7 +14,7 @@
 namespace battleRank {
 namespace {
 
-using namespace multiUI;
+using namespace contest;
 using Phase = ActivityTime::Phase;
 
 constexpr int medals = 3, stripButtonType = 36;
@@ -81,10 +81,10 @@ class Details {
                                      model_->rankState(Board::personal) == claimState::claimable);
     root_["_gStrip"].removeChildren();
     const Node holder = newGroup(root_["_gStrip"]);
-    holder.add(multiTimeUI::createDtime(stripOptions(holder))).setY(stampPlace.y);
+    holder.add(phaseStrip::createDtime(stripOptions(holder))).setY(stampPlace.y);
   }
 
-  multiTimeUI::StripOptions stripOptions(Node holder) const {
+  phaseStrip::StripOptions stripOptions(Node holder) const {
     const bool isTeam = board_ == Board::team;
     return {.model = model_,
             .marks = marks_,
@@ -126,7 +126,7 @@ class Details {
       const auto reveal = [=] {
         gUI::showRewardReveal(awards, {.caption = "恭喜大人获得第" + rank.text() + "名"});
       };
-      animations::seal(root_["_gStamp"].add(multiTimeUI::createStamp()).at(stampPlace),
+      animations::seal(root_["_gStamp"].add(phaseStrip::createStamp()).at(stampPlace),
                        {.onComplete = reveal});
     }));
   }
@@ -136,7 +136,7 @@ class Details {
   const ActivityTime time_;
   const Popup popup_;
   const Prefab root_;
-  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
+  const std::shared_ptr<phaseStrip::StripMarks> marks_ = std::make_shared<phaseStrip::StripMarks>();
   Board board_ = Board::team;
 };
 

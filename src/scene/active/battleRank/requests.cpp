@@ -38,7 +38,7 @@ void replaceOrAppend(std::vector<Member>& members, const Member& joiner) {
 
 RequestScope BattleRankViewModel::scope() const {
   return {.rankType = activeType,
-          .areaID = multiUI::areaID(activeType),
+          .areaID = contest::areaID(activeType),
           .areaType = PlayerKey::own().area,
           .isByUserID = true};
 }

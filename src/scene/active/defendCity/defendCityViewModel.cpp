@@ -48,7 +48,7 @@ bool DefendCityViewModel::getIsOpen(int) const {
 NoticeGoto DefendCityViewModel::getIsNoticeGoto(int) const {
   const PlayerData& player = userModel::data();
   if (player.isOpenDefendCity.isOff() || !getIsOpen()) return false;
-  if (const auto lock = multiTimeUI::entryLock(rankLimitIndex, player.openDefendCityOfficeLv))
+  if (const auto lock = phaseStrip::entryLock(rankLimitIndex, player.openDefendCityOfficeLv))
     return lock->reason;
   return true;
 }

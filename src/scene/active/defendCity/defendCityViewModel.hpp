@@ -35,7 +35,7 @@ enum class Topic {
   ranks,
 };
 
-class DefendCityViewModel : public ViewModel, public multiTimeUI::AwardState {
+class DefendCityViewModel : public ViewModel, public phaseStrip::AwardState {
  public:
   bool getIsOpen(int which = 0) const override;
   NoticeGoto getIsNoticeGoto(int tab) const override;

@@ -46,10 +46,10 @@ void showPersonalRank(Node parent, const DefendCityViewModel& model) {
                                .ownScore = model.city.defence});
 }
 
-multiTimeUI::StripOptions stripOf(const DefendCityViewModel& model) {
+phaseStrip::StripOptions stripOf(const DefendCityViewModel& model) {
   return {.activeType = activeType,
           .awardType = 1,
-          .rankBtnType = multiTimeUI::RankKind::whileRunning,
+          .rankBtnType = phaseStrip::RankKind::whileRunning,
           .strRank = "个人排名：",
           .btnStr = "个人榜单",
           .iRank = model.ownRank,

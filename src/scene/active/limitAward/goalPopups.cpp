@@ -51,7 +51,7 @@ void showProgressRank(Node screen, const LimitAwardViewModel& model, const GoalE
   std::vector<rankStrip::Line> lines;
   for (const RankLine& row : model.limitRank) {
     lines.push_back({{row.name, numlib::Y(static_cast<double>(row.value))},
-                     multiUI::podiumColor(lines),
+                     contest::podiumColor(lines),
                      {},
                      [place = lines.size() + 1](Prefab line) { showBadge(line["_gBadge"], place); }});
   }

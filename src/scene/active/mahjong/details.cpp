@@ -60,12 +60,12 @@ void listBands(ScrollView list, const std::vector<Band>& bands) {
   });
 }
 
-multiTimeUI::StripOptions stripOf(const MahjongViewModel& model) {
+phaseStrip::StripOptions stripOf(const MahjongViewModel& model) {
   const auto place = model.standing.place();
   const Rank rank = place ? Rank(*place) : Rank::outside();
   return {.activeType = activeType2,
           .awardType = rankAwardKind,
-          .rankBtnType = multiTimeUI::RankKind::whileRunning,
+          .rankBtnType = phaseStrip::RankKind::whileRunning,
           .strRank = "队伍排名：",
           .btnStr = "队伍榜单",
           .iRank = rank,

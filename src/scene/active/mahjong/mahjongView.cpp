@@ -62,7 +62,7 @@ struct FirstVisit {
 
 class MahjongView : public ModelScene<MahjongViewModel> {
   void create(const SceneParams&) override {
-    multiChatUI::resetKuafu();
+    chat::resetKuafu();
     userModel::data().isPlay = false;
     gMusic::rePlayBGM("find");
     root_ = view().add(createPiece("createMainView"));
@@ -222,12 +222,12 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     chatTeam_ = captain;
     if (!chatHolder_) chatHolder_ = root_.add(newGroup());
     chatHolder_.removeChildren();
-    const Node box = multiChatUI::chat({.g = view(),
-                                        .activityType = activeType1,
-                                        .activeType = activeType2,
-                                        .teamID = captain.userID,
-                                        .teamAreaType = captain.area,
-                                        .areaID = model_->areaID});
+    const Node box = chat::chat({.g = view(),
+                                 .activityType = activeType1,
+                                 .activeType = activeType2,
+                                 .teamID = captain.userID,
+                                 .teamAreaType = captain.area,
+                                 .areaID = model_->areaID});
     // Under the info block of the face without a team, as under the buttons of the table.
     chatHolder_.add(box).setY(box.y() + chatDrop);
     if (captain.userID != 0) model_->reqMission();

@@ -198,8 +198,8 @@ std::string MahjongViewModel::joinRefusal() const {
   if (isOver(getActiveState().code)) return "活动已结束";
   if (joinLimit.rankLimit > 0 && !joinLimit.isQualified) {
     const int vip = userModel::data().rankLimitVip;
-    return vip > 0 ? stringUtil::format(multiTimeUI::tStr::rankLimt_5, joinLimit.rankLimit, vip)
-                   : stringUtil::format(multiTimeUI::tStr::rankLimt_6, joinLimit.rankLimit);
+    return vip > 0 ? stringUtil::format(phaseStrip::tStr::rankLimt_5, joinLimit.rankLimit, vip)
+                   : stringUtil::format(phaseStrip::tStr::rankLimt_6, joinLimit.rankLimit);
   }
   const Value& needed = serverData::table("sutraConfig")[11][1];
   const int level = needed.asInt(1);

@@ -85,7 +85,7 @@ enum class Topic {
   missions,  // their states, for the badge
 };
 
-class MahjongViewModel : public ViewModel, public team::TeamRequests, public multiTimeUI::AwardState {
+class MahjongViewModel : public ViewModel, public team::TeamRequests, public phaseStrip::AwardState {
  public:
   MahjongViewModel();
 

@@ -57,8 +57,8 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
     root_["_txtName"].setText(model_->timeConfig.name);
     root_["_txtPlain"].setText(model_->timeConfig.row["plain"].text());
     if (model_->rankLimit) {
-      using Form = multiTimeUI::RankLimitOptions::Form;
-      root_["_gRankLimit"].add(multiTimeUI::createRankLimit(
+      using Form = phaseStrip::RankLimitOptions::Form;
+      root_["_gRankLimit"].add(phaseStrip::createRankLimit(
           {.rankLimit = static_cast<int>(model_->rankLimit->first),
            .isMultiAc = isCross ? Form::crossServerMultiActivity : Form::multiActivity}));
     }

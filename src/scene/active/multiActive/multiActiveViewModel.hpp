@@ -46,7 +46,7 @@ struct PlayInfo {
 enum class Topic { itemDot, rankDot, points };
 
 // One theme's state. Several themes may run at once; each screen maps the entry answer into its own instance.
-class MultiActiveViewModel : public ViewModel, public ThemedEvents, public multiTimeUI::AwardState {
+class MultiActiveViewModel : public ViewModel, public ThemedEvents, public phaseStrip::AwardState {
  public:
   bool getIsOpen(int activeID) const override;
   Value getMultiActiveConfig(int activeID) const override;

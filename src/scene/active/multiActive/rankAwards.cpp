@@ -148,7 +148,7 @@ class RankAwards {
     const Node holder = newGroup(strip_);
     const bool isPersonal = type_ == AwardType::personal;
     const bool qualifies = !model_->rankLimit || model_->rankLimit->second;
-    multiTimeUI::StripOptions options{
+    phaseStrip::StripOptions options{
         .model = model_,
         .marks = marks_,
         .activeType = model_->activeID,
@@ -167,7 +167,7 @@ class RankAwards {
         .awardFunc = [this] { claim(); },
         .settleFunc = [this] { refresh(); }};
     if (isPersonal && model_->rankLimit) options.rankLimit = qualifies ? 1 : 0;
-    holder.add(multiTimeUI::createDtime(options)).setY(stampPlace.y);
+    holder.add(phaseStrip::createDtime(options)).setY(stampPlace.y);
   }
 
   void refresh() {
@@ -289,7 +289,7 @@ class RankAwards {
   Node screen_;
   Popup page_;
   std::shared_ptr<MultiActiveViewModel> model_;
-  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
+  const std::shared_ptr<phaseStrip::StripMarks> marks_ = std::make_shared<phaseStrip::StripMarks>();
   AwardType type_ = AwardType::personal;
   Node tabs_, tiers_, strip_;
 };

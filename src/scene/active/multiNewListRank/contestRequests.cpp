@@ -8,7 +8,7 @@
 #include "util/tablelib.hpp"
 
 using namespace multiNewListRank;
-using namespace multiUI;
+using namespace contest;
 
 namespace {
 

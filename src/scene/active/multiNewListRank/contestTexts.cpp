@@ -3,7 +3,7 @@
 #include "scene/active/multiNewListRank/multiNewListRankViewModel.hpp"
 #include "util/stringUtil.hpp"
 
-using namespace multiUI;
+using namespace contest;
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "util/logging.hpp"
 
 using namespace multiNewListRank;
-using multiUI::Phase;
+using contest::Phase;
 
 namespace {
 
@@ -82,13 +82,13 @@ RedPoint redPointOf(const ActivityTime& time) {
 // A yamen's dot waits until play's first second is past: `aStart` itself still counts as the preview.
 bool showsRedDot(const ActivityTime& time, int64_t now) {
   const bool isRaised = redPointOf(time).isRaised();
-  if (multiUI::isSettlingAt(time, now)) return false;
+  if (contest::isSettlingAt(time, now)) return false;
   const bool hasPlayBegun = time.phaseAt(now, ActivityTime::throughEachEnd) > ClockPhase::preview;
   return isRaised && (!contestType(time.smallType).isYamen() || hasPlayBegun);
 }
 
 void showStatus(Prefab row, const ActivityTime& time, int64_t now) {
-  const Phase phase = multiUI::checkTime(now, time);
+  const Phase phase = contest::checkTime(now, time);
   const bool isLive = phase == Phase::running || phase == Phase::claiming;
   row["_txtStatus"]
       .setText(MultiNewListRankViewModel::statusLine(time, now))
@@ -98,7 +98,7 @@ void showStatus(Prefab row, const ActivityTime& time, int64_t now) {
 
 class MultiNewListRankView : public ModelScene<MultiNewListRankViewModel> {
   void create(const SceneParams&) override {
-    multiUI::init(model_);
+    contest::init(model_);
     const std::vector<ActivityTime> contests = model_->getOpenActive();
 
     root_ = view().add(fabs().create("createMainView"));
@@ -145,12 +145,12 @@ class MultiNewListRankView : public ModelScene<MultiNewListRankViewModel> {
       return;
     }
     // A dot raised for the settlement stays through it, both its ends included.
-    if (!multiUI::isSettlingAt(time, timelib::getCurTime(), LastSecond::included)) redPointOf(time).clear();
+    if (!contest::isSettlingAt(time, timelib::getCurTime(), LastSecond::included)) redPointOf(time).clear();
     const int64_t now = timelib::getCurTime();
     dots_[time.smallType].hide();
     const ContestType& type = contestType(time.smallType);
     chooseAddress(type, now);
-    multiChatUI::resetKuafu();
+    chat::resetKuafu();
     enter(type.smallType, type.venue);
   }
 
@@ -170,7 +170,7 @@ class MultiNewListRankView : public ModelScene<MultiNewListRankViewModel> {
         return model_->reqEnterContest(
             smallType, whileOpen([this, smallType] {
               model_->getIsCanJoin(smallType);
-              multiUI::createChongBangView({.model = model_, .smallType = smallType, .parent = root_});
+              contest::createChongBangView({.model = model_, .smallType = smallType, .parent = root_});
             }));
     }
   }

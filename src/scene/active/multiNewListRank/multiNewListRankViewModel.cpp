@@ -6,7 +6,7 @@
 #include "util/logging.hpp"
 
 using namespace multiNewListRank;
-using namespace multiUI;
+using namespace contest;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "scene/shared/contest/contestModel.hpp"
 
 // The list of cross-server contests, and the model behind the screens of each.
-class MultiNewListRankViewModel : public ViewModel, public multiUI::ContestModel, public entryBar::OpenRuns {
+class MultiNewListRankViewModel : public ViewModel, public contest::ContestModel, public entryBar::OpenRuns {
  public:
   struct Tier {
     int index = 0;  // from 1; 0 outside every tier
@@ -32,7 +32,7 @@ class MultiNewListRankViewModel : public ViewModel, public multiUI::ContestModel
 
   // A row's status: play, the settlement and claiming each keep their last second.
   static std::string statusLine(const ActivityTime& time, int64_t now);
-  std::vector<multiUI::HintLine> getTextHint(int activeType, multiUI::HintKind kind) const override;
+  std::vector<contest::HintLine> getTextHint(int activeType, contest::HintKind kind) const override;
   std::vector<std::string> getActiveDetailsText(int activeType) const override;
 
   void reqEnter(const SceneParams&, Reply enter) override;
@@ -49,11 +49,11 @@ class MultiNewListRankViewModel : public ViewModel, public multiUI::ContestModel
                     Fn<void(const std::optional<std::string>&)> done) override;
   void reqGetAtListAward(int activeType, int awardType, Claimed done) override;
 
-  void reqGatAlliDetail(int activeType, const multiUI::RankRow& alliance, Callback done) override;
+  void reqGatAlliDetail(int activeType, const contest::RankRow& alliance, Callback done) override;
   void reqGetAlliRankList(int activeType, int64_t allianceID, Callback done) override;
   void reqGetAlliAward(int activeType, Claimed done) override;
-  void reqAllianceVote(int activeType, int64_t allianceID, multiUI::Voted done) override;
-  void reqVote(int activeType, int64_t allianceID, int64_t mvpUserID, multiUI::Voted done) override;
+  void reqAllianceVote(int activeType, int64_t allianceID, contest::Voted done) override;
+  void reqVote(int activeType, int64_t allianceID, int64_t mvpUserID, contest::Voted done) override;
 
  private:
   int voucherID(int activeType) const;
@@ -69,9 +69,9 @@ class MultiNewListRankViewModel : public ViewModel, public multiUI::ContestModel
   void takeMvpState(const Value& reply);
 
   // `favourite` heads the members while nobody has a vote.
-  void requestVotes(const std::string& code, int activeType, const Value& fields, multiUI::Voted done,
+  void requestVotes(const std::string& code, int activeType, const Value& fields, contest::Voted done,
                     std::optional<int64_t> favourite = {});
-  void checkVoteData(int activeType, std::vector<multiUI::Vote> votes);
+  void checkVoteData(int activeType, std::vector<contest::Vote> votes);
   void setMvpInfo(int64_t userID);
 
   bool isAlliAwardUnclaimed_ = true;

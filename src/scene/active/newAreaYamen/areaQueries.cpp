@@ -34,12 +34,12 @@ const std::vector<yamen::DefendRow>& NewAreaYamenViewModel::getDefendListTimes()
   return area.defendInfo;
 }
 
-bool NewAreaYamenViewModel::compares(const multiUI::AreaScore& a, const multiUI::AreaScore& b) {
+bool NewAreaYamenViewModel::compares(const contest::AreaScore& a, const contest::AreaScore& b) {
   if (a.score != b.score) return a.score > b.score;
   return a.time && b.time && *a.time < *b.time;
 }
 
-bool NewAreaYamenViewModel::sortAlliPer(const multiUI::Member& a, const multiUI::Member& b) {
+bool NewAreaYamenViewModel::sortAlliPer(const contest::Member& a, const contest::Member& b) {
   const int64_t scoreA = a.score.value_or(0), scoreB = b.score.value_or(0);
   if (scoreA != scoreB) return scoreA > scoreB;
   if (a.position != b.position) return a.position < b.position;

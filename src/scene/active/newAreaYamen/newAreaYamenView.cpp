@@ -55,7 +55,7 @@ const Look& lookOf(int activeType) {
 
 PrefabModule fabs() { return gFabsMgr("active.newAreaYamenView.newAreaYamenViewFabs"); }
 
-bool isParticipant() { return userModel::data().isPlayer == multiUI::participant; }
+bool isParticipant() { return userModel::data().isPlayer == contest::participant; }
 
 class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   void create(const SceneParams&) override {
@@ -83,7 +83,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     const yamen::YamenData& data = model_->data;
     if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) &&
         !data.haveReceive)
-      multiYamen::winAward(court_, data.lastCombo);
+      yamen::winAward(court_, data.lastCombo);
   }
 
   // --- The main view.
@@ -93,7 +93,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     buildState_ = isParticipant() ? model_->getState() : VisitState::noServant;
     if (buildState_ == VisitState::ready || buildState_ == VisitState::running) gMusic::playEffect("weiwu");
     standing_.time = model_->getRankActiveConfig();
-    standing_.hasPositionAwards = multiUI::hasPositionAwards(activeType());
+    standing_.hasPositionAwards = contest::hasPositionAwards(activeType());
     standing_.hasEnded = false;
     const Look& look = lookOf(activeType());
     main_ = view().add(fabs().create("createMainView", {{"bg", look.background}, {"title", look.title}}));
@@ -125,7 +125,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
 
   void openDetails(Callback onClose) {
     if (!contest_) return;
-    main_.add(multiUI::createActiveDetails({.model = contest_,
+    main_.add(contest::createActiveDetails({.model = contest_,
                                             .smallType = activeType(),
                                             .isPlayer = userModel::data().isPlayer,
                                             .areaRank = model_->getAreaRank(),
@@ -146,7 +146,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   void showEliminationLine() const {
     const int64_t out = model_->area.outNumber;
     const bool isBefore = standing_.time && timelib::getCurTime() < time().settledAt();
-    if (out == multiUI::noOutNumber || !isBefore) return;
+    if (out == contest::noOutNumber || !isBefore) return;
     main_["_gOut"].show();
     main_.fill("_txtOut", out);
   }
@@ -215,7 +215,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   std::string winnerName() const {
     const auto& ranks = model_->area.rankList;
     if (!ranks.empty()) return ranks.front().name;
-    return contest_ ? multiUI::getWinName(*contest_) : "";
+    return contest_ ? contest::getWinName(*contest_) : "";
   }
 
   // --- The player's part: servant, speech box, visits, ranks, chat and notices.
@@ -229,7 +229,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
       const bool hasServant = buildState_ != VisitState::noServant && data.myServantID > 0;
       if (!model_->area.isOut && hasServant && !data.isActiveOver) addPortrait(part);
       if (!model_->area.isOut && !data.isActiveOver) {
-        const multiYamen::SpeechBox speech = multiYamen::createChatBox(court_);
+        const yamen::SpeechBox speech = yamen::createChatBox(court_);
         part.insert(speech);
         speech.setY(speechY);
       }
@@ -237,17 +237,17 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     }
     results_ = part.add(newGroup());
     addStandings(results_, view(), contest_, *model_, standing_);
-    part.add(multiChatUI::chat({.g = view(),
-                                .activityType = multiUI::crossServerType,
-                                .activeType = lookOf(activeType()).chatRoom,
-                                .areaID = model_->area.areaID}))
+    part.add(chat::chat({.g = view(),
+                         .activityType = contest::crossServerType,
+                         .activeType = lookOf(activeType()).chatRoom,
+                         .areaID = model_->area.areaID}))
         .setAnchor(0.5, 0.5)
         .at(_MW, chatY);
     part.insert(createNoticePanel(court_, *model_, ends(), whileOpen([this] { rebuildPlayerPart(); })));
   }
 
   void addPortrait(Node part) {
-    multiYamen::addServantFigure(
+    yamen::addServantFigure(
         part, model_, buildState_,
         {.at = portraitAt, .scale = portraitScale, .onTap = [this] { visitFromPortrait(); }});
   }
@@ -260,15 +260,15 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
       case VisitState::ready:
         return model_->reqRival(whileOpen([this, toPreFight] {
           const yamen::YamenData& rival = model_->data;
-          multiYamen::createSelect(court_, {.index = rival.myServantID,
-                                            .enemyAreaType = rival.enemyAreaType,
-                                            .btnListener1 = whileOpen([this, toPreFight] {
-                                              model_->reqReady({.fightType = yamen::FightType::arrest,
-                                                                .enemyUserID = model_->data.enemyUserID,
-                                                                .servantID = model_->data.myServantID},
-                                                               toPreFight);
-                                            }),
-                                            .curSceneLv2 = reportIndex});
+          yamen::createSelect(court_, {.index = rival.myServantID,
+                                       .enemyAreaType = rival.enemyAreaType,
+                                       .btnListener1 = whileOpen([this, toPreFight] {
+                                         model_->reqReady({.fightType = yamen::FightType::arrest,
+                                                           .enemyUserID = model_->data.enemyUserID,
+                                                           .servantID = model_->data.myServantID},
+                                                          toPreFight);
+                                       }),
+                                       .curSceneLv2 = reportIndex});
         }));
       case VisitState::running: return model_->reqEnterPreFight(toPreFight);
       case VisitState::extraOnly:
@@ -291,14 +291,14 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     gUI::onClick(visits["_btnVisit"], [this, showBadge] {
       model_->reqVisit(whileOpen([this, showBadge] {
         showBadge();
-        multiYamen::openVisits(court_, std::make_shared<SceneVisitBook>(model_), ends());
+        yamen::openVisits(court_, std::make_shared<SceneVisitBook>(model_), ends());
       }));
     });
   }
 
   // --- Around a duel.
 
-  multiYamen::VisitEnds ends() {
+  yamen::VisitEnds ends() {
     return {.protectEndListener = whileOpen([this] { protectLost(); }),
             .createFightEndListener = whileOpen([this](bool isOver) { fightEnded(isOver); })};
   }
@@ -309,7 +309,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     preFight_ = view().add(newGroup());
     main_.removeSelf();
     cui::newMaskLayer(preFight_, 1);
-    multiYamen::preFightView(
+    yamen::preFightView(
         {.court = court_,
          .gParent = preFight_,
          .showAttrPanel = showAttrPanel,
@@ -340,10 +340,10 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
       preFight_.removeSelf();
       createMultiMainView();
       userModel::data().isPlay = true;
-      multiYamen::createSelect(court_, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
-                                        .isFightEnd = true,
-                                        .enemyAreaType = model_->data.enemyAreaType,
-                                        .curSceneLv2 = reportIndex});
+      yamen::createSelect(court_, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
+                                   .isFightEnd = true,
+                                   .enemyAreaType = model_->data.enemyAreaType,
+                                   .curSceneLv2 = reportIndex});
     });
   }
 
@@ -355,12 +355,12 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     });
   }
 
-  multiYamen::Court court_;
+  yamen::Court court_;
   Prefab main_;
   Node preFight_, results_;
   Standing standing_;
   // The contest's, handed on by the list or the summit that opened this scene; none when it was opened alone.
-  const std::shared_ptr<multiUI::ContestModel> contest_ = multiUI::model();
+  const std::shared_ptr<contest::ContestModel> contest_ = contest::model();
   bool isRebuildDue_ = true;
   VisitState buildState_ = VisitState::noServant;
   Task settledWait_;

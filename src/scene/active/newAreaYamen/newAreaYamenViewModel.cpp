@@ -61,7 +61,7 @@ void NewAreaYamenViewModel::onVisitStarted(const yamen::ReadyArgs&) {
 
 void NewAreaYamenViewModel::takeOpening(const SceneParams& params) {
   if (params["activeType"].isPresent()) area.activeType = params["activeType"].asInt();
-  area.areaID = multiUI::areaID(area.activeType);
+  area.areaID = contest::areaID(area.activeType);
   area.joinTime = timelib::getCurTime();
 }
 
@@ -77,7 +77,7 @@ void NewAreaYamenViewModel::reqEnter(const SceneParams& params, Reply enter) {
 
 void NewAreaYamenViewModel::mapEntered(const Value& answer) {
   const Value& group = groupRow(area.activeType);
-  area.areaID = group["areaID"].integer(multiUI::areaID(area.activeType));
+  area.areaID = group["areaID"].integer(contest::areaID(area.activeType));
 
   const Value& info = answer["info"];
   data.myServantID = info[1].asInt(-1);
@@ -98,10 +98,10 @@ void NewAreaYamenViewModel::mapEntered(const Value& answer) {
   area.allianceID = info[15].integer();
 
   data.noticeInfo = answer["base"][2].rows<yamen::NoticeRow>();
-  area.aeraTotalInfo = answer["base"][1].rows<multiUI::AreaScore>();
+  area.aeraTotalInfo = answer["base"][1].rows<contest::AreaScore>();
   if (!isNewSummit()) tablelib::bubbleSort(area.aeraTotalInfo, compares);
 
-  area.myScore = multiUI::OwnScore::from(answer["myInfo"]);
+  area.myScore = contest::OwnScore::from(answer["myInfo"]);
   data.oneKeyNeedVIP = userModel::data().oneKeyNeedVIP;
   data.lastChallenge = yamen::LastChallenge::from(answer["lastChallenge"]);
 
@@ -175,9 +175,9 @@ void NewAreaYamenViewModel::reqGetAlliRankList(std::optional<int64_t> areaID, Ca
                      {"areaType", runtimeData::data().areaType},
                      {"allianceID", area.allianceID}};
   send({"140115_GC"}, fields, [this, done](const Value& answer) {
-    area.rankList = answer["rank"].rows<multiUI::RankRow>();
+    area.rankList = answer["rank"].rows<contest::RankRow>();
     // The answer's own record is the alliance's group, as the contest screens read it.
-    area.myScore = {Rank::outside(), multiUI::AllianceGroup::from(answer["info"]).score};
+    area.myScore = {Rank::outside(), contest::AllianceGroup::from(answer["info"]).score};
     for (size_t place = 1; place <= area.rankList.size(); ++place) {
       if (area.rankList[place - 1].id == area.allianceID) area.myScore.rank = Rank(static_cast<int>(place));
     }
@@ -187,7 +187,7 @@ void NewAreaYamenViewModel::reqGetAlliRankList(std::optional<int64_t> areaID, Ca
 
 void NewAreaYamenViewModel::reqRefreshData(Callback done) {
   const std::optional<ActivityTime> time = getRankActiveConfig();
-  const bool hasPositionAwards = multiUI::hasPositionAwards(area.activeType);
+  const bool hasPositionAwards = contest::hasPositionAwards(area.activeType);
   // While the server settles, the data held stands.
   if (time && settlementClock(*time).phase(ActivityTime::closed) == ActivityTime::Phase::settling)
     return done();

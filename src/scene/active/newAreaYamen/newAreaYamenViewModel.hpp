@@ -28,9 +28,9 @@ struct AreaData {
   std::vector<yamen::EnemyRow> enemyInfo;
   std::vector<yamen::DefendRow> defendInfo;
   std::optional<yamen::SearchTarget> chaseInfo;
-  std::vector<multiUI::AreaScore> aeraTotalInfo;
+  std::vector<contest::AreaScore> aeraTotalInfo;
   bool isShowDetails = true, isFirstEnterYaMen = true;
-  multiUI::OwnScore myScore;
+  contest::OwnScore myScore;
   std::optional<Value> isCallData;  // the cached rival answer
   int64_t outNumber = 0;
   bool isOut = false;
@@ -39,7 +39,7 @@ struct AreaData {
   int64_t joinTime = 0;
   int64_t activeTimeIEnd = 0;
   int64_t allianceID = 0;
-  std::vector<multiUI::RankRow> rankList;
+  std::vector<contest::RankRow> rankList;
   std::string winName;
 };
 
@@ -77,8 +77,8 @@ class NewAreaYamenViewModel : public yamen::Battle {
   std::string getVisitTime(int64_t time) const;
   const std::vector<yamen::EnemyRow>& getEnemyListTimes();
   const std::vector<yamen::DefendRow>& getDefendListTimes();
-  static bool compares(const multiUI::AreaScore& a, const multiUI::AreaScore& b);
-  static bool sortAlliPer(const multiUI::Member& a, const multiUI::Member& b);
+  static bool compares(const contest::AreaScore& a, const contest::AreaScore& b);
+  static bool sortAlliPer(const contest::Member& a, const contest::Member& b);
   std::optional<int64_t> getWinAreaType();
   int getAreaRank() const;
   std::vector<std::string> getNoEntryHint(NoEntry kind, bool canClaimAreaAward = false,

@@ -47,30 +47,29 @@ std::pair<std::string, std::string> killColours(const NewAreaYamenViewModel& mod
 bool isChallengeable(const NewAreaYamenViewModel& model, const yamen::NoticeRow& row) {
   const bool isSelf = row.userID == userModel::data().userID && row.areaType == runtimeData::data().areaType;
   return !isSelf && isOpponent(model, row.allianceID, row.areaType) &&
-         userModel::data().isPlayer == multiUI::participant && !model.data.isActiveOver;
+         userModel::data().isPlayer == contest::participant && !model.data.isActiveOver;
 }
 
-multiYamen::ChallengePanel createNoticePanel(const multiYamen::Court& court,
-                                             const NewAreaYamenViewModel& model,
-                                             const multiYamen::VisitEnds& ends, Callback rebuild) {
+yamen::ChallengePanel createNoticePanel(const yamen::Court& court, const NewAreaYamenViewModel& model,
+                                        const yamen::VisitEnds& ends, Callback rebuild) {
   const auto itemView = [court, &model, ends](const yamen::NoticeRow& row, double width, Node panel) {
     const bool isStrip = width <= stripWidth;
     const Prefab item = gFabsMgr("active.newAreaYamenView.newAreaYamenViewFabs")
                             .create("createNoticeItem", {{"width", isStrip ? stripWidth : listTextWidth}});
     const std::string server =
-        stringUtil::format(multiYamen::tStr("brackets_10"), gFunc::getPlatString(row.areaType), row.userID);
+        stringUtil::format(yamen::tStr("brackets_10"), gFunc::getPlatString(row.areaType), row.userID);
     item.fill("_txtName", row.name, server).setFillColor(sideColour(model, row));
     const cui::RichText info = item.rich("_rtxtInfo");
-    info.setText(multiYamen::noticeText(row, servantModel::getName(row.servantID)));
+    info.setText(yamen::noticeText(row, servantModel::getName(row.servantID)));
     item.fill("_txtTime", row.timeText);
-    multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
+    yamen::NoticeItem shown{item, info, item["_txtTime"], {}};
     if (isStrip || !isChallengeable(model, row)) return shown;
     const yamen::LastChallenge target{row.userID, row.name, row.areaType};
-    multiYamen::addChallengeButton(
-        shown, [court, panel, target, ends] { multiYamen::challengePlayer(court, panel, target, ends); });
+    yamen::addChallengeButton(
+        shown, [court, panel, target, ends] { yamen::challengePlayer(court, panel, target, ends); });
     return shown;
   };
-  return multiYamen::challengeInfo(
+  return yamen::challengeInfo(
       court, {.itemView = itemView,
               .funKill = [&model](const yamen::KillInfo& kill) { return killColours(model, kill); },
               .ends = ends,

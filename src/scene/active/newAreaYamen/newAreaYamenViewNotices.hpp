@@ -6,9 +6,8 @@
 namespace newAreaYamen {
 
 // The notice strip of the scene, in the court's group: the contest's own rows and kill-streak colours.
-multiYamen::ChallengePanel createNoticePanel(const multiYamen::Court& court,
-                                             const NewAreaYamenViewModel& model,
-                                             const multiYamen::VisitEnds& ends, Callback rebuild);
+yamen::ChallengePanel createNoticePanel(const yamen::Court& court, const NewAreaYamenViewModel& model,
+                                        const yamen::VisitEnds& ends, Callback rebuild);
 
 // Whether the row's player may be challenged from the notices.
 bool isChallengeable(const NewAreaYamenViewModel& model, const yamen::NoticeRow& row);

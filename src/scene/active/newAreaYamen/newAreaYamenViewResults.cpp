@@ -10,17 +10,17 @@ constexpr int pairOfServers = 2;
 
 bool isFewSides(const NewAreaYamenViewModel& model) { return model.area.joinAreaNum <= pairOfServers; }
 
-Node allianceStandings(Node root, const std::shared_ptr<multiUI::ContestModel>& contest,
+Node allianceStandings(Node root, const std::shared_ptr<contest::ContestModel>& contest,
                        const NewAreaYamenViewModel& model, const Standing& standing) {
   const AreaData& area = model.area;
   const int type = area.activeType;
   if (standing.hasPositionAwards) {
     if (isFewSides(model)) return {};
-    return multiUI::multiTopRank(
+    return contest::multiTopRank(
         {.model = contest, .activeType = type, .g = root, .scoreList = area.aeraTotalInfo});
   }
-  if (area.isShowDetails) return multiUI::multiTopRank({.model = contest, .activeType = type, .g = root});
-  return multiUI::multiTopRank(
+  if (area.isShowDetails) return contest::multiTopRank({.model = contest, .activeType = type, .g = root});
+  return contest::multiTopRank(
       {.model = contest, .activeType = type, .g = root, .rankList = area.rankList, .myScore = area.myScore});
 }
 
@@ -31,9 +31,9 @@ bool isPairContest(const NewAreaYamenViewModel& model, const Standing& standing)
          (model.isAllianceYamen() && standing.hasPositionAwards && model.area.joinAreaNum == pairOfServers);
 }
 
-Node resultAnimation(std::shared_ptr<const multiUI::ContestModel> contest, const NewAreaYamenViewModel& model,
+Node resultAnimation(std::shared_ptr<const contest::ContestModel> contest, const NewAreaYamenViewModel& model,
                      const Standing& standing, bool isPlay) {
-  return multiUI::createResultAnimation({.model = std::move(contest),
+  return contest::createResultAnimation({.model = std::move(contest),
                                          .activeType = model.area.activeType,
                                          .data = model.area.aeraTotalInfo,
                                          .isEnd = standing.hasEnded,
@@ -41,7 +41,7 @@ Node resultAnimation(std::shared_ptr<const multiUI::ContestModel> contest, const
                                          .tItemConfig = standing.time.value_or(ActivityTime{})});
 }
 
-void addStandings(Node results, Node root, const std::shared_ptr<multiUI::ContestModel>& contest,
+void addStandings(Node results, Node root, const std::shared_ptr<contest::ContestModel>& contest,
                   const NewAreaYamenViewModel& model, const Standing& standing) {
   if (!contest) return;
   const AreaData& area = model.area;
@@ -51,7 +51,7 @@ void addStandings(Node results, Node root, const std::shared_ptr<multiUI::Contes
   if (model.isAllianceYamen()) {
     if (const Node panel = allianceStandings(root, contest, model, standing)) results.add(panel);
   } else if (!model.isTwoArea()) {
-    results.add(multiUI::multiPersonalRank(
+    results.add(contest::multiPersonalRank(
         {.model = contest, .activeType = area.activeType, .g = root, .scoreList = area.aeraTotalInfo}));
   }
 }

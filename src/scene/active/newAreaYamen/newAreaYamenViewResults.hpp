@@ -14,11 +14,11 @@ struct Standing {
 
 // Two sides meet: the two-server contest, or an alliance contest of two servers with place awards.
 bool isPairContest(const NewAreaYamenViewModel& model, const Standing& standing);
-Node resultAnimation(std::shared_ptr<const multiUI::ContestModel> contest, const NewAreaYamenViewModel& model,
+Node resultAnimation(std::shared_ptr<const contest::ContestModel> contest, const NewAreaYamenViewModel& model,
                      const Standing& standing, bool isPlay);
 // Into `results`; the full lists open in `root`. Opened alone, the scene has no `contest` to show standings
 // from.
-void addStandings(Node results, Node root, const std::shared_ptr<multiUI::ContestModel>& contest,
+void addStandings(Node results, Node root, const std::shared_ptr<contest::ContestModel>& contest,
                   const NewAreaYamenViewModel& model, const Standing& standing);
 
 }  // namespace newAreaYamen

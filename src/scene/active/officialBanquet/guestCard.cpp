@@ -16,7 +16,7 @@
 namespace officialBanquet {
 namespace {
 
-using multiChatUI::SeatStat;
+using chat::SeatStat;
 
 constexpr double lineHeight = 30;
 
@@ -50,7 +50,7 @@ void decide(Screen& screen, Popup card, const Guest& guest, Deal deal, SeatStat 
                                card.whileAlive([deal, card, onComplete, &screen](const Value&) {
                                  gUI::toast(dealToast(deal));
                                  screen.model->refreshDesks();
-                                 multiChatUI::refreshScrollGroup();
+                                 chat::refreshScrollGroup();
                                  onComplete();
                                  card.removeSelf();
                                }));

@@ -180,8 +180,8 @@ void OfficialBanquetViewModel::sortApplyList(std::vector<Applicant> rows) {
   tApplyInfo = std::move(rows);
 }
 
-multiChatUI::SeatStat OfficialBanquetViewModel::setSeatStat(int64_t userID, int64_t areaType) const {
-  using multiChatUI::SeatStat;
+chat::SeatStat OfficialBanquetViewModel::setSeatStat(int64_t userID, int64_t areaType) const {
+  using chat::SeatStat;
   SeatStat stat = SeatStat::open;
   const auto seat = std::ranges::find_if(joinStr, [&](const Seat& each) {
     return each.userID == userID && (!isCross || each.area == areaType);

@@ -33,10 +33,10 @@ struct ManageArgs {
   int64_t targetUserID = 0;               // refusing 0 refuses everyone
   std::optional<size_t> index;            // from 0, in the whole applicant list
   std::optional<Guest> indexData;         // a player taken from elsewhere
-  multiChatUI::SeatStat stat = multiChatUI::SeatStat::open;
+  chat::SeatStat stat = chat::SeatStat::open;
 };
 
-class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
+class OfficialBanquetViewModel : public ViewModel, public chat::Host {
  public:
   // The parts of the screens that redraw alone.
   enum class Topic {
@@ -111,7 +111,7 @@ class OfficialBanquetViewModel : public ViewModel, public multiChatUI::Host {
   bool isGuoLvBanquest() const override { return true; }
   bool isAreaFlag() const override { return isCross; }
   bool isRoomBoss() const override { return isHost; }
-  multiChatUI::SeatStat setSeatStat(int64_t userID, int64_t areaType) const override;
+  chat::SeatStat setSeatStat(int64_t userID, int64_t areaType) const override;
   void reqApplyManage(const chat::Message& application, Callback done) override;
   void refreshDesks() override { changed(Topic::desks); }
   void createPlayerInfo(const PlayerProfile& guest, int64_t area) override;

@@ -185,7 +185,7 @@ void OfficialBanquetViewModel::reqApplyManage(const ManageArgs& args, Reply done
     }
     if (args.dealType == Deal::expel) {
       forbbidenStr.push_back({area, args.targetUserID});
-      if (args.stat != multiChatUI::SeatStat::open) {
+      if (args.stat != chat::SeatStat::open) {
         const auto seat = std::ranges::find_if(joinStr, [&](const Seat& each) {
           return each.userID == args.targetUserID && (!isCross || each.area == area);
         });

@@ -34,13 +34,13 @@ Node createRoomChatBox(Screen& screen, Node parent) {
         filterSwitch.set(!filterSwitch.get());
         storageData::saveUserAreaStroage();
         showSwitch(bar);
-        multiChatUI::refreshScrollGroup2();
+        chat::refreshScrollGroup2();
       },
       1);
 
   const int64_t partyID = userModel::data().partyID.value_or(0);
   const std::optional<int64_t> hostArea = model.banquetEnterInfo.hostArea;
-  multiChatUI::ChatOptions options{.g = bar, .cType = 1, .teamID = partyID, .host = screen.model};
+  chat::ChatOptions options{.g = bar, .cType = 1, .teamID = partyID, .host = screen.model};
   if (model.isCross) {
     options.activityType = crossActivity;
     options.activeType = crossAreaType;
@@ -61,9 +61,9 @@ Node createRoomChatBox(Screen& screen, Node parent) {
                             .TeamAreaType = runtimeData::data().areaType,
                             .TeamID = partyID});
   }
-  multiChatUI::resetKuafu();
+  chat::resetKuafu();
   const Node holder = bar.add(newGroup());
-  const multiChatUI::ChatBox box = holder.add(multiChatUI::chat(options));
+  const chat::ChatBox box = holder.add(chat::chat(options));
   box.hide();
   const auto redraw = [box, bar] {
     box.chatScreen2();

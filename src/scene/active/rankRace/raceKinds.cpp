@@ -40,7 +40,7 @@ std::string tieRule(const char* subject) { return concat(subject, "相同时，�
 RuleLines playerRules(int kind) {
   const RuleLines lines{rankedBy(concat("玩家的", raceKind(kind).measure)),
                         tieRule(kind == stageKind ? "进度" : "数值")};
-  return kind == aptitudeKind ? tablelib::combineArray(lines, multiUI::aptitudeRules()) : lines;
+  return kind == aptitudeKind ? tablelib::combineArray(lines, contest::aptitudeRules()) : lines;
 }
 
 RuleLines memberSumRules(int kind) {
@@ -60,7 +60,7 @@ RuleLines rushRules(int kind) {
                         ? memberSumRules(kind)
                         : RuleLines{rankedBy(raceKind(kind).measure), tieRule("涨幅")};
   lines.push_back("可领奖的成员名单以活动结束时的联盟成员为准。");
-  return tablelib::combineArray(lines, multiUI::mvpRules());
+  return tablelib::combineArray(lines, contest::mvpRules());
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ const RaceKind& raceKind(int kind) {
 }
 
 RuleTexts raceRules(int kind) {
-  return multiUI::numberedRules(isRush(kind) ? rushRules(kind) : playerRules(kind));
+  return contest::numberedRules(isRush(kind) ? rushRules(kind) : playerRules(kind));
 }
 
 }  // namespace rankRace

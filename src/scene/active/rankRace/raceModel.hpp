@@ -54,7 +54,7 @@ struct RaceData {
 // clock ends the run.
 bool isSettlingAt(const ActivityTime& time, int64_t now, LastSecond end = LastSecond::excluded);
 
-class RaceModel : public ViewModel, public entryBar::OpenRuns, public multiTimeUI::AwardState {
+class RaceModel : public ViewModel, public entryBar::OpenRuns, public phaseStrip::AwardState {
  public:
   using Paid = Fn<void(const Awards& reward, const Rank& myRank)>;
 

@@ -18,8 +18,8 @@
 namespace rankRace {
 namespace {
 
-using multiTimeUI::StripOptions;
-using multiUI::TierPanel;
+using contest::TierPanel;
+using phaseStrip::StripOptions;
 
 using Phase = ActivityTime::Phase;
 
@@ -32,8 +32,8 @@ constexpr double tiersTop = 310, tiersBottom = 1148, bannerHeight = 90;
 
 // The medals go by the tier's position, whatever ranks it holds.
 Node createTierLabel(const RaceTier& tier, int position) {
-  return position <= 3 ? multiUI::createRankLabel(position, position)
-                       : multiUI::createRankLabel(tier.min, tier.max);
+  return position <= 3 ? contest::createRankLabel(position, position)
+                       : contest::createRankLabel(tier.min, tier.max);
 }
 
 class RacePage {
@@ -45,7 +45,7 @@ class RacePage {
     if (!isSettlingAt(time_, timelib::getCurTime(), LastSecond::included)) model_->redPoint(kind_).clear();
     const RaceData::EntryCondition& condition = model_->data.rankLimit;
     const double drop = userModel::hasLimitAc(kind_) && condition.bound > 0 ? bannerHeight : 0;
-    root_["_gBanner"].add(multiTimeUI::createRankLimit({.rankLimit = condition.bound, .aType = kind_}));
+    root_["_gBanner"].add(phaseStrip::createRankLimit({.rankLimit = condition.bound, .aType = kind_}));
     showHeader(drop);
     showTiers(tiersTop + drop);
     drawStrip();
@@ -108,7 +108,7 @@ class RacePage {
     for (const RaceTier& tier : model_->getRankActiveAwardConfig(kind_))
       panels.push_back(createTier(tier, static_cast<int>(panels.size()) + 1));
     root_["_gTiers"]
-        .add(multiUI::createTierList(panels, {.height = tiersBottom - top}))
+        .add(contest::createTierList(panels, {.height = tiersBottom - top}))
         .at(_MW, (top + tiersBottom) / 2);
   }
 
@@ -128,7 +128,7 @@ class RacePage {
     if (userModel::hasLimitAc(kind_)) options.rankLimit = model_->data.rankLimit.mayJoin;
     completeStrip(options);
     holder.removeChildren();
-    holder.add(multiTimeUI::createDtime(options)).setY(look_.awardPlace.y);
+    holder.add(phaseStrip::createDtime(options)).setY(look_.awardPlace.y);
   }
 
   void askForRanks() {
@@ -153,12 +153,12 @@ class RacePage {
                                      .onClose = [ceremony] { ceremony.removeSelf(); },
                                      .holdsPlay = gUI::RevealOptions::Hold::none,
                                      .look = {.armDelay = 0ms}};
-    animations::seal(root_.add(multiTimeUI::createStamp()).at(look_.awardPlace),
+    animations::seal(root_.add(phaseStrip::createStamp()).at(look_.awardPlace),
                      {.onComplete = [reward, options] { gUI::showRewardReveal(reward, options); }});
   }
 
   const Look look_;
-  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
+  const std::shared_ptr<phaseStrip::StripMarks> marks_ = std::make_shared<phaseStrip::StripMarks>();
   Prefab root_, header_;
 };
 
@@ -169,7 +169,7 @@ class PlayerRacePage : public RacePage {
 
  private:
   TierPanel createTier(const RaceTier& tier, int position) const override {
-    return multiUI::createTierPanel(createTierLabel(tier, position), tier.rewardFormat);
+    return contest::createTierPanel(createTierLabel(tier, position), tier.rewardFormat);
   }
 
   void completeStrip(StripOptions& options) override {
@@ -235,8 +235,8 @@ class RushPage : public RacePage {
     const auto vote = [model = rushModel_, kind = kind_](int64_t userID, AllianceRankViewModel::Voted done) {
       model->reqVote(kind, userID, done);
     };
-    rushModel_->reqAllianceVote(kind_, page_.whileAlive([this, vote](const multiUI::VoteData& votes) {
-      page_.add(multiUI::allianceMvpVoteView({.timeData = time_, .resData = votes, .voteFun = vote}));
+    rushModel_->reqAllianceVote(kind_, page_.whileAlive([this, vote](const contest::VoteData& votes) {
+      page_.add(contest::allianceMvpVoteView({.timeData = time_, .resData = votes, .voteFun = vote}));
     }));
   }
 

@@ -38,7 +38,7 @@ void showBadge(Node holder, size_t place) {
 void addRankLine(std::vector<Line>& lines, const std::string& name, const std::string& score,
                  Callback onTap) {
   lines.push_back(
-      {{name, score}, multiUI::podiumColor(lines), onTap, [place = lines.size() + 1](Prefab line) {
+      {{name, score}, contest::podiumColor(lines), onTap, [place = lines.size() + 1](Prefab line) {
          showBadge(line["_gBadge"], place);
        }});
 }

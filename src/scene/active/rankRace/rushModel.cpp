@@ -10,8 +10,8 @@
 namespace rankRace {
 namespace {
 
-using multiUI::Vote;
-using multiUI::VoteData;
+using contest::Vote;
+using contest::VoteData;
 
 std::vector<RushMember> byGrowth(const Value& rows) {
   std::vector<RushMember> members = rows.rows<RushMember>();

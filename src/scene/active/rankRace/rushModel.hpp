@@ -26,7 +26,7 @@ struct RushData {
 
 class AllianceRankViewModel : public RaceModel {
  public:
-  using Voted = Fn<void(const multiUI::VoteData&)>;
+  using Voted = Fn<void(const contest::VoteData&)>;
 
   // Whether members are shown with their votes.
   static bool isShowMVP(const ActivityTime& time);
@@ -50,7 +50,7 @@ class AllianceRankViewModel : public RaceModel {
   bool isAwardDue(const ActivityTime& time, int64_t now) const override;
 
   void mapMembers(const Value& reply);
-  void bringMvpForward(int64_t namedID, std::vector<multiUI::Vote> votes);
+  void bringMvpForward(int64_t namedID, std::vector<contest::Vote> votes);
 };
 
 }  // namespace rankRace

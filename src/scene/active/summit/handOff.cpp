@@ -8,8 +8,8 @@ namespace summit {
 void enterContest(Node view, const std::shared_ptr<SummitViewModel>& model, const ActivityTime& run,
                   Node over) {
   const int type = run.smallType;
-  const std::shared_ptr<multiUI::ContestModel>& contest = model->contest();
-  multiUI::init(contest);
+  const std::shared_ptr<contest::ContestModel>& contest = model->contest();
+  contest::init(contest);
   model->pointAtContest(type);
   if (type == yamenContest) contest->getIsCanJoin(type);
   const Callback entered = view.whileAlive([view, model, type, over] {
@@ -19,7 +19,7 @@ void enterContest(Node view, const std::shared_ptr<SummitViewModel>& model, cons
       return gFunc::gotoScene("active.newAreaYamenView", {.values = {{"activeType", type}}});
     model->showContest();
     model->contest()->getIsCanJoin(type);
-    multiUI::createChongBangView({.model = model->contest(),
+    contest::createChongBangView({.model = model->contest(),
                                   .smallType = type,
                                   .parent = over,
                                   .onSummitClosed = view.whileAlive([model] { returnSummit(model); })});

@@ -90,7 +90,7 @@ class RankScreen {
     parent.removeChildren();
     const bool isPersonal = kind_ == awardKind::personal;
     const OwnRow& own = isPersonal ? model_->myRankInfo : model_->myAreaInfo;
-    const Node strip = multiTimeUI::createDtime({
+    const Node strip = phaseStrip::createDtime({
         .model = model_,
         .marks = marks_,
         .activeType = umbrellaType,
@@ -124,7 +124,7 @@ class RankScreen {
     const int kind = kind_;
     model_->reqAward(kind, root_.whileAlive([this, kind](const Awards&) {
       gMusic::playEffect("up_bgm");
-      const Node stamp = root_["_gStrip"].add(multiTimeUI::createStamp()).at(stampAt.x, stampAt.y).hide();
+      const Node stamp = root_["_gStrip"].add(phaseStrip::createStamp()).at(stampAt.x, stampAt.y).hide();
       animations::seal(stamp, {.onComplete = [this, kind] { congratulate(kind); }});
     }));
   }
@@ -173,7 +173,7 @@ class RankScreen {
 
   Node view_;
   const std::shared_ptr<SummitViewModel> model_;
-  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
+  const std::shared_ptr<phaseStrip::StripMarks> marks_ = std::make_shared<phaseStrip::StripMarks>();
   Popup popup_;
   Prefab root_;
   int kind_ = awardKind::personal;

@@ -40,7 +40,7 @@ class SummitView : public ModelScene<SummitViewModel> {
   void create(const SceneParams& params) override {
     gMusic::rePlayBGM("summit");
     // Bound on every opening: another screen may have bound the framework since.
-    multiUI::init(model_->contest());
+    contest::init(model_->contest());
 
     userModel::data().isPlay = false;
     createMainView();
@@ -72,7 +72,7 @@ class SummitView : public ModelScene<SummitViewModel> {
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
     root_["_gRule"].add(gUI::createRuleBtn(ruleStyle, model_->getActiveDetailsText()));
     const Node chat =
-        multiChatUI::chat({.g = view(), .cType = 1, .activityType = bigType, .activeType = umbrellaType});
+        chat::chat({.g = view(), .cType = 1, .activityType = bigType, .activeType = umbrellaType});
     root_["_gChat"].add(chat).setAnchor(0.5, 0.5);
 
     fillAreaBar();

@@ -160,8 +160,8 @@ std::optional<std::string> SummitViewModel::mappingEnterUrl() const {
   return url;
 }
 
-const std::shared_ptr<multiUI::ContestModel>& SummitViewModel::contest() {
-  if (!contest_) contest_ = gFunc::getModel<multiUI::ContestModel>("active.multiNewListRankView");
+const std::shared_ptr<contest::ContestModel>& SummitViewModel::contest() {
+  if (!contest_) contest_ = gFunc::getModel<contest::ContestModel>("active.multiNewListRankView");
   return contest_;
 }
 
@@ -189,7 +189,7 @@ void SummitViewModel::mappingEnter(const Value& reply) {
   }
   getIsCanJoin(own[3].asInt());
   umbrella = lastUmbrella().value_or(ActivityTime{});
-  areaID = multiUI::areaID(umbrellaType);
+  areaID = contest::areaID(umbrellaType);
   isAward.clear();
   for (const auto& [kind, flag] : own[2].fields()) isAward[kind.asInt()] = flag.asInt();
   propID = own[3].asInt();

@@ -28,7 +28,7 @@ std::string contestTitle(int smallType);
 using WorshipDays = std::map<std::string, std::set<PlayerKey>>;
 
 class SummitViewModel : public ViewModel,
-                        public multiTimeUI::AwardState,
+                        public phaseStrip::AwardState,
                         public entryBar::OpenRuns,
                         public SummitSchedule {
  public:
@@ -83,7 +83,7 @@ class SummitViewModel : public ViewModel,
   void reqBuyGift(int packageID, int64_t useGold, Callback done);
 
   // The model that the screens of the contests run on, made with the first use.
-  const std::shared_ptr<multiUI::ContestModel>& contest();
+  const std::shared_ptr<contest::ContestModel>& contest();
   // A contest's requests go to its own address from `pointAtContest` on, and the summit's to the summit's
   // again from `leaveContest`; a contest's screen stands over the summit's from `showContest` until then.
   void pointAtContest(int smallType) const;
@@ -122,7 +122,7 @@ class SummitViewModel : public ViewModel,
   std::optional<ActivityTime> lastUmbrella() const;
   void saveWorship() const;
 
-  std::shared_ptr<multiUI::ContestModel> contest_;
+  std::shared_ptr<contest::ContestModel> contest_;
   bool isInContest_ = false;
 };
 

@@ -52,7 +52,7 @@ class Worship {
     root_ = popup.add(fabs().create("createWorshipView"));
     popup.closeWith(root_["_btnClose"], [] { textEntry::end(); });
     root_["_gSearch"].add(playerSearch::createSearchBar(
-        {.areas = multiUI::areaList(umbrellaType),
+        {.areas = contest::areaList(umbrellaType),
          .area = runtimeData::data().areaType,
          .onSearch = [this](int64_t area, int64_t userID) { search({area, userID}); }}));
     refreshLeft();

@@ -96,7 +96,7 @@ void listGrades(ScrollView list, std::shared_ptr<TrialViewModel> model, const de
       });
 }
 
-multiTimeUI::StripOptions stripOf(const TrialViewModel& model) {
+phaseStrip::StripOptions stripOf(const TrialViewModel& model) {
   return {.activeType = model.variant.activeType,
           .awardType = 1,
           .strRank = "当前排名：",

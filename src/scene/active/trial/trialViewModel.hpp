@@ -50,7 +50,7 @@ enum class Topic {
   caseClosed,  // the case-result panel went, so the reputation may have moved the rank strip
 };
 
-class TrialViewModel : public ViewModel, public multiTimeUI::AwardState {
+class TrialViewModel : public ViewModel, public phaseStrip::AwardState {
  public:
   bool getIsOpen(int activeType = localType) const override;
   NoticeGoto getIsNoticeGoto(int digit) const override;

@@ -130,7 +130,7 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
     root_["_gPrefixName"].setVisible(isInAlliance && !model_->isReleased() && model_->isLeader());
     change.setVisible(isInAlliance && !root_["_gPrefixName"].isVisible());
     if (!isInAlliance) return;
-    const Node chat = multiChatUI::chat({.g = view(), .cType = 2, .isActive = multiChatUI::Mode::general});
+    const Node chat = chat::chat({.g = view(), .cType = 2, .isActive = chat::Mode::general});
     root_["_gChat"].add(chat).setAnchor(0.5, 0.5);
     if (model_->isReleased()) {
       change.rich("_txtNameTip")

@@ -117,7 +117,7 @@ struct Tournament : Entry {
   bool showsSettling(int64_t raceEnd, const char* message) const {
     const int64_t settledAt = ActivityTime{.aEnd = raceEnd, .computeTime = run()->computeTime}.settledAt();
     if (!isWithin(getCurTime(), raceEnd, settledAt)) return false;
-    gUI::showMsgTime({message, multiTimeUI::tStr::settleAccounts, settledAt - getCurTime()});
+    gUI::showMsgTime({message, phaseStrip::tStr::settleAccounts, settledAt - getCurTime()});
     return true;
   }
 };

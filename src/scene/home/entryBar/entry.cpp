@@ -90,7 +90,7 @@ bool Entry::isRed() {
 int Entry::neededOffice() const { return valueAt(userModel::data().demonOpenOfficeLV, row_.officeIndex); }
 
 std::optional<Entry::Lock> Entry::lock() const {
-  return multiTimeUI::entryLock(row_.rankLimit, neededOffice());
+  return phaseStrip::entryLock(row_.rankLimit, neededOffice());
 }
 
 bool Entry::isStoryPackReady() const {

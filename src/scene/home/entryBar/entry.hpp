@@ -57,7 +57,7 @@ class Entry : public std::enable_shared_from_this<Entry> {
   SceneParams params_;
 
  private:
-  using Lock = multiTimeUI::EntryLock;
+  using Lock = phaseStrip::EntryLock;
 
   std::optional<Lock> lock() const;
   bool isStoryPackReady() const;

@@ -3,7 +3,7 @@
 #include "cUI/gColor.hpp"
 #include "util/text.hpp"
 
-namespace multiAllianceFight {
+namespace allianceFight {
 namespace {
 
 const PrefabModule fabs{"shared.allianceFight.playbackFabs"};
@@ -58,4 +58,4 @@ void BattleLog::writeClosing(bool isLeftWin) {
   place(rows);
 }
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

@@ -4,7 +4,7 @@
 #include "scene/shared/allianceFight/logTexts.hpp"
 
 // The numbered commentary under a playing battle, written from the slots' reports.
-namespace multiAllianceFight {
+namespace allianceFight {
 
 class BattleLog {
  public:
@@ -24,4 +24,4 @@ class BattleLog {
   double nextY_ = 0;
 };
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

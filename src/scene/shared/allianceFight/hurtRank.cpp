@@ -9,7 +9,7 @@
 #include "util/text.hpp"
 
 // The damage ranking of a war's battle: the winning and the losing side, one tab each.
-namespace multiAllianceFight {
+namespace allianceFight {
 namespace {
 
 const PrefabModule fabs{"shared.allianceFight.rankFabs"};
@@ -95,4 +95,4 @@ void showHurtRank(std::shared_ptr<const allianceFight::Model> model, Node group)
   rank.show(true);
 }
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

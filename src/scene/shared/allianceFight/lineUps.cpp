@@ -9,7 +9,7 @@
 #include "util/text.hpp"
 
 // The line-ups of a battle shown without a fight: each column tells its side's result in its own words.
-namespace multiAllianceFight {
+namespace allianceFight {
 namespace {
 
 using allianceFight::Outcome;
@@ -115,4 +115,4 @@ Node bothList(const War& war) {
   return root;
 }
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

@@ -7,7 +7,7 @@
 #include "util/stringUtil.hpp"
 #include "util/text.hpp"
 
-namespace multiAllianceFight {
+namespace allianceFight {
 namespace {
 
 std::string planPart(const Slot& slot, const allianceFight::Model& model) {
@@ -82,4 +82,4 @@ std::pair<std::string, std::string> closingLines(int n, bool isLeftWin, const Lo
           stringUtil::format("{1}. 联盟【{2}】所向披靡，取得本次{3}胜利！", n + 1, winner, sides.txt)};
 }
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

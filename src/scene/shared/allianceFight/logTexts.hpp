@@ -3,7 +3,7 @@
 #include "scene/shared/allianceFight/slot.hpp"
 
 // The lines of the battle log, apart from their drawing.
-namespace multiAllianceFight {
+namespace allianceFight {
 
 struct LogSides {
   std::string left, right;  // the alliances' names
@@ -19,4 +19,4 @@ std::pair<std::string, std::string> headerLines(const LogSides& sides);
 // The two that close it, numbered from `n`.
 std::pair<std::string, std::string> closingLines(int n, bool isLeftWin, const LogSides& sides);
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

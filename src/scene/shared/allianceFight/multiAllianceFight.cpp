@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace multiAllianceFight {
+namespace allianceFight {
 namespace {
 
 const std::array<Labels, 3> variants{{
@@ -25,4 +25,4 @@ int War::streakLimit() const {
   return limit != 0 || !model ? limit : model->battle().comboBase;
 }
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

@@ -7,7 +7,7 @@
 #include "scene/shared/allianceFight/model.hpp"
 
 // The war that the shared alliance battle playback shows, as the screen that opens it hands it over.
-namespace multiAllianceFight {
+namespace allianceFight {
 
 enum class Variant : int { points = 1, tournament = 2, territoryWar = 3 };
 
@@ -34,4 +34,4 @@ struct War {
   int streakLimit() const;
 };
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

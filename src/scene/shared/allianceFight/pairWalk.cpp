@@ -1,6 +1,6 @@
 #include "scene/shared/allianceFight/pairWalk.hpp"
 
-namespace multiAllianceFight {
+namespace allianceFight {
 
 PairWalk::PairWalk(Slot& left, Slot& right, std::vector<allianceFight::FightPair> stream, Hooks hooks)
     : left_(left), right_(right), stream_(std::move(stream)), hooks_(std::move(hooks)) {}
@@ -47,4 +47,4 @@ void PairWalk::load(size_t index) {
   }
 }
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

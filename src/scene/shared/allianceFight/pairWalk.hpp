@@ -4,7 +4,7 @@
 
 // Walks a resolved battle pair by pair through the two slots: each pair waits for the first fighter of the
 // last one to leave. In skip mode the whole battle passes within `start`, without growing the stack.
-namespace multiAllianceFight {
+namespace allianceFight {
 
 class PairWalk {
  public:
@@ -33,4 +33,4 @@ class PairWalk {
   bool isStepping_ = false, isAgain_ = false;
 };
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

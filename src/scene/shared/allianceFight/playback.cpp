@@ -13,7 +13,7 @@
 #include "tools/gMusic.hpp"
 #include "util/logging.hpp"
 
-namespace multiAllianceFight {
+namespace allianceFight {
 namespace {
 
 using allianceFight::Outcome;
@@ -34,7 +34,7 @@ class Playback final : public FightView {
     blocker_ = cui::newMaskLayer(screen_, 0.01);
     blocker_.setY(1573).hide();
     if (!war_.model) {
-      logging::error("multiAllianceFight", "a playback opened without the war's model");
+      logging::error("allianceFight", "a playback opened without the war's model");
       return;
     }
     // A battle that is not fought has nothing to log.
@@ -209,4 +209,4 @@ FightView& intoFightView(const FightViewOptions& options) {
   return playback;
 }
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

@@ -4,7 +4,7 @@
 
 // The playback of a war's battle over the caller's screen: both alliances' panels, the duels one
 // by one, the battle log, and a result box that replays the battle and opens the damage ranking.
-namespace multiAllianceFight {
+namespace allianceFight {
 
 struct FightViewOptions {
   War war;
@@ -29,4 +29,4 @@ Node bothList(const War& war);
 // The damage ranking of the model's battle.
 void showHurtRank(std::shared_ptr<const allianceFight::Model> model, Node group);
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

@@ -7,7 +7,7 @@
 #include "util/stringUtil.hpp"
 #include "util/text.hpp"
 
-namespace multiAllianceFight {
+namespace allianceFight {
 namespace {
 
 using allianceFight::Outcome;
@@ -79,4 +79,4 @@ Node buildResultBox(Node layer, const War& war, Outcome outcome) {
   return box;
 }
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

@@ -2,7 +2,7 @@
 
 #include "scene/shared/allianceFight/multiAllianceFight.hpp"
 
-namespace multiAllianceFight {
+namespace allianceFight {
 
 struct ResultWords {
   bool isWon = false;
@@ -17,4 +17,4 @@ ResultWords resultWords(const War& war, allianceFight::Outcome outcome);
 // The box, in `layer`, at its resting place; the caller slides it in and adds the buttons.
 Node buildResultBox(Node layer, const War& war, allianceFight::Outcome outcome);
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

@@ -7,7 +7,7 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "util/text.hpp"
 
-namespace multiAllianceFight {
+namespace allianceFight {
 namespace {
 
 constexpr double rowHeight = 40, topMargin = 20;
@@ -70,4 +70,4 @@ void SidePanel::scrollToUserID(const Scroll& scroll) {
   root_.after(1ms, scroll.listener);
 }
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

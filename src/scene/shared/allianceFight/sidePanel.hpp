@@ -5,7 +5,7 @@
 
 // One alliance's panel over the playback: its server, name, members and how many are left to fight. The
 // list follows the side's fighter.
-namespace multiAllianceFight {
+namespace allianceFight {
 
 // group + "f" + area + "q", or area + "q" without a group.
 std::string areaDigits(int64_t area);
@@ -29,4 +29,4 @@ class SidePanel {
   bool isLeft_;
 };
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

@@ -5,7 +5,7 @@
 #include "scene/shared/allianceFight/slotFigure.hpp"
 #include "tools/gMusic.hpp"
 
-namespace multiAllianceFight {
+namespace allianceFight {
 
 using allianceFight::FighterRecord;
 
@@ -180,4 +180,4 @@ void Slot::exit(Callback done) {
   }));
 }
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

@@ -5,7 +5,7 @@
 // One side of the playback: the current fighter, the duel steps and their reports. The two slots wait for
 // each other at three meetings. In skip mode a slot draws nothing and runs every step at once, so a whole
 // battle passes within one call.
-namespace multiAllianceFight {
+namespace allianceFight {
 
 class SlotFigure;
 
@@ -67,4 +67,4 @@ class Slot {
 // The hand-over of a pair, which runs only on its first call.
 Callback once(Callback next);
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

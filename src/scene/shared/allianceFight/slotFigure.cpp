@@ -18,7 +18,7 @@
 #include "util/stringUtil.hpp"
 #include "util/text.hpp"
 
-namespace multiAllianceFight {
+namespace allianceFight {
 namespace {
 
 constexpr Millis rollTime = 700ms, underBarTime = 500ms;
@@ -263,4 +263,4 @@ void SlotFigure::leave(bool isWalkOff, Callback done) {
   role_.to({.time = 500ms, .delay = 800ms, .alpha = 0, .onComplete = done});
 }
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

@@ -5,7 +5,7 @@
 
 // The drawn half of a slot in playing mode: the servant, its blood bar and name plate, its plan badge and
 // streak, and the animations of each step. It lives in a group of the slot and ends with it.
-namespace multiAllianceFight {
+namespace allianceFight {
 
 class SlotFigure {
  public:
@@ -45,4 +45,4 @@ class SlotFigure {
   int64_t shownBlood_ = 0;
 };
 
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

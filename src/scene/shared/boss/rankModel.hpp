@@ -37,7 +37,7 @@ RankList rankListFrom(const Value& answer, RankKind kind, int64_t ownArea);
 
 // What the rank screens ask of an event. `done` runs once the model holds the answer, and never after a
 // failure.
-class RankModel : public multiTimeUI::AwardState {
+class RankModel : public phaseStrip::AwardState {
  public:
   virtual int activeType() const = 0;
   virtual const ActivityTime& timeConfig() const = 0;

@@ -131,7 +131,7 @@ struct RankRewardsOptions {
   // Each unset one leaves the boss's way: a card for each of the model's tiers, the strip as the boss
   // dresses it, and the model's rank list. `view` is the rewards' root.
   Fn<TierCards(RankKind kind)> tierCards;
-  Fn<void(RankKind kind, Node view, multiTimeUI::StripOptions& strip)> dressStrip;
+  Fn<void(RankKind kind, Node view, phaseStrip::StripOptions& strip)> dressStrip;
   Fn<void(RankKind kind, Node view, Callback closed)> openList;
   // Handed a rebuild of the open tab and its dots, which does nothing once they have closed: for when the
   // dates move on.

@@ -119,25 +119,25 @@ class Rewards {
     if (!holder_) return;
     holder_.removeChildren();
     const bool isServer = kind_ == RankKind::server;
-    multiTimeUI::StripOptions strip{.model = model_,
-                                    .marks = marks_,
-                                    .activeType = model_->activeType(),
-                                    .awardType = int(kind_),
-                                    .timeConfig = model_->timeConfig(),
-                                    .strRank = isServer ? "区服排名：" : "个人排名：",
-                                    .btnStr = isServer ? "区服榜单" : "个人榜单",
-                                    .iRank = model_->ownRank(kind_),
-                                    .noJoin = !isServer && model_->isSpectator(),
-                                    .corlorHexRank = Color::hex(0xFEE959),
-                                    .fontSize = 26,
-                                    .btnNewType = 2,
-                                    .gParent = holder_,
-                                    .imgHaveGetXY = {565, 1260},
-                                    .rankFunc = [this] { openList(); },
-                                    .awardFunc = [this] { claim(); },
-                                    .settleFunc = [this] { reaskOwnRanks(); }};
+    phaseStrip::StripOptions strip{.model = model_,
+                                   .marks = marks_,
+                                   .activeType = model_->activeType(),
+                                   .awardType = int(kind_),
+                                   .timeConfig = model_->timeConfig(),
+                                   .strRank = isServer ? "区服排名：" : "个人排名：",
+                                   .btnStr = isServer ? "区服榜单" : "个人榜单",
+                                   .iRank = model_->ownRank(kind_),
+                                   .noJoin = !isServer && model_->isSpectator(),
+                                   .corlorHexRank = Color::hex(0xFEE959),
+                                   .fontSize = 26,
+                                   .btnNewType = 2,
+                                   .gParent = holder_,
+                                   .imgHaveGetXY = {565, 1260},
+                                   .rankFunc = [this] { openList(); },
+                                   .awardFunc = [this] { claim(); },
+                                   .settleFunc = [this] { reaskOwnRanks(); }};
     if (options_.dressStrip) options_.dressStrip(kind_, root_, strip);
-    holder_.add(multiTimeUI::createDtime(strip)).setY(page_.stripY);
+    holder_.add(phaseStrip::createDtime(strip)).setY(page_.stripY);
   }
 
   void openList() {
@@ -171,7 +171,7 @@ class Rewards {
   const Prefab root_;
   const RankRewardsOptions options_;
   const std::shared_ptr<RankModel> model_;
-  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
+  const std::shared_ptr<phaseStrip::StripMarks> marks_ = std::make_shared<phaseStrip::StripMarks>();
   const RankPage page_;
   std::vector<Tab> tabs_;
   std::vector<Node> dots_;

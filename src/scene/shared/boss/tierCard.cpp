@@ -22,7 +22,7 @@ Prefab createRankPiece(std::string_view builder, const Value& with) {
   return gFabsMgr("shared.boss.rankPanelsFabs").create(builder, with);
 }
 
-std::string placeText(const Rank& rank) { return rank.text(multiTimeUI::tStr::noRanking); }
+std::string placeText(const Rank& rank) { return rank.text(phaseStrip::tStr::noRanking); }
 
 TierCardLook listedCardLook() {
   return {.labelHeight = 50,

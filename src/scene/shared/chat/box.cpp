@@ -15,7 +15,7 @@
 #include "tools/common.hpp"
 #include "tools/gMusic.hpp"
 
-namespace multiChatUI {
+namespace chat {
 namespace {
 
 using chat::Channel;
@@ -146,4 +146,4 @@ void Box::tap() {
   chatScreen();
 }
 
-}  // namespace multiChatUI
+}  // namespace chat

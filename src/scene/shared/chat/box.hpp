@@ -2,7 +2,7 @@
 
 #include "scene/shared/chat/session.hpp"
 
-namespace multiChatUI {
+namespace chat {
 
 // The newest message of one channel: on a strip, or for the cross-server and world channels on a two-line
 // ticker. It has no timer and hears no push.
@@ -31,4 +31,4 @@ class Box {
   double textLen_ = 0;
 };
 
-}  // namespace multiChatUI
+}  // namespace chat

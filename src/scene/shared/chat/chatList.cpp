@@ -3,7 +3,7 @@
 #include "gamelib/net/gNet.hpp"
 #include "scene/shared/chat/session.hpp"
 
-namespace multiChatUI {
+namespace chat {
 namespace {
 
 constexpr double margin = 20, rowGap = 10;
@@ -64,4 +64,4 @@ void ChatList::hear(ScrollView::Event event, const Callback& onPull) const {
   if (event == ScrollView::Event::released && offset() > pullDistance) onPull();
 }
 
-}  // namespace multiChatUI
+}  // namespace chat

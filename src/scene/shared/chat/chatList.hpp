@@ -5,7 +5,7 @@
 #include "cUI/prefab.hpp"
 #include "gamelib/requests/chat/message.hpp"
 
-namespace multiChatUI {
+namespace chat {
 
 // Its origin is the middle of its top edge.
 struct Row {
@@ -51,4 +51,4 @@ class ChatList {
   Task following_;
 };
 
-}  // namespace multiChatUI
+}  // namespace chat

@@ -6,7 +6,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "scene/shared/chat/rowLook.hpp"
 
-namespace multiChatUI {
+namespace chat {
 namespace {
 
 using chat::Channel;
@@ -105,4 +105,4 @@ void Feed::endPull(bool hasOlder) {
   gUI::toast(hasOlder ? "成功获取历史消息！" : "无历史消息！");
 }
 
-}  // namespace multiChatUI
+}  // namespace chat

@@ -3,7 +3,7 @@
 #include "scene/shared/chat/chatList.hpp"
 #include "scene/shared/chat/transport.hpp"
 
-namespace multiChatUI {
+namespace chat {
 
 // Keeps a list in step with a room: by pushes or by polling, and with older pages when it is pulled down.
 // Made with `owner.own<Feed>(owner, options)`.
@@ -45,4 +45,4 @@ class Feed {
   bool isHistoryExhausted_ = false;
 };
 
-}  // namespace multiChatUI
+}  // namespace chat

@@ -5,7 +5,7 @@
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 
-namespace multiChatUI {
+namespace chat {
 
 bool isCoachingOpen() { return userModel::data().isOpenSutra.isOn() && !userModel::isNotShowCoachMsg(); }
 
@@ -42,4 +42,4 @@ bool isHiddenApplication(const chat::Message& message) {
   return isApplyFilterOn() && userModel::isOBanquetMsg(message.text).isMarked;
 }
 
-}  // namespace multiChatUI
+}  // namespace chat

@@ -3,7 +3,7 @@
 #include "scene/shared/chat/session.hpp"
 
 // What the player has chosen not to see: coaching invitations and applications for a banquet seat.
-namespace multiChatUI {
+namespace chat {
 
 bool isCoachingOpen();
 bool isCoachFilterOffered(const Transport& transport);
@@ -15,4 +15,4 @@ void setApplyFilter(bool isOn);
 bool isHiddenInvitation(const Transport& transport, const chat::Message& message);
 bool isHiddenApplication(const chat::Message& message);
 
-}  // namespace multiChatUI
+}  // namespace chat

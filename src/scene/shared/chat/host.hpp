@@ -6,7 +6,7 @@
 #include "gamelib/requests/chat/message.hpp"
 #include "util/fn.hpp"
 
-namespace multiChatUI {
+namespace chat {
 
 enum class SeatStat { open = 0, accepted = 1, barred = 2 };
 
@@ -32,4 +32,4 @@ class Host {
   virtual void refreshChat() {}
 };
 
-}  // namespace multiChatUI
+}  // namespace chat

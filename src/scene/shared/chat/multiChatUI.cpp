@@ -5,7 +5,7 @@
 #include "model/userModel.hpp"
 #include "scene/shared/chat/box.hpp"
 
-namespace multiChatUI {
+namespace chat {
 namespace {
 
 bool isGeneralChannelOff(int cType) {
@@ -72,4 +72,4 @@ void resetKuafu() {
 void refreshScrollGroup() { state<OpenLists>().rebuildScreenList(); }
 void refreshScrollGroup2() { state<OpenLists>().rebuildPanelList(); }
 
-}  // namespace multiChatUI
+}  // namespace chat

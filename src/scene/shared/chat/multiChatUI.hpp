@@ -6,7 +6,7 @@
 #include "platform/display/node.hpp"
 
 // The chat that screens embed: a box with the newest message, which opens the chat screen when tapped.
-namespace multiChatUI {
+namespace chat {
 
 class Host;
 
@@ -64,4 +64,4 @@ void resetKuafu();
 void refreshScrollGroup();
 void refreshScrollGroup2();
 
-}  // namespace multiChatUI
+}  // namespace chat

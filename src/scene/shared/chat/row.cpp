@@ -12,7 +12,7 @@
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 
-namespace multiChatUI {
+namespace chat {
 namespace {
 
 using chat::Channel;
@@ -144,4 +144,4 @@ Row createChatItem(const chat::Message& message, const Session& session, const c
   return {row, fitHeight(row)};
 }
 
-}  // namespace multiChatUI
+}  // namespace chat

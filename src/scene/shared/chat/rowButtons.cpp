@@ -8,7 +8,7 @@
 #include "scene/shared/chat/filters.hpp"
 #include "tools/timelib.hpp"
 
-namespace multiChatUI {
+namespace chat {
 namespace {
 
 // What came of coaching an ally on the day of an invitation.
@@ -77,4 +77,4 @@ Node createAgreeButton(const chat::Message& application, const std::shared_ptr<H
   return view;
 }
 
-}  // namespace multiChatUI
+}  // namespace chat

@@ -7,7 +7,7 @@
 #include "model/userModel.hpp"
 #include "util/utf8.hpp"
 
-namespace multiChatUI {
+namespace chat {
 namespace {
 
 using chat::Channel;
@@ -100,4 +100,4 @@ bool isOwn(const chat::Message& message) {
   return message.userID == userModel::data().userID && message.areaType == runtimeData::data().areaType;
 }
 
-}  // namespace multiChatUI
+}  // namespace chat

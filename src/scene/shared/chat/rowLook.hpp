@@ -3,7 +3,7 @@
 #include "model/honors.hpp"
 #include "scene/shared/chat/session.hpp"
 
-namespace multiChatUI {
+namespace chat {
 
 enum class Side { neutral, own, other };
 
@@ -26,4 +26,4 @@ struct RowLook {
 std::string withoutJoinFlag(const std::string& text);
 bool isOwn(const chat::Message& message);
 
-}  // namespace multiChatUI
+}  // namespace chat

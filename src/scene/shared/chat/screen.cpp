@@ -16,7 +16,7 @@
 #include "tools/timelib.hpp"
 #include "util/context.hpp"
 
-namespace multiChatUI {
+namespace chat {
 namespace {
 
 using chat::Channel;
@@ -272,4 +272,4 @@ Callback openScreen(const SharedSession& session) {
   });
 }
 
-}  // namespace multiChatUI
+}  // namespace chat

@@ -2,9 +2,9 @@
 
 #include "scene/shared/chat/session.hpp"
 
-namespace multiChatUI {
+namespace chat {
 
 // Opens the chat screen on the tab of the box's channel, and gives what closes it at once.
 Callback openScreen(const SharedSession& session);
 
-}  // namespace multiChatUI
+}  // namespace chat

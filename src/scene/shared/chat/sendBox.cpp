@@ -8,7 +8,7 @@
 #include "tools/common.hpp"
 #include "util/numlib.hpp"
 
-namespace multiChatUI {
+namespace chat {
 namespace {
 
 using chat::Channel;
@@ -94,4 +94,4 @@ Node createSendBox(const SendBoxOptions& options) {
   return box;
 }
 
-}  // namespace multiChatUI
+}  // namespace chat

@@ -3,7 +3,7 @@
 #include "scene/shared/chat/feed.hpp"
 #include "scene/shared/chat/session.hpp"
 
-namespace multiChatUI {
+namespace chat {
 
 // A message across servers, or to the world, costs one.
 constexpr int crossServerHorn = 129, worldHorn = 2027;
@@ -22,4 +22,4 @@ struct SendBoxOptions {
 // The input with its counter, and the send button.
 Node createSendBox(const SendBoxOptions& options);
 
-}  // namespace multiChatUI
+}  // namespace chat

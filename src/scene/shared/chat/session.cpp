@@ -10,7 +10,7 @@
 #include "util/context.hpp"
 #include "util/tablelib.hpp"
 
-namespace multiChatUI {
+namespace chat {
 namespace {
 
 using chat::Channel;
@@ -170,4 +170,4 @@ void refreshBoxes(const Session& session) {
   for (const auto& [cType, refresh] : Refreshers::of(session)) refresh();
 }
 
-}  // namespace multiChatUI
+}  // namespace chat

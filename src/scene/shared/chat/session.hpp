@@ -7,7 +7,7 @@
 #include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/chat/transport.hpp"
 
-namespace multiChatUI {
+namespace chat {
 
 // The three modes, and the chat of a coalition or camp.
 enum class Family { general, activity, mixed, group };
@@ -60,4 +60,4 @@ struct OpenLists {
 
 inline PrefabModule fabs(const char* name) { return gFabsMgr(concat("shared.chat.", name)); }
 
-}  // namespace multiChatUI
+}  // namespace chat

@@ -9,7 +9,7 @@
 #include "tools/gMusic.hpp"
 #include "util/context.hpp"
 
-namespace multiChatUI {
+namespace chat {
 namespace {
 
 constexpr double listHeight = 210;
@@ -61,4 +61,4 @@ Node createTeamPanel(Node parent, const SharedSession& session, Callback openScr
   return panel;
 }
 
-}  // namespace multiChatUI
+}  // namespace chat

@@ -5,7 +5,7 @@
 #include "gamelib/requests/chat/shortChat.hpp"
 #include "proto/longConnect.hpp"
 
-namespace multiChatUI {
+namespace chat {
 namespace {
 
 std::vector<chat::Room> roomsAround(const chat::Room& room) {
@@ -70,4 +70,4 @@ void Transport::syncBlackList(Callback done) const {
   });
 }
 
-}  // namespace multiChatUI
+}  // namespace chat

@@ -4,7 +4,7 @@
 #include "gamelib/requests/chat/longChat.hpp"
 #include "platform/display/node.hpp"
 
-namespace multiChatUI {
+namespace chat {
 
 // How a chat's messages travel: pushed on the long connection, or polled by short requests. Polling joins no
 // channel and hears nothing, so those calls do nothing for it.
@@ -38,4 +38,4 @@ class Transport {
   bool isLong_;
 };
 
-}  // namespace multiChatUI
+}  // namespace chat

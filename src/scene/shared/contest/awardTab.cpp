@@ -13,11 +13,11 @@
 #include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"
 
-namespace multiUI {
+namespace contest {
 namespace {
 
-using multiTimeUI::RankKind;
-using multiTimeUI::StripOptions;
+using phaseStrip::RankKind;
+using phaseStrip::StripOptions;
 
 struct TabStyle {
   int awardType;
@@ -63,7 +63,7 @@ class AwardTab {
   Rank rank() const {
     if (style_.rankKind == RankKind::personal) return model_.data.myScore.rank;
     return host_.options.areaRank > 0 ? Rank(host_.options.areaRank)
-                                      : Rank::from(multiTimeUI::tStr::noRanking);
+                                      : Rank::from(phaseStrip::tStr::noRanking);
   }
 
   Node createTiers() const {
@@ -137,7 +137,7 @@ class AwardTab {
   void drawStrip() {
     strip_.removeSelf();
     const Node holder = strip_ = newGroup(view_);
-    holder.add(multiTimeUI::createDtime(stripOptions())).setY(style_.stripY);
+    holder.add(phaseStrip::createDtime(stripOptions())).setY(style_.stripY);
   }
 
   void refresh() {
@@ -177,7 +177,7 @@ class AwardTab {
       gUI::showRewardReveal(reward, {.parent = host_.root, .caption = claimCaption()});
       if (kind_ == TabKind::personal) drawStrip();
     };
-    animations::seal(view_.add(multiTimeUI::createStamp()).at(stampPlace()), {.onComplete = reveal});
+    animations::seal(view_.add(phaseStrip::createStamp()).at(stampPlace()), {.onComplete = reveal});
   }
 
   void showPlayers() {
@@ -209,7 +209,7 @@ class AwardTab {
   TabHost& host_;
   ContestModel& model_;
   const int smallType_;
-  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
+  const std::shared_ptr<phaseStrip::StripMarks> marks_ = std::make_shared<phaseStrip::StripMarks>();
   Node tiers_, strip_;
 };
 
@@ -232,4 +232,4 @@ bool hasAwardWaiting(TabKind kind, const TabHost& host) {
   return kind != TabKind::join || data.myScore.rank.isNumber() || data.myScore.score != 0;
 }
 
-}  // namespace multiUI
+}  // namespace contest

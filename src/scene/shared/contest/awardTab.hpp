@@ -2,7 +2,7 @@
 
 #include "scene/shared/contest/details.hpp"
 
-namespace multiUI {
+namespace contest {
 
 enum class TabKind { race, server, personal, join, alliance };
 
@@ -22,4 +22,4 @@ void openAwardTab(TabKind kind, TabHost& host, Node parent);
 // Whether that tab's red dot shows now.
 bool hasAwardWaiting(TabKind kind, const TabHost& host);
 
-}  // namespace multiUI
+}  // namespace contest

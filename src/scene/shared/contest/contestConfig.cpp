@@ -3,7 +3,7 @@
 #include "data/serverData.hpp"
 #include "util/tablelib.hpp"
 
-namespace multiUI {
+namespace contest {
 namespace {
 
 const Value& groupOf(int smallType) { return serverData::table("multiAreaConfig")[smallType]; }
@@ -57,4 +57,4 @@ bool isSettlingAt(const ActivityTime& time, int64_t now, LastSecond end) {
          (now < settled || (now == settled && end == LastSecond::included));
 }
 
-}  // namespace multiUI
+}  // namespace contest

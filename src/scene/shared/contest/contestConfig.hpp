@@ -7,7 +7,7 @@
 #include "model/awardTier.hpp"
 
 // What the configuration says of a cross-server contest, by its small type.
-namespace multiUI {
+namespace contest {
 
 // The `awardType` of claims and of the award-state query.
 namespace awardKind {
@@ -42,4 +42,4 @@ Phase checkTime(int64_t now, const ActivityTime& time);
 // clock ends the run.
 bool isSettlingAt(const ActivityTime& time, int64_t now, LastSecond end = LastSecond::excluded);
 
-}  // namespace multiUI
+}  // namespace contest

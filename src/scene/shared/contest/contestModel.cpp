@@ -2,7 +2,7 @@
 
 #include "util/context.hpp"
 
-namespace multiUI {
+namespace contest {
 namespace {
 
 struct Binding {
@@ -19,4 +19,4 @@ std::string getWinName(const ContestModel& model) {
   return model.data.rankList.empty() ? "" : model.data.rankList.front().name;
 }
 
-}  // namespace multiUI
+}  // namespace contest

@@ -8,7 +8,7 @@
 
 // The screens of the cross-server contests hold no data and send no request: they drive the model they are
 // given.
-namespace multiUI {
+namespace contest {
 
 constexpr int64_t noOutNumber = -999999;
 
@@ -65,7 +65,7 @@ struct ContestData {
 
 // A request finds its contest's `areaID` itself. `done` runs once `data` is up to date, and never after a
 // failure; wrap it in `whileAlive`.
-class ContestModel : public multiTimeUI::AwardState {
+class ContestModel : public phaseStrip::AwardState {
  public:
   using Claimed = Fn<void(const Awards& reward)>;
 
@@ -118,4 +118,4 @@ std::shared_ptr<ContestModel> model();
 // The leader of the model's rank list; empty when there is none.
 std::string getWinName(const ContestModel& model);
 
-}  // namespace multiUI
+}  // namespace contest

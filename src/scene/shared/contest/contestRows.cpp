@@ -1,6 +1,6 @@
 #include "scene/shared/contest/contestRows.hpp"
 
-namespace multiUI {
+namespace contest {
 
 RankRow RankRow::from(const Value& row) {
   return {row[1].integer(), row[2].text(), row[4].integer(), row[5].integer()};
@@ -24,4 +24,4 @@ AllianceGroup AllianceGroup::from(const Value& row) { return {row[2].integer(), 
 
 Mvp Mvp::from(const Value& row) { return {row[1].integer(), row[3].text()}; }
 
-}  // namespace multiUI
+}  // namespace contest

@@ -7,7 +7,7 @@
 #include "scene/shared/mvpVote/voteRows.hpp"
 
 // The rows that the contest screens read.
-namespace multiUI {
+namespace contest {
 
 // A player, or an alliance in the alliance lists.
 struct RankRow {
@@ -59,4 +59,4 @@ struct Mvp {
   static Mvp from(const Value& row);
 };
 
-}  // namespace multiUI
+}  // namespace contest

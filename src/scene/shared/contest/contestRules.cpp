@@ -7,7 +7,7 @@
 #include "util/stringUtil.hpp"
 #include "util/tablelib.hpp"
 
-namespace multiUI {
+namespace contest {
 namespace {
 
 using Rows = std::vector<std::string>;
@@ -135,4 +135,4 @@ RuleTexts contestRules(int smallType, bool hasServerAwards, int64_t outNumber) {
   return numberedRules(rows);
 }
 
-}  // namespace multiUI
+}  // namespace contest

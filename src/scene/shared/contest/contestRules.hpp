@@ -2,7 +2,7 @@
 
 #include "gamelib/dialogs/rules.hpp"
 
-namespace multiUI {
+namespace contest {
 
 // Empty for a type that is no contest.
 std::string contestTheme(int smallType);
@@ -17,4 +17,4 @@ RuleTexts numberedRules(const std::vector<std::string>& rows);
 // The two rules of the MVP vote, unnumbered; none while voting is off.
 std::vector<std::string> mvpRules();
 
-}  // namespace multiUI
+}  // namespace contest

@@ -11,7 +11,7 @@
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
-namespace multiUI {
+namespace contest {
 namespace {
 
 constexpr int detailsBackIndex = 6;
@@ -163,4 +163,4 @@ Node createActiveDetails(const DetailsOptions& options) {
   return root;
 }
 
-}  // namespace multiUI
+}  // namespace contest

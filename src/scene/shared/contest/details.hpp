@@ -2,7 +2,7 @@
 
 #include "scene/shared/contest/contestModel.hpp"
 
-namespace multiUI {
+namespace contest {
 
 struct DetailsOptions {
   std::shared_ptr<ContestModel> model;
@@ -29,4 +29,4 @@ struct ResultOptions {
 // The board of two servers, in canvas places, for the caller to insert.
 Node createResultAnimation(const ResultOptions& options);
 
-}  // namespace multiUI
+}  // namespace contest

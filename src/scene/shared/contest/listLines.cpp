@@ -3,7 +3,7 @@
 #include "cUI/gColor.hpp"
 #include "util/numlib.hpp"
 
-namespace multiUI {
+namespace contest {
 
 PrefabModule listFabs() { return gFabsMgr("shared.contest.listFabs"); }
 
@@ -14,4 +14,4 @@ std::optional<Color> podiumColor(const std::vector<rankStrip::Line>& lines) {
 
 std::string fullScore(int64_t score) { return numlib::greaterToY(score, 1e12); }
 
-}  // namespace multiUI
+}  // namespace contest

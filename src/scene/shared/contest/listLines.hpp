@@ -4,7 +4,7 @@
 #include "scene/shared/rankStrip/rankStrip.hpp"
 
 // What the contest's lists have in common.
-namespace multiUI {
+namespace contest {
 
 PrefabModule listFabs();
 
@@ -14,4 +14,4 @@ std::optional<Color> podiumColor(const std::vector<rankStrip::Line>& lines);
 // A score in full for as long as a column can hold it.
 std::string fullScore(int64_t score);
 
-}  // namespace multiUI
+}  // namespace contest

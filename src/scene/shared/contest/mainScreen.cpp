@@ -19,7 +19,7 @@
 #include "util/logging.hpp"
 #include "util/numlib.hpp"
 
-namespace multiUI {
+namespace contest {
 namespace {
 
 using rankStrip::fillList;
@@ -71,10 +71,10 @@ class MainScreen {
     const bool isBare = isAlliance_ && !hasPositionAwards(type_);
     root_["_gLower"].setVisible(!isSummit_ && !isBare);
     if (isSummit_) root_["_gChat"].add(fabs().create("createSummitBottom"));
-    const Node chat = multiChatUI::chat({.g = parent,
-                                         .cType = 1,
-                                         .activityType = crossServerType,
-                                         .activeType = isSummit_ ? summitType : type_});
+    const Node chat = chat::chat({.g = parent,
+                                  .cType = 1,
+                                  .activityType = crossServerType,
+                                  .activeType = isSummit_ ? summitType : type_});
     root_["_gChat"].add(chat).setY(isSummit_ ? -1 : isBare ? 125 : -110);
   }
 
@@ -220,4 +220,4 @@ Node createChongBangView(const ContestScreenOptions& options) {
   return screen;
 }
 
-}  // namespace multiUI
+}  // namespace contest

@@ -2,7 +2,7 @@
 
 #include "scene/shared/contest/contestModel.hpp"
 
-namespace multiUI {
+namespace contest {
 
 struct ContestScreenOptions {
   std::shared_ptr<ContestModel> model;  // whose entry request has been answered
@@ -14,4 +14,4 @@ struct ContestScreenOptions {
 // The screen of one contest, over `parent`.
 Node createChongBangView(const ContestScreenOptions& options);
 
-}  // namespace multiUI
+}  // namespace contest

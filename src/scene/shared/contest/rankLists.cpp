@@ -12,7 +12,7 @@
 #include "util/numlib.hpp"
 #include "util/tablelib.hpp"
 
-namespace multiUI {
+namespace contest {
 namespace {
 
 using rankStrip::fillList;
@@ -179,4 +179,4 @@ Node createRankView(const ContestModel& model, int activeType, Node group) {
   return popup;
 }
 
-}  // namespace multiUI
+}  // namespace contest

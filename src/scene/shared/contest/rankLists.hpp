@@ -3,7 +3,7 @@
 #include "scene/shared/contest/contestModel.hpp"
 
 // The full lists of a contest. Each opens inside `group` and shows what the model holds at that moment.
-namespace multiUI {
+namespace contest {
 
 struct AreaListOptions {
   std::shared_ptr<ContestModel> model;
@@ -25,4 +25,4 @@ Node alliDetail(const ContestModel& model, int activeType, const std::string& al
 // After `reqRankList`.
 Node createRankView(const ContestModel& model, int activeType, Node group);
 
-}  // namespace multiUI
+}  // namespace contest

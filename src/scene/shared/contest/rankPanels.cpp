@@ -19,7 +19,7 @@
 #include "util/numlib.hpp"
 #include "util/tablelib.hpp"
 
-namespace multiUI {
+namespace contest {
 namespace {
 
 using rankStrip::fillList;
@@ -206,4 +206,4 @@ void createNum(Node parent, const NumberPair& pair) {
   draw("gNumRed", pair.red, pair.redCentre);
 }
 
-}  // namespace multiUI
+}  // namespace contest

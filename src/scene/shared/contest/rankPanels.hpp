@@ -3,7 +3,7 @@
 #include "scene/shared/contest/contestModel.hpp"
 
 // The short rankings under a contest's title, in canvas places. Each ends in a link to its full list.
-namespace multiUI {
+namespace contest {
 
 struct RankPanelOptions {
   std::shared_ptr<ContestModel> model;
@@ -30,4 +30,4 @@ struct NumberPair {
 // Two scores in number art, kept in the parent's fields "gNumBlue" and "gNumRed".
 void createNum(Node parent, const NumberPair& pair);
 
-}  // namespace multiUI
+}  // namespace contest

@@ -11,7 +11,7 @@
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 
-namespace multiUI {
+namespace contest {
 namespace {
 
 struct Sides {
@@ -100,4 +100,4 @@ Node createResultAnimation(const ResultOptions& options) {
   return board;
 }
 
-}  // namespace multiUI
+}  // namespace contest

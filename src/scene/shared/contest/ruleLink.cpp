@@ -4,7 +4,7 @@
 #include "cUI/tap.hpp"
 #include "tools/gMusic.hpp"
 
-Node multiUI::createRulesWithLink(const RuleLinkOptions& options) {
+Node contest::createRulesWithLink(const RuleLinkOptions& options) {
   constexpr double gap = 20;
   const Node group = newGroup();
   const auto text = group.add(cui::newMultiText({{options.text}}, {.size = 22, .width = options.width}));

@@ -2,7 +2,7 @@
 
 #include "gamelib/dialogs/rules.hpp"
 
-namespace multiUI {
+namespace contest {
 
 struct RuleLinkOptions {
   std::string text;  // the short rules
@@ -15,4 +15,4 @@ struct RuleLinkOptions {
 // is the top-left corner, and the link is the field "link".
 Node createRulesWithLink(const RuleLinkOptions& options);
 
-}  // namespace multiUI
+}  // namespace contest

@@ -6,7 +6,7 @@
 #include "tools/layout.hpp"
 #include "tools/timelib.hpp"
 
-namespace multiUI {
+namespace contest {
 namespace {
 
 constexpr double lineStep = 40;
@@ -74,4 +74,4 @@ Node createSpectatorHint(const ContestModel& model, int smallType) {
   return hint;
 }
 
-}  // namespace multiUI
+}  // namespace contest

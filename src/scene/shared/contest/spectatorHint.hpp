@@ -2,9 +2,9 @@
 
 #include "scene/shared/contest/contestModel.hpp"
 
-namespace multiUI {
+namespace contest {
 
 // Why the player only watches, or how the contest has ended, over the count-down of its phase.
 Node createSpectatorHint(const ContestModel& model, int smallType);
 
-}  // namespace multiUI
+}  // namespace contest

@@ -7,7 +7,7 @@
 #include "tools/layout.hpp"
 #include "util/tablelib.hpp"
 
-namespace multiUI {
+namespace contest {
 namespace {
 
 constexpr double contentTop = 410;
@@ -114,4 +114,4 @@ AwardTiers withSummitAwards(AwardTiers tiers, const AwardTiers& summit) {
   return tiers;
 }
 
-}  // namespace multiUI
+}  // namespace contest

@@ -4,7 +4,7 @@
 #include "scene/shared/contest/tierPanel.hpp"
 
 // What the award tabs of the details dialog list, in canvas places.
-namespace multiUI {
+namespace contest {
 
 enum class TierLook;
 
@@ -26,4 +26,4 @@ Node createAllianceTiers(const AwardTiers& tiers, const std::optional<std::strin
 // Each tier behind the awards of the summit's tier in the same position, where that one covers its ranks.
 AwardTiers withSummitAwards(AwardTiers tiers, const AwardTiers& summit);
 
-}  // namespace multiUI
+}  // namespace contest

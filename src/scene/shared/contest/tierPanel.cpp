@@ -5,7 +5,7 @@
 #include "tools/layout.hpp"
 #include "util/numlib.hpp"
 
-namespace multiUI {
+namespace contest {
 namespace {
 
 constexpr details::TitleArt standardArt{"assets/image/other/", "theword", "nameword", 9, 0.75};
@@ -59,4 +59,4 @@ ScrollView createTierList(const std::vector<TierPanel>& panels, const TierListOp
   return list;
 }
 
-}  // namespace multiUI
+}  // namespace contest

@@ -5,7 +5,7 @@
 #include "model/award.hpp"
 
 // The award tiers of a ranking, as framed panels in a list.
-namespace multiUI {
+namespace contest {
 
 enum class TierLook { standard, alliance };
 
@@ -41,4 +41,4 @@ struct TierListOptions {
 // Centred on its origin.
 ScrollView createTierList(const std::vector<TierPanel>& panels, const TierListOptions& options = {});
 
-}  // namespace multiUI
+}  // namespace contest

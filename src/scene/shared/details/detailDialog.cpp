@@ -19,7 +19,7 @@ constexpr int maxTabs = 4, stripButtonType = 153;
 Prefab create(std::string_view builder) { return gFabsMgr("shared.detailFabs").create(builder); }
 
 bool isClaimable(const RankAward& award, const ActivityTime& time) {
-  const multiTimeUI::StripOptions strip = award.strip();
+  const phaseStrip::StripOptions strip = award.strip();
   return timelib::getCurTime() >= time.settledAt() &&
          award.model->checkInRankByRankType(strip.activeType, strip.awardType, strip.iRank) == 1;
 }
@@ -89,11 +89,11 @@ class Dialog {
     const Callback tick = [this] { showCountdown(root_, options_); };
     if (tab_->award) return addStrip(holder, tick);
     const Node timer = tab_->strip ? tab_->strip(holder, host_) : holder;
-    multiTimeUI::createPreviewDtime({.gParent = timer, .timeConfig = options_.time, .updateFunc = tick});
+    phaseStrip::createPreviewDtime({.gParent = timer, .timeConfig = options_.time, .updateFunc = tick});
   }
 
   void addStrip(Node holder, Callback tick) {
-    multiTimeUI::StripOptions strip = tab_->award->strip();
+    phaseStrip::StripOptions strip = tab_->award->strip();
     strip.model = tab_->award->model;
     strip.marks = marks_;
     strip.timeConfig = options_.stripTime.value_or(options_.time);
@@ -109,7 +109,7 @@ class Dialog {
       (award.reqSettle ? award.reqSettle : award.reqRank)(root_.whileAlive([this] { refresh(); }));
     };
     if (tab_->award->vote) strip.gotoVoteFunc = [this] { openVote(); };
-    holder.add(multiTimeUI::createDtime(strip));
+    holder.add(phaseStrip::createDtime(strip));
   }
 
   void openRanks() {
@@ -121,11 +121,11 @@ class Dialog {
   void openVote() {
     gMusic::playEffect("button");
     const RankAward::Vote& vote = *tab_->award->vote;
-    vote.reqVotes(root_.whileAlive([this, voteFun = vote.voteFun](const multiUI::VoteData& votes) {
+    vote.reqVotes(root_.whileAlive([this, voteFun = vote.voteFun](const contest::VoteData& votes) {
       // The page is laid out on the canvas; the dialog's origin is the canvas centre.
       root_
           .add(
-              multiUI::allianceMvpVoteView({.timeData = options_.time, .resData = votes, .voteFun = voteFun}))
+              contest::allianceMvpVoteView({.timeData = options_.time, .resData = votes, .voteFun = voteFun}))
           .at(-_MW, -_MH);
     }));
   }
@@ -142,7 +142,7 @@ class Dialog {
       if (over) return over(root_, awards);
       gNewUI::createGetAwardView({.gParent = popup_, .tAward = awards});
     };
-    animations::seal(foot_["_gNewStamp"].add(multiTimeUI::createStamp()), {.onComplete = show});
+    animations::seal(foot_["_gNewStamp"].add(phaseStrip::createStamp()), {.onComplete = show});
   }
 
   const Popup popup_;
@@ -150,7 +150,7 @@ class Dialog {
   const Options options_;
   Host host_;
   const Tab* tab_ = nullptr;  // the selected one
-  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
+  const std::shared_ptr<phaseStrip::StripMarks> marks_ = std::make_shared<phaseStrip::StripMarks>();
   Prefab page_, foot_;
 };
 

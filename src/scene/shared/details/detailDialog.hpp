@@ -14,9 +14,9 @@ namespace details {
 
 // The phase strip under a tab, from which the ranks are opened and the award is claimed.
 struct RankAward {
-  std::shared_ptr<const multiTimeUI::AwardState> model;
+  std::shared_ptr<const phaseStrip::AwardState> model;
   // The captions and ranks as they now stand; the dialog adds the dates, the look and the callbacks.
-  Fn<multiTimeUI::StripOptions()> strip;
+  Fn<phaseStrip::StripOptions()> strip;
   Fn<void(Callback done)> reqRank;
   Callback showRank;
   Fn<void(Fn<void(const Awards&)> done)> reqAward;
@@ -27,8 +27,8 @@ struct RankAward {
 
   // The MVP vote, where it is on: the strip's vote button fetches the candidates and opens the vote page.
   struct Vote {
-    Fn<void(multiUI::Voted done)> reqVotes;
-    Fn<void(int64_t candidateID, multiUI::Voted done)> voteFun;
+    Fn<void(contest::Voted done)> reqVotes;
+    Fn<void(int64_t candidateID, contest::Voted done)> voteFun;
   };
   std::optional<Vote> vote;
 };

@@ -14,7 +14,7 @@
 #include "util/numlib.hpp"
 #include "util/tablelib.hpp"
 
-namespace multiUI {
+namespace contest {
 namespace {
 
 constexpr int votedBehaviour = 48;
@@ -166,4 +166,4 @@ Node allianceMvpVoteView(const MvpVoteOptions& options) {
   return popup;
 }
 
-}  // namespace multiUI
+}  // namespace contest

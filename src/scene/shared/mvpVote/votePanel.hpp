@@ -4,7 +4,7 @@
 #include "platform/display/node.hpp"
 #include "scene/shared/mvpVote/voteRows.hpp"
 
-namespace multiUI {
+namespace contest {
 
 struct MvpVoteOptions {
   ActivityTime timeData;
@@ -15,4 +15,4 @@ struct MvpVoteOptions {
 // A full-screen panel for the caller to insert.
 Node allianceMvpVoteView(const MvpVoteOptions& options);
 
-}  // namespace multiUI
+}  // namespace contest

@@ -1,6 +1,6 @@
 #include "scene/shared/mvpVote/voteRows.hpp"
 
-namespace multiUI {
+namespace contest {
 
 Member Member::from(const Value& row) {
   return {.area = row[1].integer(),
@@ -26,4 +26,4 @@ VoteData VoteData::from(const Value& reply) {
           .notices = reply["notice"].rows<VoteNotice>()};
 }
 
-}  // namespace multiUI
+}  // namespace contest

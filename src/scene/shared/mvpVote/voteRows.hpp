@@ -8,7 +8,7 @@
 #include "util/value.hpp"
 
 // The rows of an alliance's MVP vote.
-namespace multiUI {
+namespace contest {
 
 // A member of an alliance, as the alliance lists and the vote show one.
 struct Member {
@@ -54,4 +54,4 @@ struct VoteData {
 
 using Voted = Fn<void(const VoteData&)>;
 
-}  // namespace multiUI
+}  // namespace contest

@@ -5,7 +5,7 @@
 #include "scene/shared/phaseStrip/texts.hpp"
 #include "util/stringUtil.hpp"
 
-namespace multiTimeUI {
+namespace phaseStrip {
 
 std::optional<EntryLock> entryLock(int rankLimitIndex, int neededOffice) {
   const PlayerData& player = userModel::data();
@@ -19,4 +19,4 @@ std::optional<EntryLock> entryLock(int rankLimitIndex, int neededOffice) {
   return EntryLock{stringUtil::format("解锁条件：官品达到{1}", userModel::getOfficeName(neededOffice)), true};
 }
 
-}  // namespace multiTimeUI
+}  // namespace phaseStrip

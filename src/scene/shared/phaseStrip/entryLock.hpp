@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace multiTimeUI {
+namespace phaseStrip {
 
 // Why the player may not enter an activity.
 struct EntryLock {
@@ -14,4 +14,4 @@ struct EntryLock {
 // Where the player record has a rank bound under that index, it alone decides.
 std::optional<EntryLock> entryLock(int rankLimitIndex, int neededOffice);
 
-}  // namespace multiTimeUI
+}  // namespace phaseStrip

@@ -8,7 +8,7 @@
 #include "tools/timelib.hpp"
 #include "util/logging.hpp"
 
-namespace multiTimeUI {
+namespace phaseStrip {
 namespace {
 
 void showEndAndLeave() {
@@ -207,4 +207,4 @@ void createPreviewDtime(const PreviewOptions& options) {
   });
 }
 
-}  // namespace multiTimeUI
+}  // namespace phaseStrip

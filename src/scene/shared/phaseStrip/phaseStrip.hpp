@@ -8,7 +8,7 @@
 
 // The strip under every timed activity: a rank part on the left, the award button and its count-down on the
 // right. It sends no request of its own.
-namespace multiTimeUI {
+namespace phaseStrip {
 
 // What the strip asks of a view model.
 class AwardState {
@@ -110,4 +110,4 @@ struct RankLimitOptions {
 // The entry condition; it shows nothing where there is none.
 Node createRankLimit(const RankLimitOptions& options);
 
-}  // namespace multiTimeUI
+}  // namespace phaseStrip

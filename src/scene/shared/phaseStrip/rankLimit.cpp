@@ -5,7 +5,7 @@
 #include "scene/shared/phaseStrip/texts.hpp"
 #include "util/stringUtil.hpp"
 
-Node multiTimeUI::createRankLimit(const RankLimitOptions& options) {
+Node phaseStrip::createRankLimit(const RankLimitOptions& options) {
   using enum RankLimitOptions::Form;
   const int vipLV = userModel::data().rankLimitVip;
   const std::string condition =

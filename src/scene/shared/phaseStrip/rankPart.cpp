@@ -6,7 +6,7 @@
 #include "scene/shared/phaseStrip/texts.hpp"
 #include "tools/layout.hpp"
 
-namespace multiTimeUI {
+namespace phaseStrip {
 namespace {
 
 using enum RankKind;
@@ -125,4 +125,4 @@ void RankPart::show(Phase phase) const {
   layout::centerInX(0, {root_["_txtLabel"], root_["_txtValue"]});
 }
 
-}  // namespace multiTimeUI
+}  // namespace phaseStrip

@@ -4,7 +4,7 @@
 #include "gamelib/dialogs/commonButton.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 
-namespace multiTimeUI {
+namespace phaseStrip {
 
 enum class Phase { waiting, running, settling, claiming, over };
 
@@ -37,4 +37,4 @@ class RankPart {
   CommonButton button_;
 };
 
-}  // namespace multiTimeUI
+}  // namespace phaseStrip

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace multiTimeUI::tStr {
+namespace phaseStrip::tStr {
 
 constexpr const char* receiveAwards = "领取奖励";
 constexpr const char* sGoToVote = "MVP投票";
@@ -39,4 +39,4 @@ constexpr const char* rankLimt_5 = "活动图标开启前达到势力榜前{1}�
 constexpr const char* rankLimt_6 = "活动图标开启前达到势力榜前{1}名玩家可参与";
 constexpr const char* rankLimt_7 = "（未达条件仍可使用道具，但分数不计入活动排名，且无法领取联盟奖励）";
 
-}  // namespace multiTimeUI::tStr
+}  // namespace phaseStrip::tStr

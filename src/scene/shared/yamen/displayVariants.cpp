@@ -3,7 +3,7 @@
 #include "scene/shared/yamen/variantModels.hpp"
 #include "util/text.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 constexpr ReplayStage hall{"assets/image/bg/yamen/yamen_bg6.jpg", 1.1, "assets/image/bg/yamen/yamen_bg12.png",
@@ -104,4 +104,4 @@ int64_t figureValue(const yamen::Model* model, Figure source) {
   }
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

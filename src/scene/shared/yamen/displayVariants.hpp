@@ -5,7 +5,7 @@
 #include "scene/shared/yamen/multiYamen.hpp"
 
 // Where the activities' yamen screens look different. Whatever is not here is the same in every variant.
-namespace multiYamen {
+namespace yamen {
 
 struct ReplayStage {
   const char* background;
@@ -59,4 +59,4 @@ int64_t figureValue(const yamen::Model* model, Figure source);
 
 inline constexpr const char* defaultScoreLabel = "衙门分数";
 
-}  // namespace multiYamen
+}  // namespace yamen

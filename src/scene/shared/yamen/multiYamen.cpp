@@ -1,7 +1,7 @@
 #include "scene/shared/yamen/multiYamen.hpp"
 
-namespace multiYamen {
+namespace yamen {
 
 Node Court::parent() const { return gPar ? gPar : stage(); }
 
-}  // namespace multiYamen
+}  // namespace yamen

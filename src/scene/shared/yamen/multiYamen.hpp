@@ -5,7 +5,7 @@
 #include "platform/display/node.hpp"
 #include "scene/shared/yamen/model.hpp"
 
-namespace multiYamen {
+namespace yamen {
 
 enum class Variant : int { plain = 1, cityWar = 2, debate = 3, siege = 4 };
 
@@ -24,4 +24,4 @@ struct Court {
   void openPreFight() const { preFightView(); }
 };
 
-}  // namespace multiYamen
+}  // namespace yamen

@@ -6,7 +6,7 @@
 #include "util/mathlib.hpp"
 #include "util/text.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 const std::map<std::string, std::string, std::less<>>& texts() {
@@ -122,4 +122,4 @@ std::string scoreLine(int64_t change, bool isChase) {
   return change < 0 && isChase ? formatStr("createVisit_3", {markup::Rich{line}}) : line;
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

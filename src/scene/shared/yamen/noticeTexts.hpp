@@ -9,7 +9,7 @@
 
 // The format strings of the yamen notices and visit records. "{1}", "{2}"... take the values in order; the
 // result is rich text, in which a value shows as written unless it is `markup::Rich`.
-namespace multiYamen {
+namespace yamen {
 
 // Empty for an unknown key, which is logged.
 const std::string& tStr(std::string_view key);
@@ -31,4 +31,4 @@ std::string streakTail(int streak);
 // "对战信息：衙门分数 +5"; a loss in a chase adds "(损失双倍分数)".
 std::string scoreLine(int64_t change, bool isChase);
 
-}  // namespace multiYamen
+}  // namespace yamen

@@ -36,7 +36,7 @@ TEST_F(CapitalRace, ASettlementThatOutlastsClaimingRunsToItsEnd) {
   const Value run{{"smallType", 405}, {"iStart", end - 400000}, {"aStart", end - 400000},
                   {"aEnd", end},      {"computeTime", 50},      {"iEnd", end + 20}};
   serverData::setTable("activeTime",
-                       Value::record().set(multiUI::crossServerType, {{"activeDetail", Value::list({run})}}));
+                       Value::record().set(contest::crossServerType, {{"activeDetail", Value::list({run})}}));
   enter("{}");
   const std::pair<int64_t, Status> cases[] = {{end - 1, Status::race},
                                               {end, Status::settling},

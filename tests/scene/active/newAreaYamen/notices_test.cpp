@@ -13,7 +13,7 @@ class Notices : public GameTest {
  protected:
   void SetUp() override {
     userModel::data().userID = 100001;
-    userModel::data().isPlayer = multiUI::participant;
+    userModel::data().isPlayer = contest::participant;
     runtimeData::data().areaType = ownArea;
   }
 
@@ -50,7 +50,7 @@ TEST_F(Notices, OnlyOpponentsCanBeChallenged) {
   contest(crossServer).data.isActiveOver = true;
   EXPECT_FALSE(isChallengeable(model, rowOf(30203, 2))) << "after the end";
   model.data.isActiveOver = false;
-  userModel::data().isPlayer = multiUI::spectator;
+  userModel::data().isPlayer = contest::spectator;
   EXPECT_FALSE(isChallengeable(model, rowOf(30203, 2))) << "for a spectator";
 }
 

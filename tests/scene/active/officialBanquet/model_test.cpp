@@ -9,7 +9,7 @@
 namespace {
 
 using namespace officialBanquet;
-using multiChatUI::SeatStat;
+using chat::SeatStat;
 using Topic = OfficialBanquetViewModel::Topic;
 
 constexpr int64_t own = 3, other = 8;

@@ -20,8 +20,7 @@ class FakeWar : public Model {
   // Sets the line-up and resolves it when both sides fielded members.
   void fight(LineUp lineUp);
   // The war as a screen hands it to the playback.
-  multiAllianceFight::War onScreen(
-      multiAllianceFight::Variant variant = multiAllianceFight::Variant::tournament);
+  allianceFight::War onScreen(allianceFight::Variant variant = allianceFight::Variant::tournament);
 
   Battle battle_;
   PlanTable table_;
@@ -92,7 +91,7 @@ inline Side warSide(int64_t allianceID, const std::string& name, std::vector<Mem
           .look = {.figureID = 1, .officeLevel = 9}};
 }
 
-inline multiAllianceFight::War FakeWar::onScreen(multiAllianceFight::Variant variant) {
+inline allianceFight::War FakeWar::onScreen(allianceFight::Variant variant) {
   // The war keeps a share of the model, which the test owns.
   return {.model = std::shared_ptr<const Model>(std::shared_ptr<const Model>(), this), .activeType = variant};
 }

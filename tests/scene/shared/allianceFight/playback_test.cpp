@@ -3,7 +3,7 @@
 #include "scene/shared/allianceFight/fakeWar.hpp"
 #include "support/gameTest.hpp"
 
-namespace multiAllianceFight {
+namespace allianceFight {
 namespace {
 
 class Playback : public GameTest {
@@ -156,4 +156,4 @@ TEST_F(Playback, ClosingMidClashStopsEverything) {
 }
 
 }  // namespace
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

@@ -2,7 +2,7 @@
 #include "scene/shared/allianceFight/pairWalk.hpp"
 #include "support/gameTest.hpp"
 
-namespace multiAllianceFight {
+namespace allianceFight {
 namespace {
 
 Member member(int64_t userID, int64_t power, Plan plan = {}) {
@@ -108,4 +108,4 @@ TEST_F(Slots, AStayingFighterKeepsItsStreakAndTheStreakLimitFollowsTheVariant) {
 }
 
 }  // namespace
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

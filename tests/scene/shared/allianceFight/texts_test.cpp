@@ -6,7 +6,7 @@
 #include "scene/shared/allianceFight/resultBox.hpp"
 #include "support/gameTest.hpp"
 
-namespace multiAllianceFight {
+namespace allianceFight {
 namespace {
 
 bool isShown(std::string_view text) {
@@ -175,4 +175,4 @@ TEST_F(Texts, EachLineUpTellsItsOwnSideOfAnUnfoughtBattle) {
 }
 
 }  // namespace
-}  // namespace multiAllianceFight
+}  // namespace allianceFight

@@ -19,13 +19,13 @@ class ChatTest : public GameTest, public testing::WithParamInterface<bool> {
   static bool isLong() { return GetParam(); }
   static std::string either(const char* pushed, const char* polled) { return isLong() ? pushed : polled; }
 
-  void build(multiChatUI::ChatOptions options) {
+  void build(chat::ChatOptions options) {
     options.g = hall;
-    box = multiChatUI::chat(options);
+    box = chat::chat(options);
     walk("wait 600");
   }
 
-  void open(const multiChatUI::ChatOptions& options) {
+  void open(const chat::ChatOptions& options) {
     build(options);
     walk("tap _chatBox\nwait 300");
   }
@@ -45,7 +45,7 @@ class ChatTest : public GameTest, public testing::WithParamInterface<bool> {
 
   static int timesShown(const std::string& text) { return std::ranges::count(drive::visibleTexts(), text); }
 
-  const multiChatUI::ChatOptions contest{.activityType = 9, .activeType = 401};
+  const chat::ChatOptions contest{.activityType = 9, .activeType = 401};
   Node hall;
-  multiChatUI::ChatBox box;
+  chat::ChatBox box;
 };

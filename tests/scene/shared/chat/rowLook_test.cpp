@@ -2,7 +2,7 @@
 
 #include "scene/shared/chat/chatTest.hpp"
 
-using namespace multiChatUI;
+using namespace chat;
 
 namespace {
 

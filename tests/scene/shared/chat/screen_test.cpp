@@ -11,7 +11,7 @@
 #include "server/chat/rooms.hpp"
 #include "server/script.hpp"
 
-using namespace multiChatUI;
+using namespace chat;
 
 namespace {
 

@@ -46,7 +46,7 @@ class Client {
     ASSERT_TRUE(eventually([&] { return isIn; }));
     ASSERT_TRUE(runtimeData::data().longConnect.isOpen);
     runtimeData::data().longConnect.isOpen = isLong;
-    multiChatUI::chat({.g = newGroup(), .activityType = 9, .activeType = 401}).chatScreen();
+    chat::chat({.g = newGroup(), .activityType = 9, .activeType = 401}).chatScreen();
     ASSERT_TRUE(sees("发送"));
   }
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace multiUI;
+using namespace contest;
 
 class DetailsDialog : public GameTest {
  protected:

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace multiUI;
+using namespace contest;
 
 class ContestLists : public GameTest {
  protected:

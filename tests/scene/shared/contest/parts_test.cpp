@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace multiUI;
+using namespace contest;
 using ContestDetails = GameTest;
 
 // The rank panels and the contest list's dots settle from the end of play to the settlement's own end, even

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace multiUI;
+using namespace contest;
 
 class ResultBoard : public GameTest {
  protected:

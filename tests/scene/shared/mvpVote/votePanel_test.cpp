@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace multiUI;
+using namespace contest;
 using Texts = std::vector<std::string>;
 
 std::vector<Node> shown(std::string_view tag) {

@@ -4,7 +4,7 @@
 #include "support/gameTest.hpp"
 #include "tools/markup.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 class YamenTexts : public GameTest {};
@@ -92,4 +92,4 @@ TEST_F(YamenTexts, ACourtFallsBackToTheStageAndOpensItsOwnScene) {
 }
 
 }  // namespace
-}  // namespace multiYamen
+}  // namespace yamen

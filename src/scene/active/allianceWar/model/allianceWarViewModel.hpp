@@ -124,7 +124,7 @@ struct PickerServant {
 };
 
 class AllianceWarViewModel : public ViewModel,
-                             public multiTimeUI::AwardState,
+                             public phaseStrip::AwardState,
                              public allianceFight::BattleModel {
  public:
   AllianceWarViewModel();

@@ -140,12 +140,12 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
     const Node holder = root_["_gChat"];
     holder.removeChildren();
     const Node strip = newGroup(holder).at(0, chatDrop);
-    multiChatUI::chat({.g = strip,
-                       .cType = 1,
-                       .isActive = multiChatUI::Mode::mixed,
-                       .cType2 = 2,
-                       .activityType = chatActivityType,
-                       .activeType = activeType});
+    chat::chat({.g = strip,
+                .cType = 1,
+                .isActive = chat::Mode::mixed,
+                .cType2 = 2,
+                .activityType = chatActivityType,
+                .activeType = activeType});
   }
 
   // The results of every war start passed, asked for until its result time; and the end of the claiming,

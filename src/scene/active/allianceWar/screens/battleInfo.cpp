@@ -221,9 +221,9 @@ void openSeatPopup(Node root, std::vector<SeatRow> seats, const MemberRow& membe
 
 void replay(Node root, const WarModel& model, int64_t fightID, int kind, ResultCode result) {
   model->reqReview(fightID, kind, result, root.whileAlive([root, model] {
-    const multiAllianceFight::War war{
-        .model = model, .gPar = root, .activeType = multiAllianceFight::Variant::territoryWar};
-    multiAllianceFight::intoFightView({.war = war, .isSkip = false, .group = root}).doPlay(0);
+    const allianceFight::War war{
+        .model = model, .gPar = root, .activeType = allianceFight::Variant::territoryWar};
+    allianceFight::intoFightView({.war = war, .isSkip = false, .group = root}).doPlay(0);
   }));
 }
 

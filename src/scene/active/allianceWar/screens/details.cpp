@@ -31,7 +31,7 @@ void listBands(ScrollView list, const AllianceWarData& data) {
   const std::optional<std::string> claimer =
       isVoteOn() && !data.firstMvp.empty() ? std::optional(data.firstMvp) : std::nullopt;
   const Node bands =
-      multiUI::createAllianceTiers(tiersOf(data.multiAllianceAward), claimer,
+      contest::createAllianceTiers(tiersOf(data.multiAllianceAward), claimer,
                                    {.list = {.width = 690, .gap = -bandOverlap, .bottomPadding = 0}});
   const Bounds area = list.boundsInParent();
   list.parent().add(bands).at(area.centre()).setSize(bands.width(), area.height());
@@ -44,15 +44,15 @@ details::RankAward allianceAward(Node root, const WarModel& model) {
       .strip =
           [model] {
             const AllianceWarData& data = model->data;
-            return multiTimeUI::StripOptions{.activeType = activeType,
-                                             .awardType = 1,
-                                             .strRank = "联盟排名：",
-                                             .btnStr = "联盟榜单",
-                                             .iRank = Rank::from(Value(data.alliRank)),
-                                             .noJoin = !data.isPlayer,
-                                             .isMvpGet = data.isMvpGet ? 1 : 0,
-                                             .mvpName = data.myMVPName,
-                                             .homeEnd = false};
+            return phaseStrip::StripOptions{.activeType = activeType,
+                                            .awardType = 1,
+                                            .strRank = "联盟排名：",
+                                            .btnStr = "联盟榜单",
+                                            .iRank = Rank::from(Value(data.alliRank)),
+                                            .noJoin = !data.isPlayer,
+                                            .isMvpGet = data.isMvpGet ? 1 : 0,
+                                            .mvpName = data.myMVPName,
+                                            .homeEnd = false};
           },
       .reqAward = [root, model](Fn<void(const Awards&)> done) { model->reqGetAward(root.whileAlive(done)); },
       .celebrate =
@@ -72,13 +72,13 @@ details::RankAward allianceAward(Node root, const WarModel& model) {
   if (isVoteOn()) {
     award.vote = details::RankAward::Vote{
         .reqVotes =
-            [model](multiUI::Voted done) {
-              model->reqAllianceVote([done](const Value& reply) { done(multiUI::VoteData::from(reply)); });
+            [model](contest::Voted done) {
+              model->reqAllianceVote([done](const Value& reply) { done(contest::VoteData::from(reply)); });
             },
         .voteFun =
-            [model](int64_t candidateID, multiUI::Voted done) {
+            [model](int64_t candidateID, contest::Voted done) {
               model->reqVote(candidateID,
-                             [done](const Value& reply) { done(multiUI::VoteData::from(reply)); });
+                             [done](const Value& reply) { done(contest::VoteData::from(reply)); });
             }};
   }
   return award;

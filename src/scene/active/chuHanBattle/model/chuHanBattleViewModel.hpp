@@ -61,7 +61,7 @@ enum class Topic {
 
 class ChuHanBattleViewModel : public yamen::Battle,
                               public yamen::SiegeModel,
-                              public multiTimeUI::AwardState,
+                              public phaseStrip::AwardState,
                               public entryBar::OwnDot {
  public:
   ChuHanBattleViewModel();

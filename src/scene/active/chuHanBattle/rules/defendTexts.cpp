@@ -7,12 +7,12 @@
 namespace chuHanBattle {
 namespace {
 
-using multiYamen::formatStr, multiYamen::keyFor;
+using yamen::formatStr, yamen::keyFor;
 
 constexpr int chase = static_cast<int>(yamen::FightType::chase);
 
 std::string wordOf(int fightType) {
-  return fightType >= 1 && fightType <= 5 ? multiYamen::visitWord(yamen::FightType(fightType)) : "";
+  return fightType >= 1 && fightType <= 5 ? yamen::visitWord(yamen::FightType(fightType)) : "";
 }
 
 }  // namespace

@@ -20,11 +20,10 @@ constexpr const char* otherSide = "DF320A";
 std::string siegeNoticeText(const yamen::NoticeRow& row, const std::string& servantName) {
   const bool isChase = row.fightType == yamen::FightType::chase;
   const int kind = isChase ? (row.isAllBeaten ? 11 : 10) : (row.isAllBeaten ? 4 : 2);
-  const std::string sentence =
-      multiYamen::formatStr(multiYamen::keyFor(concat("challengeInfo_", kind), row.isOneKey),
-                            {servantName, row.beatenName, concat(row.beaten)});
-  return multiYamen::formatStr("challengeInfo_8",
-                               {markup::Rich{sentence}, markup::Rich{multiYamen::streakTail(row.streak)}});
+  const std::string sentence = yamen::formatStr(yamen::keyFor(concat("challengeInfo_", kind), row.isOneKey),
+                                                {servantName, row.beatenName, concat(row.beaten)});
+  return yamen::formatStr("challengeInfo_8",
+                          {markup::Rich{sentence}, markup::Rich{yamen::streakTail(row.streak)}});
 }
 
 std::pair<std::string, std::string> killColours(const yamen::KillInfo& kill) {
@@ -32,23 +31,23 @@ std::pair<std::string, std::string> killColours(const yamen::KillInfo& kill) {
   return {otherSide, ownSide};
 }
 
-multiYamen::ChallengePanel createNoticePanel(const multiYamen::Court& court,
-                                             const ChuHanBattleViewModel& model, Callback onEmpty) {
+yamen::ChallengePanel createNoticePanel(const yamen::Court& court, const ChuHanBattleViewModel& model,
+                                        Callback onEmpty) {
   const int ownCamp = model.siege.tMyData.campID;
   const auto itemView = [ownCamp](const yamen::NoticeRow& row, double width, Node) {
     const Prefab item =
         gFabsMgr("active.chuHanBattleView.MainViewFabs").create("createNoticeItem", {{"width", width}});
     const std::string server =
-        stringUtil::format(multiYamen::tStr("brackets_10"), gFunc::getPlatString(row.areaType), row.userID);
+        stringUtil::format(yamen::tStr("brackets_10"), gFunc::getPlatString(row.areaType), row.userID);
     // The notice row keeps the attacker's camp where the alliance contests keep an alliance.
     item.fill("_txtName", row.name, server)
         .setFillColor(row.allianceID == ownCamp ? gColor::blue1 : gColor::red);
     const cui::RichText info = item.rich("_rtxtInfo");
     info.setText(siegeNoticeText(row, servantModel::getName(row.servantID)));
     item.fill("_txtTime", row.timeText);
-    return multiYamen::NoticeItem{item, info, item["_txtTime"], {}};
+    return yamen::NoticeItem{item, info, item["_txtTime"], {}};
   };
-  return multiYamen::challengeInfo(
+  return yamen::challengeInfo(
       court,
       {.uiType = 2, .itemView = itemView, .funKill = killColours, .refreshNoticeFunc = std::move(onEmpty)});
 }

@@ -8,8 +8,8 @@ namespace chuHanBattle {
 // A notice of the siege: a chase says that it doubles the damage.
 std::string siegeNoticeText(const yamen::NoticeRow& row, const std::string& servantName);
 // The notice panel at the foot of the battle screen; `onEmpty` runs when the reloaded list is empty.
-multiYamen::ChallengePanel createNoticePanel(const multiYamen::Court& court,
-                                             const ChuHanBattleViewModel& model, Callback onEmpty);
+yamen::ChallengePanel createNoticePanel(const yamen::Court& court, const ChuHanBattleViewModel& model,
+                                        Callback onEmpty);
 // The streak maker's colour first: blue for the player's server, red for another.
 std::pair<std::string, std::string> killColours(const yamen::KillInfo& kill);
 

@@ -35,7 +35,7 @@ BattleScreen::BattleScreen(BattleHost host, Model model)
       court_{.model = model_,
              .gPar = host_.view,
              .preFightView = host_.view.whileAlive([this] { preFightView({}); }),
-             .activeType = multiYamen::Variant::siege} {}
+             .activeType = yamen::Variant::siege} {}
 
 Node BattleScreen::createWar() {
   popupLayer_.removeSelf();
@@ -75,7 +75,7 @@ Node BattleScreen::createWar() {
 
   const yamen::YamenData& data = model_->data;
   if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) && !data.haveReceive)
-    multiYamen::winAward(court_, data.lastCombo);
+    yamen::winAward(court_, data.lastCombo);
   return battle_;
 }
 
@@ -105,7 +105,7 @@ void BattleScreen::refreshWarMid() {
   if (buildState_ != VisitState::noServant && model_->data.myServantID > 0 && !siege.isActiveOver)
     addServant(middle_);
   if (!siege.isActiveOver) {
-    const multiYamen::SpeechBox speech = multiYamen::createChatBox(court_, multiYamen::BoxType::camp);
+    const yamen::SpeechBox speech = yamen::createChatBox(court_, yamen::BoxType::camp);
     middle_.insert(speech);
     // The camp's box is drawn to one side of its origin; it stands over the servant's head.
     speech.at(0, speechY);
@@ -114,7 +114,7 @@ void BattleScreen::refreshWarMid() {
 }
 
 void BattleScreen::addServant(Node middle) {
-  multiYamen::addServantFigure(
+  yamen::addServantFigure(
       middle, model_, buildState_,
       {.at = {0, servantY}, .scale = servantScale, .onTap = [this] { visitFromServant(); }});
 }
@@ -127,17 +127,17 @@ void BattleScreen::visitFromServant() {
     case VisitState::ready:
       return model_->reqRival(battle_.whileAlive([this, toPreFight] {
         const yamen::YamenData& rival = model_->data;
-        multiYamen::createSelect(court_, {.index = rival.myServantID,
-                                          .enemyAreaType = rival.enemyAreaType,
-                                          .btnListener1 = battle_.whileAlive([this, toPreFight] {
-                                            model_->reqReady({.fightType = yamen::FightType::arrest,
-                                                              .enemyUserID = model_->data.enemyUserID,
-                                                              .servantID = model_->data.myServantID,
-                                                              .enemyAreaType = model_->data.enemyAreaType},
-                                                             toPreFight);
-                                          }),
-                                          .txtWidth = reportWidth,
-                                          .curSceneLv2 = reportIndex});
+        yamen::createSelect(court_, {.index = rival.myServantID,
+                                     .enemyAreaType = rival.enemyAreaType,
+                                     .btnListener1 = battle_.whileAlive([this, toPreFight] {
+                                       model_->reqReady({.fightType = yamen::FightType::arrest,
+                                                         .enemyUserID = model_->data.enemyUserID,
+                                                         .servantID = model_->data.myServantID,
+                                                         .enemyAreaType = model_->data.enemyAreaType},
+                                                        toPreFight);
+                                     }),
+                                     .txtWidth = reportWidth,
+                                     .curSceneLv2 = reportIndex});
       }));
     case VisitState::running: return model_->reqEnterPreFight(toPreFight);
     case VisitState::extraOnly:
@@ -172,20 +172,20 @@ void BattleScreen::preFightView(std::optional<bool> showAttrPanel) {
   preFight_ = host_.view.add(newGroup());
   cui::newMaskLayer(preFight_, 1);
   const Node view = host_.view;
-  multiYamen::preFightView({.court = court_,
-                            .gParent = preFight_,
-                            .gParent1 = popupLayer_,
-                            .showAttrPanel = showAttrPanel,
-                            .onCompleteBack = view.whileAlive([this] {
-                              preFight_.removeSelf();
-                              gMusic::rePlayBGM("yamen");
-                              backToBattle();
-                            }),
-                            .createFightEndListener = view.whileAlive(
-                                [this](bool isOver, bool timeUp) { fightEnded(isOver, timeUp); }),
-                            .oneKeySwitch = model_->siege.isOpenChuHanOneKey ? 1 : 0,
-                            .maskRewardFunc = view.whileAlive([this] { backToBattle(); }),
-                            .curSceneLv = preFightIndex});
+  yamen::preFightView({.court = court_,
+                       .gParent = preFight_,
+                       .gParent1 = popupLayer_,
+                       .showAttrPanel = showAttrPanel,
+                       .onCompleteBack = view.whileAlive([this] {
+                         preFight_.removeSelf();
+                         gMusic::rePlayBGM("yamen");
+                         backToBattle();
+                       }),
+                       .createFightEndListener =
+                           view.whileAlive([this](bool isOver, bool timeUp) { fightEnded(isOver, timeUp); }),
+                       .oneKeySwitch = model_->siege.isOpenChuHanOneKey ? 1 : 0,
+                       .maskRewardFunc = view.whileAlive([this] { backToBattle(); }),
+                       .curSceneLv = preFightIndex});
 }
 
 // A fresh battle entry, then the battle screen made anew.
@@ -207,11 +207,11 @@ void BattleScreen::fightEnded(bool isOver, bool timeUp) {
   backToBattle([this, isOver] {
     if (!isOver) return;
     // Over the battle screen just made.
-    multiYamen::createSelect(court_, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
-                                      .isFightEnd = true,
-                                      .enemyAreaType = model_->data.enemyAreaType,
-                                      .txtWidth = reportWidth,
-                                      .curSceneLv2 = reportIndex});
+    yamen::createSelect(court_, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
+                                 .isFightEnd = true,
+                                 .enemyAreaType = model_->data.enemyAreaType,
+                                 .txtWidth = reportWidth,
+                                 .curSceneLv2 = reportIndex});
   });
 }
 

@@ -45,7 +45,7 @@ class BattleScreen {
 
   BattleHost host_;
   Model model_;
-  multiYamen::Court court_;  // the shared yamen screens', in the siege's wording
+  yamen::Court court_;  // the shared yamen screens', in the siege's wording
   Node popupLayer_, battle_, preFight_, middle_;
   Prefab root_;
   yamen::VisitState buildState_ = yamen::VisitState::noServant;

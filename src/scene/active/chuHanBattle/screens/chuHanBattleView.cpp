@@ -59,15 +59,15 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
 
   Node addChat() {
     const int camp = model_->siege.tMyData.campID;
-    multiChatUI::chat({.g = frame_["_gChat"],
-                       .cType = 1,
-                       .isActive = multiChatUI::Mode::activity,
-                       .activityType = activeBigType,
-                       .activeType = activeType,
-                       .teamID = camp,
-                       .teamAreaType = model_->getTeamAreaType(),
-                       .areaID = model_->siege.iAreaID,
-                       .attachData = std::to_string(camp)});
+    chat::chat({.g = frame_["_gChat"],
+                .cType = 1,
+                .isActive = chat::Mode::activity,
+                .activityType = activeBigType,
+                .activeType = activeType,
+                .teamID = camp,
+                .teamAreaType = model_->getTeamAreaType(),
+                .areaID = model_->siege.iAreaID,
+                .attachData = std::to_string(camp)});
     return frame_["_gChat"].setY(chatOffset);
   }
 

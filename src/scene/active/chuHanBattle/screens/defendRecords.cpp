@@ -123,11 +123,11 @@ class Records {
     const Prefab row = slot.add(fabs().create(
         "createDefendRow", {{"back", height - 20}, {"hurtY", height - 60}, {"lineY", height - 24}}));
     row["_txtHeader"].setText(stringUtil::format(
-        multiYamen::tStr("brackets_12"), gFunc::getPlatString(face.areaType), face.name, face.userID));
+        yamen::tStr("brackets_12"), gFunc::getPlatString(face.areaType), face.name, face.userID));
     row["_txtTime"].setText(model_->getVisitTime(face.time));
     row.rich("_rtxtVisit").setText(face.visit);
     if (face.streak > shownStreak)
-      row.rich("_rtxtStreak").setText(multiYamen::formatStr("challengeInfo_9", {concat(face.streak)}));
+      row.rich("_rtxtStreak").setText(yamen::formatStr("challengeInfo_9", {concat(face.streak)}));
     const cui::RichText hurt = row.rich("_rtxtHurt");
     cui::RichText::Options options = hurt.options();
     options.color = gColor::h2t(hurtColor(face.hurt));

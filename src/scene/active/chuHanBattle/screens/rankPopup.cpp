@@ -66,7 +66,7 @@ void openCard(int64_t userID, int64_t areaType) {
 
 class RankPopup {
  public:
-  RankPopup(Popup popup, Prefab root, multiYamen::Court court, Model model, Callback onVisit)
+  RankPopup(Popup popup, Prefab root, yamen::Court court, Model model, Callback onVisit)
       : popup_(popup),
         root_(root),
         court_(std::move(court)),
@@ -204,25 +204,24 @@ class RankPopup {
       return void(gUI::toast(isChase ? "活动已结束，无法追捕" : "活动已结束，无法挑战"));
     if (row.isOutAt(timelib::getCurTime()))
       return void(gUI::toast(isChase ? "该武将已被淘汰，无法被追捕" : "该武将已被淘汰，无法被挑战"));
-    const multiYamen::PickerOptions picker{
-        .challengeType = isChase ? multiYamen::PickKind::chase : multiYamen::PickKind::challenge,
+    const yamen::PickerOptions picker{
+        .challengeType = isChase ? yamen::PickKind::chase : yamen::PickKind::challenge,
         .enemyName = isChase ? row.name : "",
         .txtType = 2,
         .parent = popup_.content()};
-    multiYamen::optionalBox(court_, picker,
-                            popup_.whileAlive([this, row, type](int servantID, const Callback&) {
-                              model_->reqReady({.fightType = type,
-                                                .enemyUserID = row.userID,
-                                                .servantID = servantID,
-                                                .enemyAreaType = row.areaType,
-                                                .enemyName = row.name},
-                                               popup_.whileAlive([this, row] {
-                                                 model_->noteChallenged(row.key());
-                                                 const Callback onVisit = onVisit_;
-                                                 popup_.removeSelf();
-                                                 onVisit();
-                                               }));
-                            }));
+    yamen::optionalBox(court_, picker, popup_.whileAlive([this, row, type](int servantID, const Callback&) {
+      model_->reqReady({.fightType = type,
+                        .enemyUserID = row.userID,
+                        .servantID = servantID,
+                        .enemyAreaType = row.areaType,
+                        .enemyName = row.name},
+                       popup_.whileAlive([this, row] {
+                         model_->noteChallenged(row.key());
+                         const Callback onVisit = onVisit_;
+                         popup_.removeSelf();
+                         onVisit();
+                       }));
+    }));
   }
 
   void showPlayers() {
@@ -261,7 +260,7 @@ class RankPopup {
 
   Popup popup_;
   Prefab root_;
-  multiYamen::Court court_;
+  yamen::Court court_;
   Model model_;
   Callback onVisit_;
   Node content_ = root_.add(newGroup());
@@ -269,8 +268,7 @@ class RankPopup {
 
 }  // namespace
 
-Popup showGeneralRank(Node layer, const multiYamen::Court& court, Model model, RankTab tab,
-                      Callback onVisit) {
+Popup showGeneralRank(Node layer, const yamen::Court& court, Model model, RankTab tab, Callback onVisit) {
   const Popup popup = gUI::openPopup({.parent = layer, .motion = PopupOptions::Motion::none});
   const Prefab root = popup.add(fabs().create("createRankView"));
   root["gTitle"].add(newImage(concat(art, "title/cn_title3.png")));

@@ -66,9 +66,9 @@ const std::vector<AwardTier>& rowsOf(const SiegeData& siege, AwardKind kind) {
   }
 }
 
-multiTimeUI::StripOptions stripOf(const ChuHanBattleViewModel& model, AwardKind kind) {
+phaseStrip::StripOptions stripOf(const ChuHanBattleViewModel& model, AwardKind kind) {
   const SiegeData& siege = model.siege;
-  multiTimeUI::StripOptions strip{
+  phaseStrip::StripOptions strip{
       .activeType = activeType, .awardType = static_cast<int>(kind), .homeEnd = false};
   strip.imgHaveGetXY = {565, -10};
   switch (kind) {
@@ -76,7 +76,7 @@ multiTimeUI::StripOptions stripOf(const ChuHanBattleViewModel& model, AwardKind 
       strip.strRank = "将军排名：";
       strip.btnStr = "将军榜单";
       strip.iRank = siege.tMyData.servantRank;
-      strip.rankBtnType = multiTimeUI::RankKind::hiddenIfOut;
+      strip.rankBtnType = phaseStrip::RankKind::hiddenIfOut;
       strip.noJoin = siege.iJoinState != JoinState::general;
       strip.noJoinTextType = 3;
       strip.notInRange = unrankedText;
@@ -85,13 +85,13 @@ multiTimeUI::StripOptions stripOf(const ChuHanBattleViewModel& model, AwardKind 
       strip.strRank = "个人排名：";
       strip.btnStr = "个人榜单";
       strip.iRank = siege.tMyData.personalRank;
-      strip.rankBtnType = multiTimeUI::RankKind::personal;
+      strip.rankBtnType = phaseStrip::RankKind::personal;
       strip.noJoin = siege.iJoinState == JoinState::none;
       strip.notInRange = unrankedText;
       break;
     case AwardKind::camp:
       strip.iRank = Rank(siege.isActiveOver && siege.tWinFieldData.campID == siege.tMyData.campID ? 1 : 0);
-      strip.rankBtnType = multiTimeUI::RankKind::campResult;
+      strip.rankBtnType = phaseStrip::RankKind::campResult;
       break;
   }
   return strip;

@@ -57,7 +57,7 @@ enum class Topic {
   defenceNews,  // whether defence messages wait unread
 };
 
-class DeadRisingViewModel : public ViewModel, public multiTimeUI::AwardState {
+class DeadRisingViewModel : public ViewModel, public phaseStrip::AwardState {
  public:
   DeadRisingViewModel();
 

@@ -106,17 +106,17 @@ boss::TierCards allianceCards(const DeadRisingViewModel& model) {
 void openVote(const std::shared_ptr<DeadRisingViewModel>& model, Node view) {
   gMusic::playEffect("button");
   model->reqAllianceVote(view.whileAlive([model, view](const Value& answer) {
-    const auto voteFun = [model](int64_t candidateID, multiUI::Voted done) {
-      model->reqVote(candidateID, [done](const Value& answer) { done(multiUI::VoteData::from(answer)); });
+    const auto voteFun = [model](int64_t candidateID, contest::Voted done) {
+      model->reqVote(candidateID, [done](const Value& answer) { done(contest::VoteData::from(answer)); });
     };
-    view.add(multiUI::allianceMvpVoteView({.timeData = model->activeTimeConfig,
-                                           .resData = multiUI::VoteData::from(answer),
+    view.add(contest::allianceMvpVoteView({.timeData = model->activeTimeConfig,
+                                           .resData = contest::VoteData::from(answer),
                                            .voteFun = voteFun}));
   }));
 }
 
 void dressStrip(const std::shared_ptr<DeadRisingViewModel>& model, RankKind kind, Node view,
-                multiTimeUI::StripOptions& strip) {
+                phaseStrip::StripOptions& strip) {
   const bool isCamp = kind == RankKind::server, isAreas = model->isServerCamps;
   strip.strRank = !isCamp ? "个人排名：" : isAreas ? "区服排名：" : "联盟排名：";
   strip.btnStr = !isCamp ? "个人榜单" : isAreas ? "区服榜单" : "联盟榜单";
@@ -162,7 +162,7 @@ void openRankView(Siege& siege, Callback closed) {
                                          : allianceCards(*model);
            },
        .dressStrip = [model](RankKind kind, Node view,
-                             multiTimeUI::StripOptions& strip) { dressStrip(model, kind, view, strip); },
+                             phaseStrip::StripOptions& strip) { dressStrip(model, kind, view, strip); },
        .openList =
            [&siege](RankKind kind, Node view, Callback closed) {
              gMusic::playEffect("button");

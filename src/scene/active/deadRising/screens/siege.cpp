@@ -18,12 +18,12 @@ PrefabModule mapFabs() { return gFabsMgr("active.deadRisingView.defendMapViewFab
 
 Node campChat(const Siege& siege, Node g, double drop) {
   const DeadRisingViewModel& model = *siege.model;
-  return multiChatUI::chat({.g = g,
-                            .cType = 1,
-                            .activityType = crossServerType,
-                            .activeType = model.activeType,
-                            .teamID = model.isServerCamps ? runtimeData::data().areaType : model.allianceID,
-                            .areaID = model.areaID})
+  return chat::chat({.g = g,
+                     .cType = 1,
+                     .activityType = crossServerType,
+                     .activeType = model.activeType,
+                     .teamID = model.isServerCamps ? runtimeData::data().areaType : model.allianceID,
+                     .areaID = model.areaID})
       .moveBy(0, drop);
 }
 

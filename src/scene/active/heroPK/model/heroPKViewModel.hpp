@@ -47,7 +47,7 @@ enum class Topic {
   claims,    // whether points wait to be claimed
 };
 
-class HeroPKViewModel : public ViewModel, public multiTimeUI::AwardState, public entryBar::OwnDot {
+class HeroPKViewModel : public ViewModel, public phaseStrip::AwardState, public entryBar::OwnDot {
  public:
   HeroPKViewModel();
 

@@ -130,28 +130,28 @@ class AwardScreen {
     label.image("_imgBadge")
         .setPicture(stringUtil::format("assets/newImage/scene/newMultiActive/image/{1}.png", badge));
     label["_txtLabel"].setText(race == 2 ? finalTierLabel(tier.min, tier.max)
-                                         : multiUI::placeLabel(tier.min, tier.max));
+                                         : contest::placeLabel(tier.min, tier.max));
     return label;
   }
 
   // Five icons a line, 130 apart and lines 140 apart; each further line makes the card 142 taller.
-  static multiUI::TierPanel tierCard(Node label, const AwardTier& tier) {
+  static contest::TierPanel tierCard(Node label, const AwardTier& tier) {
     const Prefab card = fabs().create("createTierCard");
     card["_gLabel"].add(label);
     card["_gAwards"].add(gUI::createAwardRows(
         tier.rewardFormat,
         {.step = 130, .rowStep = 140, .scale = 0.87, .fillsLastRow = true, .hasGlow = true}));
     card["_imgBg"].setHeight(265 + 142 * std::max(gUI::awardRowCount(tier.rewardFormat) - 1, 0));
-    return card.as<multiUI::TierPanel>();
+    return card.as<contest::TierPanel>();
   }
 
   void buildTiers(Node content, int race) {
-    std::vector<multiUI::TierPanel> panels;
+    std::vector<contest::TierPanel> panels;
     const AwardTiers& tiers = model_->config.tiersOf(race);
     for (size_t i = 0; i < tiers.size(); ++i)
       panels.push_back(tierCard(tierLabel(race, tiers[i], i), tiers[i]));
     const ScrollView list = content.add(
-        multiUI::createTierList(panels, {.width = 690, .height = 990, .gap = 20, .bottomPadding = 20}));
+        contest::createTierList(panels, {.width = 690, .height = 990, .gap = 20, .bottomPadding = 20}));
     list.at(375, 175 + 495);
   }
 
@@ -159,13 +159,13 @@ class AwardScreen {
     if (strip_) strip_.removeSelf();
     const AwardStateRow& state = model_->awardState[race - 1];
     const Node holder = strip_ = newGroup(root_["_gContent"]);
-    multiTimeUI::StripOptions options{
+    phaseStrip::StripOptions options{
         .model = model_,
         .marks = marks_,
         .activeType = activeType,
         .awardType = race,
         .timeConfig = model_->listTime(race),
-        .rankBtnType = multiTimeUI::RankKind::whileRunning,
+        .rankBtnType = phaseStrip::RankKind::whileRunning,
         .strRank = "个人排名：",
         .btnStr = race == 1 ? "晋级赛榜单" : "决赛榜单",
         .iRank = state.rank > 0 ? Rank(state.rank) : Rank::from("暂无排名"),
@@ -181,7 +181,7 @@ class AwardScreen {
         .awardFunc = [this, race] { claim(race); },
         .settleFunc = [this,
                        race] { model_->reqAwardView(root_.whileAlive([this, race] { resettle(race); })); }};
-    holder.add(multiTimeUI::createDtime(options)).setY(stripY);
+    holder.add(phaseStrip::createDtime(options)).setY(stripY);
   }
 
   void resettle(int race) {
@@ -253,7 +253,7 @@ class AwardScreen {
   Prefab root_;
   std::shared_ptr<HeroPKViewModel> model_;
   std::shared_ptr<Exchange> exchange_;
-  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
+  const std::shared_ptr<phaseStrip::StripMarks> marks_ = std::make_shared<phaseStrip::StripMarks>();
   std::vector<Tab> tabs_;
   Node strip_;
   int chosen_ = -1;

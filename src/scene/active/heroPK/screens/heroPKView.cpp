@@ -89,11 +89,11 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
   }
 
   void addChat() {
-    const Node ticker = multiChatUI::chat({.g = view(),
-                                           .cType = 1,
-                                           .activityType = activeBigType,
-                                           .activeType = activeType,
-                                           .areaID = model_->areaID});
+    const Node ticker = chat::chat({.g = view(),
+                                    .cType = 1,
+                                    .activityType = activeBigType,
+                                    .activeType = activeType,
+                                    .areaID = model_->areaID});
     root_.add(ticker).setAnchor(0.5, 0.5).at(root_["_gTicker"].position());
   }
 

@@ -146,22 +146,22 @@ class Replay {
     const Node talk = bubble(
         a, model_->getRandomData(sides_[attacker][static_cast<size_t>(indexOf(attacker))].servantID), isCrit);
     // The sparks go with the bout's clock, so that a skip takes them too.
-    const multiYamen::duel::BlowLook look{.growBy = growBy,
-                                          .shrinkBy = shrinkBy,
-                                          .hitTint = lightRed,
-                                          .landAfter = 0ms,
-                                          .sparks = clock_,
-                                          .darkMask = stage_["_darkMask"]};
-    multiYamen::duel::playBlow(clock_, look,
-                               {.attacker = a,
-                                .defender = d,
-                                .attackerScale = aScale,
-                                .defenderScale = dScale,
-                                .isCritical = isCrit,
-                                .talk = talk,
-                                .sweepBanner = [this, attacker] { sweepBanner(attacker); },
-                                .land = [this, defender, hit] { land(defender, hit); },
-                                .next = [this, hit] { afterHit(hit); }});
+    const yamen::duel::BlowLook look{.growBy = growBy,
+                                     .shrinkBy = shrinkBy,
+                                     .hitTint = lightRed,
+                                     .landAfter = 0ms,
+                                     .sparks = clock_,
+                                     .darkMask = stage_["_darkMask"]};
+    yamen::duel::playBlow(clock_, look,
+                          {.attacker = a,
+                           .defender = d,
+                           .attackerScale = aScale,
+                           .defenderScale = dScale,
+                           .isCritical = isCrit,
+                           .talk = talk,
+                           .sweepBanner = [this, attacker] { sweepBanner(attacker); },
+                           .land = [this, defender, hit] { land(defender, hit); },
+                           .next = [this, hit] { afterHit(hit); }});
   }
 
   // The bout's next hit, unless this one ended it.

@@ -52,7 +52,7 @@ std::vector<PersonRow> survivorsOf(const Value& rows, bool isNumbered);
 std::vector<AllianceRow> alliancesOf(const Value& rows, int strengthField);
 
 // The last stand, in either release: the contest's state, its rankings and its duels.
-class JueDiYaMenViewModel : public yamen::Battle, public multiTimeUI::AwardState {
+class JueDiYaMenViewModel : public yamen::Battle, public phaseStrip::AwardState {
  public:
   explicit JueDiYaMenViewModel(const Release& release = firstRelease);
 

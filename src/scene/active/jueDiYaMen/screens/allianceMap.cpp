@@ -90,11 +90,11 @@ class AllianceMap {
   }
 
   void addChat() {
-    const multiChatUI::ChatBox box = multiChatUI::chat({.g = stage_->view,
-                                                        .cType = 1,
-                                                        .activityType = crossServerType,
-                                                        .activeType = model_->release().activeType,
-                                                        .areaID = model_->areaID});
+    const chat::ChatBox box = chat::chat({.g = stage_->view,
+                                          .cType = 1,
+                                          .activityType = crossServerType,
+                                          .activeType = model_->release().activeType,
+                                          .areaID = model_->areaID});
     root_["_gChat"].add(box).setAnchor(0.5, 0.5);
   }
 

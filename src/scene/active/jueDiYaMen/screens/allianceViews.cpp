@@ -54,7 +54,7 @@ class OwnAllianceView {
     gUI::onClick(root_["_btnVisit"], [this] {
       model_->reqVisit(root_.whileAlive([this] {
         showVisitCount();
-        multiYamen::openVisits(stage_->court, std::make_shared<SceneVisitBook>(model_), {});
+        yamen::openVisits(stage_->court, std::make_shared<SceneVisitBook>(model_), {});
       }));
     });
     refreshStateActivity();
@@ -118,25 +118,24 @@ void challenge(const StagePtr& stage, const Model& model, const PersonRow& membe
                Popup outer) {
   gMusic::playEffect("button");
   if (model->data.haveAccept) return (void)gUI::toast("已有门客正在战斗中！");
-  multiYamen::optionalBox(
-      stage->court,
-      {.challengeType = isChase ? multiYamen::PickKind::chase : multiYamen::PickKind::challenge,
-       .enemyName = member.name,
-       .curSceneLv2 = index::picker,
-       .parent = stage->view},
-      [stage, model, member, isChase, outer](int servantID, const Callback& close) {
-        model->reqReady({.fightType = isChase ? FightType::chase : FightType::challenge,
-                         .enemyUserID = member.userID,
-                         .servantID = servantID,
-                         .enemyAreaType = member.areaType,
-                         .enemyName = member.name,
-                         .enemyAllianceID = member.allianceID},
-                        stage->view.whileAlive([stage, close, outer] {
-                          if (stage->preFightView) stage->preFightView(true, true);
-                          close();
-                          outer.removeSelf();
-                        }));
-      });
+  yamen::optionalBox(stage->court,
+                     {.challengeType = isChase ? yamen::PickKind::chase : yamen::PickKind::challenge,
+                      .enemyName = member.name,
+                      .curSceneLv2 = index::picker,
+                      .parent = stage->view},
+                     [stage, model, member, isChase, outer](int servantID, const Callback& close) {
+                       model->reqReady({.fightType = isChase ? FightType::chase : FightType::challenge,
+                                        .enemyUserID = member.userID,
+                                        .servantID = servantID,
+                                        .enemyAreaType = member.areaType,
+                                        .enemyName = member.name,
+                                        .enemyAllianceID = member.allianceID},
+                                       stage->view.whileAlive([stage, close, outer] {
+                                         if (stage->preFightView) stage->preFightView(true, true);
+                                         close();
+                                         outer.removeSelf();
+                                       }));
+                     });
 }
 
 void createSurvivorListView(const StagePtr& stage, const Model& model, const Who& alliance, Popup outer) {

@@ -34,18 +34,18 @@ void openPreFight(const StagePtr& stage) {
 void askRival(const StagePtr& stage, const Model& model) {
   model->reqRival(stage->view.whileAlive([stage, model] {
     const yamen::YamenData& data = model->data;
-    multiYamen::createSelect(stage->court, {.index = data.myServantID,
-                                            .enemyAreaType = model->notMustEmenyInfo.areaType,
-                                            .btnListener1 = stage->view.whileAlive([stage, model] {
-                                              model->reqReady(
-                                                  {.fightType = FightType::arrest,
-                                                   .enemyUserID = model->data.enemyUserID,
-                                                   .servantID = model->data.myServantID,
-                                                   .enemyAreaType = model->notMustEmenyInfo.areaType},
-                                                  stage->view.whileAlive([stage] { openPreFight(stage); }));
-                                            }),
-                                            .imgBgType = 2,
-                                            .curSceneLv2 = index::report});
+    yamen::createSelect(stage->court, {.index = data.myServantID,
+                                       .enemyAreaType = model->notMustEmenyInfo.areaType,
+                                       .btnListener1 = stage->view.whileAlive([stage, model] {
+                                         model->reqReady(
+                                             {.fightType = FightType::arrest,
+                                              .enemyUserID = model->data.enemyUserID,
+                                              .servantID = model->data.myServantID,
+                                              .enemyAreaType = model->notMustEmenyInfo.areaType},
+                                             stage->view.whileAlive([stage] { openPreFight(stage); }));
+                                       }),
+                                       .imgBgType = 2,
+                                       .curSceneLv2 = index::report});
   }));
 }
 

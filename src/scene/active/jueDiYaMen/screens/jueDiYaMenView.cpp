@@ -23,7 +23,7 @@ constexpr const char* secondReleasePanel = "createLastStandOwnPanel";
 class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
   void create(const SceneParams&) override {
     gMusic::rePlayBGM("raid");
-    multiChatUI::resetKuafu();
+    chat::resetKuafu();
     stage_ = std::make_shared<Stage>();
     stage_->view = view();
     stage_->preFightView =
@@ -39,7 +39,7 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     const yamen::YamenData& data = model_->data;
     if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) &&
         !data.haveReceive)
-      multiYamen::winAward(stage_->court, data.lastCombo);
+      yamen::winAward(stage_->court, data.lastCombo);
   }
 
   bool hasOneKey() const {
@@ -53,7 +53,7 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     preFight_.removeSelf();
     preFight_ = view().add(newGroup());
     cui::newMaskLayer(preFight_, 1);
-    multiYamen::preFightView(
+    yamen::preFightView(
         {.court = stage_->court,
          .gParent = preFight_,
          .showAttrPanel = showAttrPanel,
@@ -84,10 +84,10 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     if (isOver) {
       preFight_.removeSelf();
       gMusic::rePlayBGM("yamen");
-      multiYamen::createSelect(stage_->court, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
-                                               .isFightEnd = true,
-                                               .imgBgType = 2,
-                                               .curSceneLv2 = index::report});
+      yamen::createSelect(stage_->court, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
+                                          .isFightEnd = true,
+                                          .imgBgType = 2,
+                                          .curSceneLv2 = index::report});
     } else {
       preFightView(model_->data.isYaMenShow, fromMap);
     }

@@ -23,9 +23,9 @@ constexpr double cardGap = 30, cardHeight = 340, rowHeight = 145, blockGap = 50,
                  iconRowStep = 140;
 constexpr const char* art = "assets/image/scene/jueDiYaMen/";
 
-multiTimeUI::StripOptions stripOf(const JueDiYaMenViewModel& model, int kind) {
+phaseStrip::StripOptions stripOf(const JueDiYaMenViewModel& model, int kind) {
   const bool isPersonal = kind == personal;
-  multiTimeUI::StripOptions strip{.activeType = model.release().activeType, .awardType = kind};
+  phaseStrip::StripOptions strip{.activeType = model.release().activeType, .awardType = kind};
   strip.strRank = isPersonal ? "个人排名：" : "联盟排名：";
   strip.btnStr = isPersonal ? "个人榜单" : "联盟榜单";
   strip.iRank = isPersonal ? model.rankData.myRank : Rank(int(model.rankData.allianceRank));

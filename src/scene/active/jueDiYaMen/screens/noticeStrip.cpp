@@ -15,26 +15,26 @@ namespace {
 
 constexpr double stripWidth = 440, listTextWidth = 490;
 
-multiYamen::NoticeItem itemOf(const multiYamen::Court& court, const Model& model, const yamen::NoticeRow& row,
-                              double width, Node panel, const multiYamen::VisitEnds& ends) {
+yamen::NoticeItem itemOf(const yamen::Court& court, const Model& model, const yamen::NoticeRow& row,
+                         double width, Node panel, const yamen::VisitEnds& ends) {
   const bool isStrip = width <= stripWidth;
   const Prefab item = gFabsMgr("active.jueDiYaMenView.noticeFabs")
                           .create("createNoticeItem", {{"width", isStrip ? stripWidth : listTextWidth}});
   item["_txtName"]
-      .setText(stringUtil::format(multiYamen::tStr("userid_5"), row.name, row.userID))
+      .setText(stringUtil::format(yamen::tStr("userid_5"), row.name, row.userID))
       .setFillColor(gColor::orange);
   const cui::RichText info = item.rich("_rtxtInfo");
   // The second release's strip leaves the streak to the list.
   const std::string servant = servantModel::getName(row.servantID);
-  info.setText(isStrip && model->release().own.isRankWindowed ? multiYamen::noticeSentence(row, servant)
-                                                              : multiYamen::noticeText(row, servant));
+  info.setText(isStrip && model->release().own.isRankWindowed ? yamen::noticeSentence(row, servant)
+                                                              : yamen::noticeText(row, servant));
   item.fill("_txtTime", row.timeText);
-  multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
+  yamen::NoticeItem shown{item, info, item["_txtTime"], {}};
   if (isStrip || !isChallengeable(*model, row)) return shown;
   const yamen::LastChallenge target{row.userID, row.name, row.areaType, row.allianceID};
-  multiYamen::addChallengeButton(shown, [court, model, panel, target, ends] {
+  yamen::addChallengeButton(shown, [court, model, panel, target, ends] {
     if (model->data.haveAccept) return (void)gUI::toast("已有门客正在战斗中！");
-    multiYamen::challengePlayer(court, panel, target, ends, 1, true);
+    yamen::challengePlayer(court, panel, target, ends, 1, true);
   });
   return shown;
 }
@@ -47,10 +47,10 @@ bool isChallengeable(const JueDiYaMenViewModel& model, const yamen::NoticeRow& r
          model.getIsTaoTai(listed) == 1;
 }
 
-Node createNoticeStrip(Node holder, const multiYamen::Court& court, const Model& model, Callback rebuild) {
+Node createNoticeStrip(Node holder, const yamen::Court& court, const Model& model, Callback rebuild) {
   // A visit started here rebuilds the strip, which takes the open list and the picker with it.
-  const multiYamen::VisitEnds ends{.rebuildOpener = rebuild};
-  const multiYamen::ChallengePanel panel = multiYamen::challengeInfo(
+  const yamen::VisitEnds ends{.rebuildOpener = rebuild};
+  const yamen::ChallengePanel panel = yamen::challengeInfo(
       court,
       {.itemView = [court, model, ends](const yamen::NoticeRow& row, double width,
                                         Node panel) { return itemOf(court, model, row, width, panel, ends); },

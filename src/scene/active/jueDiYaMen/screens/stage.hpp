@@ -11,10 +11,10 @@ class JueDiYaMenViewModel;
 
 // Where the scene's screens go, beside the model they read.
 struct Stage {
-  Node view;                // parent of every screen of the scene
-  multiYamen::Court court;  // what the shared yamen screens read
-  Node bubble;              // the unread visits beside the own building
-  Node ownAlliance;         // while open, duels start from it
+  Node view;           // parent of every screen of the scene
+  yamen::Court court;  // what the shared yamen screens read
+  Node bubble;         // the unread visits beside the own building
+  Node ownAlliance;    // while open, duels start from it
   // Opens the pre-fight view; `showAttrPanel` false opens the bonus list at once.
   Fn<void(bool showAttrPanel, bool fromMap)> preFightView;
 };

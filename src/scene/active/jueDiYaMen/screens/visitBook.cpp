@@ -31,16 +31,15 @@ Prefab defendRow(const SceneVisitBook& book, const DefendRow& row) {
   item["_txtTime"].setText(book.getVisitTime(row.time));
   const bool isSecond = book.model()->release().own.isRankWindowed;
   item.rich("_rtxtVisit")
-      .setText(multiYamen::visitText(
+      .setText(yamen::visitText(
           row, {.servant = servantModel::getName(row.servantID), .memberColor = isSecond ? "" : "6cff00"},
           userModel::data().userID));
   if (row.streak > shownStreak)
     item.rich("_rtxtStreak")
-        .setText(markup::colored("DF320A", multiYamen::formatStr("challengeInfo_9", {concat(row.streak)})));
+        .setText(markup::colored("DF320A", yamen::formatStr("challengeInfo_9", {concat(row.streak)})));
   // The second release words a change of 0 as a loss, in the colour of a gain; the first as a gain.
   item.rich("_rtxtScore")
-      .setText(
-          multiYamen::scoreText(row, "createVisit_4", "createVisit_5", isSecond ? "createVisit_5" : nullptr));
+      .setText(yamen::scoreText(row, "createVisit_4", "createVisit_5", isSecond ? "createVisit_5" : nullptr));
   return item;
 }
 
@@ -64,7 +63,7 @@ Prefab enemyRow(const SceneVisitBook& book, const Model& model, const EnemyRow& 
 
 Prefab card(const SearchTarget& target) {
   const Value labels{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "联盟："}, {"l4", "分数排名："}};
-  const Prefab card = multiYamen::createTargetCard(target, labels, concat(target.areaType, "区"));
+  const Prefab card = yamen::createTargetCard(target, labels, concat(target.areaType, "区"));
   card.fill("_txtValue3", target.allianceName.empty() ? std::string("暂无联盟") : target.allianceName);
   card.fill("_txtValue4", target.place.numberOr("0"));
   return card;

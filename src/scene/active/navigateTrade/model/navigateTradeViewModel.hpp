@@ -77,7 +77,7 @@ struct ActiveDetails {
   Value reply;  // for the details panel
 };
 
-class NavigateTradeViewModel : public ViewModel, public multiTimeUI::AwardState {
+class NavigateTradeViewModel : public ViewModel, public phaseStrip::AwardState {
  public:
   NavigateTradeViewModel();
 

@@ -92,7 +92,7 @@ double addPersonalTier(ScrollView list, const NavigateTradeViewModel& model, int
 
   const Node stamp = item.add(newGroup()).at(220, lineY);
   if (isClaimed(model, tier)) {
-    stamp.add(multiTimeUI::createStamp()).setScale(0.9);
+    stamp.add(phaseStrip::createStamp()).setScale(0.9);
   } else {
     // Grey while out of reach, yet a press still says why.
     const CommonButton button =

@@ -61,12 +61,12 @@ void listAlliancePairs(ScrollView list, const Model& model) {
 void openVote(Node root, const Model& model) {
   gMusic::playEffect("button");
   model->reqAllianceVote(root.whileAlive([root, model](const Value& reply) {
-    const auto vote = [model](int64_t mvpUserID, multiUI::Voted done) {
-      model->reqVote(mvpUserID, [done](const Value& answer) { done(multiUI::VoteData::from(answer)); });
+    const auto vote = [model](int64_t mvpUserID, contest::Voted done) {
+      model->reqVote(mvpUserID, [done](const Value& answer) { done(contest::VoteData::from(answer)); });
     };
     // The panel is laid out on the canvas; the dialog's origin is the canvas centre.
-    root.add(multiUI::allianceMvpVoteView({.timeData = model->activeTimeConfig,
-                                           .resData = multiUI::VoteData::from(reply),
+    root.add(contest::allianceMvpVoteView({.timeData = model->activeTimeConfig,
+                                           .resData = contest::VoteData::from(reply),
                                            .voteFun = vote}))
         .at(-_MW, -_MH);
   }));
@@ -77,14 +77,14 @@ details::RankAward allianceAward(Node view, const Model& model, const std::share
       .model = model,
       .strip =
           [model, state] {
-            multiTimeUI::StripOptions strip{.activeType = activeType,
-                                            .awardType = 1,
-                                            .strRank = "联盟排名：",
-                                            .btnStr = "联盟榜单",
-                                            .iRank = model->alliRank.place,
-                                            .noJoin = !model->isParticipant(),
-                                            .isMvpGet = model->isMvpGet,
-                                            .mvpName = state->mvpName};
+            phaseStrip::StripOptions strip{.activeType = activeType,
+                                           .awardType = 1,
+                                           .strRank = "联盟排名：",
+                                           .btnStr = "联盟榜单",
+                                           .iRank = model->alliRank.place,
+                                           .noJoin = !model->isParticipant(),
+                                           .isMvpGet = model->isMvpGet,
+                                           .mvpName = state->mvpName};
             if (!userModel::data().isOpenMvpVote.isOff()) {
               strip.gotoVoteFunc = [state, model] { openVote(state->root, model); };
             }
@@ -127,7 +127,7 @@ void claimTier(const Model& model, const details::Host& host, int index, Node bu
     const auto celebrate = [host, awards, index] {
       details::showAwardGain(host.root, awards, details::GainKind::tier, index);
     };
-    animations::seal(stamp.add(multiTimeUI::createStamp()).setScale(0.9), {.onComplete = celebrate});
+    animations::seal(stamp.add(phaseStrip::createStamp()).setScale(0.9), {.onComplete = celebrate});
   }));
 }
 

@@ -75,7 +75,7 @@ void MainScreen::buildFrame() {
   frame_["_txtTime"].setText(timelib::format(model_->refreshCD - timelib::getCurTime()));
   createNoticeTicker(frame_["_gTicker"], *model_);
   const Node chat = frame_.add(
-      multiChatUI::chat({.g = frame_, .cType = 1, .activityType = activeBigType, .activeType = activeType}));
+      chat::chat({.g = frame_, .cType = 1, .activityType = activeBigType, .activeType = activeType}));
   chat.setAnchor(0.5, 0.5).at(frame_["_gChat"].position());
   model_->onSettled(frame_, [this] { refreshRedImg1(); });
   refreshRedImg1();

@@ -36,7 +36,7 @@ struct Mvp {
 };
 
 class RaiseArmyViewModel : public ViewModel,
-                           public multiTimeUI::AwardState,
+                           public phaseStrip::AwardState,
                            public entryBar::OpenRuns,
                            public entryBar::OwnDot {
  public:

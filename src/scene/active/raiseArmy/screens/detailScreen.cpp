@@ -75,24 +75,23 @@ void writeJoinHeader(Prefab header, const RaiseArmyViewModel& model) {
       model.mvp.name);
 }
 
-multiTimeUI::StripOptions stripOf(const RaiseArmyViewModel& model, AwardKind kind) {
+phaseStrip::StripOptions stripOf(const RaiseArmyViewModel& model, AwardKind kind) {
   const bool isPersonal = kind == AwardKind::personal, isJoin = kind == AwardKind::join;
-  return {
-      .activeType = model.iActiveType,
-      .awardType = static_cast<int>(kind),
-      .rankBtnType = isJoin ? multiTimeUI::RankKind::areaRankAndName : multiTimeUI::RankKind::whileRunning,
-      .strRank = isPersonal ? "个人排名："
-                 : isJoin   ? ""
-                            : "区服排名：",
-      .btnStr = isPersonal ? "个人榜单"
-                : isJoin   ? ""
-                           : "区服榜单",
-      .iRank = isPersonal ? model.ownRank : model.areaRank,
-      .notInRange = isJoin ? "" : "暂无排名",
-      .myRank = model.ownRank,
-      .myScore = model.iIncrease,
-      .noJoin = kind != AwardKind::area && !model.isParticipant(),
-      .homeEnd = true};
+  return {.activeType = model.iActiveType,
+          .awardType = static_cast<int>(kind),
+          .rankBtnType = isJoin ? phaseStrip::RankKind::areaRankAndName : phaseStrip::RankKind::whileRunning,
+          .strRank = isPersonal ? "个人排名："
+                     : isJoin   ? ""
+                                : "区服排名：",
+          .btnStr = isPersonal ? "个人榜单"
+                    : isJoin   ? ""
+                               : "区服榜单",
+          .iRank = isPersonal ? model.ownRank : model.areaRank,
+          .notInRange = isJoin ? "" : "暂无排名",
+          .myRank = model.ownRank,
+          .myScore = model.iIncrease,
+          .noJoin = kind != AwardKind::area && !model.isParticipant(),
+          .homeEnd = true};
 }
 
 details::RankAward awardOf(Node view, RaiseArmyViewModel& held, AwardKind kind) {

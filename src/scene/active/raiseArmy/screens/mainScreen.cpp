@@ -72,11 +72,11 @@ class MainScreen {
             {model_.sActiveName}));
     bobs_ = {animations::upDownAction(root_["_gRoleChat"]),
              animations::upDownAction(root_["_gBusinessChat"])};
-    root_["_gChatSystem"].insert(multiChatUI::chat({.g = view_,
-                                                    .cType = 1,
-                                                    .activityType = activeBigType,
-                                                    .activeType = theme,
-                                                    .isJoin = model_.isParticipant()}));
+    root_["_gChatSystem"].insert(chat::chat({.g = view_,
+                                             .cType = 1,
+                                             .activityType = activeBigType,
+                                             .activeType = theme,
+                                             .isJoin = model_.isParticipant()}));
     addBoard();
     army_.emplace(root_, model_);
     if (isSettled()) army_->show(true);

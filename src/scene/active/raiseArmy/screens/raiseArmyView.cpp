@@ -27,7 +27,7 @@ const storageData::Slot<PlotMark, std::string> plotMarks{storageData::tUserPerDa
 class RaiseArmyView : public ModelScene<RaiseArmyViewModel> {
   void create(const SceneParams&) override {
     userModel::data().isPlay = false;
-    multiChatUI::resetKuafu();
+    chat::resetKuafu();
     if (model_->opensOnList()) {
       return createListView(
           view(), *model_, [this](int smallType, Callback onLeave) { enterFromList(smallType, onLeave); },

@@ -48,7 +48,7 @@ enum class Topic {
   war,         // the war map's hit points, notices and fight button, once a visit's screens have gone
 };
 
-class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public multiTimeUI::AwardState {
+class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public phaseStrip::AwardState {
  public:
   RefuteViewModel();
 
@@ -115,7 +115,7 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   void reqVisit(Callback done);
   void reqRankAward(Callback done);
   void reqGetAlliRankList(Callback done);
-  using Voted = Fn<void(const multiUI::VoteData&)>;
+  using Voted = Fn<void(const contest::VoteData&)>;
   void reqAllianceVote(Voted done);
   void reqVote(int64_t mvpUserID, Voted done);
   void reqDamageRank(Fn<void(const DamageRank&)> done);
@@ -168,7 +168,7 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   std::optional<int> isMvpGet;
   Value firstMvp;
   std::string myMVPName;
-  std::map<int64_t, multiUI::Vote> mvpVoteData;
+  std::map<int64_t, contest::Vote> mvpVoteData;
   std::optional<Value> isCallData;      // the cached rival answer
   std::array<double, 3> inspireBuff{};  // the enemy's morale: attack, critical damage, hit points
 
@@ -193,7 +193,7 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   void mapWarOver(const Value& reply);
   void mapBuff(const Value& info);
   // Orders the votes, most first, and indexes them by candidate.
-  multiUI::VoteData checkVoteData(const Value& reply);
+  contest::VoteData checkVoteData(const Value& reply);
   // `hasType` false: the activity's type is left out, as the visit records and the placing ask.
   void direct(const std::string& code, const Value& fields, Reply onReply, bool hasType = true);
   // Wrapped, but with no re-entry after a refusal: what the re-entry itself asks.

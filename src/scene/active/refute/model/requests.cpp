@@ -242,12 +242,12 @@ void RefuteViewModel::reqGetAlliRankList(Callback done) {
   });
 }
 
-multiUI::VoteData RefuteViewModel::checkVoteData(const Value& reply) {
-  multiUI::VoteData vote = multiUI::VoteData::from(reply);
-  tablelib::bubbleSort(vote.votes, [](const multiUI::Vote& a, const multiUI::Vote& b) {
+contest::VoteData RefuteViewModel::checkVoteData(const Value& reply) {
+  contest::VoteData vote = contest::VoteData::from(reply);
+  tablelib::bubbleSort(vote.votes, [](const contest::Vote& a, const contest::Vote& b) {
     return a.votes != b.votes ? a.votes > b.votes : a.time < b.time;
   });
-  for (const multiUI::Vote& row : vote.votes) mvpVoteData[row.userID] = row;
+  for (const contest::Vote& row : vote.votes) mvpVoteData[row.userID] = row;
   return vote;
 }
 

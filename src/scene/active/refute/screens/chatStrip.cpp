@@ -7,12 +7,12 @@ namespace refute {
 void refillChat(Node host) {
   constexpr double chatY = 130;
   host.removeChildren();
-  const Node strip = multiChatUI::chat({.g = host.add(newGroup()),
-                                        .cType = 1,
-                                        .isActive = multiChatUI::Mode::mixed,
-                                        .cType2 = 2,
-                                        .activityType = activeBigType,
-                                        .activeType = activeType});
+  const Node strip = chat::chat({.g = host.add(newGroup()),
+                                 .cType = 1,
+                                 .isActive = chat::Mode::mixed,
+                                 .cType2 = 2,
+                                 .activityType = activeBigType,
+                                 .activeType = activeType});
   strip.setY(chatY);
 }
 

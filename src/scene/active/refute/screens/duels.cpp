@@ -52,11 +52,11 @@ Prefab wonLines(const RefuteViewModel& model, bool& isAwardDue) {
   lines.fill("_txtBook", result.bookExp);
   lines.fill("_txtEnemyLost", result.extra);
   lines.fill("_txtStar", result.star);
-  isAwardDue = multiYamen::showStreak(lines, model, fight.enemyInfo.deadServantNum);
+  isAwardDue = yamen::showStreak(lines, model, fight.enemyInfo.deadServantNum);
   return lines;
 }
 
-Node resultCard(const StagePtr& scene, Callback onClose, const multiYamen::FightEndParams& options) {
+Node resultCard(const StagePtr& scene, Callback onClose, const yamen::FightEndParams& options) {
   const RefuteViewModel& model = *scene->model;
   const yamen::YamenData& data = model.data;
   const bool isWon = data.fightInfo.myInfo.curHP > 0;
@@ -73,7 +73,7 @@ Node resultCard(const StagePtr& scene, Callback onClose, const multiYamen::Fight
        .imgBgType = isWon ? 1 : 2,
        .maskAlpha = 0.6,
        .onComplete = [court = scene->court, isAwardDue, kills, next, parent = options.gParent] {
-         if (*isAwardDue) return void(multiYamen::winAward(court, kills, next, parent));
+         if (*isAwardDue) return void(yamen::winAward(court, kills, next, parent));
          next();
        }});
   holdFlag(box, PlayerFlag::isPlay, false);
@@ -102,10 +102,9 @@ void fightEnded(const StagePtr& scene, bool isOver, bool timeUp) {
   warReturn(scene);
   if (!isOver) return;
   const yamen::YamenData& data = scene->model->data;
-  const Node report =
-      multiYamen::createSelect(scene->court, {.index = data.fightInfo.fightData.roleOne.servantID,
-                                              .isFightEnd = true,
-                                              .enemyAreaType = data.fightInfo.enemyInfo.areaType});
+  const Node report = yamen::createSelect(scene->court, {.index = data.fightInfo.fightData.roleOne.servantID,
+                                                         .isFightEnd = true,
+                                                         .enemyAreaType = data.fightInfo.enemyInfo.areaType});
   // On the war, so that it goes with the war map it reports to.
   if (scene->war) scene->war.add(report);
 }
@@ -118,7 +117,7 @@ void preFightView(const StagePtr& scene, std::optional<bool> showAttrPanel) {
   cui::newMaskLayer(scene->preFight, 1);
   if (scene->mapContent) scene->mapContent.removeChildren();
   const Node view = scene->view;
-  multiYamen::preFightView(
+  yamen::preFightView(
       {.court = scene->court,
        .gParent = scene->preFight,
        .gParent1 = scene->war,
@@ -129,7 +128,7 @@ void preFightView(const StagePtr& scene, std::optional<bool> showAttrPanel) {
          warReturn(scene);
        }),
        .createFightEndView =
-           [scene](const multiYamen::Court&, Callback onClose, const multiYamen::FightEndParams& options) {
+           [scene](const yamen::Court&, Callback onClose, const yamen::FightEndParams& options) {
              return resultCard(scene, std::move(onClose), options);
            },
        .createFightEndListener =

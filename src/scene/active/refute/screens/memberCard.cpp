@@ -91,9 +91,8 @@ class Card {
       gColor::setGray(card["_Btn_1"]);
       gColor::setGray(card["_Btn_2"]);
     }
-    gUI::onRelease(card["_btnChallenge"],
-                   [this, member] { attack(member, multiYamen::PickKind::challenge); });
-    gUI::onRelease(card["_btnChase"], [this, member] { attack(member, multiYamen::PickKind::chase); });
+    gUI::onRelease(card["_btnChallenge"], [this, member] { attack(member, yamen::PickKind::challenge); });
+    gUI::onRelease(card["_btnChase"], [this, member] { attack(member, yamen::PickKind::chase); });
 
     addFigure(card, member);
     const bool isSelf = tile_.side == 1 && member.userID == userModel::data().userID;
@@ -115,13 +114,13 @@ class Card {
   }
 
  private:
-  void attack(const Member& member, multiYamen::PickKind kind) const {
+  void attack(const Member& member, yamen::PickKind kind) const {
     gMusic::playEffect("button");
     RefuteViewModel& model = *scene_->model;
     if (const auto refusal = model.noAttackLeader(member.userID))
       return (void)gUI::toast(*refusal, 1000ms, 30);
-    const bool isChase = kind == multiYamen::PickKind::chase;
-    multiYamen::optionalBox(
+    const bool isChase = kind == yamen::PickKind::chase;
+    yamen::optionalBox(
         scene_->court,
         {.challengeType = kind, .enemyName = isChase ? member.name : "", .txtType = 2, .parent = host_},
         group_.whileAlive([scene = scene_, group = group_, member, isChase](int servantID, Callback close) {

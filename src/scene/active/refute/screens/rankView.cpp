@@ -92,7 +92,7 @@ class RankView {
     const std::optional<std::string> claimer =
         model.firstMvp.has(1) ? std::optional(model.firstMvp[3].text()) : std::nullopt;
     const std::shared_ptr<RefuteViewModel> shared = scene_->model;
-    group_.add(multiUI::createAllianceTiers(
+    group_.add(contest::createAllianceTiers(
         tiers, claimer,
         {.label = [shared](const AwardTier& tier) { return bandBadge(*shared, tier.min); },
          .list = {.width = listWidth, .height = listHeight, .gap = 20, .bottomPadding = listInset},
@@ -111,27 +111,27 @@ class RankView {
     RefuteViewModel& model = *scene_->model;
     strip_.removeChildren();
     const bool hasVote = userModel::data().isOpenMvpVote.isOn();
-    multiTimeUI::StripOptions options{.model = scene_->model,
-                                      .marks = marks_,
-                                      .activeType = activeType,
-                                      .awardType = 1,
-                                      .timeConfig = model.activeTimeConfig,
-                                      .strRank = "我的联盟排名：",
-                                      .btnStr = "联盟榜单",
-                                      .iRank = Rank::from(Value(model.getFightRank(model.myAllianceRank, 2))),
-                                      .noJoin = !isParticipant(),
-                                      .isMvpGet = model.isMvpGet,
-                                      .mvpName = mvpName_.empty() ? std::nullopt : std::optional(mvpName_),
-                                      .corlorHexRank = Color::hex(0xFEE959),
-                                      .fontSize = 24,
-                                      .btnType = 153,
-                                      .gParent = group_,
-                                      .imgHaveGetXY = stampAt,
-                                      .rankFunc = group_.whileAlive([this] { openList(); }),
-                                      .awardFunc = group_.whileAlive([this] { claim(); }),
-                                      .settleFunc = group_.whileAlive([this] { settle(); })};
+    phaseStrip::StripOptions options{.model = scene_->model,
+                                     .marks = marks_,
+                                     .activeType = activeType,
+                                     .awardType = 1,
+                                     .timeConfig = model.activeTimeConfig,
+                                     .strRank = "我的联盟排名：",
+                                     .btnStr = "联盟榜单",
+                                     .iRank = Rank::from(Value(model.getFightRank(model.myAllianceRank, 2))),
+                                     .noJoin = !isParticipant(),
+                                     .isMvpGet = model.isMvpGet,
+                                     .mvpName = mvpName_.empty() ? std::nullopt : std::optional(mvpName_),
+                                     .corlorHexRank = Color::hex(0xFEE959),
+                                     .fontSize = 24,
+                                     .btnType = 153,
+                                     .gParent = group_,
+                                     .imgHaveGetXY = stampAt,
+                                     .rankFunc = group_.whileAlive([this] { openList(); }),
+                                     .awardFunc = group_.whileAlive([this] { claim(); }),
+                                     .settleFunc = group_.whileAlive([this] { settle(); })};
     if (hasVote) options.gotoVoteFunc = group_.whileAlive([this] { openVote(); });
-    strip_.add(multiTimeUI::createDtime(options)).setY(stripY);
+    strip_.add(phaseStrip::createDtime(options)).setY(stripY);
   }
 
   void openList() {
@@ -150,8 +150,8 @@ class RankView {
 
   void openVote() {
     const std::shared_ptr<RefuteViewModel> model = scene_->model;
-    model->reqAllianceVote(group_.whileAlive([this, model](const multiUI::VoteData& votes) {
-      group_.add(multiUI::allianceMvpVoteView(
+    model->reqAllianceVote(group_.whileAlive([this, model](const contest::VoteData& votes) {
+      group_.add(contest::allianceMvpVoteView(
           {.timeData = model->activeTimeConfig,
            .resData = votes,
            .voteFun = [model](int64_t candidate, const RefuteViewModel::Voted& done) {
@@ -165,7 +165,7 @@ class RankView {
   Prefab root_;
   Node strip_;
   Image stamp_;
-  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
+  const std::shared_ptr<phaseStrip::StripMarks> marks_ = std::make_shared<phaseStrip::StripMarks>();
   std::string mvpName_;
 };
 

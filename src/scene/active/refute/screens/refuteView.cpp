@@ -20,7 +20,7 @@ class RefuteView : public ModelScene<RefuteViewModel> {
     scene_->court = {.model = model_,
                      .gPar = view(),
                      .preFightView = whileOpen([this] { preFightView(scene_, {}); }),
-                     .activeType = multiYamen::Variant::debate};
+                     .activeType = yamen::Variant::debate};
     // After a refused duel request the war is entered anew.
     model_->gotoMainView(whileOpen([this] { createScene(scene_); }));
     onBackKey([] { gUI::homeORmap(); });

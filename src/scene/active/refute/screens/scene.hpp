@@ -13,11 +13,11 @@ namespace refute {
 
 struct Stage {
   std::shared_ptr<RefuteViewModel> model;
-  multiYamen::Court court;  // the shared yamen screens', in the debate's wording
-  Node view;                // the scene's own view
-  Node content;             // holds the main screen
-  Node chat;                // the main screen's chat strip
-  Node war;                 // the war map, while one is open
+  yamen::Court court;  // the shared yamen screens', in the debate's wording
+  Node view;           // the scene's own view
+  Node content;        // holds the main screen
+  Node chat;           // the main screen's chat strip
+  Node war;            // the war map, while one is open
   Node mapContent;
   Node preFight;
 };

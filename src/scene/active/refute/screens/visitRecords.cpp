@@ -56,7 +56,7 @@ Prefab defendRow(const DefendRow& row) {
   item.rich("_rtxtVisit").setText(visitSentence(row, userModel::data().userID));
   if (row.streak > shownStreak)
     item.rich("_rtxtStreak")
-        .setText(markup::colored("DF320A", multiYamen::formatStr("challengeInfo_9", {concat(row.streak)})));
+        .setText(markup::colored("DF320A", yamen::formatStr("challengeInfo_9", {concat(row.streak)})));
   item.rich("_rtxtHP").setText(hpLine(row));
   return item;
 }
@@ -123,30 +123,28 @@ class DebateVisitBook : public yamen::VisitBook {
 
 std::string visitSentence(const DefendRow& row, int64_t ownUserID) {
   const std::string servant = servantModel::getName(row.servantID);
-  const std::string verb = multiYamen::visitWord(row.fightType);
+  const std::string verb = yamen::visitWord(row.fightType);
   const markup::Rich member{
       markup::colored(row.memberUserID == ownUserID ? "fee95a" : "FFF1DF", row.memberName)};
   if (row.isAllBeaten)
-    return multiYamen::formatStr(multiYamen::keyFor("visitInfo_1", row.isOneKey),
-                                 {servant, verb, concat(row.beaten), member, "FFF1DF"});
+    return yamen::formatStr(yamen::keyFor("visitInfo_1", row.isOneKey),
+                            {servant, verb, concat(row.beaten), member, "FFF1DF"});
   if (row.beaten <= 0)
-    return multiYamen::formatStr(multiYamen::keyFor("visitInfo_2", row.isOneKey), {servant, verb, member});
-  return multiYamen::formatStr(multiYamen::keyFor("visitInfo_3", row.isOneKey),
-                               {servant, verb, concat(row.beaten), member, "FFF1DF"});
+    return yamen::formatStr(yamen::keyFor("visitInfo_2", row.isOneKey), {servant, verb, member});
+  return yamen::formatStr(yamen::keyFor("visitInfo_3", row.isOneKey),
+                          {servant, verb, concat(row.beaten), member, "FFF1DF"});
 }
 
 std::string hpLine(const DefendRow& row) {
-  if (row.scoreChange == 0)
-    return markup::colored("6CFF00", multiYamen::formatStr("createVisit_6", {"", "0"}));
-  std::string line =
-      multiYamen::formatStr("createVisit_7", {"", concat(mathlib::magnitude(row.scoreChange))});
+  if (row.scoreChange == 0) return markup::colored("6CFF00", yamen::formatStr("createVisit_6", {"", "0"}));
+  std::string line = yamen::formatStr("createVisit_7", {"", concat(mathlib::magnitude(row.scoreChange))});
   if (row.scoreChange < 0 && row.fightType == yamen::FightType::chase)
-    line = multiYamen::formatStr("createVisit_3", {line});
+    line = yamen::formatStr("createVisit_3", {line});
   return markup::colored("DF320A", line);
 }
 
 Node openVisitRecords(const StagePtr& scene) {
-  return multiYamen::openVisits(scene->court, std::make_shared<DebateVisitBook>(scene->model), {});
+  return yamen::openVisits(scene->court, std::make_shared<DebateVisitBook>(scene->model), {});
 }
 
 }  // namespace refute

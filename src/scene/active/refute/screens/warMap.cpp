@@ -143,13 +143,13 @@ class WarMap {
   }
 
   void addChat() const {
-    const Node chat = multiChatUI::chat({.g = scene_->view,
-                                         .cType = 2,
-                                         .isActive = multiChatUI::Mode::mixed,
-                                         .cType2 = 2,
-                                         .activityType = activeBigType,
-                                         .activeType = activeType,
-                                         .textLen = 470});
+    const Node chat = chat::chat({.g = scene_->view,
+                                  .cType = 2,
+                                  .isActive = chat::Mode::mixed,
+                                  .cType2 = 2,
+                                  .activityType = activeBigType,
+                                  .activeType = activeType,
+                                  .textLen = 470});
     root_["_gChat"].insert(chat);
     chat.setY(chatDown);
   }
@@ -286,27 +286,27 @@ class WarMap {
       case VisitState::ready:
         return model.reqRival(war_.whileAlive([this, toPreFight] {
           RefuteViewModel& rival = *scene_->model;
-          screen_.add(multiYamen::createSelect(
-              scene_->court, {.index = rival.data.myServantID,
-                              .btnListener1 = war_.whileAlive([this, toPreFight] {
-                                const yamen::YamenData& now = scene_->model->data;
-                                scene_->model->reqReady({.fightType = yamen::FightType::arrest,
-                                                         .enemyUserID = now.enemyUserID,
-                                                         .servantID = now.myServantID},
-                                                        toPreFight);
-                              }),
-                              .txtType = 1,
-                              .imgBgType = 2}));
+          screen_.add(yamen::createSelect(scene_->court, {.index = rival.data.myServantID,
+                                                          .btnListener1 = war_.whileAlive([this, toPreFight] {
+                                                            const yamen::YamenData& now = scene_->model->data;
+                                                            scene_->model->reqReady(
+                                                                {.fightType = yamen::FightType::arrest,
+                                                                 .enemyUserID = now.enemyUserID,
+                                                                 .servantID = now.myServantID},
+                                                                toPreFight);
+                                                          }),
+                                                          .txtType = 1,
+                                                          .imgBgType = 2}));
         }));
       case VisitState::running:
         return model.reqEnterPreFight(war_.whileAlive([this] {
           if (sortieEnd() > timelib::getCurTime()) return preFightView(scene_, false);
-          screen_.add(multiYamen::createSelect(scene_->court, {.index = scene_->model->data.myServantID,
-                                                               .isFightEnd = true,
-                                                               .btnListener2 = war_.whileAlive([this] {
-                                                                 refreshMapNotice();
-                                                                 refreshBtnState();
-                                                               })}));
+          screen_.add(yamen::createSelect(scene_->court, {.index = scene_->model->data.myServantID,
+                                                          .isFightEnd = true,
+                                                          .btnListener2 = war_.whileAlive([this] {
+                                                            refreshMapNotice();
+                                                            refreshBtnState();
+                                                          })}));
         }));
       case VisitState::cooling: return (void)gUI::toast("出战冷却中");
       case VisitState::extraOnly:
@@ -341,7 +341,7 @@ class WarMap {
     const bool isOpen = sortieEnd() > timelib::getCurTime();
     if (isOpen && data.lastCombo != 0 && data.lastCombo == model.getCurNeedWinNum(data.lastCombo) &&
         !data.haveReceive)
-      multiYamen::winAward(scene_->court, data.lastCombo, {}, screen_);
+      yamen::winAward(scene_->court, data.lastCombo, {}, screen_);
   }
 
   StagePtr scene_;

@@ -33,15 +33,15 @@ constexpr const char* actions[2][2][2] = {
      {"属下门客{1} 一键全歼 <text color = '6cff00'>{2}</text> {3}名门客，造成{4}点伤害{5}",
       "属下门客{1} 一键追捕全歼 <text color = '6cff00'>{2}</text> {3}名门客，造成{4}点伤害{5}"}}};
 
-void challenge(const multiYamen::Court& court, const yamen::NoticeRow& row, Node panel,
+void challenge(const yamen::Court& court, const yamen::NoticeRow& row, Node panel,
                const RefuteViewModel& model) {
   gMusic::playEffect("button");
   if (const std::optional<std::string> why = model.noAttackLeader(row.userID)) {
     gUI::toast(*why, 1000ms, toastSize);
     return;
   }
-  multiYamen::challengePlayer(court, panel,
-                              {.userID = row.userID, .name = row.name, .areaType = row.areaType}, {});
+  yamen::challengePlayer(court, panel, {.userID = row.userID, .name = row.name, .areaType = row.areaType},
+                         {});
 }
 
 }  // namespace
@@ -53,8 +53,8 @@ std::string reportSentence(const yamen::NoticeRow& row, const std::string& serva
   const bool isChase = row.fightType == yamen::FightType::chase;
   const markup::Arg values[] = {servantName, row.beatenName, concat(row.beaten), concat(row.damage), suffix};
   const std::string action = markup::fill(actions[row.isAllBeaten][row.isOneKey][isChase], values);
-  const std::string streak = isStreak ? multiYamen::formatStr("challengeInfo_7", {concat(row.streak)}) : "";
-  return multiYamen::formatStr("challengeInfo_8", {markup::Rich{action}, markup::Rich{streak}});
+  const std::string streak = isStreak ? yamen::formatStr("challengeInfo_7", {concat(row.streak)}) : "";
+  return yamen::formatStr("challengeInfo_8", {markup::Rich{action}, markup::Rich{streak}});
 }
 
 bool isRival(const yamen::NoticeRow& row, int64_t sideOne, int64_t ownArea) {
@@ -67,14 +67,14 @@ std::pair<std::string, std::string> killColours(const yamen::KillInfo& kill, int
   return {red, blue};
 }
 
-multiYamen::ChallengePanel createWarNotices(const multiYamen::Court& court, const RefuteViewModel& model) {
+yamen::ChallengePanel createWarNotices(const yamen::Court& court, const RefuteViewModel& model) {
   const int64_t sideOne = model.allianceList[0].id;
   const int64_t ownArea = runtimeData::data().areaType;
   const auto itemView = [court, &model, sideOne, ownArea](const yamen::NoticeRow& row, double width,
                                                           Node panel) {
     const Prefab item =
         gFabsMgr("active.refuteView.refuteViewMapFabs").create("createNoticeItem", {{"width", width}});
-    item.fill("_txtName", row.name, multiYamen::formatStr("userid_3", {concat(row.userID)}))
+    item.fill("_txtName", row.name, yamen::formatStr("userid_3", {concat(row.userID)}))
         .setFillColor(row.allianceID == sideOne ? gColor::blue1 : gColor::red);
     const cui::RichText info = item.rich("_rtxtInfo");
     info.setText(reportSentence(row, servantModel::getName(row.servantID)));
@@ -86,9 +86,9 @@ multiYamen::ChallengePanel createWarNotices(const multiYamen::Court& court, cons
                    .at(width - buttonRight, buttonY);
       gUI::onRelease(button, [court, row, panel, &model] { challenge(court, row, panel, model); });
     }
-    return multiYamen::NoticeItem{item, info, item["_txtTime"], button};
+    return yamen::NoticeItem{item, info, item["_txtTime"], button};
   };
-  return multiYamen::challengeInfo(
+  return yamen::challengeInfo(
       court, {.uiType = 2, .itemView = itemView, .funKill = [sideOne, ownArea](const yamen::KillInfo& kill) {
                 return killColours(kill, sideOne, ownArea);
               }});

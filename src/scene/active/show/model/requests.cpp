@@ -45,7 +45,7 @@ void ShowViewModel::reqEnter(const SceneParams& params, Reply enter) {
 void ShowViewModel::reqEnter2(Callback done) {
   send("130000_GC", {}, [this, done](const Value& reply) {
     const gReq::ConfigQuery query{
-        .verNo = reply["verNo"], .rankType = rankType, .areaID = multiUI::areaID(rankType)};
+        .verNo = reply["verNo"], .rankType = rankType, .areaID = contest::areaID(rankType)};
     gReq::reqConfigGC(query, keepingAlive([this, done, reply](const Value& record) {
                         mapConfig(record);
                         mapEntry(reply);

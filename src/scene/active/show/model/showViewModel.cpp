@@ -26,12 +26,12 @@ PlayerKey ownKey() { return {static_cast<int>(runtimeData::data().areaType), use
 }  // namespace
 
 ActivityTime ShowViewModel::runOf(int rankType) {
-  return ActivityTime::last(multiUI::crossServerType, rankType).value_or(ActivityTime{});
+  return ActivityTime::last(contest::crossServerType, rankType).value_or(ActivityTime{});
 }
 
 bool ShowViewModel::getIsOpen(int smallType) const {
   return std::ranges::any_of(
-      ActivityTime::all(multiUI::crossServerType),
+      ActivityTime::all(contest::crossServerType),
       [smallType](const ActivityTime& time) { return time.smallType == smallType && time.isOpen(); });
 }
 
@@ -44,7 +44,7 @@ NoticeGoto ShowViewModel::getIsNoticeGoto(int digit) const {
 
 RequestScope ShowViewModel::scope() const {
   return {.rankType = rankType,
-          .areaID = multiUI::areaID(rankType),
+          .areaID = contest::areaID(rankType),
           .areaType = runtimeData::data().areaType,
           .isByUserID = true};
 }

@@ -42,7 +42,7 @@ enum class Topic {
   outcome,   // the own outcome and chance rank, as the award list tells them
 };
 
-class ShowViewModel : public ViewModel, public multiTimeUI::AwardState {
+class ShowViewModel : public ViewModel, public phaseStrip::AwardState {
  public:
   bool getIsOpen(int smallType = 0) const override;
   NoticeGoto getIsNoticeGoto(int digit) const override;

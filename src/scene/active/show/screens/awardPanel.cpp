@@ -134,21 +134,21 @@ class AwardPanel {
     list.setScrollHeight(y);
   }
 
-  multiTimeUI::StripOptions stripOptions() {
-    multiTimeUI::StripOptions options{.model = model_,
-                                      .marks = marks_,
-                                      .awardType = awardType_,
-                                      .timeConfig = model_->activeTimeConfig,
-                                      .fontSize = stripFont,
-                                      .btnType = stripButtonType,
-                                      .gParent = root_["_gStamp"],
-                                      .imgHaveGetXY = stampAt};
+  phaseStrip::StripOptions stripOptions() {
+    phaseStrip::StripOptions options{.model = model_,
+                                     .marks = marks_,
+                                     .awardType = awardType_,
+                                     .timeConfig = model_->activeTimeConfig,
+                                     .fontSize = stripFont,
+                                     .btnType = stripButtonType,
+                                     .gParent = root_["_gStamp"],
+                                     .imgHaveGetXY = stampAt};
     options.rankFunc = [this] { openRank(); };
     options.awardFunc = [this] { claim(); };
     options.settleFunc = [this] { model_->reqEnterAwardList([] {}); };
     if (awardType_ == selectionAward) {
       const Status status = selectionStatus(*model_);
-      options.rankBtnType = multiTimeUI::RankKind::teamName;
+      options.rankBtnType = phaseStrip::RankKind::teamName;
       options.btnStr = "选秀结果";
       options.iRank = Rank(model_->selectedInfo.outcome);
       options.myTeamName = status.text;
@@ -165,7 +165,7 @@ class AwardPanel {
   void rebuildStrip() {
     const Node holder = root_["_gStrip"];
     holder.removeChildren();
-    holder.add(multiTimeUI::createDtime(stripOptions()));
+    holder.add(phaseStrip::createDtime(stripOptions()));
   }
 
   void openRank() {
@@ -202,7 +202,7 @@ class AwardPanel {
     gMusic::playEffect("up_bgm");
     rebuildStrip();
     refreshRedImg2();
-    const Image stamp = root_["_gStamp"].add(multiTimeUI::createStamp()).at(stampAt).as<Image>();
+    const Image stamp = root_["_gStamp"].add(phaseStrip::createStamp()).at(stampAt).as<Image>();
     stamp.hide();
     const ClaimCaption caption{.awardType = awardType_,
                                .outcomeKind = outcomeKind,
@@ -213,7 +213,7 @@ class AwardPanel {
 
   Prefab root_;
   const std::shared_ptr<ShowViewModel> model_;
-  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
+  const std::shared_ptr<phaseStrip::StripMarks> marks_ = std::make_shared<phaseStrip::StripMarks>();
   Tab tabs_[2];
   int awardType_ = selectionAward;
 };

@@ -72,7 +72,7 @@ std::string_view countdownColour(Phase phase) {
 class ShowView : public ModelScene<ShowViewModel> {
   void create(const SceneParams&) override {
     // The event chat starts from its own history, not another event's.
-    multiChatUI::resetKuafu();
+    chat::resetKuafu();
     userModel::data().isPlay = false;
     createMainView();
   }
@@ -211,7 +211,7 @@ class ShowView : public ModelScene<ShowViewModel> {
 
   void writeServers() {
     const packs::ServerLineText line =
-        packs::cutServers(multiUI::areaList(model_->rankType), {.width = serverLineWidth});
+        packs::cutServers(contest::areaList(model_->rankType), {.width = serverLineWidth});
     // A cut line already ends in "...".
     root_["_txtJoinArea"].setText(line.shown + "区");
     root_["_gAreaLink"].setVisible(line.isCut);
@@ -252,10 +252,10 @@ class ShowView : public ModelScene<ShowViewModel> {
   }
 
   void addChat() {
-    const Node chat = multiChatUI::chat({.g = view(),
-                                         .activityType = showActivityType,
-                                         .activeType = model_->rankType,
-                                         .isJoin = model_->selectedInfo.placeID != 0});
+    const Node chat = chat::chat({.g = view(),
+                                  .activityType = showActivityType,
+                                  .activeType = model_->rankType,
+                                  .isJoin = model_->selectedInfo.placeID != 0});
     root_.add(chat);
   }
 

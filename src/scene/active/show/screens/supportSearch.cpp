@@ -87,7 +87,7 @@ class SupportSearch {
   void buildSearchBar() {
     root_["_txtServer"].setText(gFunc::getPlatString(server_));
     const Node servers = root_["_gServerList"].hide();
-    searchDrops::buildServers(servers, multiUI::areaList(model_.rankType),
+    searchDrops::buildServers(servers, contest::areaList(model_.rankType),
                               {.shownRows = 8, .fullHeight = 425}, [this](int64_t area) {
                                 textEntry::end();
                                 selectServer(static_cast<int>(area));

@@ -173,9 +173,9 @@ void UnionClashViewModel::mapEntered(const Value& answer) {
     mappingCity(storedRecord().mapping);
   }
   data.tWinTimes = yamen::winTimesOf(yamen::tables().combo);
-  clash.coalitionAwards = multiUI::tiersOf("multiAreaRankAward", activeType);
-  clash.personalAwards = multiUI::tiersOf("multiPerRankAward", activeType);
-  clash.mvpAwards = multiUI::tiersOf("multiJoinRankAward", activeType);
+  clash.coalitionAwards = contest::tiersOf("multiAreaRankAward", activeType);
+  clash.personalAwards = contest::tiersOf("multiPerRankAward", activeType);
+  clash.mvpAwards = contest::tiersOf("multiJoinRankAward", activeType);
 }
 
 void UnionClashViewModel::takeCities(const Value& unionInfo) {

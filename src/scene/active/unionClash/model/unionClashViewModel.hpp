@@ -91,7 +91,7 @@ enum class Topic {
   settlement,   // the ranks as the settlement left them: the details' dots and the MVP line
 };
 
-class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, public multiTimeUI::AwardState {
+class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, public phaseStrip::AwardState {
  public:
   UnionClashViewModel();
 

@@ -80,7 +80,7 @@ details::RankAward awardOf(Stage* stage, const Model& model, const TabLook& look
           [model, look] {
             const ClashData& clash = model->clash;
             const auto rank = clash.myRankInfo.find(static_cast<int>(look.type));
-            return multiTimeUI::StripOptions{
+            return phaseStrip::StripOptions{
                 .activeType = activeType,
                 .awardType = static_cast<int>(look.type),
                 .strRank = look.label,

@@ -40,7 +40,7 @@ std::string cityTitle(const UnionClashViewModel& model, int64_t unionID, int cit
 
 struct Dispatch {
   Model model;
-  multiYamen::Court court;
+  yamen::Court court;
   yamen::FightType kind;
   Popup popup;
   ScrollView list;

@@ -64,14 +64,13 @@ Prefab wonLines(const UnionClashViewModel& model, bool& isAwardDue) {
   lines.fill("_txtCityLost", result.extra);
   lines.fill("_txtStar", result.star);
   showBonus(lines, model);
-  isAwardDue = multiYamen::showStreak(lines, model, fight.enemyInfo.deadServantNum);
+  isAwardDue = yamen::showStreak(lines, model, fight.enemyInfo.deadServantNum);
   return lines;
 }
 
 }  // namespace
 
-Node showFightResult(const multiYamen::Court& court, Callback onClose,
-                     const multiYamen::FightEndParams& options) {
+Node showFightResult(const yamen::Court& court, Callback onClose, const yamen::FightEndParams& options) {
   const auto* model = dynamic_cast<const UnionClashViewModel*>(court.model.get());
   if (!model) return {};
   const yamen::YamenData& data = model->data;
@@ -85,8 +84,7 @@ Node showFightResult(const multiYamen::Court& court, Callback onClose,
                                     .imgBgType = isWon ? 1 : 2,
                                     .maskAlpha = 0.6,
                                     .onComplete = [court, isAwardDue, kills, onClose] {
-                                      if (*isAwardDue)
-                                        return void(multiYamen::winAward(court, kills, onClose));
+                                      if (*isAwardDue) return void(yamen::winAward(court, kills, onClose));
                                       onClose();
                                     }});
   holdFlag(box, PlayerFlag::isPlay, false);

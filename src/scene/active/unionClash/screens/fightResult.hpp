@@ -6,9 +6,8 @@
 // lost.
 namespace unionClash {
 
-// A `multiYamen::FightEndView`, for a court of the coalition war. `onClose` runs once the box is tapped
+// A `yamen::FightEndView`, for a court of the coalition war. `onClose` runs once the box is tapped
 // away, after the streak award when the duel completed a streak.
-Node showFightResult(const multiYamen::Court& court, Callback onClose,
-                     const multiYamen::FightEndParams& options = {});
+Node showFightResult(const yamen::Court& court, Callback onClose, const yamen::FightEndParams& options = {});
 
 }  // namespace unionClash

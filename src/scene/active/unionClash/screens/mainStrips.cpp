@@ -138,7 +138,7 @@ void pressAction(Stage* stage, const Model& model, yamen::VisitState state) {
   using yamen::VisitState;
   switch (state) {
     case VisitState::ready:
-      multiYamen::createSelect(
+      yamen::createSelect(
           stage->court,
           {.index = model->data.myServantID,
            .btnListener1 = [stage, model] { createDispatchView(stage, model, yamen::FightType::arrest); },

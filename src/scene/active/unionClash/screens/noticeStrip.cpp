@@ -61,11 +61,11 @@ std::string actionSentence(const UnionClashViewModel& model, const yamen::Notice
                                     : (isChase ? "challengeInfo_3" : "challengeInfo_2");
   const CityPlace place = placeOf(model, row.beatenAreaType);
   const yamen::CityName name = model.getCityName(static_cast<int>(place.unionID), place.cityID);
-  const std::string defender = multiYamen::formatStr(
+  const std::string defender = yamen::formatStr(
       "connector_3",
       {row.beatenName, name.coalition, name.city, suffixOf(model, row.beatenPosition, row.beatenAreaType)});
-  return multiYamen::formatStr(multiYamen::keyFor(key, row.isOneKey),
-                               {servantModel::getName(row.servantID), markup::Rich{defender}, row.beaten});
+  return yamen::formatStr(yamen::keyFor(key, row.isOneKey),
+                          {servantModel::getName(row.servantID), markup::Rich{defender}, row.beaten});
 }
 
 void showNoticeBar(Node layer, Stage* stage, const Model& model) {
@@ -76,23 +76,23 @@ void showNoticeBar(Node layer, Stage* stage, const Model& model) {
     item["_txtName"].setText(attackerLine(*model, row));
     const cui::RichText info = item.rich("_rtxtInfo");
     const std::string sentence = actionSentence(*model, row);
-    info.setText(isStrip ? sentence
-                         : multiYamen::formatStr(
-                               "challengeInfo_8",
-                               {markup::Rich{sentence}, markup::Rich{multiYamen::streakTail(row.streak)}}));
+    info.setText(isStrip
+                     ? sentence
+                     : yamen::formatStr("challengeInfo_8", {markup::Rich{sentence},
+                                                            markup::Rich{yamen::streakTail(row.streak)}}));
     item.fill("_txtTime", row.timeText);
-    multiYamen::NoticeItem shown{item, info, item["_txtTime"], {}};
+    yamen::NoticeItem shown{item, info, item["_txtTime"], {}};
     if (isStrip || placeOf(*model, row.areaType).unionID == model->clash.myCity.unionID) return shown;
     const yamen::LastChallenge target{row.userID, row.name, row.areaType};
-    multiYamen::addChallengeButton(shown, [stage, model, panel, target] {
+    yamen::addChallengeButton(shown, [stage, model, panel, target] {
       if (mayChallenge(*model, target))
-        multiYamen::challengePlayer(stage->court, panel, target, stage->visitEnds, warNotes);
+        yamen::challengePlayer(stage->court, panel, target, stage->visitEnds, warNotes);
     });
     return shown;
   };
   const Model bound = model;
   layer.removeChildren();
-  layer.add(multiYamen::challengeInfo(
+  layer.add(yamen::challengeInfo(
       stage->court,
       {.itemView = itemView,
        .funKill =

@@ -75,7 +75,7 @@ Prefab defendRow(const UnionClashViewModel& model, const DefendRow& row) {
   item.rich("_rtxtVisit").setText(defenceSentence(model, row));
   if (row.streak > shownStreak)
     item.rich("_rtxtStreak")
-        .setText(markup::colored("DF320A", multiYamen::formatStr("challengeInfo_9", {concat(row.streak)})));
+        .setText(markup::colored("DF320A", yamen::formatStr("challengeInfo_9", {concat(row.streak)})));
   item.rich("_rtxtScore").setText(markup::colored("DF320A", defenceFoot(model, row)));
   return item;
 }
@@ -224,38 +224,37 @@ yamen::VisitLook WarVisitBook::look() const {
 std::string defenceSentence(const UnionClashViewModel& model, const DefendRow& row) {
   const std::string servant = servantModel::getName(row.servantID);
   const std::string protector = servantModel::getName(row.protectServantID);
-  const std::string verb = multiYamen::visitWord(row.fightType);
+  const std::string verb = yamen::visitWord(row.fightType);
   const std::string damage = concat(row.protectDamage);
   if (row.protectOutcome == 1)
     return row.isTurnedAway
-               ? multiYamen::formatStr("visitInfo_4", {servant, verb, row.protectName, protector})
-               : multiYamen::formatStr("visitInfo_5", {servant, verb, row.protectName, protector, damage});
+               ? yamen::formatStr("visitInfo_4", {servant, verb, row.protectName, protector})
+               : yamen::formatStr("visitInfo_5", {servant, verb, row.protectName, protector, damage});
   if (row.protectOutcome == 2)
     return row.isTurnedAway
-               ? multiYamen::formatStr("visitInfo_6", {servant, verb, row.protectName, protector})
-               : multiYamen::formatStr("visitInfo_7", {servant, verb, row.protectName, protector, damage});
+               ? yamen::formatStr("visitInfo_6", {servant, verb, row.protectName, protector})
+               : yamen::formatStr("visitInfo_7", {servant, verb, row.protectName, protector, damage});
   const yamen::CityName visited = cityOfArea(model, row.memberAreaType);
   const std::string office = officeOf(model, row.memberPosition, row.memberAreaType);
-  const std::string label = multiYamen::formatStr(
+  const std::string label = yamen::formatStr(
       "brackets_2", {row.memberName, office.empty() ? visited.city : visited.city + "-" + office,
                      gFunc::getPlatString(row.memberAreaType)});
   const bool isSelf = model.isOwn(row.memberAreaType, row.memberUserID);
   const markup::Rich visitedLabel{
       concat("<text color = '", isSelf ? "fee95a" : "FFF1DF", "'>", label, "</text>")};
   if (row.isAllBeaten)
-    return multiYamen::formatStr(multiYamen::keyFor("visitInfo_1", row.isOneKey),
-                                 {servant, verb, concat(row.beaten), visitedLabel, "FFF1DF"});
+    return yamen::formatStr(yamen::keyFor("visitInfo_1", row.isOneKey),
+                            {servant, verb, concat(row.beaten), visitedLabel, "FFF1DF"});
   if (row.beaten <= 0)
-    return multiYamen::formatStr(multiYamen::keyFor("visitInfo_2", row.isOneKey),
-                                 {servant, verb, visitedLabel});
-  return multiYamen::formatStr(multiYamen::keyFor("visitInfo_3", row.isOneKey),
-                               {servant, verb, concat(row.beaten), visitedLabel, "FFF1DF"});
+    return yamen::formatStr(yamen::keyFor("visitInfo_2", row.isOneKey), {servant, verb, visitedLabel});
+  return yamen::formatStr(yamen::keyFor("visitInfo_3", row.isOneKey),
+                          {servant, verb, concat(row.beaten), visitedLabel, "FFF1DF"});
 }
 
 std::string defenceFoot(const UnionClashViewModel& model, const DefendRow& row) {
   const yamen::CityName visited = cityOfArea(model, row.memberAreaType);
   std::string line =
-      multiYamen::formatStr("createVisit_7", {visited.city, concat(mathlib::magnitude(row.scoreChange))});
+      yamen::formatStr("createVisit_7", {visited.city, concat(mathlib::magnitude(row.scoreChange))});
   if (row.fightType != yamen::FightType::chase || row.scoreChange == 0) return line;
   const std::string office = officeOf(model, row.memberPosition, row.memberAreaType);
   if (office.empty()) return line + "（扣分翻倍）";
@@ -264,7 +263,7 @@ std::string defenceFoot(const UnionClashViewModel& model, const DefendRow& row) 
 }
 
 Node createOpponentLists(Stage* stage, const Model& model) {
-  return multiYamen::openVisits(stage->court, std::make_shared<WarVisitBook>(model), stage->visitEnds);
+  return yamen::openVisits(stage->court, std::make_shared<WarVisitBook>(model), stage->visitEnds);
 }
 
 }  // namespace unionClash

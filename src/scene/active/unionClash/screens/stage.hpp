@@ -20,9 +20,9 @@ struct Stage {
   double stripDrop = 0;    // under the damage strip, when it shows
   bool isMapOnOwn = true;  // the map's layouts scroll to the own coalition
   // What the shared yamen screens read.
-  multiYamen::Court court;
+  yamen::Court court;
   // How a visit started by a shared list ends.
-  multiYamen::VisitEnds visitEnds;
+  yamen::VisitEnds visitEnds;
 };
 
 PrefabModule mainFabs();

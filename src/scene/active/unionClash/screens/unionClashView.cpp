@@ -47,11 +47,11 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     stage_->visitEnds = {.protectEndListener = whileOpen([this] { reloadMainView({}); }),
                          .createFightEndListener = whileOpen([this](bool isOver) { fightEnded(isOver); })};
     // The coalition chat must not show another activity's cross-server lines.
-    multiChatUI::resetKuafu();
+    chat::resetKuafu();
     stage_->court = {.model = model_,
                      .gPar = view(),
                      .preFightView = whileOpen([this] { preFightView(true); }),
-                     .activeType = multiYamen::Variant::cityWar};
+                     .activeType = yamen::Variant::cityWar};
     model_->gotoMainView(whileOpen([this] { createScene(); }));
     createMainView();
     stage_->isMapOnOwn = false;
@@ -122,14 +122,14 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     const CityPlace own = model_->clash.myCity;
     const yamen::CityName name = model_->getCityName(static_cast<int>(own.unionID), own.cityID);
     const yamen::CityName imperial = model_->getCityName(static_cast<int>(own.unionID), imperialCity);
-    multiChatUI::unionChat({.g = main_["_gChat"],
-                            .cType = 2,
-                            .areaID = model_->clash.areaID,
-                            .unionID = own.unionID,
-                            .unionName = own.isPlaced() ? name.coalition + "·" + name.city : "0",
-                            .rankType = activeType,
-                            .activityType = 9,
-                            .mainUnionAreaType = own.isPlaced() ? imperial.areaType : 0});
+    chat::unionChat({.g = main_["_gChat"],
+                     .cType = 2,
+                     .areaID = model_->clash.areaID,
+                     .unionID = own.unionID,
+                     .unionName = own.isPlaced() ? name.coalition + "·" + name.city : "0",
+                     .rankType = activeType,
+                     .activityType = 9,
+                     .mainUnionAreaType = own.isPlaced() ? imperial.areaType : 0});
     main_["_gChat"].setY(chatDrop);
   }
 
@@ -157,7 +157,7 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     if (model_->activeState().phase >= Phase::settling) return;
     if (data.lastCombo != 0 && data.lastCombo == model_->getCurNeedWinNum(data.lastCombo) &&
         !data.haveReceive)
-      multiYamen::winAward(stage_->court, data.lastCombo);
+      yamen::winAward(stage_->court, data.lastCombo);
   }
 
   void startCityRefresh() {
@@ -182,7 +182,7 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     preFight_ = view().add(newGroup());
     cui::newMaskLayer(preFight_, 1);
     const Model model = model_;
-    multiYamen::preFightView(
+    yamen::preFightView(
         {.court = stage_->court,
          .gParent = preFight_,
          .showAttrPanel = showAttrPanel,
@@ -193,8 +193,7 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
          }),
          .protectEndListener = whileOpen([this] { reloadMainView({}); }),
          .createFightEndView =
-             [model](const multiYamen::Court& court, Callback onClose,
-                     const multiYamen::FightEndParams& options) {
+             [model](const yamen::Court& court, Callback onClose, const yamen::FightEndParams& options) {
                return showFightResult(
                    court,
                    [model, onClose] {
@@ -219,12 +218,12 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     preFight_.removeSelf();
     gMusic::rePlayBGM("raid");
     const Model model = model_;
-    multiYamen::createSelect(stage_->court, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
-                                             .isFightEnd = true,
-                                             .btnListener2 = whileOpen([model] { model->tellHitPoints(); }),
-                                             .txtType = 2,
-                                             .imgBgType = 2,
-                                             .curSceneLv2 = reportIndex});
+    yamen::createSelect(stage_->court, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
+                                        .isFightEnd = true,
+                                        .btnListener2 = whileOpen([model] { model->tellHitPoints(); }),
+                                        .txtType = 2,
+                                        .imgBgType = 2,
+                                        .curSceneLv2 = reportIndex});
   }
 
   Stage* stage_ = nullptr;

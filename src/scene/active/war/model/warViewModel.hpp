@@ -110,7 +110,7 @@ struct WarData {
 };
 
 class WarViewModel : public ViewModel,
-                     public multiTimeUI::AwardState,
+                     public phaseStrip::AwardState,
                      public allianceFight::BattleModel,
                      public allianceFight::MatchCardModel,
                      public allianceFight::DispatchModel {

@@ -27,7 +27,7 @@ PrefabModule fabs() { return gFabsMgr("active.warView.admireFabs"); }
 
 class RecordPanel {
  public:
-  RecordPanel(Popup popup, Prefab body, WarViewModel& model, multiAllianceFight::War war)
+  RecordPanel(Popup popup, Prefab body, WarViewModel& model, allianceFight::War war)
       : popup_(popup), body_(body), model_(model), war_(std::move(war)), recordCount_(log().size()) {
     const AdmireInfo& info = model_.data.myAdmireInfo;
     body.fill("_txtName", info.name);
@@ -193,14 +193,14 @@ class RecordPanel {
         record->matchID, admired, popup_.whileAlive([this, warID, result, isBye](int kind) {
           if (kind != 1) return allianceFight::createRoundResult(popup_, model_.battle(), result, isBye);
           const bool isSkip = model_.isFirstLookCombat(warID) == 1;
-          multiAllianceFight::intoFightView({.war = war_, .isSkip = isSkip, .group = popup_}).doPlay(0);
+          allianceFight::intoFightView({.war = war_, .isSkip = isSkip, .group = popup_}).doPlay(0);
         }));
   }
 
   Popup popup_;
   Prefab body_;
   WarViewModel& model_;
-  const multiAllianceFight::War war_;
+  const allianceFight::War war_;
   const size_t recordCount_;  // L: later answers do not change it
   int settled_ = 0;
   std::vector<Node> cards_;

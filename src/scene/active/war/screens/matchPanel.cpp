@@ -37,7 +37,7 @@ std::string power(int64_t value) { return numlib::YW(static_cast<double>(value))
 
 class MatchPanel {
  public:
-  MatchPanel(Popup popup, WarViewModel& model, multiAllianceFight::War war)
+  MatchPanel(Popup popup, WarViewModel& model, allianceFight::War war)
       : popup_(popup), model_(model), war_(std::move(war)) {}
 
   void build() {
@@ -267,7 +267,7 @@ class MatchPanel {
         record.matchID, std::nullopt, popup_.content().whileAlive([this, record](int kind) {
           if (kind == 1) {
             const bool isSkip = model_.isFirstLookCombat(record.warID) == 1;
-            multiAllianceFight::intoFightView({.war = war_, .isSkip = isSkip, .group = popup_.content()})
+            allianceFight::intoFightView({.war = war_, .isSkip = isSkip, .group = popup_.content()})
                 .doPlay(0);
             return;
           }
@@ -365,7 +365,7 @@ class MatchPanel {
 
   Popup popup_;
   WarViewModel& model_;
-  const multiAllianceFight::War war_;
+  const allianceFight::War war_;
   Prefab root_;
   ScrollView list_;
   std::vector<Node> cards_;

@@ -11,8 +11,8 @@ Popup openFullPanel(Node view, const WarModel& model, double maskAlpha) {
                          .onClose = [model] { model->askToReenter(); }});
 }
 
-multiAllianceFight::War fightWar(Node view, const WarModel& model) {
-  return {.model = model, .gPar = view, .activeType = multiAllianceFight::Variant::tournament};
+allianceFight::War fightWar(Node view, const WarModel& model) {
+  return {.model = model, .gPar = view, .activeType = allianceFight::Variant::tournament};
 }
 
 }  // namespace war

@@ -13,7 +13,7 @@ namespace war {
 Popup openFullPanel(Node view, const WarModel& model, double maskAlpha = 1);
 
 // The tournament as the battle playback shows it, its replay's cover over the scene's view.
-multiAllianceFight::War fightWar(Node view, const WarModel& model);
+allianceFight::War fightWar(Node view, const WarModel& model);
 
 // The panels that the main view opens by name, each registered in its own file:
 //   const Registered<war::PanelOpener> bracket{"bracket", {openBracket}};

@@ -29,7 +29,7 @@ rankStrip::Line lineOf(Node view, const WarModel& model, const RankRow& row,
         }));
   };
   return {.cells = {row.name, gFunc::getPlatString(row.area), concat(row.popularity), concat(row.wins)},
-          .color = multiUI::podiumColor(above).value_or(gColor::lightWhite),
+          .color = contest::podiumColor(above).value_or(gColor::lightWhite),
           .onTap = openCard};
 }
 

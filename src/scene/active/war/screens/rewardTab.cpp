@@ -29,7 +29,7 @@ Node tierLabel(const StageTier& tier, int position, Stage stage) {
   return label;
 }
 
-multiUI::TierPanel tierCard(const StageTier& tier, int position, Stage stage,
+contest::TierPanel tierCard(const StageTier& tier, int position, Stage stage,
                             const std::optional<std::string>& claimer) {
   const std::vector<TierSection> sections =
       tierSections(stage, userModel::data().isOpenMvpVote.isOn(), tier.isSplit);
@@ -50,8 +50,8 @@ multiUI::TierPanel tierCard(const StageTier& tier, int position, Stage stage,
   }
   // A tier of one list names the claimer under it.
   if (claimer && !claimerY) claimerY = y, y += claimerRoom;
-  const multiUI::TierPanel panel = multiUI::createTierFrame(tierLabel(tier, position, stage), y - bottomTrim,
-                                                            {multiUI::TierLook::alliance});
+  const contest::TierPanel panel = contest::createTierFrame(tierLabel(tier, position, stage), y - bottomTrim,
+                                                            {contest::TierLook::alliance});
   for (const Placed& part : placed) {
     const Prefab heading = panel.add(fabs().create("createSection")).at(0, part.y).as<Prefab>();
     heading.image("_imgHeading")
@@ -78,13 +78,13 @@ class RewardTab {
   Node drawTiers() const {
     const bool isFinal = options_.stage == Stage::final;
     const std::vector<StageTier> tiers = stageTiersOf(model_.data.qunxiongRankData, options_.stage);
-    std::vector<multiUI::TierPanel> panels;
+    std::vector<contest::TierPanel> panels;
     for (size_t index = 0; index < tiers.size(); ++index) {
       const bool claims = isFinal && index == 0;
       panels.push_back(tierCard(tiers[index], static_cast<int>(index) + 1, options_.stage,
                                 claims ? firstMvp() : std::nullopt));
     }
-    return options_.content.add(multiUI::createTierList(panels, {.width = 690, .height = 940, .gap = 10}))
+    return options_.content.add(contest::createTierList(panels, {.width = 690, .height = 940, .gap = 10}))
         .at(375, 680);
   }
 
@@ -95,15 +95,15 @@ class RewardTab {
     };
   }
 
-  multiTimeUI::StripOptions stripOptions() {
+  phaseStrip::StripOptions stripOptions() {
     const bool isFinal = options_.stage == Stage::final;
-    multiTimeUI::StripOptions options{
+    phaseStrip::StripOptions options{
         .model = options_.model,
         .marks = marks_,
         .activeType = activeType,
         .awardType = static_cast<int>(options_.stage),
         .timeConfig = stageTime(model_, options_.stage),
-        .rankBtnType = multiTimeUI::RankKind::whileRunning,
+        .rankBtnType = phaseStrip::RankKind::whileRunning,
         .strRank = "我的联盟排名：",
         .btnStr = isFinal ? "决赛榜单" : "晋级赛榜单",
         .iRank = stageRank(model_, options_.stage),
@@ -129,14 +129,14 @@ class RewardTab {
   void drawStrip() {
     strip_.removeSelf();
     strip_ = newGroup(options_.content);
-    strip_.add(multiTimeUI::createDtime(stripOptions())).setY(stripY);
+    strip_.add(phaseStrip::createDtime(stripOptions())).setY(stripY);
   }
 
   void settle() { model_.listRanking({}); }
 
   void claim() {
     model_.reqOnceAward(static_cast<int>(options_.stage), options_.content.whileAlive([this] {
-      const Image stamp = strip_.add(multiTimeUI::createStamp()).at(stampAt).hide().as<Image>();
+      const Image stamp = strip_.add(phaseStrip::createStamp()).at(stampAt).hide().as<Image>();
       claimStamp::strike(options_.screen, stamp, [this] {
         gNewUI::createGetAwardView(
             {.gParent = options_.view,
@@ -152,11 +152,11 @@ class RewardTab {
     WarViewModel& model = model_;
     const Node screen = options_.screen;
     model.reqAllianceVote(screen.whileAlive([&model, screen](const Value& answer) {
-      const auto voteFun = [&model](int64_t mvpUserID, multiUI::Voted done) {
-        model.reqVote(mvpUserID, [done](const Value& voted) { done(multiUI::VoteData::from(voted)); });
+      const auto voteFun = [&model](int64_t mvpUserID, contest::Voted done) {
+        model.reqVote(mvpUserID, [done](const Value& voted) { done(contest::VoteData::from(voted)); });
       };
-      screen.add(multiUI::allianceMvpVoteView({.timeData = model.data.schedule.time,
-                                               .resData = multiUI::VoteData::from(answer),
+      screen.add(contest::allianceMvpVoteView({.timeData = model.data.schedule.time,
+                                               .resData = contest::VoteData::from(answer),
                                                .voteFun = voteFun}));
     }));
   }
@@ -169,7 +169,7 @@ class RewardTab {
 
   RewardTabOptions options_;
   WarViewModel& model_;
-  const std::shared_ptr<multiTimeUI::StripMarks> marks_ = std::make_shared<multiTimeUI::StripMarks>();
+  const std::shared_ptr<phaseStrip::StripMarks> marks_ = std::make_shared<phaseStrip::StripMarks>();
   Node strip_;
 };
 

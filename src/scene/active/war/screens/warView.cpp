@@ -23,7 +23,7 @@ void openPanel(const char* name, Node view, const WarModel& model) {
 
 class WarView : public ModelScene<WarViewModel> {
   void create(const SceneParams&) override {
-    multiChatUI::resetKuafu();
+    chat::resetKuafu();
     gMusic::rePlayBGM("raid");
     createMainView();
     // The promotion ranking replaces the entry list once it is in; a refused or dropped request leaves the
@@ -47,7 +47,7 @@ class WarView : public ModelScene<WarViewModel> {
     fillTexts();
     buildRanking();
     model_->reviewAwards();
-    multiChatUI::chat(
+    chat::chat(
         {.g = root_["_gChat"], .cType = 1, .activityType = chatActivityType, .activeType = activeType});
     countDown_ = gFunc::everySecond(root_["_txtCountDown"], [this](int64_t now) { tickCountDown(now); });
   }

@@ -66,7 +66,7 @@ enum class Topic {
   holdings,    // what a point's purchase spent and gave: silver, gold, the chest's key
 };
 
-class WhiteReligionViewModel : public ViewModel, public multiTimeUI::AwardState {
+class WhiteReligionViewModel : public ViewModel, public phaseStrip::AwardState {
  public:
   using Done = Callback;
 

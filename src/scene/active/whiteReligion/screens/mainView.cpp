@@ -86,9 +86,9 @@ class MainView {
     const int rank = limit == player.rankLimit.end() ? 0 : limit->second.rank;
     std::string condition;
     if (rank > 0 && player.rankLimitVip > 0)
-      condition = stringUtil::format(multiTimeUI::tStr::rankLimt_5, rank, player.rankLimitVip);
+      condition = stringUtil::format(phaseStrip::tStr::rankLimt_5, rank, player.rankLimitVip);
     else if (rank > 0)
-      condition = stringUtil::format(multiTimeUI::tStr::rankLimt_6, rank);
+      condition = stringUtil::format(phaseStrip::tStr::rankLimt_6, rank);
     else if (const auto office = player.demonOpenOfficeLV.find(officeIndex);
              office != player.demonOpenOfficeLV.end())
       condition = "官品达到" + userModel::getOfficeName(office->second);
@@ -163,15 +163,15 @@ void createMainView(const Screen& screen) {
 }
 
 void addRouteChat(Node chat, const WhiteReligionViewModel& model, int chatType) {
-  multiChatUI::unionChat({.g = chat,
-                          .cType = chatType,
-                          .areaID = model.config.areaID,
-                          .unionID = model.myRoute,
-                          .unionName = model.myRoute ? model.config.routeName(model.myRoute) : "0",
-                          .rankType = model.variant().activeType,
-                          .activityType = model.variant().bigType,
-                          .mainUnionAreaType = 0,
-                          .chatSysType = multiChatUI::ChatSysType::lotus});
+  chat::unionChat({.g = chat,
+                   .cType = chatType,
+                   .areaID = model.config.areaID,
+                   .unionID = model.myRoute,
+                   .unionName = model.myRoute ? model.config.routeName(model.myRoute) : "0",
+                   .rankType = model.variant().activeType,
+                   .activityType = model.variant().bigType,
+                   .mainUnionAreaType = 0,
+                   .chatSysType = chat::ChatSysType::lotus});
 }
 
 }  // namespace whiteReligion

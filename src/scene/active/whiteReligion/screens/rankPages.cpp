@@ -81,7 +81,7 @@ class LotusRanks : public boss::RankModel {
     model_->reqOnceAward([model = model_, done] { done(model->tReward); });
   }
   // A participant of 412 outside the places reads "10000+".
-  void dress(multiTimeUI::StripOptions& strip) const {
+  void dress(phaseStrip::StripOptions& strip) const {
     strip.strRank = "个人排名：";
     strip.btnStr = "个人榜单";
     strip.btnNewType = 0;
@@ -197,7 +197,7 @@ void showRankPages(const Screen& screen) {
              for (const AwardTier& tier : model->config.perRankAward) cards.cards.push_back(rankCard(tier));
              return cards;
            },
-       .dressStrip = [ranks](RankKind, Node, multiTimeUI::StripOptions& strip) { ranks->dress(strip); },
+       .dressStrip = [ranks](RankKind, Node, phaseStrip::StripOptions& strip) { ranks->dress(strip); },
        .openList =
            [ranks, model](RankKind kind, Node view, Callback closed) {
              ranks->reqRankList(kind, view.whileAlive([view, model, closed](const boss::RankList& list) {

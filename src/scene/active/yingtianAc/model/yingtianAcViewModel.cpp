@@ -34,7 +34,7 @@ std::optional<ActivityTime> YingtianAcViewModel::visibleRun() const {
 NoticeGoto YingtianAcViewModel::getIsNoticeGoto(int) const {
   if (userModel::data().isOpenYingtian.isOff() || !getIsOpen()) return false;
   const int neededOffice = serverData::table("sutraConfig")[10][1].asInt(1);
-  if (const auto lock = multiTimeUI::entryLock(rankLimitIndex, neededOffice)) return lock->reason;
+  if (const auto lock = phaseStrip::entryLock(rankLimitIndex, neededOffice)) return lock->reason;
   return true;
 }
 

@@ -46,7 +46,7 @@ struct EndValue {
   int countOf(int identity) const;
 };
 
-class YingtianAcViewModel : public ViewModel, public multiTimeUI::AwardState, public entryBar::OwnDot {
+class YingtianAcViewModel : public ViewModel, public phaseStrip::AwardState, public entryBar::OwnDot {
  public:
   bool getIsOpen(int = 0) const override { return visibleRun().has_value(); }
   NoticeGoto getIsNoticeGoto(int = 0) const override;

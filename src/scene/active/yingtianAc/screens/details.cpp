@@ -131,7 +131,7 @@ void listIdentities(ScrollView list, const Model& model) {
       {}, identityGap);
 }
 
-multiTimeUI::StripOptions stripOf(const YingtianAcViewModel& model) {
+phaseStrip::StripOptions stripOf(const YingtianAcViewModel& model) {
   return {.activeType = activeType2,
           .awardType = 1,
           .strRank = "当前排名：",

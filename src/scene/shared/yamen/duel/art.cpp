@@ -3,7 +3,7 @@
 #include "scene/shared/yamen/multiYamen.hpp"
 #include "util/logging.hpp"
 
-namespace multiYamen::duel {
+namespace yamen::duel {
 
 Prefab createPiece(std::string_view builder) { return gFabsMgr("shared.yamen.duelFabs").create(builder); }
 
@@ -13,4 +13,4 @@ yamen::Model* courtModel(const Court& court, std::string_view view) {
   return model;
 }
 
-}  // namespace multiYamen::duel
+}  // namespace yamen::duel

@@ -4,10 +4,10 @@
 #include "scene/shared/yamen/multiYamen.hpp"
 
 // What the duel views share: their layouts and the court's model.
-namespace multiYamen::duel {
+namespace yamen::duel {
 
 Prefab createPiece(std::string_view builder);
 // Logs when the court has no model.
 yamen::Model* courtModel(const Court& court, std::string_view view);
 
-}  // namespace multiYamen::duel
+}  // namespace yamen::duel

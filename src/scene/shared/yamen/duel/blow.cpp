@@ -5,7 +5,7 @@
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 
-namespace multiYamen::duel {
+namespace yamen::duel {
 namespace {
 
 constexpr Color half = Color::grey(0.5), fullRed{1, 0, 0};
@@ -53,4 +53,4 @@ void playBlow(Node clock, const BlowLook& look, const StagedBlow& blow) {
       .play(blow.next);
 }
 
-}  // namespace multiYamen::duel
+}  // namespace yamen::duel

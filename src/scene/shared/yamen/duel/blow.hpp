@@ -4,7 +4,7 @@
 
 // One blow of a replayed duel as every replay stages it: the attacker grows and speaks, the defender is
 // struck, recoils and takes the damage, and the attacker shrinks back.
-namespace multiYamen::duel {
+namespace yamen::duel {
 
 // What a replay draws its own way.
 struct BlowLook {
@@ -29,4 +29,4 @@ struct StagedBlow {
 // The steps run on `clock`, so that removing it stops the blow where it stands.
 void playBlow(Node clock, const BlowLook& look, const StagedBlow& blow);
 
-}  // namespace multiYamen::duel
+}  // namespace yamen::duel

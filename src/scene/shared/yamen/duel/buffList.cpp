@@ -11,7 +11,7 @@
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 using yamen::BuffType;
@@ -179,4 +179,4 @@ Node createBuffList(const Court& court, Callback refresh, const BuffListOptions&
   return dialog.popup;
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

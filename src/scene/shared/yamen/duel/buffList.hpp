@@ -6,7 +6,7 @@
 #include "scene/shared/yamen/multiYamen.hpp"
 
 // The temporary buffs on sale for the next duel of a visit.
-namespace multiYamen {
+namespace yamen {
 
 struct BuffListOptions {
   std::optional<bool> oldIsPlay;  // the player's `isPlay` while the list is open; unchanged when absent
@@ -15,4 +15,4 @@ struct BuffListOptions {
 // A group with no parent, for the caller to insert. `refresh` runs after a purchase.
 Node createBuffList(const Court& court, Callback refresh, const BuffListOptions& options = {});
 
-}  // namespace multiYamen
+}  // namespace yamen

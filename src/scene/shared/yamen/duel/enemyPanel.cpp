@@ -14,7 +14,7 @@
 #include "tools/timelib.hpp"
 #include "util/text.hpp"
 
-namespace multiYamen::duel {
+namespace yamen::duel {
 namespace {
 
 constexpr int remainDigits = 21, postDigits = 69, maxSlots = 3;
@@ -133,4 +133,4 @@ void showEnemy(const Court& court, const Prefab& screen, Fn<void(int slot)> onCa
   }
 }
 
-}  // namespace multiYamen::duel
+}  // namespace yamen::duel

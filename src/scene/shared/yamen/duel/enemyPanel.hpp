@@ -4,9 +4,9 @@
 #include "scene/shared/yamen/multiYamen.hpp"
 
 // The enemy's side of the pre-fight screen: the official, what is left of his servants, and their cards.
-namespace multiYamen::duel {
+namespace yamen::duel {
 
 // `onCard` gets the slot, 1 to 3, of a tapped card.
 void showEnemy(const Court& court, const Prefab& screen, Fn<void(int slot)> onCard);
 
-}  // namespace multiYamen::duel
+}  // namespace yamen::duel

@@ -9,7 +9,7 @@
 #include "tools/layout.hpp"
 #include "tools/particleDesigner.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 constexpr int streakDigits = 19;
@@ -78,7 +78,7 @@ Node createFightEndView(const Court& court, Callback onClose, const FightEndPara
                                                        }});
   holdFlag(box, PlayerFlag::isPlay, false);
 
-  const Look& look = multiYamen::look(court.activeType);
+  const Look& look = yamen::look(court.activeType);
   const std::string label = scoreLabel(look, options);
   const Prefab lines = isWon ? wonLines(*model, label, *isAwardDue) : lostLines(*model, label);
   box.add(lines).setY(isChase ? 30 : 0);
@@ -88,4 +88,4 @@ Node createFightEndView(const Court& court, Callback onClose, const FightEndPara
   return box;
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

@@ -8,7 +8,7 @@
 #include "scene/shared/yamen/multiYamen.hpp"
 
 // The views that close a duel: its result box and the kill-streak award.
-namespace multiYamen {
+namespace yamen {
 
 struct FightEndParams {
   std::optional<std::string> strScore;  // "衙门分数" when absent
@@ -27,4 +27,4 @@ using FightEndView = Fn<Node(const Court& court, Callback onClose, const FightEn
 // Six face-down cards; the player turns one to claim the streak's award. In the court's group by default.
 Node winAward(const Court& court, int64_t winNum, Callback onClose = {}, Node gParent = {});
 
-}  // namespace multiYamen
+}  // namespace yamen

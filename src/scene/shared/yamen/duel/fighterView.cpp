@@ -5,7 +5,7 @@
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
-namespace multiYamen::duel {
+namespace yamen::duel {
 
 constexpr Millis rollTime = 500ms;
 
@@ -33,4 +33,4 @@ void FighterView::lowerHp(int64_t from, const yamen::Fighter& fighter) const {
                                    }});
 }
 
-}  // namespace multiYamen::duel
+}  // namespace yamen::duel

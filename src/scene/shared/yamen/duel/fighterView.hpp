@@ -4,7 +4,7 @@
 #include "scene/shared/yamen/records.hpp"
 
 // One side of the replay's stage: the figure, its hit-point bar and its name panel.
-namespace multiYamen::duel {
+namespace yamen::duel {
 
 struct FighterView {
   Node figure;  // scaled by `scale`; the blows grow and shrink it from there
@@ -22,4 +22,4 @@ struct FighterView {
 
 std::string hpText(int64_t hp, int64_t maxHP);
 
-}  // namespace multiYamen::duel
+}  // namespace yamen::duel

@@ -18,7 +18,7 @@
 #include "tools/layout.hpp"
 #include "util/text.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 constexpr int levels = 3;
@@ -223,4 +223,4 @@ Node createOneKeyFight(const Court& court, const OneKeyOptions& options) {
   return outer;
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

@@ -7,7 +7,7 @@
 #include "scene/shared/yamen/multiYamen.hpp"
 
 // The server fights the rest of the visit at once, buying a buff level on the way if the player asks.
-namespace multiYamen {
+namespace yamen {
 
 struct OneKeyOptions {
   Node gParent;
@@ -19,4 +19,4 @@ struct OneKeyOptions {
 // The dialog's outer group.
 Node createOneKeyFight(const Court& court, const OneKeyOptions& options);
 
-}  // namespace multiYamen
+}  // namespace yamen

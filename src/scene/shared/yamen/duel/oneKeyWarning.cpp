@@ -1,6 +1,6 @@
 #include "scene/shared/yamen/duel/oneKeyWarning.hpp"
 
-namespace multiYamen::duel {
+namespace yamen::duel {
 
 std::vector<WarningLine> oneKeyWarning(int beaten, int chosenLevel, int buyLevel) {
   const bool isChosen = chosenLevel != 0;
@@ -12,4 +12,4 @@ std::vector<WarningLine> oneKeyWarning(int beaten, int chosenLevel, int buyLevel
           {"2." + autoLine.text, isChosen}};
 }
 
-}  // namespace multiYamen::duel
+}  // namespace yamen::duel

@@ -4,7 +4,7 @@
 #include <vector>
 
 // Whether the one-key fight warns before it is sent, and with which lines.
-namespace multiYamen::duel {
+namespace yamen::duel {
 
 struct WarningLine {
   std::string text;     // numbered
@@ -14,4 +14,4 @@ struct WarningLine {
 // Empty: send at once.
 std::vector<WarningLine> oneKeyWarning(int beaten, int chosenLevel, int buyLevel);
 
-}  // namespace multiYamen::duel
+}  // namespace yamen::duel

@@ -15,7 +15,7 @@
 #include "tools/animations.hpp"
 #include "util/text.hpp"
 
-namespace multiYamen::duel {
+namespace yamen::duel {
 
 constexpr int killDigits = 20;
 
@@ -84,4 +84,4 @@ void OwnPanel::addOneKey(const Prefab& panel) const {
       });
 }
 
-}  // namespace multiYamen::duel
+}  // namespace yamen::duel

@@ -4,7 +4,7 @@
 #include "scene/shared/yamen/duel/preFight.hpp"
 
 // The player's side of the pre-fight screen. It rebuilds itself from the model on `refresh`.
-namespace multiYamen::duel {
+namespace yamen::duel {
 
 class OwnPanel {
  public:
@@ -24,4 +24,4 @@ class OwnPanel {
   bool entryIsPlay_;
 };
 
-}  // namespace multiYamen::duel
+}  // namespace yamen::duel

@@ -17,7 +17,7 @@
 #include "tools/timelib.hpp"
 #include "util/mathlib.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 class PreFight {
@@ -136,4 +136,4 @@ Node preFightView(const PreFightOptions& options) {
   return screen;
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

@@ -6,7 +6,7 @@
 #include "scene/shared/yamen/duel/fightEnd.hpp"
 
 // The screen between an accepted visit and each of its duels.
-namespace multiYamen {
+namespace yamen {
 
 struct PreFightOptions {
   Court court;
@@ -27,4 +27,4 @@ struct PreFightOptions {
 
 Node preFightView(const PreFightOptions& options);
 
-}  // namespace multiYamen
+}  // namespace yamen

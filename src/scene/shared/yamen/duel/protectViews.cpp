@@ -11,7 +11,7 @@
 #include "tools/particleDesigner.hpp"
 #include "util/text.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 constexpr Millis skipAfter = 500ms, lingerTime = 1000ms, effectTime = 1300ms;
@@ -96,4 +96,4 @@ Node protectEndView(const Court& court, bool isWon, Callback onClose) {
   return view;
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

@@ -21,7 +21,7 @@
 #include "util/mathlib.hpp"
 #include "util/text.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 using duel::FighterView;
@@ -285,4 +285,4 @@ Node fightAnimations(const Court& court, ReplayArgs args) {
   return group;
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

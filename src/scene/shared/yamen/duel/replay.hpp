@@ -6,7 +6,7 @@
 #include "scene/shared/yamen/records.hpp"
 
 // The replay of one duel from the server's seed, and of the duels of a protect chain one after another.
-namespace multiYamen {
+namespace yamen {
 
 struct ReplayArgs {
   // A normal duel: it ended the visit. A protect duel: false when the protectors beat the visiting servant.
@@ -24,4 +24,4 @@ struct ReplayArgs {
 // In the court's group; the caller may move it.
 Node fightAnimations(const Court& court, ReplayArgs args);
 
-}  // namespace multiYamen
+}  // namespace yamen

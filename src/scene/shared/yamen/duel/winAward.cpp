@@ -9,7 +9,7 @@
 #include "tools/gMusic.hpp"
 #include "util/text.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 constexpr int cardCount = 6, perRow = 3;
@@ -165,4 +165,4 @@ Node winAward(const Court& court, int64_t winNum, Callback onClose, Node gParent
   return root;
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

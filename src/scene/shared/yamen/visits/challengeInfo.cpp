@@ -15,7 +15,7 @@
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 constexpr double stripItemTop = -36, stripWidth = 440, listWidth = 655, rowHeight = 200,
@@ -286,4 +286,4 @@ void challengePlayer(const Court& court, Node panel, const yamen::LastChallenge&
   });
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

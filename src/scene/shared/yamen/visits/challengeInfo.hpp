@@ -7,7 +7,7 @@
 
 // The notice strip at the foot of a yamen screen, which opens into every notice, the last challenge and the
 // latest kill streak.
-namespace multiYamen {
+namespace yamen {
 
 // One notice as the screen words it.
 struct NoticeItem {
@@ -63,4 +63,4 @@ void addChallengeButton(NoticeItem& item, Callback onTap);
 void challengePlayer(const Court& court, Node panel, const yamen::LastChallenge& target,
                      const VisitEnds& ends, int pickerTextType = 1, bool isFromNotices = false);
 
-}  // namespace multiYamen
+}  // namespace yamen

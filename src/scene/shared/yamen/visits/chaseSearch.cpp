@@ -19,7 +19,7 @@
 #include "tools/gMusic.hpp"
 #include "util/text.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 using yamen::SearchMode, yamen::SearchTarget, yamen::RecentTarget;
@@ -278,4 +278,4 @@ void buildChaseTab(const Court& court, Node content, Node dialog, std::shared_pt
   search.build(search.firstMode());
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

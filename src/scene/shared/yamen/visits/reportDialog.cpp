@@ -11,7 +11,7 @@
 #include "tools/markup.hpp"
 #include "util/stringUtil.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 constexpr double bodyHeight = 470, riseFrom = 200, endFrameHeight = 800, endFrameLift = 50;
@@ -111,4 +111,4 @@ Node createSelect(const Court& court, const SelectOptions& options) {
   return popup;
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

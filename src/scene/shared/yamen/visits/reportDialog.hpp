@@ -6,7 +6,7 @@
 #include "scene/shared/yamen/multiYamen.hpp"
 
 // The servant's report: before a visit it asks leave to go, after one it tells how it went.
-namespace multiYamen {
+namespace yamen {
 
 struct SelectOptions {
   int index = 0;  // the reporting servant
@@ -23,4 +23,4 @@ struct SelectOptions {
 // In the court's group.
 Node createSelect(const Court& court, const SelectOptions& options);
 
-}  // namespace multiYamen
+}  // namespace yamen

@@ -6,7 +6,7 @@
 #include "platform/time/task.hpp"
 #include "tools/timelib.hpp"
 
-namespace multiYamen {
+namespace yamen {
 
 namespace {
 
@@ -39,4 +39,4 @@ void addServantFigure(Node parent, std::shared_ptr<const yamen::Model> model, ya
   });
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

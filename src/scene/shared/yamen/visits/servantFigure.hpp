@@ -5,7 +5,7 @@
 #include "platform/display/node.hpp"
 #include "scene/shared/yamen/model.hpp"
 
-namespace multiYamen {
+namespace yamen {
 
 struct ServantFigure {
   Point at;
@@ -18,4 +18,4 @@ struct ServantFigure {
 void addServantFigure(Node parent, std::shared_ptr<const yamen::Model> model, yamen::VisitState state,
                       ServantFigure figure);
 
-}  // namespace multiYamen
+}  // namespace yamen

@@ -14,7 +14,7 @@
 #include "tools/markup.hpp"
 #include "util/numlib.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 using yamen::prop::chaseTicket, yamen::prop::protectCharm, yamen::prop::ticket;
@@ -173,4 +173,4 @@ Node optionalBox(const Court& court, const PickerOptions& options, OnPick onPick
   return popup;
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

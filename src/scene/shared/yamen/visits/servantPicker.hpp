@@ -6,7 +6,7 @@
 #include "scene/shared/yamen/multiYamen.hpp"
 
 // The list from which the player sends a servant on a challenge, a revenge or a chase, or to protect someone.
-namespace multiYamen {
+namespace yamen {
 
 // Numbered apart from the visits they lead to.
 enum class PickKind { challenge = 1, revenge = 2, chase = 3, protect = 4 };
@@ -26,4 +26,4 @@ using OnPick = Fn<void(int servantID, Callback close)>;
 // In the court's group. A protection is sent from the picker itself.
 Node optionalBox(const Court& court, const PickerOptions& options, OnPick onPick = {});
 
-}  // namespace multiYamen
+}  // namespace yamen

@@ -12,7 +12,7 @@
 #include "tools/timelib.hpp"
 #include "util/mathlib.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 using yamen::VisitState;
@@ -190,4 +190,4 @@ SpeechBox createChatBox(const Court& court, BoxType boxType) {
   return box;
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

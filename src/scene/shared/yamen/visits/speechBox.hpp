@@ -4,7 +4,7 @@
 #include "scene/shared/yamen/multiYamen.hpp"
 
 // The servant's voice over the player's yamen: whether a visit can start, is running, or has to wait.
-namespace multiYamen {
+namespace yamen {
 
 enum class BoxType { yamen = 1, camp = 2 };
 
@@ -24,4 +24,4 @@ class SpeechBox : public Handle<SpeechBox> {
 // In the court's group; its origin is the middle of its bottom edge.
 SpeechBox createChatBox(const Court& court, BoxType boxType = BoxType::yamen);
 
-}  // namespace multiYamen
+}  // namespace yamen

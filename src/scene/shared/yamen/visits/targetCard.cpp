@@ -9,7 +9,7 @@
 #include "platform/display/image.hpp"
 #include "util/text.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 constexpr int smallOffice = 19;
@@ -38,4 +38,4 @@ Prefab createTargetCard(const yamen::SearchTarget& target, const Value& labels,
   return card;
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

@@ -4,7 +4,7 @@
 #include "scene/shared/yamen/duel/replay.hpp"
 #include "scene/shared/yamen/multiYamen.hpp"
 
-namespace multiYamen {
+namespace yamen {
 
 void startVisit(const Court& court, Node opener, const VisitEnds& ends) {
   yamen::Model* model = court.model.get();
@@ -28,4 +28,4 @@ void startVisit(const Court& court, Node opener, const VisitEnds& ends) {
   });
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

@@ -5,7 +5,7 @@
 
 // What follows an accepted challenge, revenge or chase: the target's protectors first, then the pre-fight
 // screen of the court's scene.
-namespace multiYamen {
+namespace yamen {
 
 struct VisitEnds {
   Callback protectEndListener;              // the protectors won
@@ -16,4 +16,4 @@ struct VisitEnds {
 // `opener` (the list or dialog that started the visit) goes before the pre-fight screen opens.
 void startVisit(const Court& court, Node opener, const VisitEnds& ends);
 
-}  // namespace multiYamen
+}  // namespace yamen

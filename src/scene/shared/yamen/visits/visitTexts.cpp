@@ -6,7 +6,7 @@
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 using yamen::DefendRow;
@@ -54,4 +54,4 @@ std::string scoreText(const DefendRow& row, const char* gainKey, const char* los
   return colored(isGain ? "6CFF00" : "DF320A", line);
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

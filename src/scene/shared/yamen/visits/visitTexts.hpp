@@ -5,7 +5,7 @@
 #include "scene/shared/yamen/records.hpp"
 
 // How a visit to the player's yamen reads in the defence messages.
-namespace multiYamen {
+namespace yamen {
 
 struct DefendNames {
   std::string servant;      // the visitor's
@@ -19,4 +19,4 @@ std::string visitText(const yamen::DefendRow& row, const DefendNames& names, int
 std::string scoreText(const yamen::DefendRow& row, const char* gainKey = "createVisit_1",
                       const char* lossKey = "createVisit_2", const char* zeroKey = nullptr);
 
-}  // namespace multiYamen
+}  // namespace yamen

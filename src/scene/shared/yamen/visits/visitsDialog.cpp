@@ -28,7 +28,7 @@
 #include "util/stringUtil.hpp"
 #include "util/text.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 using yamen::DefendRow, yamen::EnemyRow;
@@ -249,4 +249,4 @@ Node openVisits(const Court& court, std::shared_ptr<yamen::VisitBook> book, cons
   return popup;
 }
 
-}  // namespace multiYamen
+}  // namespace yamen

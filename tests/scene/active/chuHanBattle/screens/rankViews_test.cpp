@@ -13,7 +13,7 @@ class ChuHanRankViews : public GameTest {
     model->reqEnter({}, {});
     model->reqEnterActive({});
     walk("wait 100");
-    court = {.model = model, .activeType = multiYamen::Variant::siege};
+    court = {.model = model, .activeType = yamen::Variant::siege};
   }
 
   RankPanel openPanel() {
@@ -24,7 +24,7 @@ class ChuHanRankViews : public GameTest {
   }
 
   std::shared_ptr<ChuHanBattleViewModel> model = std::make_shared<ChuHanBattleViewModel>();
-  multiYamen::Court court;
+  yamen::Court court;
   std::optional<RankTab> opened;
   int visits = 0;
 };

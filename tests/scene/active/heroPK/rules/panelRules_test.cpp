@@ -22,8 +22,8 @@ TEST(HeroPanelRules, TierLabels) {
   EXPECT_EQ(finalTierLabel(1, 1), "冠军");
   EXPECT_EQ(finalTierLabel(2, 2), "亚军");
   EXPECT_EQ(finalTierLabel(3, 4), "4强");
-  EXPECT_EQ(multiUI::placeLabel(3, 3), "第三名");
-  EXPECT_EQ(multiUI::placeLabel(4, 10), "第4~10名");
+  EXPECT_EQ(contest::placeLabel(3, 3), "第三名");
+  EXPECT_EQ(contest::placeLabel(4, 10), "第4~10名");
 }
 
 TEST(HeroPanelRules, PlayerNumbers) {

@@ -499,7 +499,7 @@ TEST_F(JueDiYaMenModel, VisitRecordsComeNewestFirstWithTheVisitorsScoreAndAllian
   const yamen::DefendRow& visit = second->getDefendListTimes().front();
   EXPECT_EQ(std::tuple(visit.memberUserID, visit.memberName, visit.isOneKey, visit.protectOutcome),
             std::tuple(int64_t(100001), std::string("沈云舟"), true, 0));
-  const std::string score = multiYamen::scoreText(visit, "createVisit_4", "createVisit_5", "createVisit_5");
+  const std::string score = yamen::scoreText(visit, "createVisit_4", "createVisit_5", "createVisit_5");
   EXPECT_NE(score.find("6CFF00"), std::string::npos) << score;
   EXPECT_NE(score.find("+5"), std::string::npos) << score;
 }

@@ -16,7 +16,7 @@ class FightResult : public GameTest {
     model = std::make_shared<UnionClashViewModel>();
     model->reqEnter({}, [](const Value&) {});
     walk("wait 20");
-    court = {.model = model, .activeType = multiYamen::Variant::cityWar};
+    court = {.model = model, .activeType = yamen::Variant::cityWar};
   }
 
   // A duel against the first border city of the third coalition, which holds 90000 of 300000 hit points.
@@ -33,7 +33,7 @@ class FightResult : public GameTest {
   }
 
   std::shared_ptr<UnionClashViewModel> model;
-  multiYamen::Court court;
+  yamen::Court court;
 };
 
 TEST_F(FightResult, AWonDuelNamesTheCityAndWhatItLost) {

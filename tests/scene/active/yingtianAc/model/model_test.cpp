@@ -416,7 +416,7 @@ TEST_F(AcademyModel, TheNoticeLinkAndTheEntryDot) {
   EXPECT_TRUE(model->getIsNoticeGoto(0).isAllowed) << "a met rank bound skips the office";
   player.rankLimit[5] = {100, false};
   player.rankLimitVip = 0;
-  EXPECT_EQ(model->getIsNoticeGoto(0).reason, stringUtil::format(multiTimeUI::tStr::rankLimt_6, 100));
+  EXPECT_EQ(model->getIsNoticeGoto(0).reason, stringUtil::format(phaseStrip::tStr::rankLimt_6, 100));
   player.rankLimit.erase(5);
   EXPECT_EQ(model->getIsNoticeGoto(0).reason, concat("解锁条件：官品达到", userModel::getOfficeName(9)));
 

@@ -19,7 +19,7 @@
 #include "tools/timelib.hpp"
 #include "util/text.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 using yamen::FightType;
@@ -526,4 +526,4 @@ TEST_F(DuelViews, TheFieldLayoutsShowTheCityAndTheDebate) {
 }
 
 }  // namespace
-}  // namespace multiYamen
+}  // namespace yamen

@@ -4,7 +4,7 @@
 #include "scene/shared/yamen/multiYamen.hpp"
 #include "support/gameTest.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 // The notice panel as the siege and the debate build it, with their own rows. The reload brings the
@@ -82,4 +82,4 @@ TEST_F(ChallengePanelTest, AFailedReloadLeavesTheStripInReach) {
 }
 
 }  // namespace
-}  // namespace multiYamen
+}  // namespace yamen

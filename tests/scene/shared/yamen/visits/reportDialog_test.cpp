@@ -4,7 +4,7 @@
 #include "scene/shared/yamen/variantModels.hpp"
 #include "support/gameTest.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 // A yamen model of the two-camp siege, which names the enemy's camp.
@@ -92,4 +92,4 @@ TEST_F(ReportDialog, TheBackKeyAnswersNothing) {
 }
 
 }  // namespace
-}  // namespace multiYamen
+}  // namespace yamen

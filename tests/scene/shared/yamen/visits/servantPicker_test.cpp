@@ -3,7 +3,7 @@
 #include "scene/shared/yamen/multiYamen.hpp"
 #include "support/gameTest.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 class Picker : public GameTest {
@@ -86,4 +86,4 @@ TEST_F(Picker, AProtectionShowsWhomTheServantGuards) {
 }
 
 }  // namespace
-}  // namespace multiYamen
+}  // namespace yamen

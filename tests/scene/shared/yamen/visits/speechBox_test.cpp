@@ -4,7 +4,7 @@
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 class SpeechBoxTest : public GameTest {
@@ -87,4 +87,4 @@ TEST_F(SpeechBoxTest, TheExtraVisitButtonStartsAVisitOfItsOwnKind) {
 }
 
 }  // namespace
-}  // namespace multiYamen
+}  // namespace yamen

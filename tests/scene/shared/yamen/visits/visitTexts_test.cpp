@@ -2,7 +2,7 @@
 #include "support/gameTest.hpp"
 #include "tools/markup.hpp"
 
-namespace multiYamen {
+namespace yamen {
 namespace {
 
 using yamen::DefendRow, yamen::FightType;
@@ -103,4 +103,4 @@ TEST_F(VisitTexts, AProtectorsDuelDecidesTheSignOfTheScore) {
 }
 
 }  // namespace
-}  // namespace multiYamen
+}  // namespace yamen
