@@ -2,7 +2,7 @@
 // one map and one fight. The first byte picks the hour, and so whether arrivals fall after the day's end.
 #include <algorithm>
 
-#include "scene/active/deadRising/fight.hpp"
+#include "scene/active/deadRising/rules/fight.hpp"
 #include "support.hpp"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "readers.hpp"
-#include "scene/active/deadRising/deadRisingViewModel.hpp"
+#include "scene/active/deadRising/model/deadRisingViewModel.hpp"
 
 namespace {
 

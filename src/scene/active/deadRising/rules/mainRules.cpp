@@ -1,8 +1,5 @@
 #include "scene/active/deadRising/rules/mainRules.hpp"
 
-#include "tools/timelib.hpp"
-#include "util/stringUtil.hpp"
-
 namespace deadRising {
 namespace {
 
@@ -12,6 +9,7 @@ using Phase = ActivityTime::Phase;
 
 const std::string counting = "活动倒计时：<text color = '6CFF00' isFull = 1>{1}</text>";
 const ActivityTime::CountdownLines lines{
+    .before = counting,
     .preview = counting,
     .running = counting,
     .settling = "活动倒计时：<text color = '6CFF00' isFull = 1>结算中</text>",
@@ -36,8 +34,6 @@ std::optional<std::string> countdownLine(const ActivityTime& clock, int64_t now)
   const Phase phase = clock.phaseAt(now, ActivityTime::claimThroughEnd);
   // Claiming's last second, which a half-open clock counts as over, keeps the line it had.
   if (phase == Phase::claiming && clock.phaseAt(now) == Phase::over) return std::nullopt;
-  // Before the preview too, the count runs to the start of play.
-  if (phase == Phase::before) return stringUtil::format(counting, timelib::format(clock.aStart - now));
   return clock.countdownAt(now, lines, ActivityTime::claimThroughEnd);
 }
 

@@ -1,7 +1,7 @@
 // The card of a zombie kind: strength, kill and dispatch awards. The codex and the kill preview show them.
 #include "gamelib/awards/awardGrid.hpp"
 #include "platform/display/image.hpp"
-#include "scene/active/deadRising/listRules.hpp"
+#include "scene/active/deadRising/rules/listRules.hpp"
 #include "scene/active/deadRising/screens/panels.hpp"
 #include "tools/markup.hpp"
 #include "util/numlib.hpp"

@@ -2,7 +2,7 @@
 
 #include "cUI/cui.hpp"
 #include "gamelib/dialogs/textOption.hpp"
-#include "scene/active/deadRising/listRules.hpp"
+#include "scene/active/deadRising/rules/listRules.hpp"
 #include "tools/timelib.hpp"
 
 namespace deadRising {

@@ -8,7 +8,7 @@
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/display/text.hpp"
-#include "scene/active/deadRising/listRules.hpp"
+#include "scene/active/deadRising/rules/listRules.hpp"
 #include "scene/active/deadRising/screens/panels.hpp"
 #include "scene/shared/rankPopup/rankPopup.hpp"
 #include "tools/markup.hpp"

@@ -4,7 +4,7 @@
 
 #include "cUI/prefab.hpp"
 #include "platform/time/signal.hpp"
-#include "scene/active/deadRising/deadRisingViewModel.hpp"
+#include "scene/active/deadRising/model/deadRisingViewModel.hpp"
 
 // What the screens of one visit share besides the model: the scene's view, the main screen and the defend map
 // over it, and what one asks of another (its chat back, a stop, a resume). An unset function does nothing.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cUI/prefab.hpp"
-#include "scene/active/deadRising/deadRisingViewModel.hpp"
+#include "scene/active/deadRising/model/deadRisingViewModel.hpp"
 
 // One zombie on a map: its picture, hit points, buff icons and arrival countdown.
 namespace deadRising {

@@ -6,7 +6,7 @@
 #include "gamelib/widgets/fabInit.hpp"
 #include "platform/display/image.hpp"
 #include "platform/scroll/scrollView.hpp"
-#include "scene/active/deadRising/listRules.hpp"
+#include "scene/active/deadRising/rules/listRules.hpp"
 #include "scene/active/deadRising/screens/dropDown.hpp"
 #include "scene/active/deadRising/screens/mapList.hpp"
 #include "scene/active/deadRising/screens/panels.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/active/deadRising/deadRisingViewModel.hpp"
+#include "scene/active/deadRising/model/deadRisingViewModel.hpp"
 
 namespace deadRising {
 namespace {

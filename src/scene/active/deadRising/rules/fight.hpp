@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/boss/rules.hpp"
-#include "scene/active/deadRising/rows.hpp"
+#include "scene/active/deadRising/rules/rows.hpp"
 
 // The fight over one zombie, whose hit points the camp shares.
 namespace deadRising {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/deadRising/march.hpp"
-#include "scene/active/deadRising/rows.hpp"
+#include "scene/active/deadRising/rules/rows.hpp"
 
 // The words of the camp list, the zombie list, the rank views and the offline summary. Nothing here draws.
 namespace deadRising {

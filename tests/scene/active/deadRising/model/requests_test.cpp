@@ -1,7 +1,7 @@
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "model/userModel.hpp"
-#include "scene/active/deadRising/deadRisingViewModel.hpp"
+#include "scene/active/deadRising/model/deadRisingViewModel.hpp"
 #include "server/analytics.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"

@@ -1,4 +1,4 @@
-#include "scene/active/deadRising/listRules.hpp"
+#include "scene/active/deadRising/rules/listRules.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scene/active/deadRising/fight.hpp"
+#include "scene/active/deadRising/rules/fight.hpp"
 
 #include <algorithm>
 

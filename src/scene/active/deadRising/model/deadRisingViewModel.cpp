@@ -1,4 +1,4 @@
-#include "scene/active/deadRising/deadRisingViewModel.hpp"
+#include "scene/active/deadRising/model/deadRisingViewModel.hpp"
 
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"

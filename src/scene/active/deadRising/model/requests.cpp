@@ -3,7 +3,7 @@
 #include "model/prop.hpp"
 #include "model/servant.hpp"
 #include "model/userModel.hpp"
-#include "scene/active/deadRising/deadRisingViewModel.hpp"
+#include "scene/active/deadRising/model/deadRisingViewModel.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
 

@@ -1,4 +1,4 @@
-#include "scene/active/deadRising/rows.hpp"
+#include "scene/active/deadRising/rules/rows.hpp"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "scene/active/deadRising/fight.hpp"
-#include "scene/active/deadRising/rows.hpp"
+#include "scene/active/deadRising/rules/fight.hpp"
+#include "scene/active/deadRising/rules/rows.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The siege's own texts: the rules and what the kinds do.
 #include "model/prop.hpp"
-#include "scene/active/deadRising/deadRisingViewModel.hpp"
+#include "scene/active/deadRising/model/deadRisingViewModel.hpp"
 #include "util/stringUtil.hpp"
 #include "util/text.hpp"
 

@@ -5,7 +5,7 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/navigation/activityTime.hpp"
 #include "gamelib/navigation/viewModel.hpp"
-#include "scene/active/deadRising/fight.hpp"
+#include "scene/active/deadRising/rules/fight.hpp"
 #include "scene/shared/boss/shopModel.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 
