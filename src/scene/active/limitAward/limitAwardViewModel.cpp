@@ -15,8 +15,8 @@ std::vector<int64_t> goalsOf(const Value& list) { return list.integers(); }
 // From the start of play to the end of claiming, both included: the preview does not count, nor a settlement
 // that outlasts the claims.
 bool isPlayedOrClaimed(const ActivityTime& run) {
-  const ActivityTime::Phase phase = run.phase(ActivityTime::claimThroughEnd);
-  return phase >= ActivityTime::Phase::running && phase < ActivityTime::Phase::over;
+  // `iEnd` bounds it even where a damaged record ends claiming before play.
+  return run.phase() >= ActivityTime::Phase::running && timelib::getCurTime() <= run.iEnd;
 }
 
 }  // namespace

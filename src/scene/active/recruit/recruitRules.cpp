@@ -29,8 +29,8 @@ std::optional<RecruitRow> recruitRow(int position) {
 
 // Not the clock's `isOpenAt`: a record opens with play, whenever its preview would begin.
 bool isOpenRecord(const ActivityTime& time, int64_t now) {
-  const ActivityTime::Phase phase = time.phaseAt(now, ActivityTime::claimThroughEnd);
-  return phase >= ActivityTime::Phase::running && phase < ActivityTime::Phase::over;
+  // `iEnd` bounds it even where a damaged record ends claiming before play.
+  return time.phaseAt(now) >= ActivityTime::Phase::running && now <= time.iEnd;
 }
 
 std::vector<ActivityTime> openRecords(int bigType, int64_t now) {

@@ -59,7 +59,8 @@ TEST_F(RecruitRules, ARecordIsOpenFromItsStartToTheEndOfItsDisplayBothIncluded) 
       {record(35, now - 20, now - 10, now - 1), false},
       {record(35, now + 1, now + 10, now + 20), false},
       {record(35, now - 20, now - 5, now + 20), true},
-      {record(35, now - 20, now - 5, now + 20).set("iStart", now + 1), true}};
+      {record(35, now - 20, now - 5, now + 20).set("iStart", now + 1), true},
+      {record(35, now - 20, now + 10, now - 1), false}};  // a damaged record that ends before its play
   for (const auto& [row, isOpen] : cases) {
     EXPECT_EQ(isOpenRecord(ActivityTime::from(row), now), isOpen) << row.toJson();
   }
