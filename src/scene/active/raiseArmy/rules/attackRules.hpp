@@ -25,6 +25,8 @@ Weapon initialWeapon(const Ammunition& held);
 enum class FireCheck { fire, noCannonDialog, loadSpecial, noSpecialToast };
 FireCheck fireCheck(Weapon loaded, const Ammunition& held);
 
+// The last `stopMinutes` of play, from their first second on: the fifty-fold recruit stops there too.
+bool isInStopWindow(int64_t aEnd, int64_t now, int64_t stopMinutes);
 // The five-shot attack stops `stopMinutes` before the end: a tap is refused from that second on, while the
 // check box of a screen opened in that very second still shows.
 bool isFiveShotsRefused(int64_t aEnd, int64_t now, int64_t stopMinutes);

@@ -2,17 +2,19 @@
 
 #include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"
-#include "util/text.hpp"
 
 namespace raiseArmy {
 namespace {
 
 using Phase = ActivityTime::Phase;
 
-const ActivityTime::CountdownLines rowLines{.running = "活动倒计时:{1}",
+const ActivityTime::CountdownLines rowLines{.before = "活动倒计时:{1}",
+                                            .preview = "活动倒计时:{1}",
+                                            .running = "活动倒计时:{1}",
                                             .settling = "结算倒计时:{1}",
                                             .claiming = "领奖倒计时:{1}",
-                                            .over = "活动已结束"};
+                                            .over = "活动已结束",
+                                            .countsToPlayEnd = true};
 
 }  // namespace
 
@@ -44,8 +46,6 @@ int spectatorHintKind(const ActivityTime& time, int64_t now) {
 }
 
 std::string remainingText(const ActivityTime& time, int64_t now) {
-  if (time.phaseAt(now, ActivityTime::closed) < Phase::running)
-    return concat("活动倒计时:", timelib::format(time.aEnd - now));
   if (themePhaseAt(time, now, ActivityTime::closed) == Phase::settling)
     return stringUtil::format(rowLines.settling, timelib::format(time.settledAt() - now));
   return time.countdownAt(now, rowLines, ActivityTime::closed);

@@ -7,6 +7,7 @@
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "model/userModel.hpp"
+#include "scene/active/raiseArmy/rules/attackRules.hpp"
 #include "scene/active/raiseArmy/screens/recruitResults.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -68,9 +69,8 @@ void RecruitPage::refreshCards() {
 }
 
 bool RecruitPage::isInStopWindow() const {
-  const int64_t stopsAt =
-      mathlib::added(timelib::getCurTime(), mathlib::scaled(model_.iStopMultiRecruitTime, 60));
-  return model_.tCurActiveConfig.aEnd <= stopsAt;
+  return raiseArmy::isInStopWindow(model_.tCurActiveConfig.aEnd, timelib::getCurTime(),
+                                   model_.iStopMultiRecruitTime);
 }
 
 void RecruitPage::showCoolDown() {

@@ -39,7 +39,7 @@ class ShopScreen {
   // Play may already be over when the shop opens: then nothing is for sale from the start.
   void startCountdown() {
     const int64_t left = model_.tCurActiveConfig.aEnd - timelib::getCurTime();
-    isOpen_ = left > 0;
+    isOpen_ = !isPlayOver(model_.tCurActiveConfig, timelib::getCurTime());
     const cui::RichText tip = root_.rich("_rtxtActiveTimeTip");
     tip.setText("距离结束时间:");
     const Node time = root_["_gTopTime"].add(newText("", {.size = 22, .color = gColor::green}));

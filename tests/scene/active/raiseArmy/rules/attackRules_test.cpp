@@ -30,7 +30,7 @@ TEST(RaiseArmyAttack, FiveShotsFireWhatIsHeldUpToFive) {
   EXPECT_EQ(shotCount(false, 9), 1);
 }
 
-TEST(RaiseArmyAttack, FiveShotsStopThirtyMinutesBeforeTheEnd) {
+TEST(RaiseArmyAttack, FiveShotsAndFiftyRecruitsStopThirtyMinutesBeforeTheEnd) {
   struct Case {
     int64_t now;
     bool isRefused, isHidden;
@@ -39,6 +39,7 @@ TEST(RaiseArmyAttack, FiveShotsStopThirtyMinutesBeforeTheEnd) {
   for (const auto& [now, isRefused, isHidden] :
        std::vector<Case>{{8199, false, false}, {8200, true, false}, {8201, true, true}}) {
     EXPECT_EQ(isFiveShotsRefused(10000, now, 30), isRefused) << now;
+    EXPECT_EQ(isInStopWindow(10000, now, 30), isRefused) << now;
     EXPECT_EQ(isFiveShotsHidden(10000, now, 30), isHidden) << now;
   }
   // A configured stop past any time holds at the end of time: the whole activity lies in the window.
