@@ -8,9 +8,15 @@ namespace {
 constexpr const char* notStarted = "活动未开始";
 constexpr const char* ended = "活动已结束";
 constexpr const char* startsIn = "活动开始倒计时：";
-const ActivityTime::CountdownLines labels{
-    .preview = startsIn, .running = "活动倒计时：", .settling = "结算倒计时："};
-const ActivityTime::CountdownLines timeLeft{.preview = "{1}", .running = "{1}", .settling = "{1}"};
+// Before the preview too, the line counts down to the start of play.
+const ActivityTime::CountdownLines labels{.before = startsIn,
+                                          .preview = startsIn,
+                                          .running = "活动倒计时：",
+                                          .settling = "结算倒计时：",
+                                          .claiming = ended,
+                                          .over = ended};
+const ActivityTime::CountdownLines timeLeft{
+    .before = "{1}", .preview = "{1}", .running = "{1}", .settling = "{1}"};
 
 // Within play, on today's hours: the day opens after the second of its first hour and closes with the
 // second of its last.
@@ -25,8 +31,7 @@ TimeStatus dayStatus(int64_t now, DailyHours hours, int64_t midnight) {
 TimeStatus timeStatus(const ActivityTime& time, int64_t now, DailyHours hours, int64_t midnight) {
   const ActivityTime::Phase clock = time.phaseAt(now, edges);
   // The settlement runs to its own end, even where it outlasts the end of claiming.
-  if (clock >= ActivityTime::Phase::settling && now <= time.settledAt())
-    return {Phase::settling, ended, time.settledAt()};
+  if (time.isSettlingAt(now, edges)) return {Phase::settling, ended, time.settledAt()};
   switch (clock) {
     case ActivityTime::Phase::before: return {Phase::before, notStarted, time.iStart};
     case ActivityTime::Phase::preview: return {Phase::preview, notStarted, time.aStart};
@@ -41,13 +46,8 @@ TimeStatus timeStatus(const ActivityTime& time, int64_t now, DailyHours hours, i
 // It turns on the clock's own first seconds, not on the campaign's edges: at `aStart` it already counts
 // down play.
 Countdown countdownAt(const ActivityTime& time, int64_t now) {
-  const ActivityTime::Phase phase = time.phaseAt(now);
   // The settlement counts down to its own end, even past the end of claiming.
-  if (phase >= ActivityTime::Phase::settling && now < time.settledAt())
-    return {labels.settling, timelib::format(time.settledAt() - now)};
-  if (phase >= ActivityTime::Phase::claiming) return {ended, ""};
-  // Before the preview too, the line counts down to the start of play.
-  if (phase == ActivityTime::Phase::before) return {startsIn, timelib::format(time.aStart - now)};
+  if (time.isSettlingAt(now)) return {labels.settling, timelib::format(time.settledAt() - now)};
   return {time.countdownAt(now, labels), time.countdownAt(now, timeLeft)};
 }
 

@@ -101,7 +101,8 @@ TEST(WhiteReligionRules, TheCountdownTurnsOnTheFirstSecondOfEachPhase) {
   for (const auto& [now, label, left] : cases) {
     EXPECT_EQ(countdownAt(time, now), (Countdown{label, timelib::format(left)})) << now;
   }
-  EXPECT_EQ(countdownAt(time, 93'600), (Countdown{"活动已结束", ""}));
+  for (const int64_t now : {93'600, 200'000, 200'001})
+    EXPECT_EQ(countdownAt(time, now), (Countdown{"活动已结束", ""})) << now;
 }
 
 TEST(WhiteReligionRules, TheRouteMapDrawsPlatesAndMovesItsBackground) {
