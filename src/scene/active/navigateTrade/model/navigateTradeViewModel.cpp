@@ -214,7 +214,7 @@ std::optional<int64_t> NavigateTradeViewModel::isTimeActive() const {
 
 int64_t NavigateTradeViewModel::isPopRefreshDue() {
   const RefreshCheck check =
-      checkRefresh(tRefreshTime, timelib::getCurTime(), timelib::getZeroTime(), activeTimeConfig.aEnd);
+      checkRefresh(tRefreshTime, timelib::getCurTime(), timelib::getZeroTime(), activeTimeConfig);
   if (check.isRaised) {
     isPopRefresh = true;
     saveRefreshSlots();

@@ -15,9 +15,10 @@ std::vector<RefreshSlot> refreshSlots(int pStart, int pEnd, int64_t periodMinute
   return slots;
 }
 
-RefreshCheck checkRefresh(std::vector<RefreshSlot>& slots, int64_t now, int64_t dayStart, int64_t aEnd) {
+RefreshCheck checkRefresh(std::vector<RefreshSlot>& slots, int64_t now, int64_t dayStart,
+                          const ActivityTime& time) {
   RefreshCheck check;
-  if (now >= aEnd) return check;
+  if (time.phaseAt(now) >= ActivityTime::Phase::settling) return check;
   for (RefreshSlot& slot : slots) {
     const int64_t at = slot.minute * 60 + dayStart;
     if (now < at) {

@@ -16,7 +16,8 @@ struct RefreshCheck {
   bool isRaised = false;  // a passed moment had not been shown
 };
 
-// Flags every moment that has passed.
-RefreshCheck checkRefresh(std::vector<RefreshSlot>& slots, int64_t now, int64_t dayStart, int64_t aEnd);
+// Flags every moment that has passed; none is ahead once play is over, from its last second on.
+RefreshCheck checkRefresh(std::vector<RefreshSlot>& slots, int64_t now, int64_t dayStart,
+                          const ActivityTime& time);
 
 }  // namespace navigateTrade

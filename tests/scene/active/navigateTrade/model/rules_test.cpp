@@ -121,15 +121,17 @@ TEST(TradeHours, GoodsRefreshEveryPeriodFromTheOpening) {
 TEST(TradeHours, PassedRefreshesRaiseThePopupOnce) {
   std::vector<RefreshSlot> slots = refreshSlots(10, 22, 180);
   const int64_t day = 86400 * 9, now = day + 1000 * 60;
-  const RefreshCheck first = checkRefresh(slots, now, day, now + 86400);
+  const ActivityTime running{.aEnd = now + 86400};
+  const RefreshCheck first = checkRefresh(slots, now, day, running);
   EXPECT_TRUE(first.isRaised);
   EXPECT_EQ(first.next, day + 1140 * 60);
   EXPECT_TRUE(slots[0].isShown && slots[1].isShown && slots[2].isShown && !slots[3].isShown);
-  const RefreshCheck again = checkRefresh(slots, now, day, now + 86400);
+  const RefreshCheck again = checkRefresh(slots, now, day, running);
   EXPECT_FALSE(again.isRaised);
   EXPECT_EQ(again.next, first.next);
-  EXPECT_EQ(checkRefresh(slots, day + 1200 * 60, day, now + 86400).next, 0) << "the day's last has passed";
-  EXPECT_EQ(checkRefresh(slots, now, day, now).next, 0) << "the activity is over";
+  EXPECT_EQ(checkRefresh(slots, day + 1200 * 60, day, running).next, 0) << "the day's last has passed";
+  EXPECT_EQ(checkRefresh(slots, now, day, {.aEnd = now + 1}).next, first.next) << "play's last second";
+  EXPECT_EQ(checkRefresh(slots, now, day, {.aEnd = now}).next, 0) << "play is over";
 }
 
 TEST(TradeHours, AStoredSlotOutsideTheDayHoldsAtItsEnd) {
@@ -137,7 +139,7 @@ TEST(TradeHours, AStoredSlotOutsideTheDayHoldsAtItsEnd) {
   std::vector<RefreshSlot> slots = stored.rows<RefreshSlot>();
   EXPECT_EQ(minutes(slots), (std::vector<int64_t>{1440, 0}));
   const int64_t day = 86400 * 9;
-  EXPECT_EQ(checkRefresh(slots, day + 60, day, day + 86400).next, day + 86400);
+  EXPECT_EQ(checkRefresh(slots, day + 60, day, {.aEnd = day + 86400}).next, day + 86400);
 }
 
 TEST(TradePrices, PercentagesRoundHalvesUpwards) {
