@@ -29,16 +29,12 @@ FireCheck fireCheck(Weapon loaded, const Ammunition& held) {
   return held.specials > 0 ? FireCheck::loadSpecial : FireCheck::noCannonDialog;
 }
 
-bool isInStopWindow(int64_t aEnd, int64_t now, int64_t stopMinutes) {
-  return aEnd <= stopFrom(now, stopMinutes);
+bool isInStopWindow(const ActivityTime& time, int64_t now, int64_t stopMinutes) {
+  return time.aEnd <= stopFrom(now, stopMinutes);
 }
 
-bool isFiveShotsRefused(int64_t aEnd, int64_t now, int64_t stopMinutes) {
-  return isInStopWindow(aEnd, now, stopMinutes);
-}
-
-bool isFiveShotsHidden(int64_t aEnd, int64_t now, int64_t stopMinutes) {
-  return aEnd < stopFrom(now, stopMinutes);
+bool isFiveShotsHidden(const ActivityTime& time, int64_t now, int64_t stopMinutes) {
+  return time.aEnd < stopFrom(now, stopMinutes);
 }
 
 int shotCount(bool isFiveShots, int64_t held) {

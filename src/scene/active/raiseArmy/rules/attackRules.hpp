@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gamelib/navigation/activityTime.hpp"
 #include "scene/active/raiseArmy/rules/rows.hpp"
 #include "util/fn.hpp"
 
@@ -25,12 +26,10 @@ Weapon initialWeapon(const Ammunition& held);
 enum class FireCheck { fire, noCannonDialog, loadSpecial, noSpecialToast };
 FireCheck fireCheck(Weapon loaded, const Ammunition& held);
 
-// The last `stopMinutes` of play, from their first second on: the fifty-fold recruit stops there too.
-bool isInStopWindow(int64_t aEnd, int64_t now, int64_t stopMinutes);
-// The five-shot attack stops `stopMinutes` before the end: a tap is refused from that second on, while the
-// check box of a screen opened in that very second still shows.
-bool isFiveShotsRefused(int64_t aEnd, int64_t now, int64_t stopMinutes);
-bool isFiveShotsHidden(int64_t aEnd, int64_t now, int64_t stopMinutes);
+// The last `stopMinutes` of play, from their first second on: the fifty-fold recruit and the five-shot
+// attack are refused there, while the five-shot check box of a screen opened in that very second still shows.
+bool isInStopWindow(const ActivityTime& time, int64_t now, int64_t stopMinutes);
+bool isFiveShotsHidden(const ActivityTime& time, int64_t now, int64_t stopMinutes);
 
 // The shots the sequence plays; the answer's hit list may hold another number.
 int shotCount(bool isFiveShots, int64_t held);

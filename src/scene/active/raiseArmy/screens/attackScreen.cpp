@@ -72,7 +72,7 @@ class AttackScreen {
   }
   std::string specialName() const { return propModel::getPropName(model_.iSpecialPaoPropID); }
   bool isNearTheEnd() const {
-    return isFiveShotsRefused(model_.tCurActiveConfig.aEnd, timelib::getCurTime(), model_.iOneKeyPaoStopTime);
+    return isInStopWindow(model_.tCurActiveConfig, timelib::getCurTime(), model_.iOneKeyPaoStopTime);
   }
 
   void addFigures() {
@@ -99,7 +99,7 @@ class AttackScreen {
   }
 
   void offerFiveShots() const {
-    if (isFiveShotsHidden(model_.tCurActiveConfig.aEnd, timelib::getCurTime(), model_.iOneKeyPaoStopTime))
+    if (isFiveShotsHidden(model_.tCurActiveConfig, timelib::getCurTime(), model_.iOneKeyPaoStopTime))
       root_["_gOneKey"].hide();
     if (!userModel::data().isOpenRaiseArmyOneKeyPao.isOff()) return;
     root_["_gOneKey"].hide();

@@ -69,7 +69,7 @@ void RecruitPage::refreshCards() {
 }
 
 bool RecruitPage::isInStopWindow() const {
-  return raiseArmy::isInStopWindow(model_.tCurActiveConfig.aEnd, timelib::getCurTime(),
+  return raiseArmy::isInStopWindow(model_.tCurActiveConfig, timelib::getCurTime(),
                                    model_.iStopMultiRecruitTime);
 }
 

@@ -38,13 +38,12 @@ TEST(RaiseArmyAttack, FiveShotsAndFiftyRecruitsStopThirtyMinutesBeforeTheEnd) {
   // The end at 10000, thirty minutes of stop: the window opens at 8200.
   for (const auto& [now, isRefused, isHidden] :
        std::vector<Case>{{8199, false, false}, {8200, true, false}, {8201, true, true}}) {
-    EXPECT_EQ(isFiveShotsRefused(10000, now, 30), isRefused) << now;
-    EXPECT_EQ(isInStopWindow(10000, now, 30), isRefused) << now;
-    EXPECT_EQ(isFiveShotsHidden(10000, now, 30), isHidden) << now;
+    EXPECT_EQ(isInStopWindow({.aEnd = 10000}, now, 30), isRefused) << now;
+    EXPECT_EQ(isFiveShotsHidden({.aEnd = 10000}, now, 30), isHidden) << now;
   }
   // A configured stop past any time holds at the end of time: the whole activity lies in the window.
-  EXPECT_TRUE(isFiveShotsHidden(10000, 0, std::numeric_limits<int64_t>::max()));
-  EXPECT_FALSE(isFiveShotsRefused(10000, 9000, std::numeric_limits<int64_t>::min()));
+  EXPECT_TRUE(isFiveShotsHidden({.aEnd = 10000}, 0, std::numeric_limits<int64_t>::max()));
+  EXPECT_FALSE(isInStopWindow({.aEnd = 10000}, 9000, std::numeric_limits<int64_t>::min()));
 }
 
 TEST(RaiseArmyAttack, TheCampPictureStopsAtSevenCannons) {
