@@ -19,6 +19,7 @@ ActivityTime run() {
 
 TEST(RaiseArmyScreens, ThemeRowCountsDownToEachPhaseEndAndThenSaysItIsOver) {
   const ActivityTime time = run();
+  EXPECT_EQ(remainingText(time, 399), "活动倒计时:01:16:41") << "before the preview too";
   EXPECT_EQ(remainingText(time, 400), "活动倒计时:01:16:40") << "the preview counts to the end of play";
   EXPECT_EQ(remainingText(time, 1400), "活动倒计时:01:00:00");
   EXPECT_EQ(remainingText(time, 5000), "活动倒计时:00:00:00");
