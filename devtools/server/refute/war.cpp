@@ -68,8 +68,8 @@ void seedDefences(Call& call, const War& war) {
   if (!war.isOwn || !call.account.of<Seeded>().rounds.insert(war.roundID).second) return;
   Knockout& knockout = knockoutOf(call);
   for (int i = 0; i < 4; ++i) {
-    const Member& attacker = war.two->members[static_cast<size_t>(3 + i * 2)];
-    Member& visited = war.one->members[static_cast<size_t>(2 + i * 3)];
+    const Member& attacker = war.two->members[3 + static_cast<size_t>(i) * 2];
+    Member& visited = war.one->members[2 + static_cast<size_t>(i) * 3];
     const int beaten = 2 + i % 3;
     const int64_t lost = std::min(visited.hp, int64_t{1500} * beaten);
     visited.hp -= lost;

@@ -90,7 +90,6 @@ void showNoticeBar(Node layer, Stage* stage, const Model& model) {
     });
     return shown;
   };
-  const Model bound = model;
   layer.removeChildren();
   layer.add(yamen::challengeInfo(
       stage->court,
@@ -101,11 +100,11 @@ void showNoticeBar(Node layer, Stage* stage, const Model& model) {
        .refreshNoticeFunc = layer.whileAlive([layer, stage, model] { showNoticeBar(layer, stage, model); }),
        .showsZeroCondition = true,
        .lastChallengeName =
-           [bound](const yamen::LastChallenge& last) {
-             return concat(last.name, "（", cityTitleOf(*bound, last.areaType),
-                           suffixOf(*bound, bound->clash.lastChallengePosition, last.areaType), "）");
+           [model](const yamen::LastChallenge& last) {
+             return concat(last.name, "（", cityTitleOf(*model, last.areaType),
+                           suffixOf(*model, model->clash.lastChallengePosition, last.areaType), "）");
            },
-       .mayChallenge = [bound](const yamen::LastChallenge& last) { return mayChallenge(*bound, last); },
+       .mayChallenge = [model](const yamen::LastChallenge& last) { return mayChallenge(*model, last); },
        .pickerTextType = warNotes}));
 }
 
