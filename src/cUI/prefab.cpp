@@ -1,6 +1,7 @@
 #include "cUI/prefab.hpp"
 
 #include "cUI/attached.hpp"
+#include "cUI/builder/bound.hpp"
 #include "cUI/builder/kinds.hpp"
 #include "platform/display/imageObject.hpp"
 #include "platform/scroll/scrollObject.hpp"
@@ -68,6 +69,21 @@ Node Prefab::fillAll(std::string_view path, std::initializer_list<Shown> values)
   if (!pattern) return node;
   return node.setText(isRich(node.as<RichText>()) ? markup::fill(pattern->text, values)
                                                   : stringUtil::fill(pattern->text, values));
+}
+
+void Prefab::bind(cui::Bindings bindings) const {
+  prefabs::Bound* bound = Attached<prefabs::Bound>::find(*this);
+  if (!bound && !bindings.empty()) {
+    logging::error("No line of this layout binds '", bindings.front().first, "'");
+    return;
+  }
+  if (!bound) return;
+  prefabs::declare(*bound, std::move(bindings));
+  prefabs::update(*bound);
+}
+
+void Prefab::update() const {
+  if (prefabs::Bound* bound = Attached<prefabs::Bound>::find(*this)) prefabs::update(*bound);
 }
 
 Prefab PrefabModule::create(std::string_view builder, const Value& with) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cUI/bindings.hpp"
 #include "cUI/button.hpp"
 #include "cUI/inputField.hpp"
 #include "cUI/progress.hpp"
@@ -22,6 +23,12 @@ class Prefab : public Handle<Prefab> {
   Text label(std::string_view path) const;
   // A nested piece, or any group, to go on from.
   Prefab piece(std::string_view path) const { return (*this)[path].as<Prefab>(); }
+
+  // Declares what the names that the layout's own lines bind stand for, and writes them all. A name that a
+  // line binds and `bindings` lacks, or one of `bindings` that no line uses, is logged as an error.
+  void bind(cui::Bindings bindings) const;
+  // Writes each bound property whose value changed since it was last written.
+  void update() const;
 
   // Shows the layout's own text with "{1}", "{2}" ... filled. Values are never read as markup.
   template <class... Values>

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "cUI/builder/bound.hpp"
 #include "cUI/builder/kinds.hpp"
 #include "cUI/button.hpp"
 #include "platform/display/object.hpp"
@@ -23,6 +24,7 @@ class Tree {
 
   void add(const Element& element) {
     const Node parent = parentOf(element), node = make(element);
+    keepTargets(root_, node, element);
     const std::string tag = element["tag"].text();
     if (tag.empty()) return parent.insert(node);
     parent.insertWithTag(tag, node);

@@ -208,7 +208,9 @@ constexpr std::string_view settingKeys =
     "overTint"
     " overScale bounds caption captionAt overColor overStroke check checked with radius axis padding bounce "
     "holder"
-    " holderColor digits secure multiLine background lowHolder back backWidth dot value ";
+    " holderColor digits secure multiLine background lowHolder back backWidth dot value visible enabled "
+    "picture "
+    "rows row rowHeight ";
 
 void check(const Element& element) {
   for (const auto& [key, value] : element.keys.fields()) {

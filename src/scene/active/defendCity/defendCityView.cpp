@@ -2,6 +2,7 @@
 #include "gamelib/awards/multiUse.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "scene/active/defendCity/board.hpp"
@@ -36,35 +37,42 @@ class DefendCityView : public ModelScene<DefendCityViewModel> {
     gUI::onClick(root_["_btnDetail"], [this] { openDetails(); });
     gUI::onClick(root_["_btnClose"], [this] { close(); });
     root_.button("_btnAddTili").onRelease([this] { offerStaminaProps(); });
-    model_->onChange(root_, Topic::stamina, [this] { refresh(); });
+    bindToModel(*model_, root_, bindings());
+    model_->onChange(root_, Topic::stamina, [this] { fitGoPlate(); });
     model_->onChange(root_, Topic::ranks, [this] { fillRankStrip(root_, *model_); });
     openDetails();
     gFunc::everySecond(root_, [this] { tick(); });
     gFunc::atSecond(root_, model_->time.settledAt(), [this] { model_->reqGetRank(); });
   }
 
+  cui::Bindings bindings() {
+    const auto isOpen = [this] { return !model_->hasEnded() || !board_->isIdle(); };
+    const auto hasMissions = [this] {
+      return !model_->hasEnded() && model_->getActiveState() != ActiveState::preview;
+    };
+    cui::Bindings bindings{
+        {"stamina", [this] { return model_->city.stamina; }},
+        {"canBuyStamina", [this] { return model_->city.stamina == 0 && !model_->hasEnded(); }},
+        {"hasOneKey", [this] { return !model_->isOneKeyClosed(); }},
+        {"hasMissions", hasMissions},
+        {"hasMissionNews", [this, hasMissions] { return hasMissions() && model_->hasMissionNews(); }},
+        {"isOpen", isOpen},
+        {"isClosed", [isOpen] { return !isOpen(); }}};
+    std::ranges::move(rankStripBindings(*model_), std::back_inserter(bindings));
+    return bindings;
+  }
+
   void tick() {
-    refresh();
+    root_.update();
+    fitGoPlate();
     if (model_->isEventRefreshDue()) model_->reqRefreshEvent();
   }
 
-  void refresh() const {
-    const bool hasEnded = model_->hasEnded();
-    const Node stamina = root_.fill("_rtxtGoNum", model_->city.stamina);
-    const Node add = root_["_btnAddTili"].setVisible(model_->city.stamina == 0 && !hasEnded);
-    layout::centerInX(0, staminaGap, {stamina, add.isVisible() ? add : Node()});
-
-    if (model_->isOneKeyClosed()) {
-      root_["_gOneKey"].hide();
-      root_["_imgBtnGoBg"].setHeight(shortPlateHeight);
-    }
-    const bool hasMissions = !hasEnded && model_->getActiveState() != ActiveState::preview;
-    root_["_btnMission"].setVisible(hasMissions);
-    root_["_imgMissionRed"].setVisible(hasMissions && model_->hasMissionNews());
-
-    const bool isClosed = hasEnded && board_->isIdle();
-    root_["_gPlayer"].setVisible(!isClosed);
-    root_["_gTimeTip"].setVisible(isClosed);
+  // The stamina line centres on what it shows, and the plate shrinks once the one-key patrol is gone.
+  void fitGoPlate() const {
+    const Node add = root_["_btnAddTili"];
+    layout::centerInX(0, staminaGap, {root_["_rtxtGoNum"], add.isVisible() ? add : Node()});
+    if (model_->isOneKeyClosed()) root_["_imgBtnGoBg"].setHeight(shortPlateHeight);
   }
 
   bool refusesAsEnded() const {

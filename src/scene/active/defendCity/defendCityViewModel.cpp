@@ -112,6 +112,7 @@ void DefendCityViewModel::reqGetRank(Callback done) {
     city.defence = reply["info"][2].integer();
     isAwardClaimed_ = reply["info"][3] == 1;
     ranks = reply["rank"].rows<RankRow>();
+    rankedDefence = city.defence;
     changed(Topic::ranks);
     done();
   });
@@ -124,6 +125,7 @@ void DefendCityViewModel::reqGetAward(Fn<void(const Awards&)> done) {
     userModel::award(awards);
     isAwardClaimed_ = true;
     setEntryDot(false);
+    rankedDefence = city.defence;
     changed(Topic::ranks);
     done(awards);
   });

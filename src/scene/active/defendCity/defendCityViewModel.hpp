@@ -73,7 +73,8 @@ class DefendCityViewModel : public ViewModel, public phaseStrip::AwardState {
   missions::Book missions;
   std::vector<RankRow> ranks;
   Rank ownRank{0};
-  OwedAwards owed;  // a patrol's, until the board has shown them
+  int64_t rankedDefence = 0;  // as the ranks last came, while a patrol's own defence is still being shown
+  OwedAwards owed;            // a patrol's, until the board has shown them
 
  protected:
   RequestScope scope() const override { return {.isByUserID = true}; }

@@ -124,12 +124,16 @@ void fillRankStrip(Prefab board, const DefendCityViewModel& model) {
   std::vector<RankRow> leaders = model.ranks;
   leaders.resize(std::min(leaders.size(), stripRowCount));
   board.list("_cusSView").clearGroup().setItems(leaders, {.rowHeight = stripRowHeight}, addStripRow);
-  board["_txtNoRank"].setVisible(leaders.empty());
-
-  board["_gSelfRank"].setVisible(!model.ownRank.isNumber() || model.ownRank.place() > 3);
-  board.fill("_txtSelfRank", model.ownRank.numberOr("10000+"), userModel::data().nickName);
-  board.fill("_rtxtSelfDefend", numlib::Y(model.city.defence));
   showHonor(board["_gSelfHonnor"], userModel::getHonor());
+}
+
+cui::Bindings rankStripBindings(const DefendCityViewModel& model) {
+  const auto showsOwnRank = [&model] { return !model.ownRank.isNumber() || model.ownRank.place() > 3; };
+  return {{"hasNoRanks", [&model] { return model.ranks.empty(); }},
+          {"showsOwnRank", showsOwnRank},
+          {"ownPlace", [&model] { return model.ownRank.numberOr("10000+"); }},
+          {"nickName", [] { return userModel::data().nickName; }},
+          {"ownDefence", [&model] { return numlib::Y(model.rankedDefence); }}};
 }
 
 }  // namespace defendCity

@@ -1,0 +1,195 @@
+#include "cUI/builder/bound.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "cUI/attached.hpp"
+#include "cUI/builder/kinds.hpp"
+#include "cUI/prefab.hpp"
+#include "tools/markup.hpp"
+#include "util/logging.hpp"
+
+namespace prefabs {
+namespace {
+
+using Kind = Target::Kind;
+
+// Calls `each` with every "{name}" of a text and where it lies; "{1}" is left for `fill`.
+template <class Each>
+void forEachName(std::string_view text, Each each) {
+  for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+    const size_t close = text.find('}', open);
+    if (close == text.npos) return;
+    const std::string_view name = text.substr(open + 1, close - open - 1);
+    if (!name.empty() && std::isalpha(static_cast<unsigned char>(name.front()))) each(name, open, close);
+  }
+}
+
+std::vector<std::string> namesOf(const Target& target) {
+  if (target.kind != Kind::text && target.kind != Kind::rich) return {target.pattern};
+  std::vector<std::string> names;
+  forEachName(target.pattern, [&](std::string_view name, size_t, size_t) { names.emplace_back(name); });
+  return names;
+}
+
+void keep(Node root, Target target) {
+  Bound* bound = Attached<Bound>::of(root);
+  bound->layout = target.module.path;
+  bound->targets.push_back(std::move(target));
+}
+
+// A key whose value is one name, on the kind of element that it may stand on.
+void keepNamed(Node root, Target target, const Element& element, const char* key, bool fits) {
+  const Value& name = element[key];
+  if (name.isAbsent()) return;
+  if (!name.isText() || !fits) return element.complain(concat("'", key, "' cannot be bound here"));
+  target.pattern = name.text();
+  keep(root, std::move(target));
+}
+
+// Each binding is read once an update, and only if something shows it.
+class Read {
+ public:
+  explicit Read(const Bound& bound) : bound_(bound) {}
+
+  const Value& operator()(const std::string& name) {
+    if (const auto found = now_.find(name); found != now_.end()) return found->second;
+    const auto binding = bound_.bindings.find(name);
+    return now_.emplace(name, binding == bound_.bindings.end() ? Value() : binding->second()).first->second;
+  }
+
+ private:
+  const Bound& bound_;
+  std::map<std::string, Value, std::less<>> now_;
+};
+
+std::string filled(const Target& target, Read& read) {
+  std::string text;
+  size_t done = 0;
+  forEachName(target.pattern, [&](std::string_view name, size_t open, size_t close) {
+    const std::string shown = Shown(read(std::string(name))).text;
+    text += concat(target.pattern.substr(done, open - done),
+                   target.kind == Kind::rich ? markup::escape(shown) : shown);
+    done = close + 1;
+  });
+  return text + target.pattern.substr(done);
+}
+
+Value valueOf(const Target& target, Read& read) {
+  switch (target.kind) {
+    case Kind::text:
+    case Kind::rich: return filled(target, read);
+    case Kind::visible:
+    case Kind::enabled: return read(target.pattern).flag();
+    case Kind::picture: return Element{target.module, {{"image", read(target.pattern)}}}.art("image");
+    case Kind::rows: return read(target.pattern);
+  }
+  return {};
+}
+
+// Rows equal to one shown before keep their node, in their new place; the rest are built, and those gone
+// are removed.
+void writeRows(Target& target, const Value& items) {
+  const ScrollView view = target.node.as<cui::RowList>().view();
+  std::vector<Target::Row> rows;
+  for (const Value& item : items) {
+    const auto kept = std::ranges::find(target.rows, item, &Target::Row::item);
+    if (kept != target.rows.end()) {
+      rows.push_back(std::move(*kept));
+      target.rows.erase(kept);
+      continue;
+    }
+    const auto [module, builder] = target.module.resolve(target.rowBuilder, true);
+    const Node row = newGroup(view);
+    row.add(build(module, builder, item));
+    rows.push_back({item, row});
+  }
+  for (const Target::Row& gone : target.rows) gone.node.removeSelf();
+  for (int index = 0; const Target::Row& row : rows) {
+    row.node.setAnchor(0.5, 0).at(view.width() / 2, index++ * target.rowHeight);
+  }
+  view.setScrollHeight(static_cast<double>(rows.size()) * target.rowHeight);
+  target.rows = std::move(rows);
+}
+
+void write(Target& target, const Value& value) {
+  switch (target.kind) {
+    case Kind::text:
+    case Kind::rich: target.node.setText(value.text()); break;
+    case Kind::visible: target.node.setVisible(value.flag()); break;
+    case Kind::enabled:
+      if (cui::isButton(target.node)) {
+        target.node.as<cui::Button>().setEnabled(value.flag());
+      } else {
+        target.node.as<cui::CheckBox>().setEnabled(value.flag());
+      }
+      break;
+    case Kind::picture: target.node.as<Image>().setPicture(value.text()); break;
+    case Kind::rows: writeRows(target, value); break;
+  }
+}
+
+}  // namespace
+
+void keepTargets(Node root, Node node, const Element& element) {
+  if (!node) return;
+  const Target blank{.node = node, .kind = Kind::text, .module = element.module};
+  for (const char* key : {"text", "rich", "caption"}) {
+    const std::string text = element[key].text();
+    bool isBound = false;
+    forEachName(text, [&](std::string_view, size_t, size_t) { isBound = true; });
+    if (!isBound) continue;
+    Target target = blank;
+    target.kind = key == std::string_view("rich") ? Kind::rich : Kind::text;
+    target.pattern = text;
+    keep(root, std::move(target));
+  }
+  const auto with = [&](Kind kind) {
+    Target target = blank;
+    target.kind = kind;
+    return target;
+  };
+  keepNamed(root, with(Kind::visible), element, "visible", true);
+  keepNamed(root, with(Kind::enabled), element, "enabled", element.has("button") || element.has("checkBox"));
+  keepNamed(root, with(Kind::picture), element, "picture", element.has("image"));
+  Target rows = with(Kind::rows);
+  rows.rowBuilder = element["row"].text();
+  rows.rowHeight = element["rowHeight"].number();
+  keepNamed(root, rows, element, "rows",
+            element.has("list") && !rows.rowBuilder.empty() && rows.rowHeight > 0);
+}
+
+void declare(Bound& bound, cui::Bindings bindings) {
+  std::set<std::string, std::less<>> used;
+  for (const Target& target : bound.targets) {
+    for (const std::string& name : namesOf(target)) used.insert(name);
+  }
+  bound.bindings.clear();
+  for (auto& [name, read] : bindings) {
+    if (!used.contains(name)) logging::error("Layout '", bound.layout, "': no line shows '", name, "'");
+    bound.bindings.insert_or_assign(name, std::move(read));
+  }
+  for (const std::string& name : used) {
+    if (!bound.bindings.contains(name))
+      logging::error("Layout '", bound.layout, "': '", name, "' is not bound");
+  }
+  // What shows an unbound name keeps what the layout gave it.
+  std::erase_if(bound.targets, [&](const Target& target) {
+    return std::ranges::any_of(namesOf(target),
+                               [&](const std::string& name) { return !bound.bindings.contains(name); });
+  });
+  for (Target& target : bound.targets) target.shown.reset();
+}
+
+void update(Bound& bound) {
+  Read read(bound);
+  for (Target& target : bound.targets) {
+    const Value value = valueOf(target, read);
+    if (target.shown == value) continue;
+    write(target, value);
+    target.shown = value;
+  }
+}
+
+}  // namespace prefabs
