@@ -256,9 +256,13 @@ void fallen(Call& call, Siege& siege, Camp& camp) {
   if (siege.config.other.isPushMode()) pushMap(call, camp, gateEvent, Value::list());
 }
 
+// A row {id, kind, arrival, hit points, dispatcher's nickname, server, user id, alliance}.
 Value zombieRows(const Camp& camp) {
   Value rows = Value::list();
-  for (const Zombie& zombie : camp.map.zombies) rows.push(zombie.toValue());
+  for (const Zombie& zombie : camp.map.zombies) {
+    rows.push(Value::list({zombie.id, zombie.kind, zombie.arrival, zombie.hp, zombie.putName,
+                           zombie.putBy.area, zombie.putBy.userID, zombie.putAlliance}));
+  }
   return rows;
 }
 
