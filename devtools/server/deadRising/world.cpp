@@ -4,6 +4,7 @@
 
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
+#include "server/deadRising/config.hpp"
 #include "server/peer.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
@@ -189,7 +190,7 @@ Siege& siegeOf(Call& call) {
   const int type = call["rankType"].asInt(allianceCamps) == serverCamps ? serverCamps : allianceCamps;
   Siege& siege = sieges[type];
   siege.type = type;
-  siege.config = Config::from(configAnswer(type), type == serverCamps);
+  siege.config = configOf(configAnswer(type), type == serverCamps);
   if (!siege.seeded) seed(call, siege);
   advance(call, siege);
   return siege;
