@@ -7,6 +7,7 @@
 #include "server/cards/players.hpp"
 #include "server/multiNewListRank/contests.hpp"
 #include "server/player/role.hpp"
+#include "server/shared/fightSides.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
 #include "util/tablelib.hpp"
@@ -105,8 +106,8 @@ void settle(Call& call, Record& record, Fight& fight) {
   }
   const Value first = sideOf(call, fight, fight.attacker), second = sideOf(call, fight, fight.defender);
   const auto moraleOf = [&](const Value& side) { return moraleBonus(side[7].asInt()); };
-  const allianceFight::LineUp sides{allianceFight::Side::fromTerritoryWar(first, moraleOf(first)),
-                                    allianceFight::Side::fromTerritoryWar(second, moraleOf(second))};
+  const allianceFight::LineUp sides{territorySide(first, moraleOf(first)),
+                                    territorySide(second, moraleOf(second))};
   // Unfought, the attacker wins only against an empty defence and with members of its own.
   bool attackerWins = !sides[0].members.empty() && sides[1].members.empty();
   std::set<int> fought;

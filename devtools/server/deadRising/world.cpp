@@ -4,6 +4,7 @@
 
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
+#include "server/deadRising/config.hpp"
 #include "server/peer.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
@@ -189,7 +190,7 @@ Siege& siegeOf(Call& call) {
   const int type = call["rankType"].asInt(allianceCamps) == serverCamps ? serverCamps : allianceCamps;
   Siege& siege = sieges[type];
   siege.type = type;
-  siege.config = Config::from(configAnswer(type), type == serverCamps);
+  siege.config = configOf(configAnswer(type), type == serverCamps);
   if (!siege.seeded) seed(call, siege);
   advance(call, siege);
   return siege;
@@ -256,9 +257,13 @@ void fallen(Call& call, Siege& siege, Camp& camp) {
   if (siege.config.other.isPushMode()) pushMap(call, camp, gateEvent, Value::list());
 }
 
+// A row {id, kind, arrival, hit points, dispatcher's nickname, server, user id, alliance}.
 Value zombieRows(const Camp& camp) {
   Value rows = Value::list();
-  for (const Zombie& zombie : camp.map.zombies) rows.push(zombie.toValue());
+  for (const Zombie& zombie : camp.map.zombies) {
+    rows.push(Value::list({zombie.id, zombie.kind, zombie.arrival, zombie.hp, zombie.putName,
+                           zombie.putBy.area, zombie.putBy.userID, zombie.putAlliance}));
+  }
   return rows;
 }
 

@@ -1,4 +1,5 @@
-#include "scene/active/regression/config.hpp"
+#include <algorithm>
+
 #include "server/calendar.hpp"
 #include "server/payment/orders.hpp"
 #include "server/player/role.hpp"
@@ -11,7 +12,9 @@
 namespace server {
 namespace {
 
-using regression::Section;
+// The rows of `SmallBase`, one for each tab.
+enum class Section { sign = 1, tasks, packs };
+constexpr int dailyCountTaskID = 35;
 
 struct Comeback {
   struct Progress {
@@ -30,10 +33,28 @@ int64_t returnTimeOf(Account& account) {
   return roleOf(account).login["events"]["backReward"][3][2].integer();
 }
 
-regression::Config runningConfig(Account& account, Section section) {
-  const auto config = regression::Config::from(configRecord(), returnTimeOf(account));
-  if (!config.span(section).isRunning()) refuse("活动已结束");
-  return config;
+constexpr int64_t hourSeconds = 3600, latestTime = int64_t{1} << 36;
+
+int64_t bounded(const Value& count) { return std::clamp<int64_t>(count.integer(), -10000, 10000); }
+
+// Hour `hour` of the day `days` after that of `time`; hour 24 ends a day.
+int64_t hourAfter(int64_t time, int64_t days, const Value& hour) {
+  const int64_t midnight = timelib::get24Sec(std::clamp<int64_t>(time, 0, latestTime) + days * timelib::day);
+  return midnight - (24 - bounded(hour)) * hourSeconds;
+}
+
+// A row {id, start day, start hour, end day, end hour, open flag}, its days counted from that of the return.
+// Play runs through its last second.
+bool isRunning(const Value& row, int64_t returnTime) {
+  const int64_t start = hourAfter(returnTime, bounded(row[2]), row[3]);
+  const int64_t end = hourAfter(start, bounded(row[4]) - bounded(row[2]), row[5]);
+  return row[6].flag() && start <= now() && now() <= end;
+}
+
+Value runningConfig(Account& account, Section section) {
+  Value record = configRecord();
+  if (!isRunning(record["SmallBase"][static_cast<int>(section)], returnTimeOf(account))) refuse("活动已结束");
+  return record;
 }
 
 // The player counts as having come every day.
@@ -57,56 +78,78 @@ Value enter(Call& call) {
           {"GiftInfo", gifts}};
 }
 
-regression::Box draw(Comeback& own, std::vector<regression::Box> boxes, int tier) {
-  std::erase_if(boxes, [&](const regression::Box& box) { return own.drawDays.contains(box.id); });
+// A row of `RandomReward`: {box id, awards}.
+struct Box {
+  int id = 0;
+  Awards awards;
+
+  static Box from(const Value& row) { return {row[1].asInt(), Award::listFrom(row[2])}; }
+};
+
+Box draw(Comeback& own, const Value& boxRows, int tier) {
+  std::vector<Box> boxes = boxRows.rows<Box>();
+  std::erase_if(boxes, [&](const Box& box) { return own.drawDays.contains(box.id); });
   if (boxes.empty()) return {};
-  const regression::Box box = boxes[rng::between(1, static_cast<int>(boxes.size())) - 1];
+  const Box box = boxes[rng::between(1, static_cast<int>(boxes.size())) - 1];
   own.drawDays[box.id] = tier;
   return box;
 }
 
+// `SignReward` row k, the tier of login day k: {day, rows {VIP level, awards} by rising level}.
 Value claimTier(Call& call) {
   Account& account = call.account;
   Comeback& own = account.of<Comeback>();
-  const auto config = runningConfig(account, Section::sign);
+  const Value config = runningConfig(account, Section::sign);
   const int tier = call["receiveDay"].asInt();
-  if (tier < 1 || tier > std::ssize(config.tiers) || tier > signDaysOf(account)) refuse("未达到领奖资格");
+  const Value& tiers = config["SignReward"];
+  if (tier < 1 || tier > tiers.size() || tier > signDaysOf(account)) refuse("未达到领奖资格");
   const auto [claim, isFirst] = own.claimedAtVip.emplace(tier, -1);
   Awards awards;
-  for (const auto& row : config.tiers[tier - 1].rows) {
-    if (row.vipLV > claim->second && row.vipLV <= account.vipLV)
-      awards.insert(awards.end(), row.awards.begin(), row.awards.end());
+  for (const Value& row : tiers[tier][2]) {
+    const int vipLV = row[1].asInt();
+    if (vipLV <= claim->second || vipLV > account.vipLV) continue;
+    const Awards rowAwards = Award::listFrom(row[2]);
+    awards.insert(awards.end(), rowAwards.begin(), rowAwards.end());
   }
   if (awards.empty()) refuse("奖励已领取");
   claim->second = account.vipLV;
-  const regression::Box box = isFirst ? draw(own, config.boxes, tier) : regression::Box{};
+  const Box box = isFirst ? draw(own, config["RandomReward"], tier) : Box{};
   return {{"SignReward", Value::list({account.grant(awards), box.id, account.grant(box.awards)})}};
 }
 
+// `TaskConfig` row k, day k: {day, tasks {task id, levels {target, awards}}}.
 Value claimTask(Call& call) {
-  const auto config = runningConfig(call.account, Section::tasks);
+  const Value config = runningConfig(call.account, Section::tasks);
   const int day = call["day"].asInt(), taskID = call["taskID"].asInt();
-  if (day < 1 || day > std::ssize(config.taskDays)) refuse("任务不存在");
+  const Value& taskDays = config["TaskConfig"];
+  if (day < 1 || day > taskDays.size()) refuse("任务不存在");
   auto& tasks = call.account.of<Comeback>().tasks;
-  for (const regression::DayTask& task : config.taskDays[day - 1]) {
-    if (task.id != taskID) continue;
+  for (const Value& task : taskDays[day][2]) {
+    if (task[1].asInt() != taskID) continue;
+    const Value& levels = task[2];
     auto& [level, value] = tasks[{day, taskID}];
-    if (level > std::ssize(task.levels) || value < task.levels[level - 1].target) break;
-    const Value awards = call.account.grant(task.levels[level++ - 1].awards);
-    if (taskID != regression::dailyCountTaskID) ++tasks[{day, regression::dailyCountTaskID}].value;
+    if (level > levels.size() || value < levels[level][1].integer()) break;
+    const Value awards = call.account.grant(levels[level++][2]);
+    if (taskID != dailyCountTaskID) ++tasks[{day, dailyCountTaskID}].value;
     return {{"TaskInfo", Value::list({level, value, awards})}};
   }
   refuse("未达到领奖资格");
 }
 
+// The gold packs: pack rows of `BackGift` entries of pack type 4 whose position 4 (paid in cash) is 0.
 Value buyWithGold(Call& call) {
-  for (const GiftPack& pack : runningConfig(call.account, Section::packs).goldPacks) {
-    if (call["giftID"] != pack.giftID) continue;
-    int& bought = call.account.of<Purchases>().bought[{returnGiftType, pack.giftID}];
-    if (bought >= pack.buyLimit) refuse("该礼包购买次数已达上限！");
-    call.account.pay(Award::gold(pack.curCost));
-    call.account.grant(pack.giftFormat);
-    return {{"info", Value::list({call.account.gold(), ++bought})}};
+  const Value config = runningConfig(call.account, Section::packs);
+  for (const Value& group : config["BackGift"]) {
+    if (group[1] != returnGiftType) continue;
+    for (const Value& row : group[2]) {
+      if (row[4] != 0 || call["giftID"] != row[1].asInt()) continue;
+      const int giftID = row[1].asInt();
+      int& bought = call.account.of<Purchases>().bought[{returnGiftType, giftID}];
+      if (bought >= row[7].asInt()) refuse("该礼包购买次数已达上限！");
+      call.account.pay(Award::gold(std::max<int64_t>(row[6].integer(), 0)));
+      call.account.grant(row[10]);
+      return {{"info", Value::list({call.account.gold(), ++bought})}};
+    }
   }
   refuse("礼包不存在");
 }

@@ -6,6 +6,7 @@
 #include "server/cards/players.hpp"
 #include "server/multiNewListRank/contests.hpp"
 #include "server/player/role.hpp"
+#include "server/shared/fightSides.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
 #include "util/tablelib.hpp"
@@ -109,8 +110,8 @@ bool firstWins(Call& call, int warID, int first, int second) {
   const auto key =
       std::tuple{warID, first, second, isOwn ? own->second.servantID : 0, isOwn ? own->second.plan.id : 0};
   if (const auto found = cache.find(key); found != cache.end()) return found->second;
-  const allianceFight::LineUp sides{allianceFight::Side::fromTournament(sideOf(call, first, warID)),
-                                    allianceFight::Side::fromTournament(sideOf(call, second, warID))};
+  const allianceFight::LineUp sides{tournamentSide(sideOf(call, first, warID)),
+                                    tournamentSide(sideOf(call, second, warID))};
   const bool wins =
       sides[1].members.empty() ||
       (!sides[0].members.empty() && allianceFight::calculateFightStream(sides, rules()).isLeftWin);

@@ -39,10 +39,6 @@ Zombie Zombie::fromPush(const Value& record) {
           {record["PutUserID"].integer(), record["PutAreaType"].integer()}};
 }
 
-Value Zombie::toValue() const {
-  return Value::list({id, kind, arrival, hp, putName, putBy.area, putBy.userID, putAlliance});
-}
-
 BuffTable buffTableFrom(const Value& rows) {
   BuffTable table{};
   for (const Value& row : rows) {

@@ -22,7 +22,6 @@ struct Zombie {
   static Zombie from(const Value& row);
   // The named record of a map push.
   static Zombie fromPush(const Value& record);
-  Value toValue() const;
 };
 
 using Zombies = std::vector<Zombie>;

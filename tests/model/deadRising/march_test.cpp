@@ -232,7 +232,6 @@ TEST(DeadRisingMarch, RowsAndPushesReadTheSameZombie) {
   }
   EXPECT_EQ(row.putAlliance, "大理寺");
   EXPECT_EQ(pushed.putAlliance, "") << "a missing alliance counts as empty";
-  EXPECT_EQ(Zombie::from(row.toValue()).putAlliance, "大理寺");
 }
 
 }  // namespace
