@@ -11,7 +11,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/areaHorseRace/rules.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "scene/shared/packs/serverLine.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"

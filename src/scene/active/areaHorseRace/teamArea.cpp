@@ -10,7 +10,7 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "model/queries.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
 #include "scene/shared/team/panels.hpp"
 #include "tools/animations.hpp"

@@ -7,7 +7,7 @@
 #include "gamelib/navigation/releases.hpp"
 #include "scene/active/areaImperial/screens.hpp"
 #include "scene/shared/boss/eventFront.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 

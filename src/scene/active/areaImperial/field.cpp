@@ -16,7 +16,7 @@
 #include "scene/active/areaImperial/fieldWindow.hpp"
 #include "scene/active/areaImperial/screens.hpp"
 #include "scene/shared/boss/rankPanels.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 

@@ -5,7 +5,7 @@
 #include "scene/active/areaRootDemon/screens.hpp"
 #include "scene/shared/boss/eventFront.hpp"
 #include "scene/shared/boss/rankPanels.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 

@@ -5,7 +5,7 @@
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/battleRank/panels.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "tools/gMusic.hpp"
 
 namespace battleRank {

@@ -14,7 +14,7 @@
 #include "platform/display/image.hpp"
 #include "scene/active/mahjong/panels.hpp"
 #include "scene/active/mahjong/shows.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "scene/shared/packs/serverLine.hpp"
 #include "scene/shared/rankStrip/rankStrip.hpp"
 #include "scene/shared/team/panels.hpp"

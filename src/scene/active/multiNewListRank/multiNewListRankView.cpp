@@ -10,7 +10,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/multiNewListRank/contestTypes.hpp"
 #include "scene/active/multiNewListRank/multiNewListRankViewModel.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "scene/shared/contest/mainScreen.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"

@@ -10,7 +10,7 @@
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
 #include "scene/active/officialBanquet/screen.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "tools/markup.hpp"
 
 namespace officialBanquet {

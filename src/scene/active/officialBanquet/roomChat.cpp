@@ -6,7 +6,7 @@
 #include "gamelib/requests/chat/longChat.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/officialBanquet/screen.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "tools/gMusic.hpp"
 
 namespace officialBanquet {

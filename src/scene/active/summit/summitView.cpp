@@ -14,7 +14,7 @@
 #include "platform/time/sequence.hpp"
 #include "scene/active/summit/phases.hpp"
 #include "scene/active/summit/screens.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "scene/shared/contest/mainScreen.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"

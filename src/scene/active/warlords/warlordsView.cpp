@@ -19,7 +19,7 @@
 #include "platform/input/textField.hpp"
 #include "scene/active/warlords/popups.hpp"
 #include "scene/active/warlords/rewardList.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "tools/common.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"

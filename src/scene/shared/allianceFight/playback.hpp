@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/shared/allianceFight/multiAllianceFight.hpp"
+#include "scene/shared/allianceFight/war.hpp"
 
 // The playback of a war's battle over the caller's screen: both alliances' panels, the duels one
 // by one, the battle log, and a result box that replays the battle and opens the damage ranking.

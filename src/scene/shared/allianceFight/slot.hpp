@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/shared/allianceFight/multiAllianceFight.hpp"
+#include "scene/shared/allianceFight/war.hpp"
 
 // One side of the playback: the current fighter, the duel steps and their reports. The two slots wait for
 // each other at three meetings. In skip mode a slot draws nothing and runs every step at once, so a whole

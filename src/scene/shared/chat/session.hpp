@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "cUI/prefab.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "scene/shared/chat/host.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
 #include "scene/shared/chat/transport.hpp"
 
 namespace chat {

@@ -10,7 +10,7 @@
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "scene/shared/contest/details.hpp"
 #include "scene/shared/contest/listLines.hpp"
 #include "scene/shared/contest/rankPanels.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 
 // Where the activities' yamen screens look different. Whatever is not here is the same in every variant.
 namespace yamen {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/shared/allianceFight/multiAllianceFight.hpp"
+#include "scene/shared/allianceFight/war.hpp"
 
 using namespace allianceFight;
 

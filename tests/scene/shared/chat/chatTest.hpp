@@ -3,7 +3,7 @@
 #include "drive/screen.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/shape.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "support/gameTest.hpp"
 
 // A logged-in client with an empty hall for the chat, on the long connection or polling.

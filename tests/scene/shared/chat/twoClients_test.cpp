@@ -9,7 +9,7 @@
 #include "platform/net/http.hpp"
 #include "platform/net/tcp.hpp"
 #include "platform/system/settings.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "sdks/sdk.hpp"
 #include "server/listener.hpp"
 #include "support/gameTest.hpp"

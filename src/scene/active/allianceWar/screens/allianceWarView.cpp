@@ -14,7 +14,7 @@
 #include "scene/active/allianceWar/screens/commandPanels.hpp"
 #include "scene/active/allianceWar/screens/mapPieces.hpp"
 #include "scene/active/allianceWar/screens/territoryMap.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"

@@ -4,7 +4,7 @@
 
 #include "cUI/prefab.hpp"
 #include "scene/active/chuHanBattle/screens/rankPanel.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 #include "scene/shared/yamen/records.hpp"
 
 namespace chuHanBattle {

@@ -12,7 +12,7 @@
 #include "scene/active/chuHanBattle/screens/roundCountdown.hpp"
 #include "scene/active/chuHanBattle/screens/roundReport.hpp"
 #include "scene/active/chuHanBattle/screens/siegeDetails.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "tools/gMusic.hpp"
 
 namespace chuHanBattle {

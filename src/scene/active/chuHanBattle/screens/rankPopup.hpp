@@ -2,7 +2,7 @@
 
 #include "gamelib/dialogs/popup.hpp"
 #include "scene/active/chuHanBattle/screens/rankPanel.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 
 namespace chuHanBattle {
 

@@ -3,7 +3,7 @@
 #include "data/runtimeData.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "platform/display/image.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 
 namespace deadRising {
 namespace {

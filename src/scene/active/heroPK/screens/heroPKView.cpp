@@ -18,7 +18,7 @@
 #include "scene/active/heroPK/model/mainLines.hpp"
 #include "scene/active/heroPK/model/ruleText.hpp"
 #include "scene/active/heroPK/screens/panelSlots.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"

@@ -21,7 +21,7 @@
 #include "scene/active/jueDiYaMen/screens/lastStandDetails.hpp"
 #include "scene/active/jueDiYaMen/screens/noticeStrip.hpp"
 #include "scene/active/jueDiYaMen/screens/standingPanels.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"

@@ -6,10 +6,10 @@
 #include "model/userModel.hpp"
 #include "scene/active/jueDiYaMen/model/jueDiYaMenViewModel.hpp"
 #include "scene/active/jueDiYaMen/screens/allianceMap.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
+#include "scene/shared/yamen/court.hpp"
 #include "scene/shared/yamen/duel/fightEnd.hpp"
 #include "scene/shared/yamen/duel/preFight.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
 #include "scene/shared/yamen/visits/reportDialog.hpp"
 #include "tools/gMusic.hpp"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/display/node.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 
 namespace jueDiYaMen {
 

@@ -19,7 +19,7 @@
 #include "scene/active/navigateTrade/screens/robbery.hpp"
 #include "scene/active/navigateTrade/screens/shipPanel.hpp"
 #include "scene/active/navigateTrade/screens/viewPieces.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "scene/shared/rankStrip/rankStrip.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"

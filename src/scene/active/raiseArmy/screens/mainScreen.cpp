@@ -18,7 +18,7 @@
 #include "scene/active/raiseArmy/screens/mainArmyPanel.hpp"
 #include "scene/active/raiseArmy/screens/overlays.hpp"
 #include "scene/active/raiseArmy/screens/rankPanel.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"

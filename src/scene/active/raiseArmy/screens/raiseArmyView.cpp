@@ -8,7 +8,7 @@
 #include "scene/active/raiseArmy/screens/mainScreen.hpp"
 #include "scene/active/raiseArmy/screens/overlays.hpp"
 #include "scene/active/raiseArmy/screens/themeList.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 
 namespace raiseArmy {
 

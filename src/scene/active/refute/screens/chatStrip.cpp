@@ -1,6 +1,6 @@
 #include "scene/active/refute/rules/schedule.hpp"
 #include "scene/active/refute/screens/scene.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 
 namespace refute {
 

@@ -3,7 +3,7 @@
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "scene/active/refute/screens/scene.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 #include "tools/gMusic.hpp"
 
 namespace refute {

@@ -5,7 +5,7 @@
 
 #include "platform/display/node.hpp"
 #include "scene/active/refute/model/refuteViewModel.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 
 // The layers that the knockout's screens draw in, beside the model they read. Every screen is drawn in
 // `view`; the war map and the pre-fight screen are replaced by the next one opened.

@@ -21,7 +21,7 @@
 #include "scene/active/refute/screens/visitRecords.hpp"
 #include "scene/active/refute/screens/warLayout.hpp"
 #include "scene/active/refute/screens/warNotices.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "scene/shared/yamen/duel/fightEnd.hpp"
 #include "scene/shared/yamen/visits/reportDialog.hpp"
 #include "tools/gMusic.hpp"

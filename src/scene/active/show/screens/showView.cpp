@@ -24,7 +24,7 @@
 #include "scene/active/show/screens/placeScreen.hpp"
 #include "scene/active/show/screens/resultPanels.hpp"
 #include "scene/active/show/screens/sceneEffects.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
 #include "scene/shared/packs/serverLine.hpp"
 #include "tools/animations.hpp"

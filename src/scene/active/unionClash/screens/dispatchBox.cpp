@@ -17,7 +17,7 @@
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/unionClash/model/unionClashViewModel.hpp"
 #include "scene/active/unionClash/screens/cityIcon.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"

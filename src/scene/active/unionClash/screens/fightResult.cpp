@@ -3,7 +3,7 @@
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/successBox.hpp"
 #include "scene/active/unionClash/model/unionClashViewModel.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/particleDesigner.hpp"

@@ -4,7 +4,7 @@
 
 #include "cUI/prefab.hpp"
 #include "platform/display/node.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 #include "scene/shared/yamen/visits/visitStart.hpp"
 
 namespace unionClash {

@@ -2,7 +2,7 @@
 
 #include "gamelib/dialogs/popup.hpp"
 #include "scene/active/war/model/warViewModel.hpp"
-#include "scene/shared/allianceFight/multiAllianceFight.hpp"
+#include "scene/shared/allianceFight/war.hpp"
 #include "util/registry.hpp"
 
 // The panels of the tournament's main view. Each is drawn into `view`, the scene's view, and has the screen

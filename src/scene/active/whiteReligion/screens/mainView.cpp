@@ -11,7 +11,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/whiteReligion/screens/screens.hpp"
 #include "scene/active/whiteReligion/screens/sidePanels.hpp"
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 #include "scene/shared/phaseStrip/texts.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"

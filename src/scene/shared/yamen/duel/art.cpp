@@ -1,6 +1,6 @@
 #include "scene/shared/yamen/duel/art.hpp"
 
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 #include "util/logging.hpp"
 
 namespace yamen::duel {

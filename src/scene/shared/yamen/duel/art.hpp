@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cUI/prefab.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 
 // What the duel views share: their layouts and the court's model.
 namespace yamen::duel {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/display/node.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 
 // The temporary buffs on sale for the next duel of a visit.
 namespace yamen {

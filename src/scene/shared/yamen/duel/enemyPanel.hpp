@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cUI/prefab.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 
 // The enemy's side of the pre-fight screen: the official, what is left of his servants, and their cards.
 namespace yamen::duel {

@@ -5,7 +5,7 @@
 
 #include "cUI/prefab.hpp"
 #include "platform/display/node.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 
 // The views that close a duel: its result box and the kill-streak award.
 namespace yamen {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/display/node.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 
 // The server fights the rest of the visit at once, buying a buff level on the way if the player asks.
 namespace yamen {

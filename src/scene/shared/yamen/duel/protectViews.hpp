@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/node.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 #include "scene/shared/yamen/records.hpp"
 
 // The intro of a servant who comes to protect the visited player, and the card after the last such duel.

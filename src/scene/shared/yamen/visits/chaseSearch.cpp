@@ -12,7 +12,7 @@
 #include "model/userModel.hpp"
 #include "platform/display/text.hpp"
 #include "platform/input/textField.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 #include "scene/shared/yamen/visits/searchDrops.hpp"
 #include "scene/shared/yamen/visits/servantPicker.hpp"
 #include "scene/shared/yamen/visits/targetCard.hpp"

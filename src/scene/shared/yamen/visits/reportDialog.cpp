@@ -6,7 +6,7 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "model/servantTexts.hpp"
 #include "model/userModel.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 #include "scene/shared/yamen/variantModels.hpp"
 #include "tools/markup.hpp"
 #include "util/stringUtil.hpp"

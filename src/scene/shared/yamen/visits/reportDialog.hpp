@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "gamelib/dialogs/backKey.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 
 // The servant's report: before a visit it asks leave to go, after one it tells how it went.
 namespace yamen {

@@ -10,7 +10,7 @@
 #include "gamelib/portraits/servantPortraits.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 #include "tools/markup.hpp"
 #include "util/numlib.hpp"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gamelib/dialogs/backKey.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 
 // The list from which the player sends a servant on a challenge, a revenge or a chase, or to protect someone.
 namespace yamen {

@@ -4,7 +4,7 @@
 #include "cUI/prefab.hpp"
 #include "cUI/tap.hpp"
 #include "model/userModel.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 #include "scene/shared/yamen/visits/reportDialog.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/node.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 
 // The servant's voice over the player's yamen: whether a visit can start, is running, or has to wait.
 namespace yamen {

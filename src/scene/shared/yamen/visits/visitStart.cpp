@@ -1,8 +1,8 @@
 #include "scene/shared/yamen/visits/visitStart.hpp"
 
+#include "scene/shared/yamen/court.hpp"
 #include "scene/shared/yamen/duel/protectViews.hpp"
 #include "scene/shared/yamen/duel/replay.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
 
 namespace yamen {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/node.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 
 // What follows an accepted challenge, revenge or chase: the target's protectors first, then the pre-fight
 // screen of the court's scene.

@@ -17,7 +17,7 @@
 #include "platform/display/text.hpp"
 #include "platform/input/textField.hpp"
 #include "platform/scroll/tableView.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 #include "scene/shared/yamen/noticeTexts.hpp"
 #include "scene/shared/yamen/visits/chaseSearch.hpp"
 #include "scene/shared/yamen/visits/servantPicker.hpp"

@@ -1,5 +1,5 @@
 #include "scene/active/chuHanBattle/screens/rankPopup.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 

@@ -1,7 +1,7 @@
 #include "scene/active/unionClash/screens/fightResult.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/unionClash/model/unionClashViewModel.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 #include "support/gameTest.hpp"
 
 namespace unionClash {

@@ -1,7 +1,7 @@
 #include "scene/shared/yamen/visits/challengeInfo.hpp"
 #include "cUI/richText.hpp"
 #include "scene/active/newAreaYamen/newAreaYamenViewModel.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 #include "support/gameTest.hpp"
 
 namespace yamen {

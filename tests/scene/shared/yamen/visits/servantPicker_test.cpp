@@ -1,6 +1,6 @@
 #include "scene/shared/yamen/visits/servantPicker.hpp"
 #include "scene/active/newAreaYamen/newAreaYamenViewModel.hpp"
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 #include "support/gameTest.hpp"
 
 namespace yamen {

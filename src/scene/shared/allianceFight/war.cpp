@@ -1,4 +1,4 @@
-#include "scene/shared/allianceFight/multiAllianceFight.hpp"
+#include "scene/shared/allianceFight/war.hpp"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "scene/shared/chat/multiChatUI.hpp"
+#include "scene/shared/chat/embed.hpp"
 
 #include "cUI/attached.hpp"
 #include "gamelib/requests/chat/shortChat.hpp"

@@ -1,4 +1,4 @@
-#include "scene/shared/yamen/multiYamen.hpp"
+#include "scene/shared/yamen/court.hpp"
 
 namespace yamen {
 
