@@ -83,7 +83,6 @@ std::optional<ActivityTime> gUI::getRankActiveConfig(int kind, int smallType) {
 
 gUI::ActivityEnd gUI::isActivityEnd(int kind, int smallType) {
   const std::optional<ActivityTime> time = getRankActiveConfig(kind, smallType);
-  const int64_t now = timelib::getCurTime();
-  if (!time || now < time->aEnd || now > time->settledAt()) return {.time = time};
+  if (!time || !time->isSettling(ActivityTime::settledThroughEnd)) return {.time = time};
   return {.isSettling = true, .settledAt = time->settledAt(), .time = time};
 }

@@ -55,7 +55,7 @@ struct ActivityTime {
   static constexpr Edges settledThroughEnd{.settlement = LastSecond::included};
   static constexpr Edges closed{
       .play = LastSecond::included, .settlement = LastSecond::included, .claiming = LastSecond::included};
-  // Play holds neither of its ends: `aStart` is still the preview's, `aEnd` already the settlement's.
+  // Play holds neither of its ends: `aStart` is still the preview's, and `aEnd` is past play.
   static constexpr Edges playWithinEnds{.preview = LastSecond::included};
   // Each phase keeps its last second, the preview's `aStart` too.
   static constexpr Edges throughEachEnd{.preview = LastSecond::included,
