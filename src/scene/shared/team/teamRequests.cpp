@@ -110,19 +110,23 @@ void TeamRequests::dropApplicant(PlayerKey applicant, bool everyoneAtZero) {
   std::erase_if(teamApplyData, [applicant](const Member& row) { return row.key == applicant; });
 }
 
+RequestOptions TeamRequests::applicantRefusal(const Callback& drop) const {
+  RequestOptions options{.isReservationRefused = true, .onRefused = drop};
+  if (wire_.dropsAtOnce) options.takeRefusal = drop;
+  return options;
+}
+
 void TeamRequests::reqY(const Member& applicant, Callback done) {
   const Callback drop = [this, key = applicant.key, done] {
     dropApplicant(key, wire_.dropsAtOnce);
     done();
   };
-  RequestOptions options{.isReservationRefused = true, .onRefused = drop};
-  if (wire_.dropsAtOnce) options.takeRefusal = drop;
   const auto settle = [this, applicant, done](const Value& answer) {
     dropApplicant(applicant.key, wire_.dropsAtOnce);
     accepted(applicant, answer);
     done();
   };
-  sendTeam(wire_.codes.accept, applicantFields(applicant.key), settle, options);
+  sendTeam(wire_.codes.accept, applicantFields(applicant.key), settle, applicantRefusal(drop));
 }
 
 void TeamRequests::reqN(PlayerKey applicant, Callback done) {
@@ -130,14 +134,12 @@ void TeamRequests::reqN(PlayerKey applicant, Callback done) {
     dropApplicant(applicant, wire_.dropsAtOnce);
     done();
   };
-  RequestOptions options{.isReservationRefused = true, .onRefused = drop};
-  if (wire_.dropsAtOnce) options.takeRefusal = drop;
   const auto refused = [this, applicant, done](const Value&) {
     dropApplicant(applicant, true);
     gUI::toast("拒绝成功！");
     done();
   };
-  sendTeam(wire_.codes.refuse, applicantFields(applicant), refused, options);
+  sendTeam(wire_.codes.refuse, applicantFields(applicant), refused, applicantRefusal(drop));
 }
 
 void TeamRequests::reqRandom() {

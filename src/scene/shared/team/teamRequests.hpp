@@ -67,6 +67,8 @@ class TeamRequests : public TeamModel {
 
  private:
   void dropApplicant(PlayerKey applicant, bool everyoneAtZero);
+  // An applicant's answer refused with -7: `drop` on the dialog's OK, and at once where the wire says so.
+  RequestOptions applicantRefusal(const Callback& drop) const;
   void answerLookUp(PlayerKey captain, const Callback& done);
 
   TeamWire wire_;
