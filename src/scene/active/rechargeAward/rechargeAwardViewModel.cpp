@@ -23,11 +23,11 @@ struct Memories {
   std::map<std::pair<int64_t, int64_t>, Memory> byPlayer;
 };
 
-// Both ends of play shut, which no phase of the clock does: its play opens on `aStart`.
+// Both ends of play shut.
 bool isRunning(int bigType) {
-  const int64_t now = timelib::getCurTime();
-  return std::ranges::any_of(ActivityTime::all(bigType),
-                             [now](const ActivityTime& run) { return run.aStart < now && now < run.aEnd; });
+  return std::ranges::any_of(ActivityTime::all(bigType), [](const ActivityTime& run) {
+    return run.phase(ActivityTime::playWithinEnds) == ActivityTime::Phase::running;
+  });
 }
 
 using userModel::GiftsShown;
