@@ -92,6 +92,32 @@ TEST_F(Bindings, ListRowsAreAddedMovedAndRemoved) {
   EXPECT_TRUE(rowsOf(root).empty());
 }
 
+// Equal rows are rows apart: each keeps its own node, and one going leaves the other.
+TEST_F(Bindings, EqualRowsAreEachTheirOwn) {
+  rows = numbered({1, 1, 2});
+  const Prefab root = bound();
+  const ScrollView view = root.list("_list").view();
+  using Placed = std::vector<std::pair<double, std::string>>;  // each row's top and text
+  const auto placed = [&] {
+    Placed texts;
+    for (const Node row : view.children())
+      texts.emplace_back(row.position().y, row.children().front()["_txtName"].text());
+    std::ranges::sort(texts);
+    return texts;
+  };
+  EXPECT_EQ(placed(), (Placed{{0, "第1行"}, {96, "第1行"}, {192, "第2行"}}));
+  const std::vector<Node> before = view.children();
+
+  rows = numbered({2, 1});
+  root.update();
+  EXPECT_EQ(placed(), (Placed{{0, "第2行"}, {96, "第1行"}}));
+  EXPECT_EQ(std::ranges::count_if(before, [](Node row) { return row.isExist(); }), 2);
+
+  rows = numbered({1, 1, 1});
+  root.update();
+  EXPECT_EQ(placed(), (Placed{{0, "第1行"}, {96, "第1行"}, {192, "第1行"}}));
+}
+
 TEST_F(Bindings, NamesThatDoNotMeetAreErrors) {
   const Prefab root = sampleLayout().create("createBound");
   root.bind({{"stamina", [] { return 1; }}, {"ghost", [] { return 1; }}});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "gamelib/awards/owedAwards.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/navigation/activeState.hpp"
@@ -73,8 +75,9 @@ class DefendCityViewModel : public ViewModel, public phaseStrip::AwardState {
   missions::Book missions;
   std::vector<RankRow> ranks;
   Rank ownRank{0};
-  int64_t rankedDefence = 0;  // as the ranks last came, while a patrol's own defence is still being shown
-  OwedAwards owed;            // a patrol's, until the board has shown them
+  // As the ranks last came, while a patrol's own defence is still being shown; none until they first come.
+  std::optional<int64_t> rankedDefence;
+  OwedAwards owed;  // a patrol's, until the board has shown them
 
  protected:
   RequestScope scope() const override { return {.isByUserID = true}; }

@@ -128,12 +128,16 @@ void fillRankStrip(Prefab board, const DefendCityViewModel& model) {
 }
 
 cui::Bindings rankStripBindings(const DefendCityViewModel& model) {
-  const auto showsOwnRank = [&model] { return !model.ownRank.isNumber() || model.ownRank.place() > 3; };
-  return {{"hasNoRanks", [&model] { return model.ranks.empty(); }},
+  // Neither the note nor the player's own line shows before the ranks have come.
+  const auto haveCome = [&model] { return model.rankedDefence.has_value(); };
+  const auto showsOwnRank = [&model, haveCome] {
+    return haveCome() && (!model.ownRank.isNumber() || model.ownRank.place() > 3);
+  };
+  return {{"hasNoRanks", [&model, haveCome] { return haveCome() && model.ranks.empty(); }},
           {"showsOwnRank", showsOwnRank},
           {"ownPlace", [&model] { return model.ownRank.numberOr("10000+"); }},
           {"nickName", [] { return userModel::data().nickName; }},
-          {"ownDefence", [&model] { return numlib::Y(model.rankedDefence); }}};
+          {"ownDefence", [&model] { return numlib::Y(model.rankedDefence.value_or(0)); }}};
 }
 
 }  // namespace defendCity
