@@ -101,7 +101,7 @@ class TeamRewards {
         .btnStr = "队伍榜单",
         .iRank = model->teamRank,
         .noJoin = !model->isPlayer,
-        .corlorHexRank = Color::hex(0xFEE959),
+        .rankColor = Color::hex(0xFEE959),
         .fontSize = 26,
         .btnType = stripButton,
         .gParent = root_,

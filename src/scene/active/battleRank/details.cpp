@@ -96,7 +96,7 @@ class Details {
             .iRank = model_->standing(board_).rank,
             .iTeamRank = 0,
             .noJoin = model_->ownTeam.members.empty(),
-            .corlorHexRank = Color::hex(0xFFE958),
+            .rankColor = Color::hex(0xFFE958),
             .btnType = stripButtonType,
             .gParent = holder,
             .imgHaveGetXY = stampPlace,

@@ -158,7 +158,7 @@ class RankAwards {
         .btnStr = isPersonal ? "个人榜单" : "联盟榜单",
         .iRank = own().rank ? Rank(static_cast<int>(*own().rank)) : Rank::from(own().rankText),
         .noJoin = isPersonal && !qualifies,
-        .corlorHexRank = Color::hex(0xfee959),
+        .rankColor = Color::hex(0xfee959),
         .fontSize = 28,
         .btnNewType = 2,
         .gParent = holder,

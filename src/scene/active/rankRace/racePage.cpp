@@ -118,7 +118,7 @@ class RacePage {
                          .activeType = kind_,
                          .timeConfig = time_,
                          .iRank = model_->standing(kind_).rank,
-                         .corlorHexRank = Color::hex(0xFDD175),
+                         .rankColor = Color::hex(0xFDD175),
                          .gParent = holder,
                          .imgHaveGetXY = look_.awardPlace,
                          .rankFunc = [this] { askForRanks(); },

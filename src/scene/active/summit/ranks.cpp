@@ -100,7 +100,7 @@ class RankScreen {
         .btnStr = isPersonal ? "个人榜单" : "区服榜单",
         .iRank = own.rank,
         .noJoin = isPersonal && !model_->isContest,
-        .corlorHexRank = Color::hex(0xFEE959),
+        .rankColor = Color::hex(0xFEE959),
         .fontSize = 26,
         .btnType = 153,
         .gParent = parent,

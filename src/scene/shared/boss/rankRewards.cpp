@@ -128,7 +128,7 @@ class Rewards {
                                    .btnStr = isServer ? "区服榜单" : "个人榜单",
                                    .iRank = model_->ownRank(kind_),
                                    .noJoin = !isServer && model_->isSpectator(),
-                                   .corlorHexRank = Color::hex(0xFEE959),
+                                   .rankColor = Color::hex(0xFEE959),
                                    .fontSize = 26,
                                    .btnNewType = 2,
                                    .gParent = holder_,

@@ -99,7 +99,7 @@ class Strip {
 
   // Without the count-down.
   void showStatus(const char* text, std::optional<Color> color = {}) const {
-    texts_["_txtStatus"].setText(text).setFillColor(color.value_or(options_.corlorHexRank));
+    texts_["_txtStatus"].setText(text).setFillColor(color.value_or(options_.rankColor));
     texts_["_txtTime"].setText("");
   }
 

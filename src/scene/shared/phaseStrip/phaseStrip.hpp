@@ -74,7 +74,7 @@ struct StripOptions {
   std::optional<std::string> mvpName;
   bool homeEnd = true;
 
-  Color corlorHexRank = Color::hex(0xFFF1DF);
+  Color rankColor = Color::hex(0xFFF1DF);
   double fontSize = 24;
   int btnType = 6, btnNewType = 0;
   Buttons btnParam;

@@ -17,7 +17,7 @@ bool hasLines(RankKind kind) { return kind == areaRankAndName || kind == teamRes
 }  // namespace
 
 Prefab createPiece(const char* builder, const StripOptions& options) {
-  const auto [r, g, b, a] = options.corlorHexRank;
+  const auto [r, g, b, a] = options.rankColor;
   return gFabsMgr("shared.phaseStripFabs")
       .create(builder, {{"fontSize", options.fontSize}, {"ink", Value::list({r, g, b, a})}});
 }

@@ -122,7 +122,7 @@ class RankView {
                                      .noJoin = !isParticipant(),
                                      .isMvpGet = model.isMvpGet,
                                      .mvpName = mvpName_.empty() ? std::nullopt : std::optional(mvpName_),
-                                     .corlorHexRank = Color::hex(0xFEE959),
+                                     .rankColor = Color::hex(0xFEE959),
                                      .fontSize = 24,
                                      .btnType = 153,
                                      .gParent = group_,

@@ -110,7 +110,7 @@ class RewardTab {
         .noJoin = !model_.data.isPlayer,
         .isMvpGet = model_.data.isMvpGet ? 1 : 0,
         .homeEnd = false,
-        .corlorHexRank = Color::hex(0xFEE959),
+        .rankColor = Color::hex(0xFEE959),
         .fontSize = 26,
         .btnNewType = 2,
         .gParent = strip_,
