@@ -79,7 +79,7 @@ OldBox gUI::createCommonBox(double width, double height, Node parent) {
   return createOldBox("createCommonBox", width, height, parent);
 }
 
-OldBox gUI::createCommonBox1901(double width, double height, Node parent) {
+OldBox gUI::createBattlefieldBox(double width, double height, Node parent) {
   return createOldBox("createCommonBox1901", width, height, parent);
 }
 

@@ -37,7 +37,7 @@ namespace gUI {
 
 // A width of 0 keeps the art's own.
 OldBox createCommonBox(double width, double height, Node parent = {});
-OldBox createCommonBox1901(double width, double height, Node parent = {});
+OldBox createBattlefieldBox(double width, double height, Node parent = {});
 
 struct RedBoxOptions {
   double width = 655, height = 500;
