@@ -313,7 +313,7 @@ TEST_F(Portraits, Gallery) {
               servantModel::createFullBody(24).setScale(0.5),
               servantModel::createFullBody(24).setGray().setScale(0.5),
               servantModel::createFullBody(2, 2).setFillColor(Color::grey(0.4)).setScale(0.5),
-              servantModel::createFullBody2(55, 10).setScale(0.6),
+              servantModel::createSetBody(55, 10).setScale(0.6),
               servantModel::createImageInfo(23),
               skinModel::createSkinHeadIcon(3),
               skinModel::createSkinHeadIcon(12),

@@ -57,7 +57,7 @@ Portrait createFullBody(const Servant& servant, const PortraitOptions& options) 
   return createFullBody(servant.servantID, servant.skinID, options);
 }
 
-Portrait createFullBody2(int servantID, int kind) {
+Portrait createSetBody(int servantID, int kind) {
   return setArt(kind == 10   ? "liangShan/image9"
                 : kind == 25 ? "servantSanguo/image9"
                              : "servantSuitang/image9",
