@@ -74,7 +74,7 @@ void showFigures(Node stand, const HaloSet& set, int newcomer) {
   constexpr int offCentreServant = 77;
   if (!set.members.empty()) return showMembers(stand, set, newcomer);
   const Node figure =
-      set.hasSetArt ? Node(servantModel::createFullBody3(newcomer, set.tag)) : fullBody(newcomer);
+      set.hasSetArt ? Node(servantModel::createSoloSetBody(newcomer, set.tag)) : fullBody(newcomer);
   stand.add(figure).at(set.hasSetArt && newcomer == offCentreServant ? 70 : 0, -260);
 }
 

@@ -64,7 +64,7 @@ Portrait createSetBody(int servantID, int kind) {
                 servantID);
 }
 
-Portrait createFullBody3(int servantID, int) { return setArt("servantSuitang/one", servantID); }
+Portrait createSoloSetBody(int servantID, int) { return setArt("servantSuitang/one", servantID); }
 
 Node createHalfBody(int servantID, int skinID) {
   return skinID != 0 ? skinModel::createFullHead(skinID)

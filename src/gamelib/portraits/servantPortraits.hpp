@@ -26,7 +26,7 @@ Portrait createFullBody(int servantID, int skinID = 0, const PortraitOptions& op
 Portrait createFullBody(const Servant& servant, const PortraitOptions& options = {});
 // A member's art in the ceremony of a set: kinds 10, 25 and 28; alone, kinds 26 and 27.
 Portrait createSetBody(int servantID, int kind);
-Portrait createFullBody3(int servantID, int kind);
+Portrait createSoloSetBody(int servantID, int kind);
 Node createHalfBody(int servantID, int skinID = 0);
 Node createHalfBody(const Servant& servant);
 // With the fields "imgName", "mask", "txtLv" and "imgLvBg".
