@@ -305,7 +305,7 @@ TEST_F(Portraits, Gallery) {
   photograph("portraits-servants.png",
              {servantModel::newCardImg({1, 0, 4, "管仲", 120}),
               servantModel::createHead(servantModel::Card::own(24)),
-              servantModel::createHead2({30, 0, 7}),
+              servantModel::createSmallHead({30, 0, 7}),
               servantModel::createHeadIcon(65),
               servantModel::createHeadIcon(24),
               servantModel::createHeadIcon(999),

@@ -88,7 +88,7 @@ Node createHead(const Card& card) {
   return group;
 }
 
-Node createHead2(const Card& card) {
+Node createSmallHead(const Card& card) {
   const Node group = newGroup();
   group.add(newImage(servantPicture("cardBg", card.honorID))).setY(-4);
   group.add(createHalfBody(card.servantID, card.skinID));

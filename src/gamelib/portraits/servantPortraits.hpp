@@ -33,7 +33,7 @@ Node createHalfBody(const Servant& servant);
 Node newCardImg(const Card& card);
 // The card, smaller and without its name and level.
 Node createHead(const Card& card);
-Node createHead2(const Card& card);
+Node createSmallHead(const Card& card);
 // An empty group when there is no such picture.
 Node createImageName(int servantID, std::string_view folder = "name1");
 Node createImageInfo(int servantID);
