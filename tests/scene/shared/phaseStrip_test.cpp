@@ -178,7 +178,7 @@ TEST_F(PhaseStrip, TheRankButtonOpensOnlyInItsKindsPhases) {
   for (const auto& [kind, expected] : cases) {
     std::string opened;
     options.rankBtnType = kind;
-    options.rankFunc = [&] { opened.back() = 'y'; };
+    options.onRank = [&] { opened.back() = 'y'; };
     startIn(50);
     build();
     while (opened.size() < 5) {

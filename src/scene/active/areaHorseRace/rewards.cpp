@@ -106,7 +106,7 @@ class TeamRewards {
         .btnType = stripButton,
         .gParent = root_,
         .imgHaveGetXY = stampAt,
-        .rankFunc = [this] { openList(); },
+        .onRank = [this] { openList(); },
         .awardFunc = [this] { claim(); },
         .settleFunc = [this] { model_->reqEnterAwardList(root_.whileAlive([this] { buildStrip(); })); },
     }));

@@ -100,7 +100,7 @@ class Details {
             .btnType = stripButtonType,
             .gParent = holder,
             .imgHaveGetXY = stampPlace,
-            .rankFunc = [this] { openRanks(); },
+            .onRank = [this] { openRanks(); },
             .awardFunc = [this] { claim(); },
             .updateFunc = [this] { showTimeLine(); },
             .settleFunc = [this] { reload(); }};

@@ -163,7 +163,7 @@ class RankAwards {
         .btnNewType = 2,
         .gParent = holder,
         .imgHaveGetXY = stampPlace,
-        .rankFunc = [this] { openList(); },
+        .onRank = [this] { openList(); },
         .awardFunc = [this] { claim(); },
         .settleFunc = [this] { refresh(); }};
     if (isPersonal && model_->rankLimit) options.rankLimit = qualifies ? 1 : 0;

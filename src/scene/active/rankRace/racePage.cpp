@@ -121,7 +121,7 @@ class RacePage {
                          .rankColor = Color::hex(0xFDD175),
                          .gParent = holder,
                          .imgHaveGetXY = look_.awardPlace,
-                         .rankFunc = [this] { askForRanks(); },
+                         .onRank = [this] { askForRanks(); },
                          .awardFunc = [this] { claim(); },
                          .updateFunc = [this] { showTimeLeft(); }};
     if (userModel::hasLimitAc(kind_)) options.rankLimit = model_->data.rankLimit.mayJoin;

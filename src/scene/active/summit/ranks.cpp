@@ -105,7 +105,7 @@ class RankScreen {
         .btnType = 153,
         .gParent = parent,
         .imgHaveGetXY = stampAt,
-        .rankFunc = [this] { openList(kind_); },
+        .onRank = [this] { openList(kind_); },
         .awardFunc = [this] { claim(); },
         .settleFunc = [this] { settle(); },
     });

@@ -133,7 +133,7 @@ class Rewards {
                                    .btnNewType = 2,
                                    .gParent = holder_,
                                    .imgHaveGetXY = {565, 1260},
-                                   .rankFunc = [this] { openList(); },
+                                   .onRank = [this] { openList(); },
                                    .awardFunc = [this] { claim(); },
                                    .settleFunc = [this] { reaskOwnRanks(); }};
     if (options_.dressStrip) options_.dressStrip(kind_, root_, strip);

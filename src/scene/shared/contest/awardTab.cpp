@@ -117,7 +117,7 @@ class AwardTab {
         .settleFunc = [this] { settle(); },
     };
     const ContestData& data = model_.data;
-    if (kind_ == TabKind::personal) options.rankFunc = onButton(&AwardTab::showPlayers);
+    if (kind_ == TabKind::personal) options.onRank = onButton(&AwardTab::showPlayers);
     if (kind_ == TabKind::join) {
       options.isFinal = data.mvp.userID != 0;
       options.myRank = data.myScore.rank;
@@ -127,7 +127,7 @@ class AwardTab {
       options.btnParam.btnType2 = 154;
       options.isMvpGet = data.isMvpGet;
       options.mvpName = host_.myMvpName;
-      options.rankFunc = onButton(&AwardTab::showAlliances);
+      options.onRank = onButton(&AwardTab::showAlliances);
       if (!userModel::data().isOpenMvpVote.isOff()) options.gotoVoteFunc = onButton(&AwardTab::showVote);
     }
     return options;

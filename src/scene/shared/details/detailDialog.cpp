@@ -101,7 +101,7 @@ class Dialog {
     strip.btnType = stripButtonType;
     strip.gParent = holder;
     strip.imgHaveGetXY = foot_["_gOldStamp"].position();
-    strip.rankFunc = [this] { openRanks(); };
+    strip.onRank = [this] { openRanks(); };
     strip.awardFunc = [this] { claim(); };
     strip.updateFunc = tick;
     strip.settleFunc = [this] {

@@ -177,7 +177,7 @@ class AwardScreen {
         .btnNewType = 2,
         .gParent = holder,
         .imgHaveGetXY = stampAt,
-        .rankFunc = [this, race] { showRankList(race); },
+        .onRank = [this, race] { showRankList(race); },
         .awardFunc = [this, race] { claim(race); },
         .settleFunc = [this,
                        race] { model_->reqAwardView(root_.whileAlive([this, race] { resettle(race); })); }};

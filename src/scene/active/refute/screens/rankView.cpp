@@ -127,7 +127,7 @@ class RankView {
                                      .btnType = 153,
                                      .gParent = group_,
                                      .imgHaveGetXY = stampAt,
-                                     .rankFunc = group_.whileAlive([this] { openList(); }),
+                                     .onRank = group_.whileAlive([this] { openList(); }),
                                      .awardFunc = group_.whileAlive([this] { claim(); }),
                                      .settleFunc = group_.whileAlive([this] { settle(); })};
     if (hasVote) options.gotoVoteFunc = group_.whileAlive([this] { openVote(); });

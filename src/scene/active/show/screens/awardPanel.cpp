@@ -143,7 +143,7 @@ class AwardPanel {
                                      .btnType = stripButtonType,
                                      .gParent = root_["_gStamp"],
                                      .imgHaveGetXY = stampAt};
-    options.rankFunc = [this] { openRank(); };
+    options.onRank = [this] { openRank(); };
     options.awardFunc = [this] { claim(); };
     options.settleFunc = [this] { model_->reqEnterAwardList([] {}); };
     if (awardType_ == selectionAward) {

@@ -115,7 +115,7 @@ class RewardTab {
         .btnNewType = 2,
         .gParent = strip_,
         .imgHaveGetXY = stampAt,
-        .rankFunc = onButton(&RewardTab::showRanks),
+        .onRank = onButton(&RewardTab::showRanks),
         .awardFunc = onButton(&RewardTab::claim),
         .settleFunc = [this] { settle(); },
     };
