@@ -63,7 +63,7 @@ class PhaseStrip : public GameTest {
 TEST_F(PhaseStrip, LivesThroughEveryPhase) {
   int settlements = 0;
   options.settleFunc = [&] { stage().after(10ms * ++settlements, [&] { build(); }); };
-  options.awardFunc = [&] {
+  options.onClaim = [&] {
     model->isClaimed = true;
     build();
   };
@@ -139,7 +139,7 @@ TEST_F(PhaseStrip, EachStripAsksItsOwnModelAndKeepsItsContainersMarks) {
   second.marks = std::make_shared<StripMarks>();
   second.gParent = other;
   second.imgHaveGetXY = {565, 600};
-  second.awardFunc = [&] {
+  second.onClaim = [&] {
     open->isClaimed = true;
     other.removeChildren();
     other.add(createDtime(second)).setY(600);

@@ -107,7 +107,7 @@ class TeamRewards {
         .gParent = root_,
         .imgHaveGetXY = stampAt,
         .onRank = [this] { openList(); },
-        .awardFunc = [this] { claim(); },
+        .onClaim = [this] { claim(); },
         .settleFunc = [this] { model_->reqEnterAwardList(root_.whileAlive([this] { buildStrip(); })); },
     }));
   }

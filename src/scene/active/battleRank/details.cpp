@@ -101,7 +101,7 @@ class Details {
             .gParent = holder,
             .imgHaveGetXY = stampPlace,
             .onRank = [this] { openRanks(); },
-            .awardFunc = [this] { claim(); },
+            .onClaim = [this] { claim(); },
             .updateFunc = [this] { showTimeLine(); },
             .settleFunc = [this] { reload(); }};
   }

@@ -164,7 +164,7 @@ class RankAwards {
         .gParent = holder,
         .imgHaveGetXY = stampPlace,
         .onRank = [this] { openList(); },
-        .awardFunc = [this] { claim(); },
+        .onClaim = [this] { claim(); },
         .settleFunc = [this] { refresh(); }};
     if (isPersonal && model_->rankLimit) options.rankLimit = qualifies ? 1 : 0;
     holder.add(phaseStrip::createDtime(options)).setY(stampPlace.y);

@@ -122,7 +122,7 @@ class RacePage {
                          .gParent = holder,
                          .imgHaveGetXY = look_.awardPlace,
                          .onRank = [this] { askForRanks(); },
-                         .awardFunc = [this] { claim(); },
+                         .onClaim = [this] { claim(); },
                          .updateFunc = [this] { showTimeLeft(); }};
     if (userModel::hasLimitAc(kind_)) options.rankLimit = model_->data.rankLimit.mayJoin;
     completeStrip(options);

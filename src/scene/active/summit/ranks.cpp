@@ -106,7 +106,7 @@ class RankScreen {
         .gParent = parent,
         .imgHaveGetXY = stampAt,
         .onRank = [this] { openList(kind_); },
-        .awardFunc = [this] { claim(); },
+        .onClaim = [this] { claim(); },
         .settleFunc = [this] { settle(); },
     });
     parent.add(strip).setY(stripY);

@@ -134,7 +134,7 @@ class Rewards {
                                    .gParent = holder_,
                                    .imgHaveGetXY = {565, 1260},
                                    .onRank = [this] { openList(); },
-                                   .awardFunc = [this] { claim(); },
+                                   .onClaim = [this] { claim(); },
                                    .settleFunc = [this] { reaskOwnRanks(); }};
     if (options_.dressStrip) options_.dressStrip(kind_, root_, strip);
     holder_.add(phaseStrip::createDtime(strip)).setY(page_.stripY);

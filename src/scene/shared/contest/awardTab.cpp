@@ -112,7 +112,7 @@ class AwardTab {
         .btnType = kind_ != TabKind::join && model_.isAlliActive(smallType_) ? 153 : 36,
         .gParent = strip_,
         .imgHaveGetXY = stampPlace(),
-        .awardFunc = onButton(&AwardTab::claim),
+        .onClaim = onButton(&AwardTab::claim),
         .updateFunc = host_.showTimeLeft,
         .settleFunc = [this] { settle(); },
     };

@@ -102,7 +102,7 @@ class Dialog {
     strip.gParent = holder;
     strip.imgHaveGetXY = foot_["_gOldStamp"].position();
     strip.onRank = [this] { openRanks(); };
-    strip.awardFunc = [this] { claim(); };
+    strip.onClaim = [this] { claim(); };
     strip.updateFunc = tick;
     strip.settleFunc = [this] {
       const RankAward& award = *tab_->award;

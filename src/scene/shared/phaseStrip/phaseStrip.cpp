@@ -32,7 +32,7 @@ class Strip {
         rankPart_(root, options_),
         button_(createStripButton(options, tStr::receiveAwards, options.btnNewType ? 0 : options.btnType)) {
     root.insertWithTag("btnAward", button_.at(options.btnParam.baseX1, 0));
-    setUsable(button_.onRelease([this] { isVoteOpen() ? options_.gotoVoteFunc() : options_.awardFunc(); }),
+    setUsable(button_.onRelease([this] { isVoteOpen() ? options_.gotoVoteFunc() : options_.onClaim(); }),
               false);
     texts_ = root.add(createPiece("createAwardSide", options)).at(button_.position());
     texts_["_imgRed"].at(button_.width() / 2 - 8, 8 - button_.height() / 2);

@@ -178,7 +178,7 @@ class AwardScreen {
         .gParent = holder,
         .imgHaveGetXY = stampAt,
         .onRank = [this, race] { showRankList(race); },
-        .awardFunc = [this, race] { claim(race); },
+        .onClaim = [this, race] { claim(race); },
         .settleFunc = [this,
                        race] { model_->reqAwardView(root_.whileAlive([this, race] { resettle(race); })); }};
     holder.add(phaseStrip::createDtime(options)).setY(stripY);

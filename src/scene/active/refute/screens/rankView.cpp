@@ -128,7 +128,7 @@ class RankView {
                                      .gParent = group_,
                                      .imgHaveGetXY = stampAt,
                                      .onRank = group_.whileAlive([this] { openList(); }),
-                                     .awardFunc = group_.whileAlive([this] { claim(); }),
+                                     .onClaim = group_.whileAlive([this] { claim(); }),
                                      .settleFunc = group_.whileAlive([this] { settle(); })};
     if (hasVote) options.gotoVoteFunc = group_.whileAlive([this] { openVote(); });
     strip_.add(phaseStrip::createDtime(options)).setY(stripY);

@@ -144,7 +144,7 @@ class AwardPanel {
                                      .gParent = root_["_gStamp"],
                                      .imgHaveGetXY = stampAt};
     options.onRank = [this] { openRank(); };
-    options.awardFunc = [this] { claim(); };
+    options.onClaim = [this] { claim(); };
     options.settleFunc = [this] { model_->reqEnterAwardList([] {}); };
     if (awardType_ == selectionAward) {
       const Status status = selectionStatus(*model_);

@@ -116,7 +116,7 @@ class RewardTab {
         .gParent = strip_,
         .imgHaveGetXY = stampAt,
         .onRank = onButton(&RewardTab::showRanks),
-        .awardFunc = onButton(&RewardTab::claim),
+        .onClaim = onButton(&RewardTab::claim),
         .settleFunc = [this] { settle(); },
     };
     if (isFinal) options.mvpName = model_.data.myAllMvp;
