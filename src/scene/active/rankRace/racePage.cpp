@@ -220,7 +220,7 @@ class RushPage : public RacePage {
     options.btnParam.height = 70;
     options.isMvpGet = rushModel_->rush.isMvpGet;
     options.mvpName = rushModel_->rush.mvpName;
-    options.gotoVoteFunc = [this] { askForVotes(); };
+    options.onVote = [this] { askForVotes(); };
     options.settleFunc = [this] {
       model_->reqEnter(
           {}, page_.whileAlive([this](const Value&) { rushModel_->reqEnterAward(kind_, stripRedrawer()); }));

@@ -128,7 +128,7 @@ class AwardTab {
       options.isMvpGet = data.isMvpGet;
       options.mvpName = host_.myMvpName;
       options.onRank = onButton(&AwardTab::showAlliances);
-      if (!userModel::data().isOpenMvpVote.isOff()) options.gotoVoteFunc = onButton(&AwardTab::showVote);
+      if (!userModel::data().isOpenMvpVote.isOff()) options.onVote = onButton(&AwardTab::showVote);
     }
     return options;
   }

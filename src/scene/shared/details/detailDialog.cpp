@@ -108,7 +108,7 @@ class Dialog {
       const RankAward& award = *tab_->award;
       (award.reqSettle ? award.reqSettle : award.reqRank)(root_.whileAlive([this] { refresh(); }));
     };
-    if (tab_->award->vote) strip.gotoVoteFunc = [this] { openVote(); };
+    if (tab_->award->vote) strip.onVote = [this] { openVote(); };
     holder.add(phaseStrip::createDtime(strip));
   }
 

@@ -32,8 +32,7 @@ class Strip {
         rankPart_(root, options_),
         button_(createStripButton(options, tStr::receiveAwards, options.btnNewType ? 0 : options.btnType)) {
     root.insertWithTag("btnAward", button_.at(options.btnParam.baseX1, 0));
-    setUsable(button_.onRelease([this] { isVoteOpen() ? options_.gotoVoteFunc() : options_.onClaim(); }),
-              false);
+    setUsable(button_.onRelease([this] { isVoteOpen() ? options_.onVote() : options_.onClaim(); }), false);
     texts_ = root.add(createPiece("createAwardSide", options)).at(button_.position());
     texts_["_imgRed"].at(button_.width() / 2 - 8, 8 - button_.height() / 2);
     texts_["_txtMvp"].setY(button_.height() / 2 + 15);
@@ -43,7 +42,7 @@ class Strip {
 
  private:
   bool isVoteOpen() const {
-    return userModel::data().isOpenMvpVote.isOn() && options_.isMvpGet != 1 && options_.gotoVoteFunc;
+    return userModel::data().isOpenMvpVote.isOn() && options_.isMvpGet != 1 && options_.onVote;
   }
   bool canVoteEarly() const {
     return !options_.noJoin && userModel::data().openMvpVoteTuning.isOn() && isVoteOpen();

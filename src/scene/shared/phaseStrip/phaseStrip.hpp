@@ -81,7 +81,7 @@ struct StripOptions {
   Node gParent;  // takes the stamp
   Point imgHaveGetXY{565, 1250};
 
-  Callback onRank, onClaim, gotoVoteFunc;
+  Callback onRank, onClaim, onVote;
   Callback updateFunc;  // every second
   Callback settleFunc;  // once, when the strip has lived through the settlement
 };

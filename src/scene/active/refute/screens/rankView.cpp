@@ -130,7 +130,7 @@ class RankView {
                                      .onRank = group_.whileAlive([this] { openList(); }),
                                      .onClaim = group_.whileAlive([this] { claim(); }),
                                      .settleFunc = group_.whileAlive([this] { settle(); })};
-    if (hasVote) options.gotoVoteFunc = group_.whileAlive([this] { openVote(); });
+    if (hasVote) options.onVote = group_.whileAlive([this] { openVote(); });
     strip_.add(phaseStrip::createDtime(options)).setY(stripY);
   }
 

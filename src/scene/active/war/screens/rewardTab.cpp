@@ -121,7 +121,7 @@ class RewardTab {
     };
     if (isFinal) options.mvpName = model_.data.myAllMvp;
     // The promotion tab offers no vote once the vote is on.
-    if (isFinal || !userModel::data().isOpenMvpVote.isOn()) options.gotoVoteFunc = onButton(&RewardTab::vote);
+    if (isFinal || !userModel::data().isOpenMvpVote.isOn()) options.onVote = onButton(&RewardTab::vote);
     return options;
   }
 
