@@ -102,7 +102,7 @@ class Details {
             .imgHaveGetXY = stampPlace,
             .onRank = [this] { openRanks(); },
             .onClaim = [this] { claim(); },
-            .updateFunc = [this] { showTimeLine(); },
+            .onTick = [this] { showTimeLine(); },
             .settleFunc = [this] { reload(); }};
   }
 

@@ -123,7 +123,7 @@ class RacePage {
                          .imgHaveGetXY = look_.awardPlace,
                          .onRank = [this] { askForRanks(); },
                          .onClaim = [this] { claim(); },
-                         .updateFunc = [this] { showTimeLeft(); }};
+                         .onTick = [this] { showTimeLeft(); }};
     if (userModel::hasLimitAc(kind_)) options.rankLimit = model_->data.rankLimit.mayJoin;
     completeStrip(options);
     holder.removeChildren();

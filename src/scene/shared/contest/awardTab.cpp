@@ -113,7 +113,7 @@ class AwardTab {
         .gParent = strip_,
         .imgHaveGetXY = stampPlace(),
         .onClaim = onButton(&AwardTab::claim),
-        .updateFunc = host_.showTimeLeft,
+        .onTick = host_.showTimeLeft,
         .settleFunc = [this] { settle(); },
     };
     const ContestData& data = model_.data;

@@ -89,7 +89,7 @@ class Dialog {
     const Callback tick = [this] { showCountdown(root_, options_); };
     if (tab_->award) return addStrip(holder, tick);
     const Node timer = tab_->strip ? tab_->strip(holder, host_) : holder;
-    phaseStrip::createPreviewDtime({.gParent = timer, .timeConfig = options_.time, .updateFunc = tick});
+    phaseStrip::createPreviewDtime({.gParent = timer, .timeConfig = options_.time, .onTick = tick});
   }
 
   void addStrip(Node holder, Callback tick) {
@@ -103,7 +103,7 @@ class Dialog {
     strip.imgHaveGetXY = foot_["_gOldStamp"].position();
     strip.onRank = [this] { openRanks(); };
     strip.onClaim = [this] { claim(); };
-    strip.updateFunc = tick;
+    strip.onTick = tick;
     strip.settleFunc = [this] {
       const RankAward& award = *tab_->award;
       (award.reqSettle ? award.reqSettle : award.reqRank)(root_.whileAlive([this] { refresh(); }));

@@ -71,14 +71,14 @@ class Strip {
   }
 
   void tick() {
-    options_.updateFunc();
+    options_.onTick();
     if (!texts_["_txtTime"].text().empty()) showTimeLeft();
     if (timelib::getCurTime() > phaseEnd()) evaluate();
   }
 
   void evaluate() {
     phase_ = phaseAt(timelib::getCurTime());
-    options_.updateFunc();
+    options_.onTick();
     switch (phase_) {
       case Phase::waiting:
       case Phase::running: showOpenPlay(); break;
@@ -196,10 +196,10 @@ Node createDtime(const StripOptions& options) {
 Node createStamp() { return newImage("assets/image/tip/tip22.png"); }
 
 void createPreviewDtime(const PreviewOptions& options) {
-  options.updateFunc();
+  options.onTick();
   const Node ticker = newGroup(options.gParent);
   ticker.every(1s, [=] {
-    options.updateFunc();
+    options.onTick();
     if (timelib::getCurTime() <= options.timeConfig.iEnd) return;
     ticker.removeSelf();
     if (options.homeEnd) showEndAndLeave();

@@ -82,7 +82,7 @@ struct StripOptions {
   Point imgHaveGetXY{565, 1250};
 
   Callback onRank, onClaim, onVote;
-  Callback updateFunc;  // every second
+  Callback onTick;  // every second
   Callback settleFunc;  // once, when the strip has lived through the settlement
 };
 
@@ -95,7 +95,7 @@ struct PreviewOptions {
   Node gParent;
   ActivityTime timeConfig;
   bool homeEnd = true;
-  Callback updateFunc;
+  Callback onTick;
 };
 // For a screen without a strip: ticks its count-downs, and leaves when the claiming is over.
 void createPreviewDtime(const PreviewOptions& options);
