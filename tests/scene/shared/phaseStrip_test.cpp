@@ -62,7 +62,7 @@ class PhaseStrip : public GameTest {
 
 TEST_F(PhaseStrip, LivesThroughEveryPhase) {
   int settlements = 0;
-  options.settleFunc = [&] { stage().after(10ms * ++settlements, [&] { build(); }); };
+  options.onSettle = [&] { stage().after(10ms * ++settlements, [&] { build(); }); };
   options.onClaim = [&] {
     model->isClaimed = true;
     build();

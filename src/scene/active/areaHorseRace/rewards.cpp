@@ -108,7 +108,7 @@ class TeamRewards {
         .imgHaveGetXY = stampAt,
         .onRank = [this] { openList(); },
         .onClaim = [this] { claim(); },
-        .settleFunc = [this] { model_->reqEnterAwardList(root_.whileAlive([this] { buildStrip(); })); },
+        .onSettle = [this] { model_->reqEnterAwardList(root_.whileAlive([this] { buildStrip(); })); },
     }));
   }
 

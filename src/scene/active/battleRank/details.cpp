@@ -103,7 +103,7 @@ class Details {
             .onRank = [this] { openRanks(); },
             .onClaim = [this] { claim(); },
             .onTick = [this] { showTimeLine(); },
-            .settleFunc = [this] { reload(); }};
+            .onSettle = [this] { reload(); }};
   }
 
   void openRanks() const {

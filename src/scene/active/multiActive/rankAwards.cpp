@@ -165,7 +165,7 @@ class RankAwards {
         .imgHaveGetXY = stampPlace,
         .onRank = [this] { openList(); },
         .onClaim = [this] { claim(); },
-        .settleFunc = [this] { refresh(); }};
+        .onSettle = [this] { refresh(); }};
     if (isPersonal && model_->rankLimit) options.rankLimit = qualifies ? 1 : 0;
     holder.add(phaseStrip::createDtime(options)).setY(stampPlace.y);
   }

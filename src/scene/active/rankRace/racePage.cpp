@@ -176,7 +176,7 @@ class PlayerRacePage : public RacePage {
     options.btnStr = "个人榜单";
     options.fontSize = 28;
     options.noJoin = options.rankLimit == 0;
-    options.settleFunc = [this] {
+    options.onSettle = [this] {
       model_->reqEnter({}, [redraw = stripRedrawer()](const Value&) { redraw(); });
     };
   }
@@ -221,7 +221,7 @@ class RushPage : public RacePage {
     options.isMvpGet = rushModel_->rush.isMvpGet;
     options.mvpName = rushModel_->rush.mvpName;
     options.onVote = [this] { askForVotes(); };
-    options.settleFunc = [this] {
+    options.onSettle = [this] {
       model_->reqEnter(
           {}, page_.whileAlive([this](const Value&) { rushModel_->reqEnterAward(kind_, stripRedrawer()); }));
     };

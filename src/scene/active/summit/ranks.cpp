@@ -107,7 +107,7 @@ class RankScreen {
         .imgHaveGetXY = stampAt,
         .onRank = [this] { openList(kind_); },
         .onClaim = [this] { claim(); },
-        .settleFunc = [this] { settle(); },
+        .onSettle = [this] { settle(); },
     });
     parent.add(strip).setY(stripY);
   }

@@ -135,7 +135,7 @@ class Rewards {
                                    .imgHaveGetXY = {565, 1260},
                                    .onRank = [this] { openList(); },
                                    .onClaim = [this] { claim(); },
-                                   .settleFunc = [this] { reaskOwnRanks(); }};
+                                   .onSettle = [this] { reaskOwnRanks(); }};
     if (options_.dressStrip) options_.dressStrip(kind_, root_, strip);
     holder_.add(phaseStrip::createDtime(strip)).setY(page_.stripY);
   }

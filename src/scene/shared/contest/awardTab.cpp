@@ -114,7 +114,7 @@ class AwardTab {
         .imgHaveGetXY = stampPlace(),
         .onClaim = onButton(&AwardTab::claim),
         .onTick = host_.showTimeLeft,
-        .settleFunc = [this] { settle(); },
+        .onSettle = [this] { settle(); },
     };
     const ContestData& data = model_.data;
     if (kind_ == TabKind::personal) options.onRank = onButton(&AwardTab::showPlayers);

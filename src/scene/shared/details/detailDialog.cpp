@@ -104,7 +104,7 @@ class Dialog {
     strip.onRank = [this] { openRanks(); };
     strip.onClaim = [this] { claim(); };
     strip.onTick = tick;
-    strip.settleFunc = [this] {
+    strip.onSettle = [this] {
       const RankAward& award = *tab_->award;
       (award.reqSettle ? award.reqSettle : award.reqRank)(root_.whileAlive([this] { refresh(); }));
     };

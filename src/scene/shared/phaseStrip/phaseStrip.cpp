@@ -139,9 +139,9 @@ class Strip {
   void showClaiming() const {
     if (!model_) return logging::error("The phase strip has no model");
     if (model_->rankState(options_.activeType, options_.awardType, options_.iRank) == 0) return showClaimed();
-    if (options_.settleFunc && std::exchange(marks_->sawSettlement, false)) {
+    if (options_.onSettle && std::exchange(marks_->sawSettlement, false)) {
       showStatus(tStr::settlement);
-      return options_.settleFunc();
+      return options_.onSettle();
     }
     if (!options_.isFinal) return showStatus(tStr::settlement);
     if (model_->checkInRankByRankType(options_.activeType, options_.awardType, options_.iRank) == 1)

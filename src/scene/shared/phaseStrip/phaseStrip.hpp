@@ -82,11 +82,11 @@ struct StripOptions {
   Point imgHaveGetXY{565, 1250};
 
   Callback onRank, onClaim, onVote;
-  Callback onTick;  // every second
-  Callback settleFunc;  // once, when the strip has lived through the settlement
+  Callback onTick;    // every second
+  Callback onSettle;  // once, when the strip has lived through the settlement
 };
 
-// The caller places it, and builds a new one after a claim, a vote or `settleFunc`.
+// The caller places it, and builds a new one after a claim, a vote or `onSettle`.
 Node createDtime(const StripOptions& options);
 // The "claimed" stamp alone, for the caller's own animation.
 Node createStamp();

@@ -179,8 +179,8 @@ class AwardScreen {
         .imgHaveGetXY = stampAt,
         .onRank = [this, race] { showRankList(race); },
         .onClaim = [this, race] { claim(race); },
-        .settleFunc = [this,
-                       race] { model_->reqAwardView(root_.whileAlive([this, race] { resettle(race); })); }};
+        .onSettle = [this,
+                     race] { model_->reqAwardView(root_.whileAlive([this, race] { resettle(race); })); }};
     holder.add(phaseStrip::createDtime(options)).setY(stripY);
   }
 

@@ -129,7 +129,7 @@ class RankView {
                                      .imgHaveGetXY = stampAt,
                                      .onRank = group_.whileAlive([this] { openList(); }),
                                      .onClaim = group_.whileAlive([this] { claim(); }),
-                                     .settleFunc = group_.whileAlive([this] { settle(); })};
+                                     .onSettle = group_.whileAlive([this] { settle(); })};
     if (hasVote) options.onVote = group_.whileAlive([this] { openVote(); });
     strip_.add(phaseStrip::createDtime(options)).setY(stripY);
   }

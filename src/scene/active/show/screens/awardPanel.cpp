@@ -145,7 +145,7 @@ class AwardPanel {
                                      .imgHaveGetXY = stampAt};
     options.onRank = [this] { openRank(); };
     options.onClaim = [this] { claim(); };
-    options.settleFunc = [this] { model_->reqEnterAwardList([] {}); };
+    options.onSettle = [this] { model_->reqEnterAwardList([] {}); };
     if (awardType_ == selectionAward) {
       const Status status = selectionStatus(*model_);
       options.rankBtnType = phaseStrip::RankKind::teamName;

@@ -117,7 +117,7 @@ class RewardTab {
         .imgHaveGetXY = stampAt,
         .onRank = onButton(&RewardTab::showRanks),
         .onClaim = onButton(&RewardTab::claim),
-        .settleFunc = [this] { settle(); },
+        .onSettle = [this] { settle(); },
     };
     if (isFinal) options.mvpName = model_.data.myAllMvp;
     // The promotion tab offers no vote once the vote is on.
