@@ -51,7 +51,7 @@ Node createRedCommonBox(const RedBoxOptions& options);
 struct AlphaBoxOptions {
   double width = 0, height = 0;
   std::string titlePath;
-  Callback closeFunc;  // for the close button and the back key; it removes the box
+  Callback onClose;  // for the close button and the back key; it removes the box
   Edges edge{20, 20, 20, 20};
 };
 
