@@ -24,7 +24,7 @@ Fn<void(int)> initTabGroup(const TabGroup& group);
 
 struct ViewTitle {
   std::string title;
-  Callback onCloseFunc;
+  Callback onClose;
   bool hasRule = false;
   Callback onRuleFunc;
 };
