@@ -92,7 +92,7 @@ TEST_F(Layouts, ATitleBarShowsItsRuleButtonOnRequest) {
   gFabInit::initViewTitle(bar, {.title = "群英会",
                                 .onClose = [&] { heard += "close"; },
                                 .hasRule = true,
-                                .onRuleFunc = [&] { heard += "rule,"; }});
+                                .onRule = [&] { heard += "rule,"; }});
   walk("expect text \"群英会\"\ntap _btnRule\ntap _btnClose");
   EXPECT_EQ(heard, "rule,close");
 }

@@ -41,7 +41,7 @@ Fn<void(int)> initTabGroup(const TabGroup& group) {
 
 void initViewTitle(Prefab bar, const ViewTitle& title) {
   if (title.hasRule) bar["_btnRule"].show();
-  bar.button("_btnRule").onRelease(title.onRuleFunc);
+  bar.button("_btnRule").onRelease(title.onRule);
   bar.button("_btnClose").onRelease(title.onClose);
   bar["_txtTitle"].setText(title.title);
 }

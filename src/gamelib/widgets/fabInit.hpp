@@ -26,7 +26,7 @@ struct ViewTitle {
   std::string title;
   Callback onClose;
   bool hasRule = false;
-  Callback onRuleFunc;
+  Callback onRule;
 };
 void initViewTitle(Prefab bar, const ViewTitle& title);
 
