@@ -23,11 +23,11 @@ void rescale(Node node, double scale) {
 }  // namespace
 
 void setTap(Node node, Callback onTap, std::optional<double> pressScale, std::optional<double> normalScale) {
-  setTap2(node, onTap, pressScale, normalScale, {});
+  setTapWith(node, onTap, pressScale, normalScale, {});
 }
 
-void setTap2(Node node, Callback onTap, std::optional<double> pressScale, std::optional<double> normalScale,
-             Node other) {
+void setTapWith(Node node, Callback onTap, std::optional<double> pressScale,
+                std::optional<double> normalScale, Node other) {
   Tappable* tap = Attached<Tappable>::of(node);
   if (!tap || std::exchange(tap->hadTap, true)) return;
   const double normal = normalScale.value_or(std::abs(node.xScale())),

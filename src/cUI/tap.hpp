@@ -9,8 +9,8 @@ namespace gFunc {
 void setTap(Node node, Callback onTap, std::optional<double> pressScale = {},
             std::optional<double> normalScale = {});
 // `other` is scaled along with it.
-void setTap2(Node node, Callback onTap, std::optional<double> pressScale, std::optional<double> normalScale,
-             Node other);
+void setTapWith(Node node, Callback onTap, std::optional<double> pressScale,
+                std::optional<double> normalScale, Node other);
 // Touches pass through a disabled node.
 void setTapEnabled(Node node, bool isEnabled);
 // Without scaling or a once-only rule. A release removes the child tagged "_mask".

@@ -26,7 +26,6 @@ double numPointTwoCeil(double number);
 
 // 21 is "二十一".
 std::string numToCh(int64_t number);
-inline std::string numToch100(int64_t number) { return numToCh(number); }
 inline std::string numberToString(int64_t number) { return numToCh(number); }
 
 // Server labels in ascending order, without "区"; a run of servers is one label, such as "3-7".

@@ -90,9 +90,9 @@ TEST_F(Layouts, ATitleBarShowsItsRuleButtonOnRequest) {
   walk("expect no tag _btnRule\nexpect no text \"标题\"\ntap _btnClose");
   std::string heard;
   gFabInit::initViewTitle(bar, {.title = "群英会",
-                                .onCloseFunc = [&] { heard += "close"; },
+                                .onClose = [&] { heard += "close"; },
                                 .hasRule = true,
-                                .onRuleFunc = [&] { heard += "rule,"; }});
+                                .onRule = [&] { heard += "rule,"; }});
   walk("expect text \"群英会\"\ntap _btnRule\ntap _btnClose");
   EXPECT_EQ(heard, "rule,close");
 }

@@ -9,7 +9,7 @@ namespace {
 
 void install() {
   state<gUI::CeremonyHooks>() = {
-      .checkFeatures = [](const std::vector<int>& featureIDs) { gHint::checkTrigger2(featureIDs); },
+      .checkFeatures = [](const std::vector<int>& featureIDs) { gHint::checkTriggerPopup(featureIDs); },
       .createShareView = [](int shareID) { return gUI::createShareView({.shareID = shareID}); }};
 }
 

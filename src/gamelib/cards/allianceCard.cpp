@@ -68,7 +68,7 @@ std::string gUI::alliancePositionName(int position) {
 }
 
 Popup gUI::allianceDetailInfo(const AllianceCardOptions& options) {
-  options.onShowFunc();
+  options.onShow();
   const AllianceSummary& alliance = options.allianceData;
   const BoxDialog dialog =
       gNewUI::openBox({.size = 4,

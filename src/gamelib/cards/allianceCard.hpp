@@ -24,7 +24,7 @@ struct AllianceCardMember {
 struct AllianceCardOptions {
   AllianceSummary allianceData;
   std::vector<AllianceCardMember> memberData;
-  Callback onShowFunc;
+  Callback onShow;
   Node gParent;
   std::optional<int64_t> allianceArea;  // the own by default
 };

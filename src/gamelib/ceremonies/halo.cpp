@@ -63,7 +63,7 @@ void showMembers(Node stand, const HaloSet& set, int newcomer) {
   int slot = 0;
   for (const int id : members) {
     const Node figure =
-        set.hasSetArt ? Node(servantModel::createFullBody2(id, set.tag)) : fullBody(id).setScale(0.7);
+        set.hasSetArt ? Node(servantModel::createSetBody(id, set.tag)) : fullBody(id).setScale(0.7);
     stand.add(figure).at(placeOf(slot++, std::ssize(members))).moveBy(0, set.hasSetArt ? -220 : -170);
     if (!userModel::ownsServant(id)) gColor::setGray(figure);
     if (id == newcomer) animations::seal(figure);
@@ -74,7 +74,7 @@ void showFigures(Node stand, const HaloSet& set, int newcomer) {
   constexpr int offCentreServant = 77;
   if (!set.members.empty()) return showMembers(stand, set, newcomer);
   const Node figure =
-      set.hasSetArt ? Node(servantModel::createFullBody3(newcomer, set.tag)) : fullBody(newcomer);
+      set.hasSetArt ? Node(servantModel::createSoloSetBody(newcomer, set.tag)) : fullBody(newcomer);
   stand.add(figure).at(set.hasSetArt && newcomer == offCentreServant ? 70 : 0, -260);
 }
 

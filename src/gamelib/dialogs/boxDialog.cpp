@@ -77,7 +77,7 @@ ScrollView newServerList(double height) {
 Popup openOldFrame(Node parent, const std::vector<std::string>& texts, const MoreAreasLook& look) {
   const Popup popup = gUI::openPopup({.parent = parent});
   const Size size = *look.oldFrame;
-  const OldBox box = gUI::createCommonBox1901(size.width, size.height, popup);
+  const OldBox box = gUI::createBattlefieldBox(size.width, size.height, popup);
   if (!look.title.empty()) box.add(newImage(look.title));
   // The frame's origin is the middle of its title; the list fills the body below it.
   const Point middle{0, size.height / 2 + 30};

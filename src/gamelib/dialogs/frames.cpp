@@ -79,7 +79,7 @@ OldBox gUI::createCommonBox(double width, double height, Node parent) {
   return createOldBox("createCommonBox", width, height, parent);
 }
 
-OldBox gUI::createCommonBox1901(double width, double height, Node parent) {
+OldBox gUI::createBattlefieldBox(double width, double height, Node parent) {
   return createOldBox("createCommonBox1901", width, height, parent);
 }
 
@@ -101,8 +101,8 @@ Node gUI::createAlphaBox(const AlphaBoxOptions& options) {
   box["_shade"].setSize(options.width, options.height);
   box.image("_imgBg").setEdges(options.edge).setSize(options.width, options.height);
   placeTitle(box, options.titlePath, top + 7);
-  box.button("_btnClose").onRelease(options.closeFunc).at(options.width / 2 - 37, top + 30);
-  sceneJump(box, backIndex::next, options.closeFunc);
+  box.button("_btnClose").onRelease(options.onClose).at(options.width / 2 - 37, top + 30);
+  sceneJump(box, backIndex::next, options.onClose);
   return box;
 }
 

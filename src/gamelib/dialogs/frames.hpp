@@ -37,7 +37,7 @@ namespace gUI {
 
 // A width of 0 keeps the art's own.
 OldBox createCommonBox(double width, double height, Node parent = {});
-OldBox createCommonBox1901(double width, double height, Node parent = {});
+OldBox createBattlefieldBox(double width, double height, Node parent = {});
 
 struct RedBoxOptions {
   double width = 655, height = 500;
@@ -51,7 +51,7 @@ Node createRedCommonBox(const RedBoxOptions& options);
 struct AlphaBoxOptions {
   double width = 0, height = 0;
   std::string titlePath;
-  Callback closeFunc;  // for the close button and the back key; it removes the box
+  Callback onClose;  // for the close button and the back key; it removes the box
   Edges edge{20, 20, 20, 20};
 };
 

@@ -90,7 +90,7 @@ void checkTrigger(const std::vector<int>& featureIDs, const HintOptions& options
   report(*due, options.onReported);
 }
 
-void checkTrigger2(const std::vector<int>& featureIDs, Fn<void(int)> onShown) {
+void checkTriggerPopup(const std::vector<int>& featureIDs, Fn<void(int)> onShown) {
   auto& player = userModel::data();
   const Feature* due = player.isOpenGongNent.isOff() ? nullptr : firstDue(featureIDs, player.tLockGongNeng);
   if (!due) return;

@@ -30,7 +30,7 @@ struct HintOptions {
 // Puts the first due feature in the spotlight.
 void checkTrigger(const std::vector<int>& featureIDs, const HintOptions& options = {});
 // Announces the first due feature in a pop-up.
-void checkTrigger2(const std::vector<int>& featureIDs, Fn<void(int featureID)> onShown = {});
+void checkTriggerPopup(const std::vector<int>& featureIDs, Fn<void(int featureID)> onShown = {});
 
 // The tutorial's dialogue, without its voice and under the roof. It stays until `checkRun`.
 void dialogue(const gGuide::Action& action, const gGuide::DialogueOptions& options);

@@ -90,7 +90,8 @@ void failDecoding(const Request& request, int httpStatus, const std::string& tex
   if (httpStatus == 404 || (httpStatus >= 500 && httpStatus <= 504)) {
     return showError(concat("网络连接失败 [", httpStatus, "]"), {}, request.errFunc);
   }
-  device::info().isSimulator ? showError2("数据异常", text) : showError("数据异常", loginAgain("数据异常!"));
+  device::info().isSimulator ? showDecodeError("数据异常", text)
+                             : showError("数据异常", loginAgain("数据异常!"));
 }
 
 void failByStatus(const Request& request, Value reply) {

@@ -61,7 +61,7 @@ void showErrorDialog(const std::string& text, const Value& reply, Handler onOk, 
   stage().after(5s, show);
 }
 
-void showError2(const std::string& text, const std::string& rawAnswer) {
+void showDecodeError(const std::string& text, const std::string& rawAnswer) {
   setFlag(PlayerFlag::isPlay, false);
   alertGroup().removeChildren();
   gUI::showTextOption({.texts = linesOf(text, "\n"),

@@ -12,7 +12,7 @@ void showError(const std::string& text, const Value& reply = {}, Handler onOk = 
 // The dialog alone: the poll and the long connection go on.
 void showErrorDialog(const std::string& text, const Value& reply, Handler onOk, bool isNetError = false);
 // For an answer that cannot be decoded, in the simulator: offers to have the raw text checked.
-void showError2(const std::string& text, const std::string& rawAnswer);
+void showDecodeError(const std::string& text, const std::string& rawAnswer);
 
 // The login scene lies above the channel, so app/ installs the way there.
 struct Hooks {

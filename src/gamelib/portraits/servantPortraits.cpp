@@ -57,14 +57,14 @@ Portrait createFullBody(const Servant& servant, const PortraitOptions& options) 
   return createFullBody(servant.servantID, servant.skinID, options);
 }
 
-Portrait createFullBody2(int servantID, int kind) {
+Portrait createSetBody(int servantID, int kind) {
   return setArt(kind == 10   ? "liangShan/image9"
                 : kind == 25 ? "servantSanguo/image9"
                              : "servantSuitang/image9",
                 servantID);
 }
 
-Portrait createFullBody3(int servantID, int) { return setArt("servantSuitang/one", servantID); }
+Portrait createSoloSetBody(int servantID, int) { return setArt("servantSuitang/one", servantID); }
 
 Node createHalfBody(int servantID, int skinID) {
   return skinID != 0 ? skinModel::createFullHead(skinID)
@@ -88,7 +88,7 @@ Node createHead(const Card& card) {
   return group;
 }
 
-Node createHead2(const Card& card) {
+Node createSmallHead(const Card& card) {
   const Node group = newGroup();
   group.add(newImage(servantPicture("cardBg", card.honorID))).setY(-4);
   group.add(createHalfBody(card.servantID, card.skinID));

@@ -35,10 +35,12 @@ PlatLine getLineString(int64_t line) {
 
 std::string getPlatString(int64_t area, int64_t line) {
   const std::string name = line > 0 ? getLineString(line).name : "";
-  return concat(name, name.empty() ? "" : "-", getPlatString2(area, line));
+  return concat(name, name.empty() ? "" : "-", getPlatStringWithoutLine(area, line));
 }
 
-std::string getPlatString2(int64_t area, int64_t line) { return shortLabel(getPlat(area, line)) + "区"; }
+std::string getPlatStringWithoutLine(int64_t area, int64_t line) {
+  return shortLabel(getPlat(area, line)) + "区";
+}
 
 std::string getPlatQu(int64_t area) { return shortLabel(getPlat(area)); }
 

@@ -22,7 +22,7 @@ PlatLine getLineString(int64_t line);
 // "1服12区", behind the line's name when it has one.
 std::string getPlatString(int64_t area, int64_t line = 0);
 // Without the line's name.
-std::string getPlatString2(int64_t area, int64_t line = 0);
+std::string getPlatStringWithoutLine(int64_t area, int64_t line = 0);
 // "1服12".
 std::string getPlatQu(int64_t area);
 

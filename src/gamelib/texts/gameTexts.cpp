@@ -75,7 +75,7 @@ std::string getName() {
   return name;
 }
 
-std::string getName1() {
+std::string getPlayerLikeName() {
   std::string name = pick("epithets");
   name += pick("surnames");
   for (auto left = rng::between(1, 2); left > 0; --left) {

@@ -21,7 +21,7 @@ std::string getChatTime(const std::string& timeText);
 
 // A random character name, and a random player-like one.
 std::string getName();
-std::string getName1();
+std::string getPlayerLikeName();
 
 // Whether it is a whole number above 0 that the game can hold.
 bool isCheck(const Shown& value);

@@ -41,8 +41,8 @@ Fn<void(int)> initTabGroup(const TabGroup& group) {
 
 void initViewTitle(Prefab bar, const ViewTitle& title) {
   if (title.hasRule) bar["_btnRule"].show();
-  bar.button("_btnRule").onRelease(title.onRuleFunc);
-  bar.button("_btnClose").onRelease(title.onCloseFunc);
+  bar.button("_btnRule").onRelease(title.onRule);
+  bar.button("_btnClose").onRelease(title.onClose);
   bar["_txtTitle"].setText(title.title);
 }
 

@@ -24,9 +24,9 @@ Fn<void(int)> initTabGroup(const TabGroup& group);
 
 struct ViewTitle {
   std::string title;
-  Callback onCloseFunc;
+  Callback onClose;
   bool hasRule = false;
-  Callback onRuleFunc;
+  Callback onRule;
 };
 void initViewTitle(Prefab bar, const ViewTitle& title);
 

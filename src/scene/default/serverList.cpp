@@ -20,7 +20,7 @@ std::optional<Server> find(int64_t number) {
 Server Server::from(const Value& entry) {
   Server server{{entry["areaType"].asInt(), entry["fromArea"].asInt(), entry["lineType"].asInt(1)},
                 State{std::clamp(entry["state"].asInt(1), 1, 4)}};
-  server.area.areaName = concat(gFunc::getPlatString2(server.number()), " ", entry["name"].text());
+  server.area.areaName = concat(gFunc::getPlatStringWithoutLine(server.number()), " ", entry["name"].text());
   return server;
 }
 

@@ -113,7 +113,7 @@ TEST_F(Controls, DelayedRowsStopWithTheirList) {
 
 TEST_F(Controls, TheSmallPiecesHaveTheirArt) {
   const char* const title = "assets/newImage/scene/allianceWar/title/cn_11.png";
-  gUI::createCommonBox1901(650, 250).setY(60);
+  gUI::createBattlefieldBox(650, 250).setY(60);
   gUI::createRedCommonBox({.height = 260, .titlePath = title}).setY(-130);
   gUI::createAlphaBox({.width = 600, .height = 200, .titlePath = title}).setY(150);
   gUI::createBoxWithAngle(200, 90).at(130, 1040);

@@ -130,7 +130,9 @@ TEST_F(Guide, AHintShowsOnceAndApartFromThePopup) {
   EXPECT_EQ(finished, 2);
 
   std::vector<int> announced;
-  const auto announce = [&] { gHint::checkTrigger2({4, 15, 5}, [&](int id) { announced.push_back(id); }); };
+  const auto announce = [&] {
+    gHint::checkTriggerPopup({4, 15, 5}, [&](int id) { announced.push_back(id); });
+  };
   player().isOpenCabinet = Switch::off;
   announce();
   announce();

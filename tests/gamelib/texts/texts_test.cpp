@@ -27,7 +27,7 @@ TEST_F(GameTexts, ALineHasItsOwnBaseAndName) {
   serverData::setTable("linePlatConfig", Value::fromJson(R"([[2, "江南", 20000, 0], [3, "", 30000, 0]])"));
   EXPECT_EQ(getPlatString(10120), "120区");
   EXPECT_EQ(getPlatString(25001, 2), "江南-1服1区");
-  EXPECT_EQ(getPlatString2(25001, 2), "1服1区");
+  EXPECT_EQ(getPlatStringWithoutLine(25001, 2), "1服1区");
   EXPECT_EQ(getPlatString(30007, 3), "7区");
   EXPECT_EQ(getPlatString(10120, 9), "10120区");
 }

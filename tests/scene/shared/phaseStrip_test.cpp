@@ -62,8 +62,8 @@ class PhaseStrip : public GameTest {
 
 TEST_F(PhaseStrip, LivesThroughEveryPhase) {
   int settlements = 0;
-  options.settleFunc = [&] { stage().after(10ms * ++settlements, [&] { build(); }); };
-  options.awardFunc = [&] {
+  options.onSettle = [&] { stage().after(10ms * ++settlements, [&] { build(); }); };
+  options.onClaim = [&] {
     model->isClaimed = true;
     build();
   };
@@ -102,8 +102,7 @@ TEST_F(PhaseStrip, SaysWhatHoldsForEachKindOfPlayer) {
       {settling, [&] { options.noJoin = true; }, "结算倒计时：|领取奖励"},
       {claiming, [&] { options.iRank = Rank::outside(); }, "大人未达到领奖条件|10000+"},
       {claiming, [&] { options.isFinal = false; }, "结算中"},
-      {claiming, [&] { options.isMvpGet = 0, options.gotoVoteFunc = [] {}; },
-       "MVP产生后方可领取奖励|MVP投票"},
+      {claiming, [&] { options.isMvpGet = 0, options.onVote = [] {}; }, "MVP产生后方可领取奖励|MVP投票"},
       {claiming, [&] { options.isMvpGet = 1, options.mvpName = "甲"; }, "MVP：甲|领奖倒计时："},
       {claiming, [&] { model->isClaimed = true; }, "已领取"},
       {claiming, [&] { options.rankBtnType = RankKind::team, options.iTeamRank = 2; }, "未获胜"},
@@ -139,7 +138,7 @@ TEST_F(PhaseStrip, EachStripAsksItsOwnModelAndKeepsItsContainersMarks) {
   second.marks = std::make_shared<StripMarks>();
   second.gParent = other;
   second.imgHaveGetXY = {565, 600};
-  second.awardFunc = [&] {
+  second.onClaim = [&] {
     open->isClaimed = true;
     other.removeChildren();
     other.add(createDtime(second)).setY(600);
@@ -178,7 +177,7 @@ TEST_F(PhaseStrip, TheRankButtonOpensOnlyInItsKindsPhases) {
   for (const auto& [kind, expected] : cases) {
     std::string opened;
     options.rankBtnType = kind;
-    options.rankFunc = [&] { opened.back() = 'y'; };
+    options.onRank = [&] { opened.back() = 'y'; };
     startIn(50);
     build();
     while (opened.size() < 5) {

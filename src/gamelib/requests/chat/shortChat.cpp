@@ -14,7 +14,7 @@ using namespace chat;
 
 struct OpenChat {
   Node group;
-  Callback closeFunc;
+  Callback onClose;
 };
 
 Value roomFields(const Room& room) {
@@ -146,7 +146,7 @@ void showNotInAlliance() {
   const OpenChat open = state<OpenChat>();
   if (!open.group) return;
   const auto leave = [open] {
-    if (open.group) open.closeFunc();
+    if (open.group) open.onClose();
     gUI::homeORmap();
   };
   gUI::showTextOption({.texts = {"你已不在该联盟"}, .okListener = leave, .showType = ShowType::okOnly});
@@ -156,7 +156,7 @@ void showNotInAlliance() {
 
 Catalogue& chatCatalogue() { return state<ShortCatalogue>(); }
 ChatHooks& chatHooks() { return state<ChatHooks>(); }
-void setGroupChat(Node group, Callback closeFunc) { state<OpenChat>() = {group, closeFunc}; }
+void setGroupChat(Node group, Callback onClose) { state<OpenChat>() = {group, onClose}; }
 
 void allianceBaseCall(gNet::Request request) {
   request.ackFunc = [ackFunc = request.ackFunc](const Value& reply) {

@@ -11,7 +11,7 @@ chat::Catalogue& chatCatalogue();
 // Acknowledges only while the player is still in his alliance; otherwise an open chat says so and closes.
 void allianceBaseCall(gNet::Request request);
 // The open chat panel, for as long as `group` exists.
-void setGroupChat(Node group, Callback closeFunc = {});
+void setGroupChat(Node group, Callback onClose = {});
 
 // Gives the text back when the answer has no translation.
 void reqGoogleTranslation(const std::string& nowText, int64_t platformID,

@@ -101,14 +101,14 @@ class TeamRewards {
         .btnStr = "队伍榜单",
         .iRank = model->teamRank,
         .noJoin = !model->isPlayer,
-        .corlorHexRank = Color::hex(0xFEE959),
+        .rankColor = Color::hex(0xFEE959),
         .fontSize = 26,
         .btnType = stripButton,
         .gParent = root_,
         .imgHaveGetXY = stampAt,
-        .rankFunc = [this] { openList(); },
-        .awardFunc = [this] { claim(); },
-        .settleFunc = [this] { model_->reqEnterAwardList(root_.whileAlive([this] { buildStrip(); })); },
+        .onRank = [this] { openList(); },
+        .onClaim = [this] { claim(); },
+        .onSettle = [this] { model_->reqEnterAwardList(root_.whileAlive([this] { buildStrip(); })); },
     }));
   }
 

@@ -96,14 +96,14 @@ class Details {
             .iRank = model_->standing(board_).rank,
             .iTeamRank = 0,
             .noJoin = model_->ownTeam.members.empty(),
-            .corlorHexRank = Color::hex(0xFFE958),
+            .rankColor = Color::hex(0xFFE958),
             .btnType = stripButtonType,
             .gParent = holder,
             .imgHaveGetXY = stampPlace,
-            .rankFunc = [this] { openRanks(); },
-            .awardFunc = [this] { claim(); },
-            .updateFunc = [this] { showTimeLine(); },
-            .settleFunc = [this] { reload(); }};
+            .onRank = [this] { openRanks(); },
+            .onClaim = [this] { claim(); },
+            .onTick = [this] { showTimeLine(); },
+            .onSettle = [this] { reload(); }};
   }
 
   void openRanks() const {

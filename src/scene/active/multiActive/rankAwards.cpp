@@ -158,14 +158,14 @@ class RankAwards {
         .btnStr = isPersonal ? "个人榜单" : "联盟榜单",
         .iRank = own().rank ? Rank(static_cast<int>(*own().rank)) : Rank::from(own().rankText),
         .noJoin = isPersonal && !qualifies,
-        .corlorHexRank = Color::hex(0xfee959),
+        .rankColor = Color::hex(0xfee959),
         .fontSize = 28,
         .btnNewType = 2,
         .gParent = holder,
         .imgHaveGetXY = stampPlace,
-        .rankFunc = [this] { openList(); },
-        .awardFunc = [this] { claim(); },
-        .settleFunc = [this] { refresh(); }};
+        .onRank = [this] { openList(); },
+        .onClaim = [this] { claim(); },
+        .onSettle = [this] { refresh(); }};
     if (isPersonal && model_->rankLimit) options.rankLimit = qualifies ? 1 : 0;
     holder.add(phaseStrip::createDtime(options)).setY(stampPlace.y);
   }

@@ -87,7 +87,7 @@ void showDrawAward(Node parent, const Awards& awards, AwardKind kind, Callback o
 void showProbability(Node parent, const std::string& text) {
   const Popup popup = gUI::openPopup({.parent = parent, .maskAlpha = 0.4});
   const Prefab root = popup.add(createPiece("createProbability"));
-  const OldBox box = gUI::createCommonBox1901(700, 500, root["_gBox"]);
+  const OldBox box = gUI::createBattlefieldBox(700, 500, root["_gBox"]);
   popup.closeWith(box.btnClose());
   const Node body = root.fill("_txtProb", text);
   root.scroll("_scroll").setScrollHeight(body.boundsInParent().height() + 20);

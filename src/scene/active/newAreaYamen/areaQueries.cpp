@@ -118,7 +118,7 @@ std::vector<yamen::RecentTarget> NewAreaYamenViewModel::getStorageDataNumber(int
   return yamen::recentTargets(sectionOf(area.activeType, kind), area.activeTimeIEnd);
 }
 
-void NewAreaYamenViewModel::savaStorageDataNumber(int64_t userID, const std::string& name, int kind,
+void NewAreaYamenViewModel::saveStorageDataNumber(int64_t userID, const std::string& name, int kind,
                                                   std::optional<int64_t> areaTypeOf) {
   yamen::saveRecentTarget(sectionOf(area.activeType, kind), area.activeTimeIEnd, {userID, name, areaTypeOf});
 }

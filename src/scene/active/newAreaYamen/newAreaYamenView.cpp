@@ -317,7 +317,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
          .protectEndListener = whileOpen([this] { protectLost(); }),
          .createFightEndListener = whileOpen([this](bool isOver, bool) { fightEnded(isOver); }),
          .oneKeySwitch = model_->isOpenKey() ? 1 : 0,
-         .maskRewardFunc = whileOpen([this] { backFromPreFight(true); }),
+         .onResultClosed = whileOpen([this] { backFromPreFight(true); }),
          .curSceneLv = preFightIndex});
   }
 

@@ -16,8 +16,8 @@ std::vector<yamen::RecentTarget> SceneVisitBook::getStorageDataNumber(yamen::Sea
   return model_->getStorageDataNumber(listOf(mode));
 }
 
-void SceneVisitBook::savaStorageDataNumber(const yamen::RecentTarget& target, yamen::SearchMode mode) {
-  model_->savaStorageDataNumber(target.userID, target.name, listOf(mode), target.areaType);
+void SceneVisitBook::saveStorageDataNumber(const yamen::RecentTarget& target, yamen::SearchMode mode) {
+  model_->saveStorageDataNumber(target.userID, target.name, listOf(mode), target.areaType);
 }
 
 }  // namespace newAreaYamen

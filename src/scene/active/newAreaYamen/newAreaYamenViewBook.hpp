@@ -19,7 +19,7 @@ class SceneVisitBook : public yamen::VisitBook {
   void reqEnemy(int64_t goalUserID, int64_t goalAreaType, yamen::SearchMode mode, Callback done) override;
   std::optional<yamen::SearchTarget> chaseInfo() const override { return model_->area.chaseInfo; }
   std::vector<yamen::RecentTarget> getStorageDataNumber(yamen::SearchMode mode) override;
-  void savaStorageDataNumber(const yamen::RecentTarget& target, yamen::SearchMode mode) override;
+  void saveStorageDataNumber(const yamen::RecentTarget& target, yamen::SearchMode mode) override;
 
  private:
   std::shared_ptr<NewAreaYamenViewModel> model_;

@@ -93,7 +93,7 @@ class NewAreaYamenViewModel : public yamen::Battle {
   std::optional<ActivityTime> getRankActiveConfig();
   void getLastchallengeTime();
   std::vector<yamen::RecentTarget> getStorageDataNumber(int kind = chaseList);
-  void savaStorageDataNumber(int64_t userID, const std::string& name, int kind = chaseList,
+  void saveStorageDataNumber(int64_t userID, const std::string& name, int kind = chaseList,
                              std::optional<int64_t> areaType = std::nullopt);
 
   AreaData area;

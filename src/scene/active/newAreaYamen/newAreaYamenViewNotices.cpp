@@ -73,7 +73,7 @@ yamen::ChallengePanel createNoticePanel(const yamen::Court& court, const NewArea
       court, {.itemView = itemView,
               .funKill = [&model](const yamen::KillInfo& kill) { return killColours(model, kill); },
               .ends = ends,
-              .refreshNoticeFunc = std::move(rebuild)});
+              .onEmptyList = std::move(rebuild)});
 }
 
 }  // namespace newAreaYamen

@@ -66,7 +66,7 @@ Node createRoomChatBox(Screen& screen, Node parent) {
   const chat::ChatBox box = holder.add(chat::chat(options));
   box.hide();
   const auto redraw = [box, bar] {
-    box.chatScreen2();
+    box.banquetChatScreen();
     showSwitch(bar);
   };
   model.onChange(holder, OfficialBanquetViewModel::Topic::chat, redraw);

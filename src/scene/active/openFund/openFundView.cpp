@@ -107,7 +107,7 @@ class OpenFundView : public ModelScene<OpenFundViewModel> {
   }
 
   void showOffer(const Fund& fund) {
-    root_.fill("_txtValidity", numlib::numToch100(fund.months / 12));
+    root_.fill("_txtValidity", numlib::numToCh(fund.months / 12));
     root_["_btnBuy"].setText(purchase::productPriceText(fund.payID) + "购买");
     gUI::onClick(root_["_btnBuy"], [this] { buy(); });
     root_.fill("_txtTime", timelib::format(fund.buyDeadline - timelib::getCurTime()));

@@ -118,12 +118,12 @@ class RacePage {
                          .activeType = kind_,
                          .timeConfig = time_,
                          .iRank = model_->standing(kind_).rank,
-                         .corlorHexRank = Color::hex(0xFDD175),
+                         .rankColor = Color::hex(0xFDD175),
                          .gParent = holder,
                          .imgHaveGetXY = look_.awardPlace,
-                         .rankFunc = [this] { askForRanks(); },
-                         .awardFunc = [this] { claim(); },
-                         .updateFunc = [this] { showTimeLeft(); }};
+                         .onRank = [this] { askForRanks(); },
+                         .onClaim = [this] { claim(); },
+                         .onTick = [this] { showTimeLeft(); }};
     if (userModel::hasLimitAc(kind_)) options.rankLimit = model_->data.rankLimit.mayJoin;
     completeStrip(options);
     holder.removeChildren();
@@ -176,7 +176,7 @@ class PlayerRacePage : public RacePage {
     options.btnStr = "个人榜单";
     options.fontSize = 28;
     options.noJoin = options.rankLimit == 0;
-    options.settleFunc = [this] {
+    options.onSettle = [this] {
       model_->reqEnter({}, [redraw = stripRedrawer()](const Value&) { redraw(); });
     };
   }
@@ -220,8 +220,8 @@ class RushPage : public RacePage {
     options.btnParam.height = 70;
     options.isMvpGet = rushModel_->rush.isMvpGet;
     options.mvpName = rushModel_->rush.mvpName;
-    options.gotoVoteFunc = [this] { askForVotes(); };
-    options.settleFunc = [this] {
+    options.onVote = [this] { askForVotes(); };
+    options.onSettle = [this] {
       model_->reqEnter(
           {}, page_.whileAlive([this](const Value&) { rushModel_->reqEnterAward(kind_, stripRedrawer()); }));
     };

@@ -43,7 +43,7 @@ class TaskPage {
   void addTab(int day) {
     const Prefab group = root_["_cScrollViewTab"].add(createPiece("createDayTab"));
     group.at((day - 0.5) * tabStep, tabY);
-    group.fill("btnName", numlib::numToch100(day));
+    group.fill("btnName", numlib::numToCh(day));
     const Callback onTap = [this, day] {
       gMusic::playEffect("button");
       choose(day);

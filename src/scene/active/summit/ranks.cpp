@@ -100,14 +100,14 @@ class RankScreen {
         .btnStr = isPersonal ? "个人榜单" : "区服榜单",
         .iRank = own.rank,
         .noJoin = isPersonal && !model_->isContest,
-        .corlorHexRank = Color::hex(0xFEE959),
+        .rankColor = Color::hex(0xFEE959),
         .fontSize = 26,
         .btnType = 153,
         .gParent = parent,
         .imgHaveGetXY = stampAt,
-        .rankFunc = [this] { openList(kind_); },
-        .awardFunc = [this] { claim(); },
-        .settleFunc = [this] { settle(); },
+        .onRank = [this] { openList(kind_); },
+        .onClaim = [this] { claim(); },
+        .onSettle = [this] { settle(); },
     });
     parent.add(strip).setY(stripY);
   }

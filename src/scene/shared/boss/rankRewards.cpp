@@ -128,14 +128,14 @@ class Rewards {
                                    .btnStr = isServer ? "区服榜单" : "个人榜单",
                                    .iRank = model_->ownRank(kind_),
                                    .noJoin = !isServer && model_->isSpectator(),
-                                   .corlorHexRank = Color::hex(0xFEE959),
+                                   .rankColor = Color::hex(0xFEE959),
                                    .fontSize = 26,
                                    .btnNewType = 2,
                                    .gParent = holder_,
                                    .imgHaveGetXY = {565, 1260},
-                                   .rankFunc = [this] { openList(); },
-                                   .awardFunc = [this] { claim(); },
-                                   .settleFunc = [this] { reaskOwnRanks(); }};
+                                   .onRank = [this] { openList(); },
+                                   .onClaim = [this] { claim(); },
+                                   .onSettle = [this] { reaskOwnRanks(); }};
     if (options_.dressStrip) options_.dressStrip(kind_, root_, strip);
     holder_.add(phaseStrip::createDtime(strip)).setY(page_.stripY);
   }

@@ -46,7 +46,7 @@ class Shop {
 // The older box has no panel of its own, and is centred by its title's middle.
 Node oldFrame(Popup popup, const ShopOptions& options) {
   const Size size = options.frameSize.value_or(Size{700, 950});
-  const OldBox box = gUI::createCommonBox1901(size.width, size.height, popup);
+  const OldBox box = gUI::createBattlefieldBox(size.width, size.height, popup);
   popup.closeWith(box.btnClose());
   box.setField(
       "imgBase",

@@ -51,7 +51,7 @@ void Box::chatScreen() {
   if (!session_->screen) gReq::setGroupChat(root_, openScreen(session_));
 }
 
-Node Box::chatScreen2() {
+Node Box::banquetChatScreen() {
   if (!panelPlace_) return {};
   panelPlace_.removeChildren();
   return createTeamPanel(panelPlace_, session_, root_.whileAlive([this] { chatScreen(); }));

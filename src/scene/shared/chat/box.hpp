@@ -12,7 +12,7 @@ class Box {
   void build(Node root, const Session& session, double textLen);
 
   void chatScreen();
-  Node chatScreen2();
+  Node banquetChatScreen();
 
  private:
   bool isTicker() const { return session_->family == Family::general && session_->cType >= 3; }

@@ -49,9 +49,9 @@ void ChatBox::chatScreen() const {
   if (Box* box = Attached<Box>::find(*this)) box->chatScreen();
 }
 
-Node ChatBox::chatScreen2() const {
+Node ChatBox::banquetChatScreen() const {
   Box* box = Attached<Box>::find(*this);
-  return box ? box->chatScreen2() : Node();
+  return box ? box->banquetChatScreen() : Node();
 }
 
 ChatBox chat(const ChatOptions& options) {

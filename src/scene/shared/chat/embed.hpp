@@ -50,7 +50,7 @@ class ChatBox : public Handle<ChatBox> {
  public:
   void chatScreen() const;
   // Builds anew the short panel of a banquet room. A dead handle for any other chat.
-  Node chatScreen2() const;
+  Node banquetChatScreen() const;
 };
 
 ChatBox chat(const ChatOptions& options);

@@ -41,7 +41,7 @@ Side sideOf(const chat::Message& message, const Session& session, const chat::Ro
 
 std::string labelOf(const chat::Message& message, const Session& session, Channel channel) {
   if (channel == Channel::server || channel == Channel::alliance) return "";
-  if (channel == Channel::world) return gFunc::getPlatString2(message.areaType, message.platformID);
+  if (channel == Channel::world) return gFunc::getPlatStringWithoutLine(message.areaType, message.platformID);
   if (channel == Channel::coalition && !message.lineName.empty()) return message.lineName;
   const bool isLocal =
       session.isBanquet ? !session.host->isAreaFlag() : session.isTeamOnly && !session.transport.isLong();

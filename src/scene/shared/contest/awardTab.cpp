@@ -112,12 +112,12 @@ class AwardTab {
         .btnType = kind_ != TabKind::join && model_.isAlliActive(smallType_) ? 153 : 36,
         .gParent = strip_,
         .imgHaveGetXY = stampPlace(),
-        .awardFunc = onButton(&AwardTab::claim),
-        .updateFunc = host_.showTimeLeft,
-        .settleFunc = [this] { settle(); },
+        .onClaim = onButton(&AwardTab::claim),
+        .onTick = host_.showTimeLeft,
+        .onSettle = [this] { settle(); },
     };
     const ContestData& data = model_.data;
-    if (kind_ == TabKind::personal) options.rankFunc = onButton(&AwardTab::showPlayers);
+    if (kind_ == TabKind::personal) options.onRank = onButton(&AwardTab::showPlayers);
     if (kind_ == TabKind::join) {
       options.isFinal = data.mvp.userID != 0;
       options.myRank = data.myScore.rank;
@@ -127,8 +127,8 @@ class AwardTab {
       options.btnParam.btnType2 = 154;
       options.isMvpGet = data.isMvpGet;
       options.mvpName = host_.myMvpName;
-      options.rankFunc = onButton(&AwardTab::showAlliances);
-      if (!userModel::data().isOpenMvpVote.isOff()) options.gotoVoteFunc = onButton(&AwardTab::showVote);
+      options.onRank = onButton(&AwardTab::showAlliances);
+      if (!userModel::data().isOpenMvpVote.isOff()) options.onVote = onButton(&AwardTab::showVote);
     }
     return options;
   }

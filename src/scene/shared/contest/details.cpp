@@ -58,7 +58,7 @@ class DetailsDialog {
                                           onClose();
                                         }});
     popup.closeWith(
-        (isAlliance_ ? gUI::createCommonBox1901 : gUI::createCommonBox)(710, 1150, popup).btnClose());
+        (isAlliance_ ? gUI::createBattlefieldBox : gUI::createCommonBox)(710, 1150, popup).btnClose());
     root_ = popup.add(create("createDetails"));
   }
 

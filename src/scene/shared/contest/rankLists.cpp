@@ -33,15 +33,15 @@ struct DialogStyle {
 constexpr DialogStyle areaDialog{
     "createAreaList", gUI::createCommonBox, 7, {"createDarkLine", 75, linesAStep, 0.95}};
 constexpr DialogStyle newAreaDialog{
-    "createNewAreaList", gUI::createCommonBox1901, 7, {"createAreaLine", 75, linesAStep}};
+    "createNewAreaList", gUI::createBattlefieldBox, 7, {"createAreaLine", 75, linesAStep}};
 constexpr DialogStyle areaPlayerDialog{
     "createAreaPlayerList", gUI::createCommonBox, 8, {"createDarkLine", 75, linesAStep}, {700, 900}};
 constexpr DialogStyle allianceDialog{
-    "createAllianceList", gUI::createCommonBox1901, 9, {"createAllianceLine", 75, linesAStep}};
-constexpr DialogStyle spectatorDialog{"createSpectatorAllianceList", gUI::createCommonBox1901, 9,
+    "createAllianceList", gUI::createBattlefieldBox, 9, {"createAllianceLine", 75, linesAStep}};
+constexpr DialogStyle spectatorDialog{"createSpectatorAllianceList", gUI::createBattlefieldBox, 9,
                                       allianceDialog.line};
 constexpr DialogStyle memberDialog{
-    "createMemberList", gUI::createCommonBox1901, 10, {"createMemberLine", 60, linesAStep}};
+    "createMemberList", gUI::createBattlefieldBox, 10, {"createMemberLine", 60, linesAStep}};
 constexpr DialogStyle playerDialog{
     "createPlayerList", gUI::createCommonBox, 9, {"createPlayerLine", 70, 0, 0.95}, {710, 1010}, 0.5};
 constexpr LineStyle votedMemberLine{"createVotedMemberLine", 60, linesAStep};

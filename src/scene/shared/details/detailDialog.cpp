@@ -89,7 +89,7 @@ class Dialog {
     const Callback tick = [this] { showCountdown(root_, options_); };
     if (tab_->award) return addStrip(holder, tick);
     const Node timer = tab_->strip ? tab_->strip(holder, host_) : holder;
-    phaseStrip::createPreviewDtime({.gParent = timer, .timeConfig = options_.time, .updateFunc = tick});
+    phaseStrip::createPreviewDtime({.gParent = timer, .timeConfig = options_.time, .onTick = tick});
   }
 
   void addStrip(Node holder, Callback tick) {
@@ -101,14 +101,14 @@ class Dialog {
     strip.btnType = stripButtonType;
     strip.gParent = holder;
     strip.imgHaveGetXY = foot_["_gOldStamp"].position();
-    strip.rankFunc = [this] { openRanks(); };
-    strip.awardFunc = [this] { claim(); };
-    strip.updateFunc = tick;
-    strip.settleFunc = [this] {
+    strip.onRank = [this] { openRanks(); };
+    strip.onClaim = [this] { claim(); };
+    strip.onTick = tick;
+    strip.onSettle = [this] {
       const RankAward& award = *tab_->award;
       (award.reqSettle ? award.reqSettle : award.reqRank)(root_.whileAlive([this] { refresh(); }));
     };
-    if (tab_->award->vote) strip.gotoVoteFunc = [this] { openVote(); };
+    if (tab_->award->vote) strip.onVote = [this] { openVote(); };
     holder.add(phaseStrip::createDtime(strip));
   }
 

@@ -32,8 +32,7 @@ class Strip {
         rankPart_(root, options_),
         button_(createStripButton(options, tStr::receiveAwards, options.btnNewType ? 0 : options.btnType)) {
     root.insertWithTag("btnAward", button_.at(options.btnParam.baseX1, 0));
-    setUsable(button_.onRelease([this] { isVoteOpen() ? options_.gotoVoteFunc() : options_.awardFunc(); }),
-              false);
+    setUsable(button_.onRelease([this] { isVoteOpen() ? options_.onVote() : options_.onClaim(); }), false);
     texts_ = root.add(createPiece("createAwardSide", options)).at(button_.position());
     texts_["_imgRed"].at(button_.width() / 2 - 8, 8 - button_.height() / 2);
     texts_["_txtMvp"].setY(button_.height() / 2 + 15);
@@ -43,7 +42,7 @@ class Strip {
 
  private:
   bool isVoteOpen() const {
-    return userModel::data().isOpenMvpVote.isOn() && options_.isMvpGet != 1 && options_.gotoVoteFunc;
+    return userModel::data().isOpenMvpVote.isOn() && options_.isMvpGet != 1 && options_.onVote;
   }
   bool canVoteEarly() const {
     return !options_.noJoin && userModel::data().openMvpVoteTuning.isOn() && isVoteOpen();
@@ -72,14 +71,14 @@ class Strip {
   }
 
   void tick() {
-    options_.updateFunc();
+    options_.onTick();
     if (!texts_["_txtTime"].text().empty()) showTimeLeft();
     if (timelib::getCurTime() > phaseEnd()) evaluate();
   }
 
   void evaluate() {
     phase_ = phaseAt(timelib::getCurTime());
-    options_.updateFunc();
+    options_.onTick();
     switch (phase_) {
       case Phase::waiting:
       case Phase::running: showOpenPlay(); break;
@@ -99,7 +98,7 @@ class Strip {
 
   // Without the count-down.
   void showStatus(const char* text, std::optional<Color> color = {}) const {
-    texts_["_txtStatus"].setText(text).setFillColor(color.value_or(options_.corlorHexRank));
+    texts_["_txtStatus"].setText(text).setFillColor(color.value_or(options_.rankColor));
     texts_["_txtTime"].setText("");
   }
 
@@ -140,9 +139,9 @@ class Strip {
   void showClaiming() const {
     if (!model_) return logging::error("The phase strip has no model");
     if (model_->rankState(options_.activeType, options_.awardType, options_.iRank) == 0) return showClaimed();
-    if (options_.settleFunc && std::exchange(marks_->sawSettlement, false)) {
+    if (options_.onSettle && std::exchange(marks_->sawSettlement, false)) {
       showStatus(tStr::settlement);
-      return options_.settleFunc();
+      return options_.onSettle();
     }
     if (!options_.isFinal) return showStatus(tStr::settlement);
     if (model_->checkInRankByRankType(options_.activeType, options_.awardType, options_.iRank) == 1)
@@ -197,10 +196,10 @@ Node createDtime(const StripOptions& options) {
 Node createStamp() { return newImage("assets/image/tip/tip22.png"); }
 
 void createPreviewDtime(const PreviewOptions& options) {
-  options.updateFunc();
+  options.onTick();
   const Node ticker = newGroup(options.gParent);
   ticker.every(1s, [=] {
-    options.updateFunc();
+    options.onTick();
     if (timelib::getCurTime() <= options.timeConfig.iEnd) return;
     ticker.removeSelf();
     if (options.homeEnd) showEndAndLeave();

@@ -74,19 +74,19 @@ struct StripOptions {
   std::optional<std::string> mvpName;
   bool homeEnd = true;
 
-  Color corlorHexRank = Color::hex(0xFFF1DF);
+  Color rankColor = Color::hex(0xFFF1DF);
   double fontSize = 24;
   int btnType = 6, btnNewType = 0;
   Buttons btnParam;
   Node gParent;  // takes the stamp
   Point imgHaveGetXY{565, 1250};
 
-  Callback rankFunc, awardFunc, gotoVoteFunc;
-  Callback updateFunc;  // every second
-  Callback settleFunc;  // once, when the strip has lived through the settlement
+  Callback onRank, onClaim, onVote;
+  Callback onTick;    // every second
+  Callback onSettle;  // once, when the strip has lived through the settlement
 };
 
-// The caller places it, and builds a new one after a claim, a vote or `settleFunc`.
+// The caller places it, and builds a new one after a claim, a vote or `onSettle`.
 Node createDtime(const StripOptions& options);
 // The "claimed" stamp alone, for the caller's own animation.
 Node createStamp();
@@ -95,7 +95,7 @@ struct PreviewOptions {
   Node gParent;
   ActivityTime timeConfig;
   bool homeEnd = true;
-  Callback updateFunc;
+  Callback onTick;
 };
 // For a screen without a strip: ticks its count-downs, and leaves when the claiming is over.
 void createPreviewDtime(const PreviewOptions& options);

@@ -17,7 +17,7 @@ bool hasLines(RankKind kind) { return kind == areaRankAndName || kind == teamRes
 }  // namespace
 
 Prefab createPiece(const char* builder, const StripOptions& options) {
-  const auto [r, g, b, a] = options.corlorHexRank;
+  const auto [r, g, b, a] = options.rankColor;
   return gFabsMgr("shared.phaseStripFabs")
       .create(builder, {{"fontSize", options.fontSize}, {"ink", Value::list({r, g, b, a})}});
 }
@@ -50,7 +50,7 @@ RankPart::RankPart(Node strip, const StripOptions& options) : options_(options) 
     root_.moveBy(0, -10)["_txtLine2"].setText(concat(tStr::myTeamRank, tStr::settlement));
   if (hasPlaque(kind) || hasLines(kind)) return;
   const int btnType = options.btnParam.btnType2.value_or(options.btnNewType ? 0 : options.btnType);
-  button_ = createStripButton(options, options.btnStr, btnType).onRelease(options.rankFunc);
+  button_ = createStripButton(options, options.btnStr, btnType).onRelease(options.onRank);
   root_.setX(options.btnParam.baseX2.value_or(baseX)).insertWithTag("btnRank", button_);
   root_["_txtLabel"].setText(options.strRank);
   root_["_txtValue"].setText(rankValue());

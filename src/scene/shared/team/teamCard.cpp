@@ -22,7 +22,7 @@ void apply(const Host& host, Popup form, const TeamCard& card) {
 void showTeamCard(const Host& host, Popup form, const FinderOptions& options) {
   const TeamCard card = host.model->lookedUpCard;
   const Popup popup = openPanel(form, {.maskAlpha = 0.01});
-  popup.closeWith(gUI::createCommonBox1901(635, 380, popup).btnClose());
+  popup.closeWith(gUI::createBattlefieldBox(635, 380, popup).btnClose());
   const Value look = options.captainLine.empty() ? Value() : Value{{"captainLine", options.captainLine}};
   const Prefab root = popup.add(createPiece("createTeamCard", look));
   root.fill("_txtName", card.name);

@@ -304,7 +304,7 @@ TEST_P(ChatScreen, ABanquetsHostAgreesToAnApplication) {
     void createPlayerInfo(const PlayerProfile& guest, int64_t) override { shownGuest = guest.userID; }
     void refreshChat() override {
       ++chatRefreshes;
-      box.chatScreen2();
+      box.banquetChatScreen();
     }
 
     ChatBox box;
@@ -444,7 +444,7 @@ TEST_P(PushedChat, ShowsEachMessageOnceHoweverItComes) {
 
 TEST_P(ChatScreen, ABanquetsPanelLeavesNewMessagesToItsOpenScreen) {
   build({.activityType = 26, .activeType = 1, .teamID = 7});
-  box.chatScreen2();
+  box.banquetChatScreen();
   walk("wait 1000\ntap 375 1200\nwait 300");
   server::chatRooms::send({chat::Channel::team, {{"RankType", 1}, {"TeamID", 7}, {"MsgContent", "来迟了"}}},
                           server::account("other"));

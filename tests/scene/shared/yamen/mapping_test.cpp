@@ -162,13 +162,13 @@ TEST_F(YamenEntry, AScoreAtTheThresholdEliminates) {
 
 TEST_F(YamenEntry, TheRecentListKeepsTenNewestFirst) {
   model->area.activeTimeIEnd = 1000;
-  for (int64_t id = 1; id <= 11; ++id) model->savaStorageDataNumber(id, concat("玩家", id), 1, 3);
+  for (int64_t id = 1; id <= 11; ++id) model->saveStorageDataNumber(id, concat("玩家", id), 1, 3);
   std::vector<yamen::RecentTarget> list = model->getStorageDataNumber();
   ASSERT_EQ(list.size(), 10u);
   EXPECT_EQ(list.front().userID, 11);
   EXPECT_EQ(list.back().userID, 2) << "the oldest went";
 
-  model->savaStorageDataNumber(5, "玩家5", 1);
+  model->saveStorageDataNumber(5, "玩家5", 1);
   list = model->getStorageDataNumber();
   EXPECT_EQ(list.size(), 10u);
   EXPECT_EQ(list.front().userID, 5);

@@ -63,7 +63,7 @@ struct AllianceWarData {
   AllianceRankInfo tAlliRankInfo;
   std::vector<FightReport> tMessage;
   std::vector<int> cityAddID;  // the map plays and empties it
-  bool flagePop = true;
+  bool popupsAllowed = true;
 
   // The player's battles.
   std::vector<WarEntry> attackInfo, defendInfo;
@@ -152,7 +152,7 @@ class AllianceWarViewModel : public ViewModel,
   // `done` gets the rows in rank order.
   void reqGetAlliRankList(Fn<void(const std::vector<RegionRow>&)> done);
   void reqGetAlliInfo(Callback done);
-  // Sends nothing while `flagePop` is false; `done` only when reports came.
+  // Sends nothing while `popupsAllowed` is false; `done` only when reports came.
   void reqFightPopList(Callback done);
   void reqAttack(Callback done);
   void reqDefend(Callback done);
@@ -173,7 +173,7 @@ class AllianceWarViewModel : public ViewModel,
   void reqGetAward(Fn<void(const Awards&)> done);
 
   // What the screens change.
-  void allowPopups(bool isAllowed) { data.flagePop = isAllowed; }
+  void allowPopups(bool isAllowed) { data.popupsAllowed = isAllowed; }
   void clearReports() { data.tMessage.clear(); }
   void flipDeclareOrder() { data.declareUpDown = data.declareUpDown == 0 ? 1 : 0; }
   void markDeclared(const AllianceKey& alliance) {

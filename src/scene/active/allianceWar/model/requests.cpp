@@ -172,7 +172,7 @@ void AllianceWarViewModel::reqGetAlliInfo(Callback done) {
 }
 
 void AllianceWarViewModel::reqFightPopList(Callback done) {
-  if (!data.flagePop) return;
+  if (!data.popupsAllowed) return;
   baseCall("280006_GC", {}, [this, done](const Value& answer) {
     setMessage(answer["info"]);
     if (data.tMessage.empty()) return;

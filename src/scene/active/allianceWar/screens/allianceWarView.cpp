@@ -160,7 +160,7 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
       const std::vector<int64_t>& starts = (*data.tEndResTime)[list];
       if (std::ranges::none_of(starts, [now](int64_t start) { return start <= now; })) continue;
       model_->dropEndedRelations();
-      if (data.flagePop) model_->reqFightPopList(whileOpen([this] { showReports(); }));
+      if (data.popupsAllowed) model_->reqFightPopList(whileOpen([this] { showReports(); }));
     }
   }
 

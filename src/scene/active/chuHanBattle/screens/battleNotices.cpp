@@ -48,8 +48,7 @@ yamen::ChallengePanel createNoticePanel(const yamen::Court& court, const ChuHanB
     return yamen::NoticeItem{item, info, item["_txtTime"], {}};
   };
   return yamen::challengeInfo(
-      court,
-      {.uiType = 2, .itemView = itemView, .funKill = killColours, .refreshNoticeFunc = std::move(onEmpty)});
+      court, {.uiType = 2, .itemView = itemView, .funKill = killColours, .onEmptyList = std::move(onEmpty)});
 }
 
 }  // namespace chuHanBattle

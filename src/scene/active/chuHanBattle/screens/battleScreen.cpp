@@ -184,7 +184,7 @@ void BattleScreen::preFightView(std::optional<bool> showAttrPanel) {
                        .createFightEndListener =
                            view.whileAlive([this](bool isOver, bool timeUp) { fightEnded(isOver, timeUp); }),
                        .oneKeySwitch = model_->siege.isOpenChuHanOneKey ? 1 : 0,
-                       .maskRewardFunc = view.whileAlive([this] { backToBattle(); }),
+                       .onResultClosed = view.whileAlive([this] { backToBattle(); }),
                        .curSceneLv = preFightIndex});
 }
 

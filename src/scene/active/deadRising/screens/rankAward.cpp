@@ -125,7 +125,7 @@ void dressStrip(const std::shared_ptr<DeadRisingViewModel>& model, RankKind kind
   if (!isCamp || isAreas) return;
   strip.mvpName = model->myAllMvp;
   strip.isMvpGet = model->isMvpGet;
-  if (userModel::data().isOpenMvpVote.isOn()) strip.gotoVoteFunc = [model, view] { openVote(model, view); };
+  if (userModel::data().isOpenMvpVote.isOn()) strip.onVote = [model, view] { openVote(model, view); };
 }
 
 // The open tab and its dots read the dates again once play is over.

@@ -104,7 +104,7 @@ class PackCard {
   PackCard(Prefab card, std::shared_ptr<DeadRisingViewModel> model, ShopRow row, int place, Node effects,
            Prefab tab)
       : card_(card), model_(std::move(model)), row_(std::move(row)), effects_(effects), tab_(tab) {
-    card_.fill("_txtTitle", numlib::numToch100(place));
+    card_.fill("_txtTitle", numlib::numToCh(place));
     const Award head = row_.awards.empty() ? Award{} : row_.awards.front();
     glows_ = packs::fillPackCard(card_, row_.awards, packLines(row_), packLook).glows;
     describe(head);

@@ -29,7 +29,7 @@ struct StoredRecord {
   // A number above -2 counts as fetched.
   bool hasPowerRank() const { return powerRank.isNumber() && powerRank.integer() > -2; }
   // A rank that is not a number reads as 0.
-  int64_t powerRankOr0() const { return powerRank.isNumber() ? powerRank.integer() : 0; }
+  int64_t powerRankOrZero() const { return powerRank.isNumber() ? powerRank.integer() : 0; }
 };
 
 StoredRecord stored();

@@ -70,7 +70,7 @@ class AwardScreen {
       : popup_(popup), root_(root), model_(args.model) {
     exchange_ = std::make_shared<Exchange>(model_);
     popup_.closeWith(root_["gTop/btnClose"], [model = model_] { model->closeAwards(); });
-    model_->onChange(root_, Topic::awards, [this] { refreshRedImg2(); });
+    model_->onChange(root_, Topic::awards, [this] { refreshTabReds(); });
     const char* names[] = {"决赛奖励", "晋级赛奖励", "积分兑换"};
     for (int index = 0; index < 3; ++index) {
       const Prefab group = root_["_gTabs"].add(fabs().create("createTab")).as<Prefab>();
@@ -82,12 +82,12 @@ class AwardScreen {
     }
     root_["_imgRed1"].toFront();
     root_["_imgRed2"].toFront();
-    refreshRedImg2();
+    refreshTabReds();
     select(0, false);
   }
 
  private:
-  void refreshRedImg2() {
+  void refreshTabReds() {
     const auto [qualifier, final] = model_->getRed();
     root_["_imgRed1"].setVisible(final);
     root_["_imgRed2"].setVisible(qualifier);
@@ -177,10 +177,10 @@ class AwardScreen {
         .btnNewType = 2,
         .gParent = holder,
         .imgHaveGetXY = stampAt,
-        .rankFunc = [this, race] { showRankList(race); },
-        .awardFunc = [this, race] { claim(race); },
-        .settleFunc = [this,
-                       race] { model_->reqAwardView(root_.whileAlive([this, race] { resettle(race); })); }};
+        .onRank = [this, race] { showRankList(race); },
+        .onClaim = [this, race] { claim(race); },
+        .onSettle = [this,
+                     race] { model_->reqAwardView(root_.whileAlive([this, race] { resettle(race); })); }};
     holder.add(phaseStrip::createDtime(options)).setY(stripY);
   }
 

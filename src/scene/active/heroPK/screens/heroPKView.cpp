@@ -50,7 +50,7 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     leaveWith(root_["gTop/btnClose"], [] { gUI::homeORmap(); });
     fillBottom();
     const StoredRecord record = stored();
-    powerRank_ = record.powerRankOr0();
+    powerRank_ = record.powerRankOrZero();
     refreshMainCenter();
     offerAutoEnlist(record);
     addChat();

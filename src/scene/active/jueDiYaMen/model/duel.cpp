@@ -110,7 +110,7 @@ std::vector<yamen::RecentTarget> JueDiYaMenViewModel::getStorageDataNumber() {
   return entry["tList"][concat(userModel::data().userID)].rows<yamen::RecentTarget>();
 }
 
-void JueDiYaMenViewModel::savaStorageDataNumber(int64_t userID, const std::string& name) {
+void JueDiYaMenViewModel::saveStorageDataNumber(int64_t userID, const std::string& name) {
   Value& entry = storageData::tYaMenAndMarriage().slot(release_.own.chaseKey);
   if (!entry.has("iEnd") || activeTimeIEnd > entry["iEnd"].integer()) {
     entry.set("iEnd", activeTimeIEnd);

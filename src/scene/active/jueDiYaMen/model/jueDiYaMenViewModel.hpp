@@ -108,7 +108,7 @@ class JueDiYaMenViewModel : public yamen::Battle, public phaseStrip::AwardState 
   RuleTexts ruleExtract() const;
 
   std::vector<yamen::RecentTarget> getStorageDataNumber();
-  void savaStorageDataNumber(int64_t userID, const std::string& name);
+  void saveStorageDataNumber(int64_t userID, const std::string& name);
 
   void reqRival(Callback done) override;
   void reqReady(const yamen::ReadyArgs& args, Callback done) override;

@@ -143,7 +143,7 @@ void createSurvivorListView(const StagePtr& stage, const Model& model, const Who
   const double shade = model->release().own.isRankWindowed ? 0.1 : 0.01;
   const Popup popup =
       gUI::openPopup({.parent = outer.content(), .maskAlpha = shade, .backIndex = index::survivors});
-  const OldBox box = gUI::createCommonBox1901(700, 980, popup.content());
+  const OldBox box = gUI::createBattlefieldBox(700, 980, popup.content());
   const Prefab root = popup.add(fabs().create("createSurvivors"));
   popup.closeWith(box.btnClose());
   if (model->release().own.isRankWindowed) {
@@ -180,7 +180,7 @@ void createBattleHall(const StagePtr& stage, const Model& model) {
 
 void createAllianceCardView(const StagePtr& stage, const Model& model, const AllianceCard& card) {
   const Popup popup = gUI::openPopup({.parent = stage->view, .backIndex = index::alliancePopup});
-  const OldBox box = gUI::createCommonBox1901(700, 980, popup.content());
+  const OldBox box = gUI::createBattlefieldBox(700, 980, popup.content());
   const Prefab root = popup.add(fabs().create("createAlliancePopup"));
   popup.closeWith(box.btnClose());
   root.fill("_txtName", card.name);

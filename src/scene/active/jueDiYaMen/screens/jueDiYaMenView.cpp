@@ -62,7 +62,7 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
              whileOpen([this, fromMap](bool isOver, bool) { boutEnded(isOver, fromMap); }),
          .oneKeySwitch = hasOneKey() ? 1 : 0,
          .strScore = scoreName,
-         .maskRewardFunc = whileOpen([this, fromMap] { oneKeyClosed(fromMap); }),
+         .onResultClosed = whileOpen([this, fromMap] { oneKeyClosed(fromMap); }),
          .curSceneLv = index::preFight,
          .ownPanel = model_->release().own.isRankWindowed ? secondReleasePanel : "createOwnPanel"});
   }

@@ -57,7 +57,7 @@ Node createNoticeStrip(Node holder, const yamen::Court& court, const Model& mode
        .funKill =
            [](const yamen::KillInfo&) { return std::pair<std::string, std::string>{"01A000", "6cff00"}; },
        .ends = ends,
-       .refreshNoticeFunc = rebuild,
+       .onEmptyList = rebuild,
        .showsZeroCondition = true,
        .isQuiet = [model] { return isQuiet(*model); },
        .showsLast =

@@ -62,7 +62,7 @@ void showMembers(Node parent, const Model& model, const std::string& name,
   int64_t out = 0;
   for (const PersonRow& row : rows) out += row.state == RowState::out ? 1 : 0;
   const Popup popup = gUI::openPopup({.parent = parent, .backIndex = index::members});
-  const OldBox box = gUI::createCommonBox1901(700, 980, popup.content());
+  const OldBox box = gUI::createBattlefieldBox(700, 980, popup.content());
   const Prefab root = popup.add(fabs().create("createMembers"));
   popup.closeWith(box.btnClose());
   root.fill("_txtName", name);
@@ -91,7 +91,7 @@ class RankPopup {
   void build() {
     content_.removeSelf();
     content_ = popup_.content().add(newGroup());
-    const OldBox box = gUI::createCommonBox1901(700, 1020, content_);
+    const OldBox box = gUI::createBattlefieldBox(700, 1020, content_);
     const Prefab root =
         content_.add(fabs().create(isAlliance_ ? "createAllianceRank" : "createPersonRank")).piece("_gFrame");
     gUI::onRelease(box.btnClose(), [popup = popup_] { popup.close(); });

@@ -27,8 +27,8 @@ class SceneVisitBook : public yamen::VisitBook {
   std::vector<yamen::RecentTarget> getStorageDataNumber(yamen::SearchMode) override {
     return model_->getStorageDataNumber();
   }
-  void savaStorageDataNumber(const yamen::RecentTarget& target, yamen::SearchMode) override {
-    model_->savaStorageDataNumber(target.userID, target.name);
+  void saveStorageDataNumber(const yamen::RecentTarget& target, yamen::SearchMode) override {
+    model_->saveStorageDataNumber(target.userID, target.name);
   }
   yamen::VisitLook look() const override;
   const Model& model() const { return model_; }

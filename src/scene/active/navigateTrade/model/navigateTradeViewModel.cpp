@@ -259,7 +259,7 @@ const std::vector<MarketRow>& NavigateTradeViewModel::listGoods(int mode) {
 }
 
 const std::vector<StoreRow>& NavigateTradeViewModel::listStore(int mode) {
-  goodSort2(tMyStore, mode, nowPropKey);
+  sortStoreRows(tMyStore, mode, nowPropKey);
   return tMyStore;
 }
 

@@ -68,7 +68,7 @@ void goodSort(std::vector<MarketRow>& rows, int mode, const Navigation& navigati
   });
 }
 
-void goodSort2(std::vector<StoreRow>& rows, int mode, const std::map<int, double>& prices) {
+void sortStoreRows(std::vector<StoreRow>& rows, int mode, const std::map<int, double>& prices) {
   tablelib::bubbleSort(rows, [&](const StoreRow& a, const StoreRow& b) {
     if (mode != 2) return a.goodsID < b.goodsID;
     const int classA = profitClass(a, prices), classB = profitClass(b, prices);

@@ -40,6 +40,6 @@ std::optional<double> profitOf(const StoreRow& row, const std::map<int, double>&
 // Play props first, the higher type first; goods by id, or by price change rising.
 void goodSort(std::vector<MarketRow>& rows, int mode, const Navigation& navigation);
 // By id, or by profit falling; a row that cost nothing counts as the best, one without a price the worst.
-void goodSort2(std::vector<StoreRow>& rows, int mode, const std::map<int, double>& prices);
+void sortStoreRows(std::vector<StoreRow>& rows, int mode, const std::map<int, double>& prices);
 
 }  // namespace navigateTrade

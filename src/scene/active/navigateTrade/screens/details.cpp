@@ -86,7 +86,7 @@ details::RankAward allianceAward(Node view, const Model& model, const std::share
                                            .isMvpGet = model->isMvpGet,
                                            .mvpName = state->mvpName};
             if (!userModel::data().isOpenMvpVote.isOff()) {
-              strip.gotoVoteFunc = [state, model] { openVote(state->root, model); };
+              strip.onVote = [state, model] { openVote(state->root, model); };
             }
             return strip;
           },

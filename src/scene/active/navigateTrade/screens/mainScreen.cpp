@@ -77,8 +77,8 @@ void MainScreen::buildFrame() {
   const Node chat = frame_.add(
       chat::chat({.g = frame_, .cType = 1, .activityType = activeBigType, .activeType = activeType}));
   chat.setAnchor(0.5, 0.5).at(frame_["_gChat"].position());
-  model_->onSettled(frame_, [this] { refreshRedImg1(); });
-  refreshRedImg1();
+  model_->onSettled(frame_, [this] { refreshAwardRed(); });
+  refreshAwardRed();
   refreshMoney();
 }
 
@@ -108,7 +108,7 @@ void MainScreen::listen() {
     refreshMoney();
   });
   model_->onChange(frame_, Topic::ships, [this] { refreshShip(); });
-  model_->onChange(frame_, Topic::awards, [this] { refreshRedImg1(); });
+  model_->onChange(frame_, Topic::awards, [this] { refreshAwardRed(); });
 }
 
 Callback MainScreen::fundsCatchUp() const {
@@ -120,7 +120,7 @@ void MainScreen::refreshMoney() const {
   if (funds_) funds_->refreshMoney(*model_);
 }
 
-void MainScreen::refreshRedImg1() const {
+void MainScreen::refreshAwardRed() const {
   const bool isRaised =
       (model_->hasSettled() && model_->checkInRankByRankType(activeType, 2) == 1) || model_->isGetPerAward();
   frame_["_imgRed"].setVisible(isRaised);
@@ -222,7 +222,7 @@ void MainScreen::showRefreshPopup() const {
 void MainScreen::openDetails() {
   model_->reqActiveDetails(frame_.whileAlive([this](const Value& reply) {
     showActiveDetails(view_, model_, reply, frame_.whileAlive([this] {
-      refreshRedImg1();
+      refreshAwardRed();
       refreshMoney();
     }));
   }));

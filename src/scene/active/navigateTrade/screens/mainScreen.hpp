@@ -18,7 +18,7 @@ class MainScreen {
   void listen();
   void refreshShip() { ships_->refresh(); }
   void refreshMoney() const;
-  void refreshRedImg1() const;
+  void refreshAwardRed() const;
   // The funds row catches up with the deals of a dialog over the map once it closes, not with every deal.
   Callback fundsCatchUp() const;
   void refreshActiveTime();

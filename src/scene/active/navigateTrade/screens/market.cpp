@@ -42,7 +42,7 @@ class Market {
     countdown_ = createRefreshCountdown(
         model_, {.parent = root_, .onComplete = [this] { reload(); }, .sideX = marketSide});
     countdown_.row.at(0, countdownY);
-    refreshMoney2();
+    refreshFundsLine();
     model_->onChange(root_, Topic::goodsRefused, [this] { reload(); });
     model_->onChange(root_, Topic::goods, [this] {
       layer_.removeChildren();
@@ -58,7 +58,7 @@ class Market {
   }
 
  private:
-  void refreshMoney2() const {
+  void refreshFundsLine() const {
     const double total = std::ceil(model_->perRank.totalFunds.value_or(model_->perRank.funds));
     countdown_.row.rich("_richTxtGold")
         .format("<text color = '6CFF00'>{1}/{2}</text>", numlib::Y(model_->perRank.funds), numlib::Y(total));
@@ -160,7 +160,7 @@ class Market {
 
   Callback whenDealt() {
     return root_.whileAlive([this] {
-      refreshMoney2();
+      refreshFundsLine();
       drawBusinessTab(tab_);
     });
   }

@@ -200,7 +200,7 @@ std::vector<RecentQuery> RaiseArmyViewModel::getSaveData() const {
   return recentQueries.get().of(RecentQueries::keyOf(userModel::data().userID, tCurActiveConfig.smallType));
 }
 
-void RaiseArmyViewModel::savaStorageDataNumber(const std::string& number, const std::string& name,
+void RaiseArmyViewModel::saveStorageDataNumber(const std::string& number, const std::string& name,
                                                int64_t area) const {
   RecentQueries queries = recentQueries.get();
   queries.save(RecentQueries::keyOf(userModel::data().userID, tCurActiveConfig.smallType),

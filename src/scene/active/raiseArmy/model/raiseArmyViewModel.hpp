@@ -64,7 +64,7 @@ class RaiseArmyViewModel : public ViewModel,
   void addAward(const Awards& awards);
   static int getLimitNum(int giftID);
   std::vector<RecentQuery> getSaveData() const;
-  void savaStorageDataNumber(const std::string& number, const std::string& name, int64_t area) const;
+  void saveStorageDataNumber(const std::string& number, const std::string& name, int64_t area) const;
   std::vector<MissionRow> getEndMission(int missionID, int count, bool isInclusive = false) const;
   std::vector<MissionRow> getPreMission(int missionID, int count) const;
   bool isParticipant() const { return iHaveJoinProp; }

@@ -72,7 +72,7 @@ class QueryScreen {
   void search(int64_t area, int64_t userID) {
     const std::string number = concat(userID);
     model_.reqQuary(area, number, group_.whileAlive([this, area, userID, number](const QueryInfo& info) {
-      model_.savaStorageDataNumber(number, info.name, area);
+      model_.saveStorageDataNumber(number, info.name, area);
       showPlayerDetail(
           view_, model_, group_,
           {.target = {userID, area}, .number = number, .info = info, .onClose = [this] { reload(); }});

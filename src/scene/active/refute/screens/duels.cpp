@@ -134,7 +134,7 @@ void preFightView(const StagePtr& scene, std::optional<bool> showAttrPanel) {
        .createFightEndListener =
            view.whileAlive([scene](bool isOver, bool timeUp) { fightEnded(scene, isOver, timeUp); }),
        .oneKeySwitch = userModel::data().isOpenRefuteOneKey.isOn() ? 1 : 0,
-       .maskRewardFunc = view.whileAlive([scene] { warReturn(scene); })});
+       .onResultClosed = view.whileAlive([scene] { warReturn(scene); })});
 }
 
 void createScene(const StagePtr& scene) {

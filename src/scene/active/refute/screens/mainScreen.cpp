@@ -69,7 +69,7 @@ class MainScreen {
           root_.whileAlive([this] { openRankView(scene_, root_.whileAlive([this] { refreshRed(); })); }));
     });
     root_.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
-    refreshChat1();
+    rebuildChat();
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
   }
 
@@ -103,7 +103,7 @@ class MainScreen {
         [this] { root_["_imgRed"].setVisible(scene_->model->checkInRankByRankType(activeType, 1) == 1); }));
   }
 
-  void refreshChat1() const {
+  void rebuildChat() const {
     if (!scene_->chat) scene_->chat = root_.add(newGroup());
     refillChat(scene_->chat);
   }

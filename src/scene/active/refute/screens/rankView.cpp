@@ -122,15 +122,15 @@ class RankView {
                                      .noJoin = !isParticipant(),
                                      .isMvpGet = model.isMvpGet,
                                      .mvpName = mvpName_.empty() ? std::nullopt : std::optional(mvpName_),
-                                     .corlorHexRank = Color::hex(0xFEE959),
+                                     .rankColor = Color::hex(0xFEE959),
                                      .fontSize = 24,
                                      .btnType = 153,
                                      .gParent = group_,
                                      .imgHaveGetXY = stampAt,
-                                     .rankFunc = group_.whileAlive([this] { openList(); }),
-                                     .awardFunc = group_.whileAlive([this] { claim(); }),
-                                     .settleFunc = group_.whileAlive([this] { settle(); })};
-    if (hasVote) options.gotoVoteFunc = group_.whileAlive([this] { openVote(); });
+                                     .onRank = group_.whileAlive([this] { openList(); }),
+                                     .onClaim = group_.whileAlive([this] { claim(); }),
+                                     .onSettle = group_.whileAlive([this] { settle(); })};
+    if (hasVote) options.onVote = group_.whileAlive([this] { openVote(); });
     strip_.add(phaseStrip::createDtime(options)).setY(stripY);
   }
 

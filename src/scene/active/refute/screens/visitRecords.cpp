@@ -92,7 +92,7 @@ class DebateVisitBook : public yamen::VisitBook {
   void reqEnemy(int64_t, int64_t, yamen::SearchMode, Callback) override {}
   std::optional<yamen::SearchTarget> chaseInfo() const override { return std::nullopt; }
   std::vector<yamen::RecentTarget> getStorageDataNumber(yamen::SearchMode) override { return {}; }
-  void savaStorageDataNumber(const yamen::RecentTarget&, yamen::SearchMode) override {}
+  void saveStorageDataNumber(const yamen::RecentTarget&, yamen::SearchMode) override {}
 
   yamen::VisitLook look() const override {
     const std::shared_ptr<RefuteViewModel> model = model_;

@@ -66,13 +66,13 @@ class AwardPanel {
     if (hasTiers) tabs_[1] = gUI::pakTab(root_["_gTab2"], {.listener = [this] { showTab(chanceRankAward); }});
     model_->onChange(root_, Topic::outcome, [this] {
       rebuildStrip();
-      refreshRedImg2();
+      refreshTabReds();
     });
     tabs_[0].check();
-    refreshRedImg2();
+    refreshTabReds();
   }
 
-  void refreshRedImg2() const {
+  void refreshTabReds() const {
     const bool isOut = model_->isAfterResult();
     root_["_imgRed1"].setVisible(isOut && model_->checkInRankByRankType(0, selectionAward) == 1);
     root_["_imgRed2"].setVisible(!model_->config.tiers.empty() && isOut &&
@@ -143,9 +143,9 @@ class AwardPanel {
                                      .btnType = stripButtonType,
                                      .gParent = root_["_gStamp"],
                                      .imgHaveGetXY = stampAt};
-    options.rankFunc = [this] { openRank(); };
-    options.awardFunc = [this] { claim(); };
-    options.settleFunc = [this] { model_->reqEnterAwardList([] {}); };
+    options.onRank = [this] { openRank(); };
+    options.onClaim = [this] { claim(); };
+    options.onSettle = [this] { model_->reqEnterAwardList([] {}); };
     if (awardType_ == selectionAward) {
       const Status status = selectionStatus(*model_);
       options.rankBtnType = phaseStrip::RankKind::teamName;
@@ -201,7 +201,7 @@ class AwardPanel {
   void endClaim(int outcomeKind, int64_t shownRank) {
     gMusic::playEffect("up_bgm");
     rebuildStrip();
-    refreshRedImg2();
+    refreshTabReds();
     const Image stamp = root_["_gStamp"].add(phaseStrip::createStamp()).at(stampAt).as<Image>();
     stamp.hide();
     const ClaimCaption caption{.awardType = awardType_,

@@ -23,7 +23,7 @@ constexpr double figureZoom = 1.1;
 std::string money(int64_t amount) { return numlib::YW(static_cast<double>(amount), 2); }
 
 // The chance and score lines, read again from the target.
-void refreshText2(Prefab root, const SupportTarget& target, const ShowKind& kind) {
+void refreshChanceLines(Prefab root, const SupportTarget& target, const ShowKind& kind) {
   const EntrantRow& row = target.entrant;
   root.fill("_txtChance",
             chanceOf(row.attribute, target.totalAttribute, row.support, target.totalSupport).text);
@@ -54,7 +54,7 @@ Popup createSupportCard(Node parent, ShowViewModel& model, PlaceScreen& place, C
       newImage(concat("assets/image/scene2/show/type/name7/", placeID, "_", rankType, ".png")));
   root["_txtChild"].setText(target.entrant.childName);
   root.fill("_txtPlayer", target.entrant.nickname, gFunc::getPlatString(target.entrant.server));
-  refreshText2(root, target, model.kind());
+  refreshChanceLines(root, target, model.kind());
   const Popup popup = dialog.popup;
   root["_gButton"]
       .add(gUI::createCommonButton({.text = "前往声援", .size = 24, .btnType = buttonType}))

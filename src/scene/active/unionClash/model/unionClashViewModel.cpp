@@ -269,7 +269,7 @@ std::vector<yamen::RecentTarget> UnionClashViewModel::getStorageDataNumber(Targe
   return yamen::recentTargets(sectionOf(kind), eventEnd());
 }
 
-void UnionClashViewModel::savaStorageDataNumber(const yamen::RecentTarget& target, TargetList kind) {
+void UnionClashViewModel::saveStorageDataNumber(const yamen::RecentTarget& target, TargetList kind) {
   yamen::saveRecentTarget(sectionOf(kind), eventEnd(), target);
 }
 

@@ -106,7 +106,7 @@ class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, pu
   CityView getUnionInfo(int64_t unionID, int cityID) const;
   void getIsPlayer();
   std::vector<yamen::RecentTarget> getStorageDataNumber(TargetList kind = TargetList::chase) const;
-  void savaStorageDataNumber(const yamen::RecentTarget& target, TargetList kind = TargetList::chase);
+  void saveStorageDataNumber(const yamen::RecentTarget& target, TargetList kind = TargetList::chase);
 
   // Phases and rules.
   PhaseAt activeState() const;

@@ -97,7 +97,7 @@ void showNoticeBar(Node layer, Stage* stage, const Model& model) {
        .funKill =
            [](const yamen::KillInfo&) { return std::pair<std::string, std::string>{"ffa000", "6cff00"}; },
        .ends = stage->visitEnds,
-       .refreshNoticeFunc = layer.whileAlive([layer, stage, model] { showNoticeBar(layer, stage, model); }),
+       .onEmptyList = layer.whileAlive([layer, stage, model] { showNoticeBar(layer, stage, model); }),
        .showsZeroCondition = true,
        .lastChallengeName =
            [model](const yamen::LastChallenge& last) {

@@ -177,8 +177,8 @@ class WarVisitBook : public yamen::VisitBook {
   std::vector<yamen::RecentTarget> getStorageDataNumber(SearchMode mode) override {
     return model_->getStorageDataNumber(mode == SearchMode::chase ? TargetList::chase : TargetList::protect);
   }
-  void savaStorageDataNumber(const yamen::RecentTarget& target, SearchMode mode) override {
-    model_->savaStorageDataNumber(target,
+  void saveStorageDataNumber(const yamen::RecentTarget& target, SearchMode mode) override {
+    model_->saveStorageDataNumber(target,
                                   mode == SearchMode::chase ? TargetList::chase : TargetList::protect);
   }
   yamen::VisitLook look() const override;

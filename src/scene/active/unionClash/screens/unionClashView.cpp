@@ -204,7 +204,7 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
              },
          .createFightEndListener = whileOpen([this](bool isOver, bool) { fightEnded(isOver); }),
          .oneKeySwitch = userModel::data().isUnionOnekey.isOn() ? 1 : 0,
-         .maskRewardFunc = whileOpen([this] {
+         .onResultClosed = whileOpen([this] {
            preFight_.removeSelf();
            userModel::data().isPlay = true;
            model_->tellVisitOver();

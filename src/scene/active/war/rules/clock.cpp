@@ -38,14 +38,14 @@ std::vector<RoundRow> fightTimeTip(const std::vector<Race>& races, int finalists
     const Race& race = races[i];
     const int position = static_cast<int>(i) + 1;
     if (race.raceType == RaceType::promotion) {
-      rows.push_back({race.warID, concat("第", numlib::numToch100(position), "场 ", when(race.raceTime)),
+      rows.push_back({race.warID, concat("第", numlib::numToCh(position), "场 ", when(race.raceTime)),
                       RoundKind::promotion, -1, position, race.warIntegral});
       if (i + 1 < races.size() && races[i + 1].raceType == RaceType::knockout)
         rows.push_back({0, concat(when(race.raceTime), " - ", when(races[i + 1].raceTime - lock))});
       continue;
     }
     const bool isFinal = i + 1 == races.size();
-    const std::string name = isFinal ? "决赛" : numlib::numToch100(finalists >> depth) + "强赛";
+    const std::string name = isFinal ? "决赛" : numlib::numToCh(finalists >> depth) + "强赛";
     rows.push_back({race.warID, concat(name, " ", when(race.raceTime)), RoundKind::knockout, depth, position,
                     race.warIntegral});
     if (!isFinal) ++depth;

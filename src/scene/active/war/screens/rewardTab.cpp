@@ -110,18 +110,18 @@ class RewardTab {
         .noJoin = !model_.data.isPlayer,
         .isMvpGet = model_.data.isMvpGet ? 1 : 0,
         .homeEnd = false,
-        .corlorHexRank = Color::hex(0xFEE959),
+        .rankColor = Color::hex(0xFEE959),
         .fontSize = 26,
         .btnNewType = 2,
         .gParent = strip_,
         .imgHaveGetXY = stampAt,
-        .rankFunc = onButton(&RewardTab::showRanks),
-        .awardFunc = onButton(&RewardTab::claim),
-        .settleFunc = [this] { settle(); },
+        .onRank = onButton(&RewardTab::showRanks),
+        .onClaim = onButton(&RewardTab::claim),
+        .onSettle = [this] { settle(); },
     };
     if (isFinal) options.mvpName = model_.data.myAllMvp;
     // The promotion tab offers no vote once the vote is on.
-    if (isFinal || !userModel::data().isOpenMvpVote.isOn()) options.gotoVoteFunc = onButton(&RewardTab::vote);
+    if (isFinal || !userModel::data().isOpenMvpVote.isOn()) options.onVote = onButton(&RewardTab::vote);
     return options;
   }
 

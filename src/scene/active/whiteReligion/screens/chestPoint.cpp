@@ -25,7 +25,7 @@ constexpr int giveUpPoint = 7;
 
 void showPreview(const std::vector<WeightedProp>& rows) {
   const Popup popup = gUI::openPopup({.maskAlpha = 0.7});
-  const OldBox box = gUI::createCommonBox1901(700, 460, popup);
+  const OldBox box = gUI::createBattlefieldBox(700, 460, popup);
   popup.add(newImage("assets/image/title/title51.png")).at(0, -250);
   popup.add(newText("开宝箱有几率获得：", {.size = 24, .color = Color::hex(0xfff9d7)})).at(0, -170);
   const ScrollView list =

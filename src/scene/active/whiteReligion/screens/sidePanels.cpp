@@ -26,7 +26,7 @@ void fillBuffRow(Node slot, const ServantBuff& buff) {
 
 void showBuffList(const Screen& screen) {
   const Popup popup = gUI::openPopup({.parent = screen.root, .maskAlpha = 0.7});
-  const OldBox box = gUI::createCommonBox1901(700, 750, popup);
+  const OldBox box = gUI::createBattlefieldBox(700, 750, popup);
   popup.closeWith(box.btnClose());
   box.add(newImage("assets/image/scene2/whiteReligion/title/cn_title5.png"));
   const Prefab body = box.add(createFightPiece("createBuffList")).at(0, 400).as<Prefab>();

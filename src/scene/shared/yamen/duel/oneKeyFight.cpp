@@ -131,7 +131,7 @@ class OneKeyDialog {
     const yamen::OneKeyResult& result = model_.yamenData().oneKeyFightInfo;
     const bool isWon = result.num > 0;
     const SuccessBox box = gNewUI::createSuccessBoxView(
-        {.gParent = outer_, .imgBgType = isWon ? 1 : 2, .onComplete = options_.maskRewardFunc});
+        {.gParent = outer_, .imgBgType = isWon ? 1 : 2, .onComplete = options_.onResultClosed});
     gMusic::playEffect(isWon ? "fight_success" : "fight_fail");
     if (!isWon) return showLoss(box, result);
     const Prefab lines = box.add(duel::createPiece("createOneKeyWon"));

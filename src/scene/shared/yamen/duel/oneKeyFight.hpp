@@ -12,7 +12,7 @@ namespace yamen {
 struct OneKeyOptions {
   Node gParent;
   int servantID = 0;
-  Callback maskRewardFunc;  // when the result box closes; the caller removes the dialog with its screen
+  Callback onResultClosed;  // when the result box closes; the caller removes the dialog with its screen
   std::optional<std::string> strScore;
 };
 

@@ -78,9 +78,9 @@ void OwnPanel::addOneKey(const Prefab& panel) const {
   }
   gUI::onClick(
       button, [court = options_.court, screen = screen_, servantID = data.fightInfo.myInfo.sModel.servantID,
-               done = options_.maskRewardFunc, strScore = options_.strScore] {
+               done = options_.onResultClosed, strScore = options_.strScore] {
         createOneKeyFight(
-            court, {.gParent = screen, .servantID = servantID, .maskRewardFunc = done, .strScore = strScore});
+            court, {.gParent = screen, .servantID = servantID, .onResultClosed = done, .strScore = strScore});
       });
 }
 

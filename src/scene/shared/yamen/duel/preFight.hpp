@@ -19,7 +19,7 @@ struct PreFightOptions {
   Fn<void(bool isOver, bool timedOut)> createFightEndListener;
   int oneKeySwitch = 0;                 // 1 shows the one-key button
   std::optional<std::string> strScore;  // the score's name in the result boxes; "衙门分数" when absent
-  Callback maskRewardFunc;
+  Callback onResultClosed;
   // The back key belongs to the screen only while no ceremony holds the player's `isPlay`.
   int curSceneLv = backIndex::next;
   std::string ownPanel = "createOwnPanel";  // the layout of the player's side

@@ -107,7 +107,7 @@ class ChallengePanel::Strip {
       strip_["_gContent"].removeChildren();
       if (!bound || bound->yamenData().noticeInfo.empty()) {
         refresh(0);
-        if (options_.refreshNoticeFunc) options_.refreshNoticeFunc();
+        if (options_.onEmptyList) options_.onEmptyList();
         return;
       }
       const Node guard = shield();

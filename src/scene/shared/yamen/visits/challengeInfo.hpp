@@ -27,7 +27,7 @@ struct ChallengeOptions {
   ItemView itemView;
   KillColours funKill;              // needed whenever there is a kill streak
   VisitEnds ends;                   // of a challenge started here
-  Callback refreshNoticeFunc;       // the reloaded list is empty
+  Callback onEmptyList;             // the reloaded list is empty
   bool showsZeroCondition = false;  // the list's condition reads even when it is 0
   // How the last challenged player is named. With it the last challenge needs no switch, and shows "无"
   // when there is none.

@@ -201,7 +201,7 @@ class Search {
       showCard(*found);
       root_["_btnAction"].setGrey(look_.isFoundOut && look_.isFoundOut() ? 1 : 0);
       queried_ = number;
-      book_->savaStorageDataNumber({number, found->name, server}, mode);
+      book_->saveStorageDataNumber({number, found->name, server}, mode);
       history_ = book_->getStorageDataNumber(mode);
       buildHistory();
     }));

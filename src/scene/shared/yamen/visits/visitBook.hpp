@@ -71,7 +71,7 @@ class VisitBook {
   virtual std::optional<SearchTarget> chaseInfo() const = 0;
   // Newest first.
   virtual std::vector<RecentTarget> getStorageDataNumber(SearchMode mode) = 0;
-  virtual void savaStorageDataNumber(const RecentTarget& target, SearchMode mode) = 0;
+  virtual void saveStorageDataNumber(const RecentTarget& target, SearchMode mode) = 0;
   virtual VisitLook look() const { return {}; }
 };
 

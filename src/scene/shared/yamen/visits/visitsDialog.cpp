@@ -233,9 +233,9 @@ Node openVisits(const Court& court, std::shared_ptr<yamen::VisitBook> book, cons
   popup.onMaskTap([] { textEntry::end(); });
   const yamen::VisitLook look = book->look();
   const std::optional<Size> size = look.box;
-  const OldBox box = size ? gUI::createCommonBox1901(size->width, size->height, popup.content())
+  const OldBox box = size ? gUI::createBattlefieldBox(size->width, size->height, popup.content())
                      : look.isBattlefieldFrame
-                         ? gUI::createCommonBox1901(boxWidth, boxHeight, popup.content())
+                         ? gUI::createBattlefieldBox(boxWidth, boxHeight, popup.content())
                          : gUI::createCommonBox(boxWidth, boxHeight, popup.content());
   popup.closeWith(box.btnClose(), [] { textEntry::end(); });
   const Prefab root = popup.add(fabs().create("createDialog"));

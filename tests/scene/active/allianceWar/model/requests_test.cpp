@@ -58,11 +58,11 @@ TEST_F(AllianceWarRequests, TheAllianceTableIsFetchedOnlyForANewVersion) {
 }
 
 TEST_F(AllianceWarRequests, FightReportsAreAskedOnlyWhileNothingHoldsThemBack) {
-  model->data.flagePop = false;
+  model->data.popupsAllowed = false;
   model->reqFightPopList(counted);
   settle();
   walk("expect not sent 280006_GC");
-  model->data.flagePop = true;
+  model->data.popupsAllowed = true;
   answer("280006_GC", R"({"info": [], "land": [[1, 7, 3]], "mainCity": [[], []], "myLands": []})");
   model->reqFightPopList(counted);
   settle();

@@ -506,8 +506,8 @@ TEST_F(JueDiYaMenModel, VisitRecordsComeNewestFirstWithTheVisitorsScoreAndAllian
 
 TEST_F(JueDiYaMenModel, TheChaseHistoryKeepsTenNewestFirstForOneEdition) {
   model->activeTimeIEnd = 1000;
-  for (int64_t id = 1; id <= 11; ++id) model->savaStorageDataNumber(id, "甲" + std::to_string(id));
-  model->savaStorageDataNumber(5, "甲5");
+  for (int64_t id = 1; id <= 11; ++id) model->saveStorageDataNumber(id, "甲" + std::to_string(id));
+  model->saveStorageDataNumber(5, "甲5");
   std::vector<yamen::RecentTarget> recent = model->getStorageDataNumber();
   ASSERT_EQ(recent.size(), 10u);
   EXPECT_EQ(recent[0].userID, 5) << "a search already kept moves to the head";

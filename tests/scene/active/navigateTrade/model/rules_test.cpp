@@ -197,9 +197,9 @@ std::vector<int> ids(const std::vector<StoreRow>& rows) {
 TEST(TradePrices, TheStoreListsByProfitWithAFreeRowFirst) {
   const std::map<int, double> prices{{1, 110}, {2, 120}, {3, 90}, {4, 120}, {5, 10}};
   std::vector<StoreRow> rows{{4, 2, 200}, {6, 1, 100}, {3, 1, 100}, {5, 3, 0}, {2, 1, 100}, {1, 1, 100}};
-  goodSort2(rows, 2, prices);
+  sortStoreRows(rows, 2, prices);
   EXPECT_EQ(ids(rows), (std::vector<int>{5, 2, 4, 1, 3, 6})) << "no price last";
-  goodSort2(rows, 1, prices);
+  sortStoreRows(rows, 1, prices);
   EXPECT_EQ(ids(rows), (std::vector<int>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(percentText(profitOf({5, 3, 0}, prices)), "--");
   EXPECT_EQ(percentText(profitOf({6, 1, 100}, prices)), "--");

@@ -109,8 +109,8 @@ TEST_F(RaiseArmyModel, APackIsOnSaleOnlyStrictlyInsideItsDates) {
 }
 
 TEST_F(RaiseArmyModel, RecentQueriesAreKeptForThePlayerAndTheme) {
-  model->savaStorageDataNumber("240003", "某", 4);
-  model->savaStorageDataNumber("240005", "某某", 6);
+  model->saveStorageDataNumber("240003", "某", 4);
+  model->saveStorageDataNumber("240005", "某某", 6);
   ASSERT_EQ(model->getSaveData().size(), 2u);
   EXPECT_EQ(model->getSaveData().front().number, "240005");
   model->initBaseConfig(241);

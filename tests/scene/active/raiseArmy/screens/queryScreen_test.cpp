@@ -36,7 +36,7 @@ TEST_F(RaiseArmyQueryScreen, DropDownsFitTheirServersAndSavedPlayersUpToTheirBou
     model->tJoinArea.clear();
     for (int area = 1; area <= each.servers; ++area) model->tJoinArea.push_back(area);
     // The saved players add up from case to case.
-    while (saved < each.saved) model->savaStorageDataNumber(concat(240000 + ++saved), "沈云舟", 2);
+    while (saved < each.saved) model->saveStorageDataNumber(concat(240000 + ++saved), "沈云舟", 2);
     const Prefab bar = open({});
     EXPECT_EQ(bar.scroll("_gAreas/_areaScroll").height(), each.serverHeight) << each.servers;
     EXPECT_EQ(bar["_btnRecent"].isVisible(), each.saved > 0) << each.saved;

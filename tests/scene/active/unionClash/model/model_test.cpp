@@ -350,12 +350,12 @@ TEST_F(ClashModel, ASearchReadsTheWarsOwnPositions) {
 
 TEST_F(ClashModel, RecentTargetsKeepTenNewestOnce) {
   auto model = enter();
-  for (int64_t id = 1; id <= 11; ++id) model->savaStorageDataNumber({30000 + id, "某人", 3});
+  for (int64_t id = 1; id <= 11; ++id) model->saveStorageDataNumber({30000 + id, "某人", 3});
   std::vector<yamen::RecentTarget> kept = model->getStorageDataNumber();
   ASSERT_EQ(kept.size(), 10u);
   EXPECT_EQ(kept.front().userID, 30011);
   EXPECT_EQ(kept.back().userID, 30002);
-  model->savaStorageDataNumber({30005, "某人", 3});
+  model->saveStorageDataNumber({30005, "某人", 3});
   kept = model->getStorageDataNumber();
   EXPECT_EQ(kept.size(), 10u);
   EXPECT_EQ(kept.front().userID, 30005);

@@ -445,7 +445,7 @@ TEST_F(DuelViews, TheOneKeyFightShowsTheWholeRun) {
   startVisit();
   userModel::data().gold = 0;
   int closed = 0;
-  createOneKeyFight(court, {.servantID = servantID, .maskRewardFunc = [&closed] { ++closed; }});
+  createOneKeyFight(court, {.servantID = servantID, .onResultClosed = [&closed] { ++closed; }});
   walk(R"(wait 300
           expect text "自动购买初级加成"
           shot yamenOneKey.png

@@ -31,7 +31,7 @@ class ChallengePanelTest : public GameTest {
              },
          .funKill =
              [](const yamen::KillInfo&) { return std::pair<std::string, std::string>{"7EBAE8", "DF320A"}; },
-         .refreshNoticeFunc = [this] { ++rebuilds; }});
+         .onEmptyList = [this] { ++rebuilds; }});
   }
 
   std::shared_ptr<newAreaYamen::NewAreaYamenViewModel> model =
