@@ -132,7 +132,7 @@ class Rewards {
                                    .fontSize = 26,
                                    .btnNewType = 2,
                                    .gParent = holder_,
-                                   .imgHaveGetXY = {565, 1260},
+                                   .imgHaveGetXY = Point{565, 1260},
                                    .rankFunc = [this] { openList(); },
                                    .awardFunc = [this] { claim(); },
                                    .settleFunc = [this] { reaskOwnRanks(); }};
