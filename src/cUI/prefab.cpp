@@ -95,3 +95,21 @@ std::vector<std::string> PrefabModule::builders() const { return prefabs::Module
 std::vector<std::string> PrefabModule::pictures(const std::string& builder) const {
   return prefabs::pictures(prefabs::Module::load(path_), builder);
 }
+
+Value PrefabModule::named(const char* list, std::string_view name) const {
+  Value value = prefabs::Module::load(path_).data[list][name];
+  if (value.isAbsent()) logging::error("Layout '", path_, "' has no '", name, "' in its ", list);
+  return value;
+}
+
+double PrefabModule::number(std::string_view name) const { return named("vars", name).number(); }
+
+Point PrefabModule::point(std::string_view name) const {
+  const Value value = named("vars", name);
+  return {value[1].number(), value[2].number()};
+}
+
+std::string PrefabModule::picture(std::string_view name) const {
+  const prefabs::Module module = prefabs::Module::load(path_);
+  return prefabs::Element{module, {{"image", named("pictures", name)}}}.art("image");
+}

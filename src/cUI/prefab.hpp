@@ -50,7 +50,15 @@ class PrefabModule {
   // The files of pictures that the builder's own lines show, so that they may be decoded ahead.
   std::vector<std::string> pictures(const std::string& builder) const;
 
+  // What `vars` names, for the places that code computes from them; a missing name is logged and gives 0.
+  double number(std::string_view name) const;
+  Point point(std::string_view name) const;
+  // The file of a picture that `pictures` names; a missing name is logged and gives "".
+  std::string picture(std::string_view name) const;
+
  private:
+  Value named(const char* list, std::string_view name) const;
+
   std::string path_;
 };
 

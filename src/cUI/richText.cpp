@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cUI/theme.hpp"
 #include "platform/display/font.hpp"
 #include "platform/display/object.hpp"
 #include "tools/common.hpp"
@@ -78,8 +79,9 @@ class RichTextObject final : public Lines {
     source = markup;
     clear();
     for (const markup::Piece& piece : markup::parse(source)) {
-      const TextStyle style{.size = piece.size.value_or(options.size),
-                            .color = piece.color.value_or(options.color)};
+      const theme::TextLook look = piece.style.empty() ? theme::TextLook{} : theme::text(piece.style);
+      const TextStyle style{.size = piece.size.value_or(look.size.value_or(options.size)),
+                            .color = piece.color.value_or(look.color.value_or(options.color))};
       if (piece.isFull) breakUnlessRoomFor(piece.text, style.size, options.width);
       piece.isFull || options.width <= 0 ? write(piece.text, style)
                                          : writeWrapped(piece.text, style, options.width);

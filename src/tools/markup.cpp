@@ -31,11 +31,19 @@ std::string_view leadingDigits(std::string_view text) {
   return text.substr(0, text.find_first_not_of("0123456789"));
 }
 
+// A quoted attribute's value.
+std::string_view quoted(std::string_view value) {
+  if (value.empty() || (value[0] != '\'' && value[0] != '"')) return {};
+  const size_t end = value.find(value[0], 1);
+  return end == value.npos ? std::string_view{} : value.substr(1, end - 1);
+}
+
 Piece element(std::string_view tag, std::string_view content) {
   const std::string_view color = attribute(tag, "color");
   return {.text = unescape(content),
           .color = color.starts_with('\'') ? parseColor(color.substr(1)) : std::nullopt,
           .size = parseNumber(leadingDigits(attribute(tag, "size"))),
+          .style = std::string(quoted(attribute(tag, "style"))),
           .isFull = leadingDigits(attribute(tag, "isFull")) == "1",
           .openingTag = std::string(tag)};
 }

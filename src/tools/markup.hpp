@@ -10,12 +10,14 @@
 #include "util/text.hpp"
 
 // Plain text with elements such as <text size = 24 color = '6CFF00' isFull = 1>...</text>, which do not nest.
+// `style = 'gain'` names a look of the theme, which `size` and `color` override.
 namespace markup {
 
 struct Piece {
   std::string text;
   std::optional<Color> color;
   std::optional<double> size;
+  std::string style;
   bool isFull = false;     // never split over two lines
   std::string openingTag;  // empty outside an element
 };

@@ -63,6 +63,9 @@ TEST_F(Bindings, AreWrittenAtOnceAndAgainOnlyWhenTheyChange) {
   EXPECT_TRUE(root.button("_btnGo").isEnabled());
   EXPECT_FALSE(root["_btnGo"].isVisible());
   EXPECT_EQ(root["_img"].width(), newImage("samples/hall.jpg").width());
+  face = "plate";  // a name from the layout's pictures
+  root.update();
+  EXPECT_EQ(root.image("_img").filePath(), "samples/plate.png");
 
   canGo = true;
   root.update();

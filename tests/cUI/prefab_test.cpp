@@ -61,6 +61,33 @@ TEST_F(Layouts, FaultsAreLogged) {
   EXPECT_TRUE(drive::takeError("'_txt' is no button"));
 }
 
+TEST_F(Layouts, ElementsArePlacedByThePointsAndSidesTheyName) {
+  const Prefab root = sampleLayout().create("createPlaced");
+  // The container's origin is its centre; its bottom right corner is (100, 50).
+  EXPECT_EQ(root["_corner"].position(), (Point{90, 45}));
+  // The title spans x 250 to 350 and y 80 to 120.
+  const std::pair<const char*, Point> cases[] = {
+      {"_under", {300, 140}}, {"_beside", {354, 103}}, {"_over", {300, 70}}, {"_before", {218, 100}}};
+  for (const auto& [tag, at] : cases) EXPECT_EQ(root[tag].position(), at) << tag;
+
+  sampleLayout().create("createMisplaced");
+  EXPECT_TRUE(drive::takeError("no earlier element is '_nobody'"));
+  EXPECT_TRUE(drive::takeError("'middle' is no point of the parent"));
+}
+
+TEST_F(Layouts, CodeReadsTheNumbersAndPicturesThatTheLayoutNames) {
+  EXPECT_EQ(sampleLayout().number("rowGap"), 64);
+  EXPECT_EQ(sampleLayout().point("origin"), (Point{20, 30}));
+  EXPECT_EQ(sampleLayout().picture("plate"), "samples/plate.png");
+  EXPECT_EQ(sampleLayout().picture("tick"), "assets/image/tick.png");
+  EXPECT_EQ(sampleLayout().create("createPlaced").image("_plate").filePath(), "samples/plate.png");
+
+  EXPECT_EQ(sampleLayout().number("nonesuch"), 0);
+  EXPECT_TRUE(drive::takeError("no 'nonesuch' in its vars"));
+  EXPECT_EQ(sampleLayout().picture("nonesuch"), "");
+  EXPECT_TRUE(drive::takeError("no 'nonesuch' in its pictures"));
+}
+
 TEST_F(Layouts, MissingArtLeavesAnImageThatCanBeFilled) {
   const Image image = sampleLayout().create("createArtless").image("_img");
   EXPECT_TRUE(drive::takeError("Failed to find image"));

@@ -47,6 +47,21 @@ TEST_F(Texts, AttributesNeedTheirOwnQuoting) {
   EXPECT_FALSE(pieces[1].size || pieces[1].color || pieces[2].color);
 }
 
+TEST_F(Texts, StylesComeFromTheThemeAndGiveWayToTheirOwnAttributes) {
+  const Node text =
+      cui::newRichText(R"(<text style = 'gain'>a</text><text style="loss" size = 30>b</text>)"
+                       R"(<text style = 'gain' color = '0000FF'>c</text><text style = 'nonesuch'>d</text>)",
+                       {.size = 20, .color = Color::white()});
+  const auto run = [&](int index) { return text.children()[0].children()[index].as<Text>().style(); };
+  EXPECT_EQ(run(0).color, Color::hex(0x6CFF00));
+  EXPECT_EQ(run(0).size, 20);
+  EXPECT_EQ(run(1).color, Color::hex(0xDF320A));
+  EXPECT_EQ(run(1).size, 30);
+  EXPECT_EQ(run(2).color, Color::hex(0x0000FF));
+  EXPECT_EQ(run(3).color, Color::white());
+  EXPECT_TRUE(drive::takeError("no text style 'nonesuch'"));
+}
+
 TEST_F(Texts, WhatAPlayerWroteIsNeverMarkup) {
   const std::string name = "</text><text size = 900>{2}";
   const auto text =

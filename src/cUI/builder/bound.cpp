@@ -76,13 +76,19 @@ std::string filled(const Target& target, Read& read) {
   return text + target.pattern.substr(done);
 }
 
+// A name from the layout's `pictures`, or art.
+std::string pictureOf(const Target& target, const Value& value) {
+  const Value& named = target.module.data["pictures"][value.text()];
+  return Element{target.module, {{"image", named.isAbsent() ? value : named}}}.art("image");
+}
+
 Value valueOf(const Target& target, Read& read) {
   switch (target.kind) {
     case Kind::text:
     case Kind::rich: return filled(target, read);
     case Kind::visible:
     case Kind::enabled: return read(target.pattern).flag();
-    case Kind::picture: return Element{target.module, {{"image", read(target.pattern)}}}.art("image");
+    case Kind::picture: return pictureOf(target, read(target.pattern));
     case Kind::rows: return read(target.pattern);
   }
   return {};

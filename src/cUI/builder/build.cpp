@@ -11,6 +11,34 @@ namespace {
 
 constexpr int maxPieceDepth = 16;
 
+// Where an element goes from another's edge, `gap` away.
+struct Side {
+  const char* key;
+  int x, y;
+};
+constexpr Side sides[] = {{"below", 0, 1}, {"above", 0, -1}, {"rightOf", 1, 0}, {"leftOf", -1, 0}};
+
+std::optional<Point> pointOf(std::string_view name) {
+  constexpr std::pair<std::string_view, Point> points[] = {
+      {"topLeft", {0, 0}},    {"top", {0.5, 0}},      {"topRight", {1, 0}},
+      {"left", {0, 0.5}},     {"center", {0.5, 0.5}}, {"right", {1, 0.5}},
+      {"bottomLeft", {0, 1}}, {"bottom", {0.5, 1}},   {"bottomRight", {1, 1}}};
+  const auto found = std::ranges::find(points, name, &std::pair<std::string_view, Point>::first);
+  return found == std::end(points) ? std::nullopt : std::optional(found->second);
+}
+
+// The other's place on the cross axis; on the main one, this node's near edge `gap` from the other's far
+// edge.
+Point beside(Node other, Node node, const Side& side, double gap) {
+  const Bounds theirs = other.boundsInParent(), mine = node.boundsInParent();
+  Point at = other.position();
+  if (side.y > 0) at.y = theirs.yMax + gap + node.y() - mine.yMin;
+  if (side.y < 0) at.y = theirs.yMin - gap - (mine.yMax - node.y());
+  if (side.x > 0) at.x = theirs.xMax + gap + node.x() - mine.xMin;
+  if (side.x < 0) at.x = theirs.xMin - gap - (mine.xMax - node.x());
+  return at;
+}
+
 // The root of a button piece answers for its caption and its face.
 class ButtonPiece final : public display::Object {
  public:
@@ -26,8 +54,9 @@ class Tree {
     const Node parent = parentOf(element), node = make(element);
     keepTargets(root_, node, element);
     const std::string tag = element["tag"].text();
-    if (tag.empty()) return parent.insert(node);
-    parent.insertWithTag(tag, node);
+    tag.empty() ? parent.insert(node) : parent.insertWithTag(tag, node);
+    place(parent, node, element);
+    if (tag.empty()) return;
     if (tag.starts_with('_')) root_.setField(tag, node);
     latest_[tag] = node;
   }
@@ -36,12 +65,33 @@ class Tree {
   Node parentOf(const Element& element) const {
     const std::string path = element["in"].text();
     if (path.empty()) return root_;
+    const Node parent = earlier(path);
+    if (!parent) element.complain("no earlier element is its parent");
+    return parent ? parent : root_;
+  }
+
+  // The latest element with the tag, or a path from it.
+  Node earlier(const std::string& path) const {
     const size_t slash = path.find('/');
     const auto found = latest_.find(path.substr(0, slash));
-    if (found != latest_.end())
-      return slash == path.npos ? found->second : found->second[path.substr(slash + 1)];
-    element.complain("no earlier element is its parent");
-    return root_;
+    if (found == latest_.end()) return {};
+    return slash == path.npos ? found->second : found->second[path.substr(slash + 1)];
+  }
+
+  // `at` moves on from the point that `on` or a side names.
+  void place(Node parent, Node node, const Element& element) const {
+    const Point offset = element.pair("at");
+    if (element.has("on")) {
+      const std::optional<Point> fraction = pointOf(element["on"].text());
+      if (!fraction) return element.complain(concat("'", element["on"], "' is no point of the parent"));
+      node.at(parent.localBounds().pointAt(*fraction) + offset);
+    }
+    for (const Side& side : sides) {
+      if (!element.has(side.key)) continue;
+      const Node other = earlier(element[side.key].text());
+      if (!other) return element.complain(concat("no earlier element is '", element[side.key], "'"));
+      node.at(beside(other, node, side, element["gap"].number()) + offset);
+    }
   }
 
   Node root_;
@@ -70,7 +120,7 @@ Node build(const Module& outer, std::string builder, const Value& with) {
     return {};
   }
   if (lines.empty()) logging::info(builder.substr(builder.starts_with("create") ? 6 : 0), "里面无内容");
-  const Value placeholders = Value(module.data["vars"]).merge(with);
+  const Value placeholders = Value(module.data["pictures"]).merge(module.data["vars"]).merge(with);
   if (lines.kind() == Value::Kind::record) {
     const std::vector<Element> only = expand(module, lines, placeholders);
     return only.empty() ? newGroup() : make(only.front());

@@ -6,7 +6,7 @@ std::vector<std::string> pictures(const Module& module, const std::string& build
   std::vector<std::string> paths;
   const Value& lines = module.data[builder];
   if (!lines.isTable() || lines.kind() == Value::Kind::record) return paths;
-  const Value placeholders = module.data["vars"];
+  const Value placeholders = Value(module.data["pictures"]).merge(module.data["vars"]);
   for (const Value& line : lines) {
     for (const Element& element : expand(module, line, placeholders)) {
       for (const char* key : {"image", "button", "checkBox", "check", "back", "progress", "dot", "mask"}) {

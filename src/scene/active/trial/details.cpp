@@ -106,7 +106,7 @@ phaseStrip::StripOptions stripOf(const TrialViewModel& model) {
           .homeEnd = false,
           .fontSize = 22,
           .btnType = claimButtonType,
-          .imgHaveGetXY = {565, -10}};
+          .imgHaveGetXY = Point{565, -10}};
 }
 
 }  // namespace

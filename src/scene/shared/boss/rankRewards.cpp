@@ -132,7 +132,7 @@ class Rewards {
                                    .fontSize = 26,
                                    .btnNewType = 2,
                                    .gParent = holder_,
-                                   .imgHaveGetXY = {565, 1260},
+                                   .imgHaveGetXY = Point{565, 1260},
                                    .onRank = [this] { openList(); },
                                    .onClaim = [this] { claim(); },
                                    .onSettle = [this] { reaskOwnRanks(); }};

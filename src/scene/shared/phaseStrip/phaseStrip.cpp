@@ -31,11 +31,12 @@ class Strip {
         marks_(options.marks ? options.marks : std::make_shared<StripMarks>()),
         rankPart_(root, options_),
         button_(createStripButton(options, tStr::receiveAwards, options.btnNewType ? 0 : options.btnType)) {
-    root.insertWithTag("btnAward", button_.at(options.btnParam.baseX1, 0));
+    root.insertWithTag("btnAward", button_.at(stripLayout().point("awardAt")));
     setUsable(button_.onRelease([this] { isVoteOpen() ? options_.onVote() : options_.onClaim(); }), false);
     texts_ = root.add(createPiece("createAwardSide", options)).at(button_.position());
-    texts_["_imgRed"].at(button_.width() / 2 - 8, 8 - button_.height() / 2);
-    texts_["_txtMvp"].setY(button_.height() / 2 + 15);
+    const double inset = stripLayout().number("redDotInset");
+    texts_["_imgRed"].at(button_.width() / 2 - inset, inset - button_.height() / 2);
+    texts_["_txtMvp"].setY(button_.height() / 2 + stripLayout().number("mvpGap"));
     timer_ = root.every(1s, [this] { tick(); });
     evaluate();
   }
@@ -153,7 +154,8 @@ class Strip {
     showStatus("");
     showMvp();
     button_.hide();
-    if (marks_->stampsClaimed) options_.gParent.add(createStamp()).at(options_.imgHaveGetXY);
+    if (!marks_->stampsClaimed) return;
+    options_.gParent.add(createStamp()).at(options_.imgHaveGetXY.value_or(stripLayout().point("stampAt")));
   }
 
   void showClaimable() const {
@@ -193,7 +195,7 @@ Node createDtime(const StripOptions& options) {
   return root;
 }
 
-Node createStamp() { return newImage("assets/image/tip/tip22.png"); }
+Node createStamp() { return newImage(stripLayout().picture("stamp")); }
 
 void createPreviewDtime(const PreviewOptions& options) {
   options.onTick();

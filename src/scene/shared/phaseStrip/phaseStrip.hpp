@@ -45,7 +45,6 @@ struct StripOptions {
   struct Buttons {
     double width = 0, height = 0;
     std::optional<double> fontSize;
-    double baseX1 = 560;
     std::optional<double> baseX2;
     std::optional<int> btnType2;
   };
@@ -78,8 +77,8 @@ struct StripOptions {
   double fontSize = 24;
   int btnType = 6, btnNewType = 0;
   Buttons btnParam;
-  Node gParent;  // takes the stamp
-  Point imgHaveGetXY{565, 1250};
+  Node gParent;                       // takes the stamp
+  std::optional<Point> imgHaveGetXY;  // the layout's `stampAt` when left out
 
   Callback onRank, onClaim, onVote;
   Callback onTick;    // every second

@@ -16,10 +16,11 @@ bool hasLines(RankKind kind) { return kind == areaRankAndName || kind == teamRes
 
 }  // namespace
 
+PrefabModule stripLayout() { return gFabsMgr("shared.phaseStripFabs"); }
+
 Prefab createPiece(const char* builder, const StripOptions& options) {
   const auto [r, g, b, a] = options.rankColor;
-  return gFabsMgr("shared.phaseStripFabs")
-      .create(builder, {{"fontSize", options.fontSize}, {"ink", Value::list({r, g, b, a})}});
+  return stripLayout().create(builder, {{"fontSize", options.fontSize}, {"ink", Value::list({r, g, b, a})}});
 }
 
 CommonButton createStripButton(const StripOptions& options, const std::string& caption, int btnType) {
@@ -30,7 +31,7 @@ CommonButton createStripButton(const StripOptions& options, const std::string& c
                                   .size = options.btnParam.fontSize.value_or(options.fontSize),
                                   .btnType = btnType,
                                   .btnNewType = options.btnNewType,
-                                  .textY = hasRaisedFace ? -5.0 : 0.0});
+                                  .textY = hasRaisedFace ? stripLayout().number("raisedCaptionY") : 0.0});
 }
 
 void setUsable(CommonButton button, bool isUsable) {
@@ -39,19 +40,18 @@ void setUsable(CommonButton button, bool isUsable) {
 
 RankPart::RankPart(Node strip, const StripOptions& options) : options_(options) {
   const RankKind kind = options.rankBtnType;
-  const double baseX = _W - options.btnParam.baseX1;
+  const Point at = stripLayout().point("rankAt");
   root_ = strip
               .add(createPiece(hasPlaque(kind)  ? "createPlaque"
                                : hasLines(kind) ? "createLines"
                                                 : "createRankLabel",
                                options))
-              .at(baseX, 0);
-  if (kind == teamResult)
-    root_.moveBy(0, -10)["_txtLine2"].setText(concat(tStr::myTeamRank, tStr::settlement));
+              .at(kind == teamResult ? stripLayout().point("teamLinesAt") : at);
+  if (kind == teamResult) root_["_txtLine2"].setText(concat(tStr::myTeamRank, tStr::settlement));
   if (hasPlaque(kind) || hasLines(kind)) return;
   const int btnType = options.btnParam.btnType2.value_or(options.btnNewType ? 0 : options.btnType);
   button_ = createStripButton(options, options.btnStr, btnType).onRelease(options.onRank);
-  root_.setX(options.btnParam.baseX2.value_or(baseX)).insertWithTag("btnRank", button_);
+  root_.setX(options.btnParam.baseX2.value_or(at.x)).insertWithTag("btnRank", button_);
   root_["_txtLabel"].setText(options.strRank);
   root_["_txtValue"].setText(rankValue());
   if (kind == teamName) gColor::setColor(root_["_txtValue"].setText(options.myTeamName), options.myTeamColor);

@@ -8,6 +8,7 @@ namespace phaseStrip {
 
 enum class Phase { waiting, running, settling, claiming, over };
 
+PrefabModule stripLayout();
 Prefab createPiece(const char* builder, const StripOptions& options);
 CommonButton createStripButton(const StripOptions& options, const std::string& caption, int btnType);
 void setUsable(CommonButton button, bool isUsable);

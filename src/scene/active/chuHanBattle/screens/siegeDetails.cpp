@@ -70,7 +70,7 @@ phaseStrip::StripOptions stripOf(const ChuHanBattleViewModel& model, AwardKind k
   const SiegeData& siege = model.siege;
   phaseStrip::StripOptions strip{
       .activeType = activeType, .awardType = static_cast<int>(kind), .homeEnd = false};
-  strip.imgHaveGetXY = {565, -10};
+  strip.imgHaveGetXY = Point{565, -10};
   switch (kind) {
     case AwardKind::general:
       strip.strRank = "将军排名：";

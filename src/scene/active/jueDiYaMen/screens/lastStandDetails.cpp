@@ -32,7 +32,7 @@ phaseStrip::StripOptions stripOf(const JueDiYaMenViewModel& model, int kind) {
   strip.noJoin = !model.holdsVoucher();
   strip.btnType = 153;
   strip.btnParam.btnType2 = 154;
-  strip.imgHaveGetXY = {565, 1200};
+  strip.imgHaveGetXY = Point{565, 1200};
   return strip;
 }
 

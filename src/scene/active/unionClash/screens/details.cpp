@@ -94,7 +94,7 @@ details::RankAward awardOf(Stage* stage, const Model& model, const TabLook& look
                 .homeEnd = false,
                 .fontSize = 22,
                 .btnType = stripButton,
-                .imgHaveGetXY = {565, 1200}};
+                .imgHaveGetXY = Point{565, 1200}};
           },
       .reqRank = [model](Callback done) { model->reqRank(done); },
       .showRank = [stage, model, type] { openRankList(stage, model, type); },

@@ -140,7 +140,7 @@ phaseStrip::StripOptions stripOf(const YingtianAcViewModel& model) {
           .homeEnd = false,
           .fontSize = 22,
           .btnType = claimButtonType,
-          .imgHaveGetXY = {565, -10}};
+          .imgHaveGetXY = Point{565, -10}};
 }
 
 details::RankAward rankAward(Node parent, Model model) {
