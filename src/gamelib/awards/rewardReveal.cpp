@@ -5,7 +5,6 @@
 #include "cUI/prefab.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
-#include "model/userModel.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "platform/time/sequence.hpp"
 #include "tools/animations.hpp"
@@ -139,7 +138,7 @@ Popup showRewardReveal(const Awards& awards, const RevealOptions& options) {
        .closeSound = isDialog ? "button" : "",
        .onClose = [channel, onClose = options.onClose, resumes = options.holdsPlay == Hold::untilClosed] {
          gMusic::stopChannel(channel);
-         if (resumes) userModel::data().isPlay = true;
+         if (resumes) setFlag(PlayerFlag::isPlay, true);
          onClose();
        }});
   holdPlay(popup, options.holdsPlay, look);

@@ -3,6 +3,7 @@
 #include "data/clientData.hpp"
 #include "gamelib/ceremonies/ceremony.hpp"
 #include "gamelib/ceremonies/servantCeremonies.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
 #include "model/queries.hpp"
 #include "tools/animations.hpp"
@@ -102,10 +103,10 @@ Popup upgradeHalo(int setTag, int level, int servantID, std::optional<bool> isPl
   }
   const HaloSet set = HaloSet::from(setTag, row);
   const bool resumes = isPlayAfter.value_or(userModel::data().isPlay);
-  userModel::data().isPlay = false;
+  setFlag(PlayerFlag::isPlay, false);
   const Popup popup =
       openCeremony({.maskAlpha = 0.9, .armDelay = 1s, .closeDelay = 100ms, .onClose = [resumes] {
-                      if (resumes) userModel::data().isPlay = true;
+                      if (resumes) setFlag(PlayerFlag::isPlay, true);
                     }});
 
   const Prefab page = popup.add(gFabsMgr("gamelib.servantCeremonyFabs").create("createHalo", row));

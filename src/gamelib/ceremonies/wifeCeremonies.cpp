@@ -75,12 +75,12 @@ Node marryAnimations(int wifeID, Callback onComplete) {
     onComplete();
     return {};
   }
-  userModel::data().isPlay = false;
+  setFlag(PlayerFlag::isPlay, false);
   userModel::data().isServantBack = true;
   const Popup popup = openCeremony({.maskAlpha = 0.8, .armDelay = 100ms, .onClose = [onComplete] {
                                       state<CeremonyHooks>().checkFeatures({laundryFeature});
                                       onComplete();
-                                      userModel::data().isPlay = true;
+                                      setFlag(PlayerFlag::isPlay, true);
                                     }});
   gNewUI::coverRoof(popup);
   present(popup.add(build("createWife")), *wife);

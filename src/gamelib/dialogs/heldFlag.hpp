@@ -9,6 +9,7 @@ enum class PlayerFlag { isPlay, isServantBack, isGuideText };
 void holdFlag(Node owner, PlayerFlag flag, bool value);
 // The same, but for no longer than `time`.
 void holdFlagFor(Millis time, Node owner, PlayerFlag flag, bool value);
-// Sets a flag outright, as the journey's own moments do (the start, a scene change, a lost link): the holds
+// Sets a flag outright, as the journey's own moments do (the start, a scene change, a lost link) and the
+// pauses that outlive their view (a scene's, lifted only by the way home or a sequence's end): the holds
 // standing then still put back, when they go, what they found.
 void setFlag(PlayerFlag flag, bool value);

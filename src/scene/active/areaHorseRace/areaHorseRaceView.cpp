@@ -1,5 +1,6 @@
 // The horse race's main screen: the team area over the information panel.
 #include "cUI/tap.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
@@ -8,7 +9,6 @@
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/texts/areaNames.hpp"
-#include "model/userModel.hpp"
 #include "scene/active/areaHorseRace/rules.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
 #include "scene/shared/chat/embed.hpp"
@@ -40,7 +40,7 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
     buildInformation();
     rebuildTeam();
     // Written, not held: only `homeORmap` raises it again, and the shop's ways out leave it down.
-    userModel::data().isPlay = false;
+    setFlag(PlayerFlag::isPlay, false);
   }
 
   void rebuildTeam() {

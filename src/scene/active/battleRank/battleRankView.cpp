@@ -1,3 +1,4 @@
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
@@ -23,7 +24,7 @@ void showTeamChange(TeamChange change) {
 
 class BattleRankView : public ModelScene<BattleRankViewModel> {
   void create(const SceneParams&) override {
-    userModel::data().isPlay = false;
+    setFlag(PlayerFlag::isPlay, false);
     model_->createScene = whileOpen([this] { reenter(); });
     createMultiMainView();
     showDetails(model_, view(), [this] {
@@ -47,7 +48,7 @@ class BattleRankView : public ModelScene<BattleRankViewModel> {
     model_->onChange(root_, Topic::team, [this] { refreshTeam(); });
     refreshTeam();
     gUI::onClick(root_["_btnBack"], [] {
-      userModel::data().isPlay = true;
+      setFlag(PlayerFlag::isPlay, true);
       gFunc::gotoScene("active.multiNewListRankView");
     });
     gUI::onClick(root_["_btnDetails"],

@@ -2,6 +2,7 @@
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
 #include "gamelib/cards/playerCard.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
@@ -63,7 +64,7 @@ struct FirstVisit {
 class MahjongView : public ModelScene<MahjongViewModel> {
   void create(const SceneParams&) override {
     chat::resetKuafu();
-    userModel::data().isPlay = false;
+    setFlag(PlayerFlag::isPlay, false);
     gMusic::rePlayBGM("find");
     root_ = view().add(createPiece("createMainView"));
     model_->onChange(root_, Topic::team, [this] { refreshTeamView(); });

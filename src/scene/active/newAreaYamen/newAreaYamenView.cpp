@@ -2,6 +2,7 @@
 #include "cUI/cui.hpp"
 #include "cUI/prefab.hpp"
 #include "cUI/tap.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
@@ -140,7 +141,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
       if (results_ && contest_) results_.add(resultAnimation(contest_, *model_, standing_, true));
       model_->scoreRevealed();
     }
-    userModel::data().isPlay = true;
+    setFlag(PlayerFlag::isPlay, true);
   }
 
   void showEliminationLine() const {
@@ -325,21 +326,21 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     refreshThen([this, afterOneKey] {
       preFight_.removeSelf();
       createMultiMainView();
-      if (afterOneKey) userModel::data().isPlay = true;
+      if (afterOneKey) setFlag(PlayerFlag::isPlay, true);
       gMusic::rePlayBGM("yamen");
     });
   }
 
   void fightEnded(bool isOver) {
     if (!isOver) {
-      userModel::data().isPlay = true;
+      setFlag(PlayerFlag::isPlay, true);
       return preFightView(model_->data.isYaMenShow);
     }
     gMusic::rePlayBGM("yamen");
     refreshThen([this] {
       preFight_.removeSelf();
       createMultiMainView();
-      userModel::data().isPlay = true;
+      setFlag(PlayerFlag::isPlay, true);
       yamen::createSelect(court_, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
                                    .isFightEnd = true,
                                    .enemyAreaType = model_->data.enemyAreaType,
@@ -350,7 +351,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   void protectLost() {
     view().removeChildren();
     refreshThen([this] {
-      userModel::data().isPlay = true;
+      setFlag(PlayerFlag::isPlay, true);
       createMultiMainView();
     });
   }

@@ -1,7 +1,7 @@
 // The banquet hall: officials hold banquets, guests apply for a seat and the host decides.
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/requests/chat/shortChat.hpp"
-#include "model/userModel.hpp"
 #include "scene/active/officialBanquet/screen.hpp"
 
 namespace officialBanquet {
@@ -11,7 +11,7 @@ class OfficialBanquetView : public ModelScene<OfficialBanquetViewModel> {
   void create(const SceneParams& params) override {
     screen_ = {.model = model_, .view = view()};
     bind();
-    userModel::data().isPlay = false;
+    setFlag(PlayerFlag::isPlay, false);
     createMainView(screen_);
 
     if (params["partyID"].isPresent()) {

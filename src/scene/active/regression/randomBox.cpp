@@ -1,7 +1,7 @@
 #include "scene/active/regression/randomBox.hpp"
 
 #include "gamelib/awards/awardIcon.hpp"
-#include "model/userModel.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "platform/time/sequence.hpp"
 #include "scene/active/regression/pages.hpp"
 #include "scene/shared/claimStamp/claimStamp.hpp"
@@ -16,7 +16,7 @@ constexpr int columns = 4;
 constexpr double slotStep = 120, panelMargin = 130;
 
 void showBoxAward(Node parent, const Box& box) {
-  userModel::data().isPlay = 0;
+  setFlag(PlayerFlag::isPlay, false);
   gMusic::playEffect("up_bgm");
   const int extraLines = (std::max<int>(box.awards.size(), 1) - 1) / columns;
   const Popup popup = gUI::openPopup({.parent = parent, .closesOnMaskTap = true, .armDelay = 50ms});

@@ -1,10 +1,10 @@
 // The returning-player event: a frame with a page for each of its three small activities.
 #include "gamelib/dialogs/controls.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/roof.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
-#include "model/userModel.hpp"
 #include "scene/active/regression/pages.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
@@ -26,7 +26,7 @@ constexpr PageKind pageKinds[] = {{Section::sign, "回归登录", showSignPage},
 class RegressionView : public ModelScene<RegressionViewModel> {
   void create(const SceneParams&) override {
     gNewUI::showRoof(1);
-    userModel::data().isPlay = 0;
+    setFlag(PlayerFlag::isPlay, false);
     createMainView();
     onBackKey([this] { close(); });
     gMusic::rePlayBGM("returnCareer");

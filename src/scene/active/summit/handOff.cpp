@@ -1,5 +1,5 @@
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
-#include "model/userModel.hpp"
 #include "scene/active/summit/screens.hpp"
 #include "scene/shared/contest/mainScreen.hpp"
 
@@ -14,7 +14,7 @@ void enterContest(Node view, const std::shared_ptr<SummitViewModel>& model, cons
   if (type == yamenContest) contest->getIsCanJoin(type);
   const Callback entered = view.whileAlive([view, model, type, over] {
     if (!over) return returnSummit(model);  // the list was closed while the contest was asked
-    userModel::data().isPlay = true;
+    setFlag(PlayerFlag::isPlay, true);
     if (type == yamenContest)
       return gFunc::gotoScene("active.newAreaYamenView", {.values = {{"activeType", type}}});
     model->showContest();
@@ -29,7 +29,7 @@ void enterContest(Node view, const std::shared_ptr<SummitViewModel>& model, cons
 
 void returnSummit(const std::shared_ptr<SummitViewModel>& model) {
   model->leaveContest();
-  userModel::data().isPlay = false;
+  setFlag(PlayerFlag::isPlay, false);
 }
 
 }  // namespace summit

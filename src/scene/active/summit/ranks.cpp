@@ -3,10 +3,10 @@
 #include "data/serverData.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/awards/rewardView.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "model/awardTier.hpp"
-#include "model/userModel.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/summit/phases.hpp"
 #include "scene/active/summit/screens.hpp"
@@ -136,7 +136,7 @@ class RankScreen {
                                           .title = "assets/image/title/title50.png",
                                           .maskAlpha = 0.7,
                                           .parent = view_,
-                                          .onClose = [] { userModel::data().isPlay = true; }});
+                                          .onClose = [] { setFlag(PlayerFlag::isPlay, true); }});
   }
 
   void settle() { model_->reqEnterAwardList(); }

@@ -3,6 +3,7 @@
 #include "cUI/prefab.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/cards/playerCard.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
@@ -42,7 +43,7 @@ class SummitView : public ModelScene<SummitViewModel> {
     // Bound on every opening: another screen may have bound the framework since.
     contest::init(model_->contest());
 
-    userModel::data().isPlay = false;
+    setFlag(PlayerFlag::isPlay, false);
     createMainView();
     if (params["goList"].flag()) openContestList(view(), model_);
   }

@@ -5,6 +5,7 @@
 #include "cUI/gColor.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/cards/playerCard.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
@@ -88,7 +89,7 @@ class MainScreen {
 
   void afterFirstDetails() {
     if (!showsResult()) {
-      userModel::data().isPlay = true;
+      setFlag(PlayerFlag::isPlay, true);
     } else if (std::exchange(data_.isFirstEnterKuaFu, false)) {
       showResult(true);
     }

@@ -1,6 +1,7 @@
 // The cross-server territory war: a map of alliances' regions, the commands of the own alliance and its
 // battles.
 #include "cUI/prefab.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/roof.hpp"
 #include "gamelib/dialogs/rules.hpp"
@@ -8,7 +9,6 @@
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
-#include "model/userModel.hpp"
 #include "scene/active/allianceWar/model/screenPanels.hpp"
 #include "scene/active/allianceWar/screens/battlePanels.hpp"
 #include "scene/active/allianceWar/screens/commandPanels.hpp"
@@ -29,7 +29,7 @@ constexpr double chatDrop = 130;
 class AllianceWarView : public ModelScene<AllianceWarViewModel> {
   void create(const SceneParams&) override {
     gMusic::rePlayBGM("rootDemon");
-    userModel::data().isPlay = false;
+    setFlag(PlayerFlag::isPlay, false);
     gNewUI::coverRoof(view(), 0);
     model_->onChange(view(), Topic::entry, [this] { rebuild(); });
     createMainView();

@@ -1,11 +1,11 @@
 // The two-camp siege: the camps face to face, the live list of generals and the countdown of each round.
 #include "cUI/prefab.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/widgets/rename.hpp"
-#include "model/userModel.hpp"
 #include "platform/display/shape.hpp"
 #include "scene/active/chuHanBattle/screens/battleScreen.hpp"
 #include "scene/active/chuHanBattle/screens/mainPanel.hpp"
@@ -135,7 +135,7 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
   void renamed(Popup renameDialog) {
     renameDialog.removeSelf();
     gUI::toast("改名成功！");
-    userModel::data().isPlay = true;
+    setFlag(PlayerFlag::isPlay, true);
   }
 
   Prefab frame_;

@@ -1,6 +1,6 @@
 // The zombie siege's one scene, for alliance camps and server camps alike.
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/navigation/modelScene.hpp"
-#include "model/userModel.hpp"
 #include "scene/active/deadRising/screens/mainScreen.hpp"
 #include "tools/gMusic.hpp"
 
@@ -10,7 +10,7 @@ namespace {
 class DeadRisingView : public ModelScene<DeadRisingViewModel> {
   void create(const SceneParams&) override {
     gMusic::rePlayBGM("whiteLotus2");
-    userModel::data().isPlay = false;
+    setFlag(PlayerFlag::isPlay, false);
     Siege& siege = view().own<Siege>(Siege{.model = model_, .view = view()});
     createMainView(siege);
   }

@@ -5,6 +5,7 @@
 #include "data/storageData.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/config/products.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
@@ -37,7 +38,7 @@ const PrefabModule fabs() { return gFabsMgr("active.heroPK.heroPKMainFabs"); }
 class HeroPKView : public ModelScene<HeroPKViewModel> {
   void create(const SceneParams&) override {
     gMusic::rePlayBGM("raid");
-    userModel::data().isPlay = false;
+    setFlag(PlayerFlag::isPlay, false);
     createMainView();
   }
 

@@ -1,6 +1,7 @@
 // What the last stand asks of the server, and what each answer changes.
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "model/applyAward.hpp"
 #include "model/queries.hpp"
@@ -24,13 +25,13 @@ RequestOptions JueDiYaMenViewModel::refusingHome(Callback onFailed) {
   return {.isReservationRefused = true,
           .onRefused =
               [] {
-                userModel::data().isPlay = true;
+                setFlag(PlayerFlag::isPlay, true);
                 gFunc::gotoScene("home.homeView");
               },
           .takeRefusal =
               [this](const Value& answer) {
                 takeGameOver(answer);
-                userModel::data().isPlay = false;
+                setFlag(PlayerFlag::isPlay, false);
               },
           .onFailed = std::move(onFailed)};
 }
@@ -219,7 +220,7 @@ void JueDiYaMenViewModel::reqGetMemberInfo(const Who& alliance, Callback done) {
 void JueDiYaMenViewModel::claim(Op operation, bool isPerson, Callback done) {
   const Reply claimed = [this, isPerson, done](const Value& answer) {
     tReward = Award::listFrom(answer["reward"]);
-    userModel::data().isPlay = false;
+    setFlag(PlayerFlag::isPlay, false);
     (isPerson ? awardState.isPersonClaimed : awardState.isAllianceClaimed) = true;
     userModel::award(tReward);
     done();

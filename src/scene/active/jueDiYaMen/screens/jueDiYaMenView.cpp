@@ -1,6 +1,7 @@
 // The yamen last stand: the alliance map, its duels, rankings and claims. Each release registers it with its
 // own model.
 #include "cUI/cui.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/navigation/releases.hpp"
 #include "model/userModel.hpp"
@@ -74,13 +75,13 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
   }
 
   void oneKeyClosed(bool fromMap) {
-    userModel::data().isPlay = true;
+    setFlag(PlayerFlag::isPlay, true);
     preFight_.removeSelf();
     model_->boutEnded(fromMap);
   }
 
   void boutEnded(bool isOver, bool fromMap) {
-    userModel::data().isPlay = true;
+    setFlag(PlayerFlag::isPlay, true);
     if (isOver) {
       preFight_.removeSelf();
       gMusic::rePlayBGM("yamen");

@@ -1,8 +1,8 @@
 // The one scene of the race: the theme list when several themes run, else the theme's hub.
 #include "data/storageData.hpp"
 #include "data/storedSlot.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/navigation/modelScene.hpp"
-#include "model/userModel.hpp"
 #include "platform/display/shape.hpp"
 #include "scene/active/raiseArmy/rules/plotMark.hpp"
 #include "scene/active/raiseArmy/screens/mainScreen.hpp"
@@ -26,7 +26,7 @@ const storageData::Slot<PlotMark, std::string> plotMarks{storageData::tUserPerDa
 
 class RaiseArmyView : public ModelScene<RaiseArmyViewModel> {
   void create(const SceneParams&) override {
-    userModel::data().isPlay = false;
+    setFlag(PlayerFlag::isPlay, false);
     chat::resetKuafu();
     if (model_->opensOnList()) {
       return createListView(

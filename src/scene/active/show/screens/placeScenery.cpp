@@ -1,7 +1,7 @@
 // The place screen's scenery: the figures and their chatter before the result time, the chosen after it.
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/media/skeletalRole.hpp"
 #include "gamelib/portraits/childPortraits.hpp"
-#include "model/userModel.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/time/sequence.hpp"
 #include "scene/active/show/model/showViewModel.hpp"
@@ -123,7 +123,7 @@ void PlaceScreen::showWinner(int index, int direction) {
   };
   if (direction == 0) return draw();
   const Node shield = root_.add(newRect(750, 1334)).setAnchor(0, 0).setAlpha(0.01).swallowTouches();
-  userModel::data().isPlay = false;
+  setFlag(PlayerFlag::isPlay, false);
   const double out = direction < 0 ? slideDistance : -slideDistance;
   Sequence(holder)
       .to(holder, {.time = slideTime, .x = out})
@@ -134,7 +134,7 @@ void PlaceScreen::showWinner(int index, int direction) {
       .to(holder, {.time = slideTime, .x = 0})
       .play([shield] {
         shield.removeSelf();
-        userModel::data().isPlay = true;
+        setFlag(PlayerFlag::isPlay, true);
       });
 }
 

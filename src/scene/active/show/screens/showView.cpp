@@ -3,6 +3,7 @@
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/boxDialog.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
@@ -73,7 +74,7 @@ class ShowView : public ModelScene<ShowViewModel> {
   void create(const SceneParams&) override {
     // The event chat starts from its own history, not another event's.
     chat::resetKuafu();
-    userModel::data().isPlay = false;
+    setFlag(PlayerFlag::isPlay, false);
     createMainView();
   }
 

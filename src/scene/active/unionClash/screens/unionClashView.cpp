@@ -1,5 +1,6 @@
 // The coalition city war: the map of every coalition's cities, the strips above it and the fights from it.
 #include "cUI/cui.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/navigation/modelScene.hpp"
@@ -146,7 +147,7 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
   void reloadMainView(const Callback& step) {
     if (step) step();
     model_->reqReenter(whileOpen([this] {
-      userModel::data().isPlay = true;
+      setFlag(PlayerFlag::isPlay, true);
       view().removeChildren();
       createMainView();
     }));
@@ -206,14 +207,14 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
          .oneKeySwitch = userModel::data().isUnionOnekey.isOn() ? 1 : 0,
          .onResultClosed = whileOpen([this] {
            preFight_.removeSelf();
-           userModel::data().isPlay = true;
+           setFlag(PlayerFlag::isPlay, true);
            model_->tellVisitOver();
          }),
          .curSceneLv = preFightIndex});
   }
 
   void fightEnded(bool isOver) {
-    userModel::data().isPlay = true;
+    setFlag(PlayerFlag::isPlay, true);
     if (!isOver) return preFightView(model_->data.isYaMenShow);
     preFight_.removeSelf();
     gMusic::rePlayBGM("raid");
