@@ -17,7 +17,8 @@ struct SceneParams {
   Value values;
   Value enterData;
   Callback onComplete;
-  std::shared_ptr<SceneModel> model;  // the one that answered the entry, when there was one
+  std::shared_ptr<SceneModel> model;   // the one that answered the entry, when there was one
+  std::shared_ptr<SceneModel> handed;  // another model that the opening screen lends, such as its contest
 
   const Value& operator[](Value::Key key) const { return values[key]; }
 };

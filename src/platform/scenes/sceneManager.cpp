@@ -59,7 +59,7 @@ void SceneManager::open(Open& slot, const std::string& name, const SceneParams& 
   Scene& scene = *frame.own<std::unique_ptr<Scene>>((*maker)());
   scene.view_ = newGroup(frame);
   scene.name_ = name;
-  slot = {name, frame, &scene};
+  slot = {name, frame, &scene, params.model};
   scene.adopt(params);
   scene.create(params);
   logging::info(name, " had create");

@@ -22,6 +22,8 @@ class SceneManager {
   std::string currentSceneName() const { return current_.name; }
   std::string overlayName() const { return overlay_.name; }
   Scene* overlay() const { return overlay_.get(); }
+  // The model that the scene showing was opened with; null when it came with none or let it go.
+  std::shared_ptr<SceneModel> currentModel() const { return current_.model.lock(); }
 
   // Unless it is recycled, a scene that is left stays hidden and comes back without a new `create`.
   void setRecycleOnSceneChange(bool isRecycled) { isRecycled_ = isRecycled; }
@@ -32,6 +34,7 @@ class SceneManager {
     std::string name;
     Node frame;
     Scene* scene = nullptr;
+    std::weak_ptr<SceneModel> model;  // the scene's to keep
     Scene* get() const { return frame ? scene : nullptr; }
   };
 

@@ -98,7 +98,6 @@ void showStatus(Prefab row, const ActivityTime& time, int64_t now) {
 
 class MultiNewListRankView : public ModelScene<MultiNewListRankViewModel> {
   void create(const SceneParams&) override {
-    contest::init(model_);
     const std::vector<ActivityTime> contests = model_->getOpenActive();
 
     root_ = view().add(fabs().create("createMainView"));
@@ -163,8 +162,11 @@ class MultiNewListRankView : public ModelScene<MultiNewListRankViewModel> {
         return gFunc::gotoScene("map.areaYamenView", params);
       case Venue::newAreaYamen:
         model_->getIsCanJoin(smallType);
-        return model_->reqEnterContest(
-            smallType, whileOpen([params] { gFunc::gotoScene("active.newAreaYamenView", params); }));
+        return model_->reqEnterContest(smallType, whileOpen([this, smallType] {
+                                         gFunc::gotoScene(
+                                             "active.newAreaYamenView",
+                                             {.values = {{"activeType", smallType}}, .handed = model_});
+                                       }));
       case Venue::capital: return gFunc::gotoScene("active.battleRankView", params);
       default:
         return model_->reqEnterContest(

@@ -107,8 +107,9 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     showEliminationLine();
     isRebuildDue_ = true;
     model_->onChange(main_, Topic::settled, [this] { drawSettledData(); });
+    bool isClaimingOver = false;
     if (standing_.time) {
-      checkPhase(timelib::getCurTime());
+      isClaimingOver = settlePhase(timelib::getCurTime()).isClaimingOver;
       time().onPhaseChange(main_, [this](Phase) { checkPhase(timelib::getCurTime()); }, checkedEdges);
     } else {
       rebuildPlayerPart();
@@ -117,6 +118,8 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
       openDetails([this] { closeFirstDetails(); });
       model_->detailsShown();
     }
+    // Over the first details, which would hide its button.
+    if (isClaimingOver) tellClaimsOver();
   }
 
   void leaveScene() const {
@@ -125,8 +128,8 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   }
 
   void openDetails(Callback onClose) {
-    if (!contest_) return;
-    main_.add(contest::createActiveDetails({.model = contest_,
+    if (!model_->contest) return;
+    main_.add(contest::createActiveDetails({.model = model_->contest,
                                             .smallType = activeType(),
                                             .isPlayer = userModel::data().isPlayer,
                                             .areaRank = model_->getAreaRank(),
@@ -138,7 +141,8 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   // The two-sided contests reveal their score once the first details have been read.
   void closeFirstDetails() {
     if (model_->area.isFirstEnterYaMen && isPairContest(*model_, standing_)) {
-      if (results_ && contest_) results_.add(resultAnimation(contest_, *model_, standing_, true));
+      if (results_ && model_->contest)
+        results_.add(resultAnimation(model_->contest, *model_, standing_, true));
       model_->scoreRevealed();
     }
     setFlag(PlayerFlag::isPlay, true);
@@ -152,8 +156,13 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     main_.fill("_txtOut", out);
   }
 
-  // At the build and at each of the checked edges.
+  // At each of the checked edges.
   void checkPhase(int64_t now) {
+    if (settlePhase(now).isClaimingOver) tellClaimsOver();
+  }
+
+  // At the build too, which tells the end of claiming itself.
+  ContestEnd settlePhase(int64_t now) {
     const ContestEnd end = contestEndAt(time(), now);
     if (end.isPlayOver) {
       if (!standing_.hasEnded) isRebuildDue_ = true;
@@ -162,12 +171,14 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
       if (end.isRefreshDue) awaitSettledData();
     }
     if (std::exchange(isRebuildDue_, false)) rebuild();
-    if (end.isClaimingOver) {
-      gUI::showTextOption({.texts = {"领奖时间已结束"},
-                           .okListener = [] { gFunc::gotoScene(sceneName::home); },
-                           .showType = ShowType::okOnly,
-                           .parent = main_});
-    }
+    return end;
+  }
+
+  void tellClaimsOver() const {
+    gUI::showTextOption({.texts = {"领奖时间已结束"},
+                         .okListener = [] { gFunc::gotoScene(sceneName::home); },
+                         .showType = ShowType::okOnly,
+                         .parent = main_});
   }
 
   // What the settlement brought is drawn on the check's beat, a second on, so that the tickers and
@@ -216,7 +227,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   std::string winnerName() const {
     const auto& ranks = model_->area.rankList;
     if (!ranks.empty()) return ranks.front().name;
-    return contest_ ? contest::getWinName(*contest_) : "";
+    return model_->contest ? contest::getWinName(*model_->contest) : "";
   }
 
   // --- The player's part: servant, speech box, visits, ranks, chat and notices.
@@ -237,7 +248,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
       addVisits(part);
     }
     results_ = part.add(newGroup());
-    addStandings(results_, view(), contest_, *model_, standing_);
+    addStandings(results_, view(), model_->contest, *model_, standing_);
     part.add(chat::chat({.g = view(),
                          .activityType = contest::crossServerType,
                          .activeType = lookOf(activeType()).chatRoom,
@@ -360,8 +371,6 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   Prefab main_;
   Node preFight_, results_;
   Standing standing_;
-  // The contest's, handed on by the list or the summit that opened this scene; none when it was opened alone.
-  const std::shared_ptr<contest::ContestModel> contest_ = contest::model();
   bool isRebuildDue_ = true;
   VisitState buildState_ = VisitState::noServant;
   Task settledWait_;

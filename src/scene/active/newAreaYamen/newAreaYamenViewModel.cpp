@@ -63,10 +63,20 @@ void NewAreaYamenViewModel::takeOpening(const SceneParams& params) {
   if (params["activeType"].isPresent()) area.activeType = params["activeType"].asInt();
   area.areaID = contest::areaID(area.activeType);
   area.joinTime = timelib::getCurTime();
+  if (params.handed) contest = std::dynamic_pointer_cast<contest::ContestModel>(params.handed);
 }
 
 void NewAreaYamenViewModel::reqEnter(const SceneParams& params, Reply enter) {
   takeOpening(params);
+  if (contest) return reqYamen(enter);
+  // Opened alone, the scene enters its contest as the list would have.
+  contest::enterAlone(area.activeType, [this, enter](std::shared_ptr<contest::ContestModel> entered) {
+    contest = std::move(entered);
+    reqYamen(enter);
+  });
+}
+
+void NewAreaYamenViewModel::reqYamen(Reply enter) {
   const Value fields{{"isPlayer", userModel::data().isPlayer},
                      {"SchoolFightCount", userModel::getServant60Num()}};
   send({codeOf("090000_GC", "140100_GC")}, fields, [this, enter](const Value& answer) {

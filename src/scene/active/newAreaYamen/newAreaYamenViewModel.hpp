@@ -2,6 +2,7 @@
 
 #include "gamelib/navigation/activityTime.hpp"
 #include "scene/active/newAreaYamen/config.hpp"
+#include "scene/shared/contest/contestModel.hpp"
 #include "scene/shared/contest/contestRows.hpp"
 #include "scene/shared/yamen/battle.hpp"
 
@@ -53,7 +54,7 @@ class NewAreaYamenViewModel : public yamen::Battle {
   NewAreaYamenViewModel();
 
   void reqEnter(const SceneParams& params, Reply enter) override;
-  // The contest that the opening names, before its entry answer is mapped.
+  // The contest that the opening names, before its entry answer is mapped, and its model when one is handed.
   void takeOpening(const SceneParams& params);
   // The entry answer, fetched or handed over with the opening.
   void mapEntered(const Value& answer) override;
@@ -98,6 +99,9 @@ class NewAreaYamenViewModel : public yamen::Battle {
 
   AreaData area;
   int64_t areaType = 0;  // the player's own
+  // Handed over by the list or the summit that opened the scene, else entered for it; null where no contest
+  // model is registered.
+  std::shared_ptr<contest::ContestModel> contest;
 
  protected:
   const yamen::Codes& codes() const override;
@@ -108,6 +112,7 @@ class NewAreaYamenViewModel : public yamen::Battle {
   void onVisitStarted(const yamen::ReadyArgs& args) override;
 
  private:
+  void reqYamen(Reply enter);
   const char* codeOf(const char* plain, const char* ofAlliance) const;
 };
 

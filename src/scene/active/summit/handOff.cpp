@@ -9,14 +9,15 @@ void enterContest(Node view, const std::shared_ptr<SummitViewModel>& model, cons
                   Node over) {
   const int type = run.smallType;
   const std::shared_ptr<contest::ContestModel>& contest = model->contest();
-  contest::init(contest);
   model->pointAtContest(type);
   if (type == yamenContest) contest->getIsCanJoin(type);
   const Callback entered = view.whileAlive([view, model, type, over] {
     if (!over) return returnSummit(model);  // the list was closed while the contest was asked
     setFlag(PlayerFlag::isPlay, true);
     if (type == yamenContest)
-      return gFunc::gotoScene("active.newAreaYamenView", {.values = {{"activeType", type}}});
+      return gFunc::gotoScene("active.newAreaYamenView",
+                              {.values = {{"activeType", type}},
+                               .handed = std::dynamic_pointer_cast<SceneModel>(model->contest())});
     model->showContest();
     model->contest()->getIsCanJoin(type);
     contest::createChongBangView({.model = model->contest(),

@@ -40,9 +40,6 @@ std::string growthOf(const std::string& growth) {
 class SummitView : public ModelScene<SummitViewModel> {
   void create(const SceneParams& params) override {
     gMusic::rePlayBGM("summit");
-    // Bound on every opening: another screen may have bound the framework since.
-    contest::init(model_->contest());
-
     setFlag(PlayerFlag::isPlay, false);
     createMainView();
     if (params["goList"].flag()) openContestList(view(), model_);

@@ -161,7 +161,7 @@ std::optional<std::string> SummitViewModel::mappingEnterUrl() const {
 }
 
 const std::shared_ptr<contest::ContestModel>& SummitViewModel::contest() {
-  if (!contest_) contest_ = gFunc::getModel<contest::ContestModel>("active.multiNewListRankView");
+  if (!contest_) contest_ = contest::newModel();
   return contest_;
 }
 

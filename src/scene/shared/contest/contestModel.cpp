@@ -1,19 +1,24 @@
 #include "scene/shared/contest/contestModel.hpp"
 
-#include "util/context.hpp"
+#include "gamelib/navigation/viewModel.hpp"
 
 namespace contest {
 namespace {
 
-struct Binding {
-  std::shared_ptr<ContestModel> model;
-};
+std::shared_ptr<ViewModel> newListModel() { return gFunc::getModel("active.multiNewListRankView"); }
 
 }  // namespace
 
-void init(std::shared_ptr<ContestModel> model) { state<Binding>().model = std::move(model); }
+std::shared_ptr<ContestModel> newModel() { return std::dynamic_pointer_cast<ContestModel>(newListModel()); }
 
-std::shared_ptr<ContestModel> model() { return state<Binding>().model; }
+void enterAlone(int activeType, Fn<void(std::shared_ptr<ContestModel>)> entered) {
+  const std::shared_ptr<ViewModel> list = newListModel();
+  const std::shared_ptr<ContestModel> contest = std::dynamic_pointer_cast<ContestModel>(list);
+  if (!contest) return entered(nullptr);
+  list->reqEnter({}, [contest, activeType, entered](const Value&) {
+    contest->reqEnterMultiRank(activeType, [contest, entered] { entered(contest); });
+  });
+}
 
 std::string getWinName(const ContestModel& model) {
   return model.data.rankList.empty() ? "" : model.data.rankList.front().name;

@@ -110,11 +110,11 @@ class ContestModel : public phaseStrip::AwardState {
   virtual void reqVote(int activeType, int64_t allianceID, int64_t mvpUserID, Voted done) = 0;
 };
 
-// The model of the contest last entered, for the yamen contest's scene, which the list and the summit open
-// over it.
-void init(std::shared_ptr<ContestModel> model);
-// Null before `init`.
-std::shared_ptr<ContestModel> model();
+// A fresh model of the contests, as the list's scene registers it; null where none is registered.
+std::shared_ptr<ContestModel> newModel();
+// For a contest's screen opened without a model handed over: a fresh one, with the list's entry and the
+// contest's own in, as the list would have left it; `entered` hears null where there is no model.
+void enterAlone(int activeType, Fn<void(std::shared_ptr<ContestModel>)> entered);
 // The leader of the model's rank list; empty when there is none.
 std::string getWinName(const ContestModel& model);
 

@@ -20,5 +20,18 @@ TEST_F(Entry, AnOpeningWithoutARequestMapsItsAnswerForTheContestItNames) {
           expect no text "衙门分数≤0即淘汰且无法继续战斗")walk");
 }
 
+// Opened alone, as nothing hands it a contest, the scene enters one itself before its own entry, and the
+// first details are that contest's.
+TEST_F(Entry, AnOpeningAloneEntersItsContestFirst) {
+  walk(R"walk(login
+          open active.newAreaYamenView {"activeType": 409}
+          wait 1500
+          expect sent 200200
+          expect sent 090101_GC {"rankType": 409}
+          expect sent 090000_GC {"rankType": 409}
+          expect text "活动详情"
+          expect text "多区跨服衙门争霸赛")walk");
+}
+
 }  // namespace
 }  // namespace newAreaYamen

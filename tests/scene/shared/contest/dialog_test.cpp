@@ -1,5 +1,7 @@
 #include "drive/screen.hpp"
 #include "model/userModel.hpp"
+#include "platform/scenes/sceneManager.hpp"
+#include "scene/active/multiNewListRank/multiNewListRankViewModel.hpp"
 #include "scene/shared/contest/details.hpp"
 #include "support/gameTest.hpp"
 
@@ -9,7 +11,13 @@ using namespace contest;
 
 class DetailsDialog : public GameTest {
  protected:
-  DetailsDialog() { walk("login\nopen active.multiNewListRankView"); }
+  DetailsDialog() {
+    walk("login\nopen active.multiNewListRankView");
+    // The very model that the list was opened with, held as its own panels hold it.
+    list = std::dynamic_pointer_cast<MultiNewListRankViewModel>(sceneManager().currentModel());
+  }
+
+  std::shared_ptr<ContestModel> model() const { return list; }
 
   void open(int smallType, int isPlayer, int areaRank = 2) {
     dialog.removeSelf();
@@ -22,6 +30,7 @@ class DetailsDialog : public GameTest {
     walk("wait 100");
   }
 
+  std::shared_ptr<MultiNewListRankViewModel> list;
   Node dialog;
   int closings = 0;
 };

@@ -3,6 +3,8 @@
 #include "drive/screen.hpp"
 #include "gamelib/dialogs/backKey.hpp"
 #include "model/userModel.hpp"
+#include "platform/scenes/sceneManager.hpp"
+#include "scene/active/multiNewListRank/multiNewListRankViewModel.hpp"
 #include "scene/shared/contest/mainScreen.hpp"
 #include "scene/shared/contest/rankLists.hpp"
 #include "scene/shared/contest/rankPanels.hpp"
@@ -17,8 +19,12 @@ class ContestLists : public GameTest {
  protected:
   ContestLists() {
     walk("login\nopen active.multiNewListRankView");
+    // The very model that the list was opened with, held as its own panels hold it.
+    list = std::dynamic_pointer_cast<MultiNewListRankViewModel>(sceneManager().currentModel());
     holder = newGroup();
   }
+
+  std::shared_ptr<ContestModel> model() const { return list; }
 
   void enter(int smallType) {
     model()->reqEnterMultiRank(smallType, [this, smallType] {
@@ -48,6 +54,7 @@ class ContestLists : public GameTest {
     return stringUtil::join(cells, " ");
   }
 
+  std::shared_ptr<MultiNewListRankViewModel> list;
   Node holder;
   Callback onSummitClosed;  // for the screens of summit contests
 };
