@@ -1,7 +1,7 @@
 #include "scene/active/country/screens/myFief.hpp"
 
-#include "gamelib/portraits/playerFigure.hpp"
 #include "gamelib/navigation/bound.hpp"
+#include "gamelib/portraits/playerFigure.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
 #include "platform/time/sequence.hpp"
@@ -51,7 +51,8 @@ cui::Bindings tabBindings(const CountryViewModel& model, int64_t memberCap) {
   const auto hasMonarch = [&fief] { return fief.myQufu != 0; };
   return {
       {"name", [&fief] { return fief.name; }},
-      {"leader", [&fief, hasMonarch] { return hasMonarch() ? "君主：" + fief.leaderName : defaultFiefCaption; }},
+      {"leader",
+       [&fief, hasMonarch] { return hasMonarch() ? "君主：" + fief.leaderName : defaultFiefCaption; }},
       {"hasMonarch", hasMonarch},
       {"server", [&fief] { return gFunc::getPlatString(fief.myQufu); }},
       {"members",

@@ -57,7 +57,9 @@ class WelfarePanel {
       return getLevelNum(model.config, kind, level() + above, true);
     };
     const auto isTop = [at] { return at(1).value == -1; };
-    const auto effect = [&model, kind](double value) { return withValue(getTextActive(model.config, kind).fief, value); };
+    const auto effect = [&model, kind](double value) {
+      return withValue(getTextActive(model.config, kind).fief, value);
+    };
     return {{"caption", [&model, kind] { return getTextActive(model.config, kind).caption; }},
             {"level", level},
             {"now", [at, effect] { return effect(at(0).value); }},
