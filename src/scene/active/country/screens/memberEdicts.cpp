@@ -13,7 +13,6 @@
 #include "scene/active/country/screens/edictBanner.hpp"
 #include "scene/active/country/screens/notices.hpp"
 #include "scene/active/country/screens/unrollScroll.hpp"
-#include "tools/markup.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
