@@ -53,20 +53,21 @@ class WelfarePanel {
   cui::Bindings rowBindings(int kind) const {
     const CountryViewModel& model = model_;
     const auto level = [&model, kind] { return model.countryInfo.levelOf(kind); };
-    const auto at = [&model, kind, level](int above) {
+    const auto levelAt = [&model, kind, level](int above) {
       return getLevelNum(model.config, kind, level() + above, true);
     };
-    const auto isTop = [at] { return at(1).value == -1; };
+    const auto isTop = [levelAt] { return levelAt(1).value == -1; };
     const auto effect = [&model, kind](double value) {
       return withValue(getTextActive(model.config, kind).fief, value);
     };
-    return {{"caption", [&model, kind] { return getTextActive(model.config, kind).caption; }},
-            {"level", level},
-            {"now", [at, effect] { return effect(at(0).value); }},
-            {"next", [at, isTop, effect] { return isTop() ? std::string("无") : effect(at(1).value); }},
-            {"price", [at] { return at(1).price; }},
-            {"isTop", isTop},
-            {"hasNext", [isTop] { return !isTop(); }}};
+    return {
+        {"caption", [&model, kind] { return getTextActive(model.config, kind).caption; }},
+        {"level", level},
+        {"now", [levelAt, effect] { return effect(levelAt(0).value); }},
+        {"next", [levelAt, isTop, effect] { return isTop() ? std::string("无") : effect(levelAt(1).value); }},
+        {"price", [levelAt] { return levelAt(1).price; }},
+        {"isTop", isTop},
+        {"hasNext", [isTop] { return !isTop(); }}};
   }
 
   void upgrade(int kind) {
