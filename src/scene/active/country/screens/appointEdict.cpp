@@ -22,13 +22,15 @@ void fillEdict(Prefab edict, const CountryViewModel& model, const EdictOptions& 
   const int64_t area = options.qufu.value_or(runtimeData::data().areaType);
   edict["_gFigure"].add(userModel::createBody(look));
   edict["_gFigure"].setMaskPose({.y = maskDrop});
-  edict["_txtOld"].setText(model.officials.getIdInfo(model.config, options.old).name + "    ");
-  edict["_txtNew"].setText(model.officials.getIdInfo(model.config, options.ID).name);
-  edict["_txtName"].setText(name);
-  edict["_txtArea"].setText("（" + gFunc::getPlatString(area) + "）");
+  const auto postName = [&model](int post) { return model.officials.getIdInfo(model.config, post).name; };
+  edict.bind({{"old", [postName, post = options.old] { return postName(post); }},
+              {"new", [postName, post = options.ID] { return postName(post); }},
+              {"name", [name] { return name; }},
+              {"area", [area] { return gFunc::getPlatString(area); }},
+              {"title", [&model, post = options.ID] {
+                 return model.officials.officialChangeName(model.config, post);
+               }}});
   layout::centerInX(0, 0, {edict["_txtName"], edict["_txtArea"]});
-  edict["_txtDecree"].setText("封 " + name + " 为 " +
-                              model.officials.officialChangeName(model.config, options.ID));
 }
 
 }  // namespace

@@ -105,16 +105,31 @@ void lookUp(OfficialPage& page, Popup search, int64_t area, const Value& userID,
       }));
 }
 
+cui::Bindings cardBindings(const CountryViewModel& model, const LookedUpPlayer& candidate, bool isMonarch,
+                           bool isHeld) {
+  return {
+      {"name", [candidate] { return candidate.name; }},
+      {"area", [candidate] { return gFunc::getPlatString(candidate.key.server); }},
+      {"userID", [candidate] { return candidate.key.userID; }},
+      {"post", [&model, candidate] { return model.officials.getIdInfo(model.config, candidate.post).name; }},
+      {"power", [candidate] { return candidate.power; }},
+      {"contribution", [candidate] { return candidate.contribution; }},
+      {"rank", [candidate] { return candidate.rank > 0 ? concat(candidate.rank) : std::string("暂无排名"); }},
+      {"canAppoint", [isMonarch, isHeld] { return isMonarch && !isHeld; }},
+      {"isHeld", [isHeld] { return isHeld; }}};
+}
+
 void fillRecommendRow(OfficialPage& page, Popup search, Prefab row, const MemberRow& member, int index,
                       int post) {
   row.fill("_txtNum", index);
-  row["_txtName"].setText(member.name);
-  row.fill("_rtxtPost", postName(page.model, member.post));
-  row.fill("_txtGive", member.contribution);
-  row.fill("_txtPower", member.power);
+  const CountryViewModel& model = page.model;
   const bool isHeld = member.post == post;
-  row["_btnLook"].setVisible(!isHeld);
-  row["_txtHeld"].setVisible(isHeld);
+  row.bind({{"name", [member] { return member.name; }},
+            {"post", [&model, member] { return postName(model, member.post); }},
+            {"contribution", [member] { return member.contribution; }},
+            {"power", [member] { return member.power; }},
+            {"isHeld", [isHeld] { return isHeld; }},
+            {"isFree", [isHeld] { return !isHeld; }}});
   gUI::onClick(row["_btnLook"], [&page, search, member, post] {
     textEntry::end();
     lookUp(page, search, member.key.server, Value(member.key.userID), post);
@@ -184,17 +199,8 @@ void showCandidateCard(OfficialPage& page, const CardOptions& options) {
       .add(playerSearch::createFoundFigure(lookOf(candidate.figure)))
       .setScale(figureScale)
       .at(-668 * figureScale / 2, -200);
-  card["_txtName"].setText(candidate.name);
-  card["_txtArea"].setText("（" + gFunc::getPlatString(candidate.key.server) + "）");
+  card.bind(cardBindings(model, candidate, page.isMonarch, candidate.post == options.mbID));
   layout::centerInX(0, 0, {card["_txtName"], card["_txtArea"]});
-  card.fill("_txtUserID", candidate.key.userID);
-  card.fill("_txtPost", model.officials.getIdInfo(model.config, candidate.post).name);
-  card.fill("_txtPower", candidate.power);
-  card.fill("_txtGive", candidate.contribution);
-  card.fill("_txtRank", candidate.rank > 0 ? concat(candidate.rank) : std::string("暂无排名"));
-  const bool isHeld = candidate.post == options.mbID;
-  card["_btnAppoint"].setVisible(page.isMonarch && !isHeld);
-  card["_txtHeld"].setVisible(isHeld);
   const Popup popup = dialog.popup;
   gUI::onClick(card["_btnAppoint"], [&page, popup, candidate, options] {
     if (options.isOK && options.mbID > 0) {

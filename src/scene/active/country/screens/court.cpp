@@ -3,6 +3,7 @@
 #include "cUI/press.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "platform/display/image.hpp"
 #include "platform/time/sequence.hpp"
@@ -15,7 +16,6 @@
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/layout.hpp"
-#include "tools/markup.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
@@ -59,12 +59,13 @@ class CourtScreen {
   void build() {
     const Prefab main = court_.main;
     main["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, ruleExtract(model_.config)));
-    model_.onChange(main, Topic::renamed, [this] { refreshBaseInfo(); });
+    bindToModel(model_, main, headerBindings());
+    model_.onChange(main, Topic::renamed, [this] { writeWealth(); });
     model_.onChange(main, Topic::edictSettled, [this] {
-      if (model_.wasJudged) refreshBaseInfo();
+      if (model_.wasJudged) writeWealth();
       playWealthGain(model_.tAffairEndInfo.wealth);
     });
-    refreshBaseInfo();
+    writeWealth();
     writeCount();
     regain();
     main.every(1000ms, [this] { regain(); });
@@ -75,13 +76,18 @@ class CourtScreen {
   }
 
  private:
-  void refreshBaseInfo() {
+  cui::Bindings headerBindings() const {
     const OwnFief& fief = model_.countryInfo;
-    court_.main["_txtTitle"].setText(fief.name);
-    court_.main.fill("_txtMembers", fief.pNum, fief.maxpNum);
-    court_.main["_txtWealth"].setText(fief.wealth);
+    return {{"fief", [&fief] { return fief.name; }},
+            {"members", [&fief] { return fief.pNum; }},
+            {"memberCap", [&fief] { return fief.maxpNum; }}};
+  }
+
+  // The wealth counts up from what it showed as an edict's tribute comes in, so it is written apart.
+  void writeWealth() {
+    court_.main["_txtWealth"].setText(model_.countryInfo.wealth);
     layout::centerInX(0, {court_.main["_txtWealthLabel"], court_.main["_txtWealth"]});
-    shownWealth_ = fief.wealth;
+    shownWealth_ = model_.countryInfo.wealth;
   }
 
   void regain() {
@@ -92,7 +98,10 @@ class CourtScreen {
 
   // What the court redraws as its panels close.
   Callback redrawsHeader() {
-    return court_.main.whileAlive([this] { refreshBaseInfo(); });
+    return court_.main.whileAlive([this] {
+      court_.main.update();
+      writeWealth();
+    });
   }
   Callback rebuildsFigures() {
     return court_.main.whileAlive([this] { buildCourt(); });
@@ -142,9 +151,7 @@ class CourtScreen {
   }
 
   void welcome(Prefab steward) {
-    steward["_rtxtWelcome"].as<cui::RichText>().setText(
-        markup::format("恭迎君主！<text color = '6cff00'>{1}</text>的大臣们已恭候多时，请君主颁布圣旨。",
-                       model_.countryInfo.name));
+    steward.bind({{"fief", [this] { return model_.countryInfo.name; }}});
     animations::popIn(steward["_gBubble"]);
     steward["_gBubble"].after(5000ms,
                               [bubble = steward["_gBubble"]] { bubble.to({.time = 500ms, .alpha = 0}); });

@@ -1,6 +1,7 @@
 #include "scene/active/country/screens/edictPanels.hpp"
 
 #include "gamelib/dialogs/boxDialog.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/portraits/propIcons.hpp"
 #include "gamelib/widgets/slider.hpp"
 #include "platform/display/image.hpp"
@@ -58,6 +59,33 @@ class IssueForm {
   cui::Slider slider_;
 };
 
+int64_t edictEnd(const CountryViewModel& model, int kind) {
+  const auto state = model.getEventStatus(kind).second;
+  return state ? state->endTime : 0;
+}
+
+cui::Bindings progressBindings(const CountryViewModel& model, int kind) {
+  const int64_t end = edictEnd(model, kind);
+  const auto left = [end] { return end - timelib::getCurTime(); };
+  return {{"kindArt", [kind] { return concat("eventType/bg", kind, ".png"); }},
+          {"post",
+           [&model, kind] {
+             const std::string custom = model.officials.officialChangeName(model.config, kind);
+             return custom.empty() ? getFourName(model.config, kind) : custom;
+           }},
+          {"amount", [kind] { return getText(kind).amount; }},
+          {"answered", [&model] { return model.eventSinglePage.count; }},
+          {"members", [&model] { return model.countryInfo.pNum; }},
+          {"tribute", [kind] { return getText(kind).answer; }},
+          {"owed",
+           [&model, kind] {
+             return numlib::Y(static_cast<double>(model.perWealth[static_cast<size_t>(kind - 1)]));
+           }},
+          {"left", [left] { return timelib::format(std::max<int64_t>(left(), 0)); }},
+          {"isRunning", [left] { return left() > 0; }},
+          {"hasEnded", [left] { return left() <= 0; }}};
+}
+
 }  // namespace
 
 void showIssueEdict(Court& court, int kind, Callback onClose) {
@@ -104,34 +132,19 @@ void showEdictProgress(Court& court, int kind, Callback onClose) {
                       }});
   const Prefab panel = popup.add(courtPiece("createEdictProgress")).as<Prefab>();
   popup.closeWith(panel["_btnClose"]);
-  panel["_imgBg"].as<Image>().setPicture(concat("assets/image/scene/country/eventType/bg", kind, ".png"));
-  const std::string custom = model.officials.officialChangeName(model.config, kind);
-  panel["_txtPost"].setText(custom.empty() ? getFourName(model.config, kind) : custom);
-  panel["_txtLine"].setText(getText(kind).amount);
   const int64_t owed = model.perWealth[static_cast<size_t>(kind - 1)];
-  const auto count = [panel, &model] {
-    panel["_txtCount"].setText(concat(model.eventSinglePage.count, "/", model.countryInfo.pNum));
-  };
-  count();
-  panel["_txtTribute"].setText(getText(kind).answer + "：");
-  panel["_txtTributeValue"].setText(numlib::Y(static_cast<double>(owed)));
-  const int64_t end = model.getEventStatus(kind).second ? model.getEventStatus(kind).second->endTime : 0;
-  const auto tick = [panel, end] {
-    const int64_t left = end - timelib::getCurTime();
-    if (left > 0) return void(panel["_txtLeft"].setText(timelib::format(left)));
-    panel["_txtLeft"].setText("已结束").setFillColor(Color::hex(0xff1414));
-  };
-  tick();
-  if (end > timelib::getCurTime()) panel.every(1000ms, tick);
+  panel.bind(progressBindings(model, kind));
+  const auto redraw = [panel] { panel.update(); };
+  if (edictEnd(model, kind) > timelib::getCurTime()) panel.every(1000ms, redraw);
   createPagedList(panel["_gList"], model.eventSinglePage,
                   {.scroW = 460,
                    .scroH = 275,
                    .refresh =
-                       [&model, kind, count](int page, Callback append) {
+                       [&model, kind, redraw](int page, Callback append) {
                          model.reqEventSingle(
                              kind, page,
-                             [count, append] {
-                               count();
+                             [redraw, append] {
+                               redraw();
                                append();
                              },
                              [] {});

@@ -6,7 +6,6 @@
 #include "scene/active/country/model/courtRules.hpp"
 #include "scene/active/country/screens/pagedList.hpp"
 #include "tools/animations.hpp"
-#include "tools/markup.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
@@ -47,21 +46,17 @@ void showEdictResult(Court& court, int kind, Callback onClose) {
   const Prefab panel = popup.add(courtPiece("createEdictResult")).as<Prefab>();
   popup.closeWith(panel["_btnClose"], onClose);
   const bool isRefused = end.refused > 0;
-  if (isRefused) {
-    panel["_rtxtPaid"].as<cui::RichText>().setText(markup::format(
-        "本次{1}位成员前来上贡获得<text color = '6cff00'>领地财富+{2}</text>", end.paid, end.wealth));
-    panel["_rtxtRefused"].as<cui::RichText>().setText(markup::format(
-        "另<text color = 'df320a'>{1}位成员抗旨不尊</text>，未前来上贡，请君主定夺", end.refused));
-  } else {
-    panel["_rtxtPaid"].as<cui::RichText>().setText(markup::format(
-        "本次政令颁布所有大人皆前来上贡\n获得<text color = '00fe12'>领地财富+{1}</text>", end.wealth));
-  }
+  panel.bind({{"paid", [end] { return end.paid; }},
+              {"refused", [end] { return end.refused; }},
+              {"wealth", [end] { return end.wealth; }},
+              {"isRefused", [isRefused] { return isRefused; }},
+              {"isAllPaid", [isRefused] { return !isRefused; }}});
   const std::vector<Choice> choices = choicesFor(model.config, isRefused);
   for (size_t at = 0; at < choices.size(); ++at) {
     const Prefab row = panel["_gChoices"].add(courtPiece("createChoice")).as<Prefab>();
     row.at(0, static_cast<double>(at) * choiceGap + (isRefused ? 0 : 60));
-    row["_txtTitle"].setText(choices[at].title);
-    row["_txtDesc"].setText(choices[at].description);
+    row.bind({{"title", [choice = choices[at]] { return choice.title; }},
+              {"description", [choice = choices[at]] { return choice.description; }}});
     const int handleType = isRefused ? static_cast<int>(at) + 1 : edictAcknowledged;
     gUI::onClick(
         row["_imgRow"], [&model, view = court.view, popup, kind, handleType, onClose, gained = end.wealth] {
@@ -83,11 +78,8 @@ void showOfflineReport(Court& court) {
                       }});
   const Prefab panel = popup.add(courtPiece("createOfflineReport")).as<Prefab>();
   popup.closeWith(panel["_btnClose"]);
-  const auto heading = [panel, &model] {
-    panel["_rtxtHead"].as<cui::RichText>().setText(markup::format(
-        "君主离线期间，共有<text color = '0ded3c'>{1}</text>位成员前来接旨", model.eventSinglePage.count));
-  };
-  heading();
+  panel.bind({{"answered", [&model] { return model.eventSinglePage.count; }}});
+  const auto heading = [panel] { panel.update(); };
   createPagedList(panel["_gList"], model.eventSinglePage,
                   {.scroW = 550,
                    .scroH = 380,

@@ -86,18 +86,12 @@ class Board {
       : tab_(tab), screen_(screen), model_(model), toMyFief_(std::move(toMyFief)) {}
 
   void build() {
-    const auto own = model_.textRank();
-    tab_.fill("_txtOwnName", own.name);
-    tab_.fill("_txtOwnLeader", own.leader);
-    tab_.fill("_txtOwnMembers", own.members);
-    const Value& footnote = model_.config.base[12];
-    tab_["_txtBoardFootnote"].setVisible(footnote.isPresent()).setText(footnote.text());
+    tab_.bind(ownBindings());
     const cui::RowList list = tab_.list("_listFiefs");
     scroll_ = list.view();
     list.setFuncAndRow({.rowNum = static_cast<int>(model_.fiefs.size()) + 1,
                         .rowHeight = rowHeight,
                         .createItemFunc = [this](Node row, int index) { fillRow(row, index); }});
-    writeOwnRank();
     scroll_.onScroll([this](auto&&...) { startBubbles(); });
     const auto ownRow = std::ranges::find(model_.fiefs, model_.MyranSata.countryID, &FiefRow::id);
     if (ownRow != model_.fiefs.end()) {
@@ -133,9 +127,19 @@ class Board {
         .play([this, id] { speaking_.erase(id); });
   }
 
-  void writeOwnRank() const {
-    const auto& rank = model_.countryInfo.myRank;
-    tab_.fill("_txtOwnRank", rank ? concat(*rank) : "10000+");
+  // The own fief's line under the list; its rank is known once its row has been built.
+  cui::Bindings ownBindings() const {
+    const CountryViewModel& model = model_;
+    return {{"ownName", [&model] { return model.textRank().name; }},
+            {"ownLeader", [&model] { return model.textRank().leader; }},
+            {"ownMembers", [&model] { return model.textRank().members; }},
+            {"ownRank",
+             [&model] {
+               const auto& rank = model.countryInfo.myRank;
+               return rank ? concat(*rank) : std::string("10000+");
+             }},
+            {"footnote", [&model] { return model.config.base[12].text(); }},
+            {"hasFootnote", [&model] { return model.config.base[12].isPresent(); }}};
   }
 
   void fillRow(Node row, int index) {
@@ -145,32 +149,46 @@ class Board {
     const bool isOwn = fief.id == model_.MyranSata.countryID;
     const Prefab item = row.add(fabs().create("createFiefRow"));
     speaking_.erase(fief.id);
-    if (const std::string said = model_.declarationOf(fief.id); !said.empty()) {
-      item["_txtRowBubble"].setText(said);
+    item.bind(rowBindings(fief, rank));
+    if (!model_.declarationOf(fief.id).empty()) {
       bubbles_[rank] = item["_gRowBubble"];
       // Rows come as they come into sight, so each may start the check.
       startBubbles();
     }
     if (isOwn) markOwn(item);
-    item["_txtFiefName"].setText(fief.name).setFillColor(isOwn ? ownColor : otherColor);
+    item["_txtFiefName"].setFillColor(isOwn ? ownColor : otherColor);
     item["_gPortrait"].add(userModel::createHalfBody(
         {.look = {
              .figureID = fief.figure[1].asInt(1), .officeLV = fief.figure[2].asInt(1), .fashionID = 888}}));
-    item.fill("_txtMonarch", fief.leaderName, gFunc::getPlatString(fief.leaderServer));
-    item.fill("_txtRank", rank);
-    item.fill("_txtMembers", shownMembers(fief), capOf(model_, fief));
-    const auto lines = getTextActiveInfo(model_.config, fief.welfare);
-    item.fill("_txtWelfare", lines.empty() ? "无" : "1." + lines.front());
-    const Node more = item["_txtSeeMore"].setVisible(lines.size() > 1);
-    gUI::onClick(more, [this, &fief] { showSeeMore(screen_, model_, fief); });
+    gUI::onClick(item["_txtSeeMore"], [this, &fief] { showSeeMore(screen_, model_, fief); });
     if (isOwn) {
       model_.noteOwnRank(rank);
-      writeOwnRank();
+      tab_.update();
     }
-    item["_imgJoined"].setVisible(isOwn);
-    item["_imgMonarchOnly"].setVisible(!isOwn && model_.activeType == ownFief);
-    const Node change = item["_btnChange"].setVisible(!isOwn && model_.activeType != ownFief);
-    gUI::onClick(change, [this, &fief] { tryChange(fief); });
+    gUI::onClick(item["_btnChange"], [this, &fief] { tryChange(fief); });
+  }
+
+  cui::Bindings rowBindings(const FiefRow& fief, int rank) const {
+    const CountryViewModel& model = model_;
+    const auto isOwn = [&model, &fief] { return fief.id == model.MyranSata.countryID; };
+    const auto isMonarch = [&model] { return model.activeType == ownFief; };
+    const auto welfare = [&model, &fief] { return getTextActiveInfo(model.config, fief.welfare); };
+    return {{"said", [&model, &fief] { return model.declarationOf(fief.id); }},
+            {"name", [&fief] { return fief.name; }},
+            {"monarch", [&fief] { return fief.leaderName; }},
+            {"server", [&fief] { return gFunc::getPlatString(fief.leaderServer); }},
+            {"rank", [rank] { return rank; }},
+            {"members", [this, &fief] { return shownMembers(fief); }},
+            {"cap", [&model, &fief] { return capOf(model, fief); }},
+            {"welfare",
+             [welfare] {
+               const auto lines = welfare();
+               return lines.empty() ? std::string("无") : "1." + lines.front();
+             }},
+            {"hasMore", [welfare] { return welfare().size() > 1; }},
+            {"isOwn", isOwn},
+            {"isMonarchOnly", [isOwn, isMonarch] { return !isOwn() && isMonarch(); }},
+            {"canChange", [isOwn, isMonarch] { return !isOwn() && !isMonarch(); }}};
   }
 
   void fillDefaultCard(Node row) const {
@@ -180,7 +198,7 @@ class Board {
     card["_txtFiefName"].setFillColor(isOwn ? ownColor : otherColor);
     card["_gPortrait"].add(
         userModel::createHalfBody({.look = {.figureID = 10888, .officeLV = 1, .fashionID = 888}}));
-    card.fill("_txtMembers", model_.config.at(5));
+    card.bind({{"members", [this] { return model_.config.at(5); }}});
   }
 
   // The counts of the last change stand in for the list's own.

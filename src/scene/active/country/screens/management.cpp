@@ -3,6 +3,7 @@
 #include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/widgets/rename.hpp"
 #include "scene/active/country/screens/memberList.hpp"
 #include "scene/active/country/screens/officialList.hpp"
@@ -16,11 +17,12 @@ namespace {
 constexpr int menuIndex = 8, infoIndex = 9, passwordIndex = 12;
 constexpr int lockedDeclaration = 5;
 
-void refreshRows(Prefab info, const OwnFief& fief) {
-  info["_txtName"].setText(fief.name);
-  info["_txtLeader"].setText(fief.leaderName);
-  info["_txtMembers"].setText(concat(fief.pNum, "/", fief.maxpNum));
-  info["_txtWealth"].setText(fief.wealth);
+cui::Bindings fiefInfoBindings(const OwnFief& fief) {
+  return {{"name", [&fief] { return fief.name; }},
+          {"leader", [&fief] { return fief.leaderName; }},
+          {"members", [&fief] { return fief.pNum; }},
+          {"memberCap", [&fief] { return fief.maxpNum; }},
+          {"wealth", [&fief] { return fief.wealth; }}};
 }
 
 void showFiefInfo(Court& court, Callback onClose) {
@@ -31,8 +33,7 @@ void showFiefInfo(Court& court, Callback onClose) {
        .popup = {.parent = court.main, .backIndex = infoIndex, .onClose = std::move(onClose)}});
   dialog.box.imgBase().hide();
   const Prefab info = dialog.box.add(courtPiece("createFiefInfo")).as<Prefab>();
-  model.onChange(info, Topic::renamed, [info, &model] { refreshRows(info, model.countryInfo); });
-  refreshRows(info, model.countryInfo);
+  bindToModel(model, info, fiefInfoBindings(model.countryInfo));
   const cui::InputField input = info.input("_input");
   input.setHolder(concat("点击编辑文本，", model.config.manifestoLen, "字以内"));
   input.setText(model.countryInfo.declaration);

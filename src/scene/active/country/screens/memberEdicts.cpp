@@ -13,7 +13,6 @@
 #include "scene/active/country/screens/edictBanner.hpp"
 #include "scene/active/country/screens/notices.hpp"
 #include "scene/active/country/screens/unrollScroll.hpp"
-#include "tools/markup.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
@@ -57,6 +56,24 @@ class MemberEdictScreen {
                                              : gUI::getFormatProRessName(Award::from(task->second.format));
   }
 
+  // The kind's art is named by its number.
+  cui::Bindings cardBindings(const MemberEdict& row) const {
+    return {{"kindArt", [row] { return concat("eventType/image", row.kind, ".png"); }},
+            {"tipArt", [row] { return concat("eventType/tip", row.kind, ".png"); }},
+            {"resource", [this, row] { return resourceName(row.kind); }},
+            {"amount", [row] { return numlib::YW(static_cast<double>(row.amount)); }}};
+  }
+
+  cui::Bindings scrollBindings(const MemberEdict& row) const {
+    return {{"monarch", [this] { return monarch(); }},
+            {"body",
+             [this, row] {
+               return "\t\t\t\t\t\t" + (row.text.empty() ? model_.config.declarationTxt : row.text);
+             }},
+            {"resource", [this, row] { return resourceName(row.kind); }},
+            {"amount", [row] { return row.amount; }}};
+  }
+
   void buildBoard() {
     const Popup board = gUI::openPopup({.parent = group_,
                                         .backIndex = boardIndex,
@@ -69,10 +86,7 @@ class MemberEdictScreen {
     board_ = board.add(courtPiece("createEdictBoard")).as<Prefab>();
     board.closeWith(board_["_btnClose"]);
     board.onMaskTap([] {}, false);
-    board_["_rtxtTitle"].as<cui::RichText>().setText(
-        markup::format("<text color = 'FFF1DF'>圣上</text><text color = 'FFE958'>{1}</text><text color = "
-                       "'FFF1DF'>有旨，众臣民接旨！</text>",
-                       monarch()));
+    board_.bind({{"monarch", [this] { return monarch(); }}});
     model_.onChange(board_, Topic::memberEdicts, [this] { refreshAffairFun(); });
     refreshAffairFun();
     if (model_.tIsExistInfo.isUnseen && model_.tIsExistInfo.post > 0) {
@@ -91,15 +105,9 @@ class MemberEdictScreen {
     for (const MemberEdict& row : model_.tCivilian.rows) {
       if (row.endTime <= now) continue;
       const Prefab card = scroll.add(courtPiece("createEdictCard")).as<Prefab>();
-      card["_imgKind"].as<Image>().setPicture(
-          concat("assets/image/scene/country/eventType/image", row.kind, ".png"));
-      card["_imgTip"].as<Image>().setPicture(
-          concat("assets/image/scene/country/eventType/tip", row.kind, ".png"));
+      card.bind(cardBindings(row));
       card.at(5, top - cardTop);
       top += cardHeight + cardGap;
-      card["_rtxtDue"].as<cui::RichText>().setText(
-          markup::format("<text color = 'cac9c8'>需缴纳{1}：</text><text color = '6cff00'>{2}</text>",
-                         resourceName(row.kind), numlib::YW(static_cast<double>(row.amount))));
       gUI::onClick(card["_btnAccept/btn"], [this, row] { showEdictScroll(row); });
       board_["_txtNone"].hide();
       cards.emplace_back(card, row);
@@ -136,19 +144,7 @@ class MemberEdictScreen {
     const Prefab scroll = popup.add(courtPiece("createMemberScroll")).as<Prefab>();
     popup.closeWith(scroll["_btnClose"]);
     popup.onMaskTap([] {}, false);
-    const std::string resource = resourceName(row.kind);
-    scroll["_rtxtHead"].as<cui::RichText>().setText(
-        markup::format("<text color = '202020'>奉君主</text><text color = '2dbf00'>{1}</text><text color = "
-                       "'202020'>旨意：</text>",
-                       monarch()));
-    scroll["_txtBody"].setText("\t\t\t\t\t\t" + (row.text.empty() ? model_.config.declarationTxt : row.text));
-    scroll["_rtxtTerm"].as<cui::RichText>().setText(
-        markup::format("<text color = '000000'>接旨条件：</text><text color = '6cff00'> 需上贡{1}×{2}</text>",
-                       resource, row.amount));
-    scroll["_rtxtAsk"].as<cui::RichText>().setText(
-        markup::format("<text color = 'ececeb'>大人是否上贡</text><text color = '6cff00'>{1}×{2}</text><text "
-                       "color = 'ececeb'>并接旨？</text>",
-                       resource, row.amount));
+    scroll.bind(scrollBindings(row));
     const Node answer = scroll["_gAnswer"];
     const Node close = scroll["_btnClose"];
     close.hide();

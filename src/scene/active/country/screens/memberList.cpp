@@ -12,7 +12,6 @@
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/country/model/countryViewModel.hpp"
 #include "tools/animations.hpp"
-#include "tools/markup.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
@@ -40,20 +39,18 @@ class MemberList {
         });
   }
 
-  void fillBar() {
-    const std::string nick = userModel::data().nickName;
-    content_.fill("_rtxtNick", nick);
-    if (isMonarch_) {
-      content_["_rtxtRight"].as<cui::RichText>().setText(
-          markup::format("<text color = 'e8e2a6'>{1}</text>的君主", model_.countryInfo.name));
-      return;
-    }
-    content_["_rtxtRight"].as<cui::RichText>().setText(
-        markup::format("贡献：<text color = '5cb922'>{1}</text>", model_.memberPlayerInfo.first));
-    for (const char* tag : {"_rtxtNick", "_rtxtRight"}) content_[tag].moveBy(0, -20);
-    content_.fill("_rtxtRank", model_.memberPlayerInfo.second).show();
-    content_.fill("_rtxtPost", model_.officials.officialChangeName(model_.config, model_.tIsExistInfo.post))
-        .show();
+  // The player's own line; a member's has two rows, the monarch's one.
+  cui::Bindings barBindings() const {
+    const CountryViewModel& model = model_;
+    const bool isMonarch = isMonarch_;
+    return {{"nick", [] { return userModel::data().nickName; }},
+            {"fief", [&model] { return model.countryInfo.name; }},
+            {"contribution", [&model] { return model.memberPlayerInfo.first; }},
+            {"rank", [&model] { return model.memberPlayerInfo.second; }},
+            {"post",
+             [&model] { return model.officials.officialChangeName(model.config, model.tIsExistInfo.post); }},
+            {"isMonarch", [isMonarch] { return isMonarch; }},
+            {"isMember", [isMonarch] { return !isMonarch; }}};
   }
 
   void buildPicker() {
@@ -94,21 +91,28 @@ class MemberList {
     content_["_gDrop"].hide();
   }
 
+  cui::Bindings rowBindings(const MemberRow& member, int rank) const {
+    const CountryViewModel& model = model_;
+    const bool isHome = member.key.server == model.countryInfo.myQufu;
+    const bool isMonarch = isMonarch_;
+    return {{"rank", [rank] { return rank; }},
+            {"name", [member] { return member.name; }},
+            {"server", [member] { return gFunc::getPlatString(member.key.server); }},
+            {"isHome", [isHome] { return isHome; }},
+            {"isAway", [isHome] { return !isHome; }},
+            {"post", [&model, member] { return model.officials.getIdInfo(model.config, member.post).name; }},
+            {"contribution", [member] { return member.contribution; }},
+            {"power", [member] { return numlib::Y(static_cast<double>(member.power)); }},
+            {"canKick", [isMonarch] { return isMonarch; }}};
+  }
+
   void fillRow(Prefab row, const MemberRow& member, int rank) {
-    row.fill("_txtRank", rank);
-    const bool isHome = member.key.server == model_.countryInfo.myQufu;
-    row["_rtxtName"].as<cui::RichText>().setText(
-        markup::format("<text color = 'FFA000'>{1}</text><text color = '{2}'>({3})</text>", member.name,
-                       isHome ? "6cff00" : "FFF1DF", gFunc::getPlatString(member.key.server)));
-    row.fill("_rtxtPost", model_.officials.getIdInfo(model_.config, member.post).name);
-    row.fill("_txtGive", member.contribution);
-    row.fill("_txtPower", numlib::Y(static_cast<double>(member.power)));
+    row.bind(rowBindings(member, rank));
     gUI::onClick(row["_btnLook"], [this, member] {
       gUI::playerInfo({.userID = member.key.userID, .area = member.key.server, .parent = popup_.content()});
     });
     if (!isMonarch_) return;
     row["_btnLook"].moveBy(0, -35);
-    row["_btnKick"].show();
     gUI::onClick(row["_btnKick"], [this, row, member] { confirmKick(row, member); });
   }
 
@@ -150,7 +154,9 @@ void showMemberList(Node parent, CountryViewModel& model, int64_t memberCap) {
   content["_txtNone"].setVisible(isEmpty);
   content["_gPicker"].setVisible(!isEmpty);
   if (!isEmpty) list.buildPicker();
-  list.fillBar();
+  content.bind(list.barBindings());
+  // A member's own line stands higher, above his rank and post.
+  if (model.activeType != ownFief) content["_rtxtNick"].moveBy(0, -20);
   model.onChange(content, Topic::members, [&list] { list.refresh(); });
   list.refresh();
 }

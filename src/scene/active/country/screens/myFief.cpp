@@ -1,5 +1,6 @@
 #include "scene/active/country/screens/myFief.hpp"
 
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
@@ -45,27 +46,36 @@ void wireRosters(Prefab tab, CountryViewModel& model, int64_t memberCap) {
   });
 }
 
+cui::Bindings tabBindings(const CountryViewModel& model, int64_t memberCap) {
+  const OwnFief& fief = model.countryInfo;
+  const auto hasMonarch = [&fief] { return fief.myQufu != 0; };
+  return {
+      {"name", [&fief] { return fief.name; }},
+      {"leader",
+       [&fief, hasMonarch] { return hasMonarch() ? "君主：" + fief.leaderName : defaultFiefCaption; }},
+      {"hasMonarch", hasMonarch},
+      {"server", [&fief] { return gFunc::getPlatString(fief.myQufu); }},
+      {"members",
+       [&model, &fief, memberCap] {
+         const bool isDefault = userModel::data().countryData.countryID == 0;
+         return isDefault ? concat(model.config.at(5)) : concat(fief.pNum, "/", memberCap);
+       }},
+      {"wealth", [&fief] { return numlib::Y(static_cast<double>(fief.wealth)); }},
+      {"welfare", [&model, &fief] { return welfareText(getTextActiveInfo(model.config, fief.activeInfo)); }},
+      {"footnote", [&model] { return model.config.base[12].text(); }},
+      {"hasFootnote", [&model] { return model.config.base[12].isPresent(); }}};
+}
+
 }  // namespace
 
 void createMyCountryTab(Node content, CountryViewModel& model) {
-  const int64_t ownID = userModel::data().countryData.countryID;
   model.readOwnDeclaration();
   const OwnFief& fief = model.countryInfo;
   const Prefab tab = content.add(gFabsMgr("active.countryView.countryViewFabs").create("createMyCountryTab"));
   const PlayerLook look{.figureID = fief.YF[1].asInt(1), .officeLV = 1, .honorID = 0, .fashionID = 888};
   tab["_gFigure"].add(userModel::createBody(look));
-  tab["_txtName"].setText(fief.name);
-  const bool hasMonarch = fief.myQufu != 0;
-  tab["_txtLeader"].setText(hasMonarch ? "君主：" + fief.leaderName : defaultFiefCaption);
-  tab["_txtServer"]
-      .setVisible(hasMonarch)
-      .setText(hasMonarch ? "(" + gFunc::getPlatString(fief.myQufu) + ")" : "");
   const int64_t members = model.memberCap();
-  tab.fill("_txtMembers", ownID == 0 ? concat(model.config.at(5)) : concat(fief.pNum, "/", members));
-  tab.fill("_txtWealth", numlib::Y(static_cast<double>(fief.wealth)));
-  tab["_txtWelfare"].setText(welfareText(getTextActiveInfo(model.config, fief.activeInfo)));
-  const Value& footnote = model.config.base[12];
-  tab["_txtFootnote"].setVisible(footnote.isPresent()).setText(footnote.text());
+  bindToModel(model, tab, tabBindings(model, members));
   showDeclaration(tab, fief.declaration);
   wireRosters(tab, model, members);
   if (model.tIsExistInfo.isUnseen && model.tIsExistInfo.post > 0) {

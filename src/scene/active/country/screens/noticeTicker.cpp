@@ -12,7 +12,17 @@ constexpr int sheetIndex = 15, rowsAStep = 50;
 constexpr double stripTop = 1244, rowHeight = 200, sheetHeight = 940;
 constexpr Millis slide = 100ms;
 
-std::string who(const NoticeRow& row) { return row.name + "(" + gFunc::getPlatString(row.server) + ")"; }
+// Who a notice tells of and what he did, in the ticker and in the sheet.
+cui::Bindings bindings(const NoticeRow& row) {
+  return {{"who", [row] { return row.name + "(" + gFunc::getPlatString(row.server) + ")"; }},
+          {"what", [row] { return noticeAction(row.kind); }}};
+}
+
+cui::Bindings sheetBindings(const NoticeRow& row) {
+  cui::Bindings lines = bindings(row);
+  lines.emplace_back("time", [row] { return row.time; });
+  return lines;
+}
 
 class NoticeTicker {
  public:
@@ -31,10 +41,7 @@ class NoticeTicker {
     const Node ticker = main_["_gTicker"];
     ticker.removeChildren();
     if (court_.model.noticeInfo.empty()) return;
-    const NoticeRow& first = court_.model.noticeInfo.front();
-    const Prefab line = ticker.add(courtPiece("createTickerLine")).as<Prefab>();
-    line["_txtWho"].setText("1、" + who(first));
-    line["_txtWhat"].setText(noticeAction(first.kind));
+    ticker.add(courtPiece("createTickerLine")).as<Prefab>().bind(bindings(court_.model.noticeInfo.front()));
   }
 
   void openSheet() {
@@ -67,11 +74,9 @@ class NoticeTicker {
   void fillSheet(Prefab panel) {
     panel.list("_list").setItems(court_.model.noticeInfo, {.rowHeight = rowHeight, .delayRow = rowsAStep},
                                  [](Node row, const NoticeRow& notice, int index) {
-                                   const Prefab item =
-                                       row.add(courtPiece("createNoticeRow", Value::list({index})));
-                                   item["_txtName"].setText(who(notice));
-                                   item["_txtWhat"].setText(noticeAction(notice.kind));
-                                   item["_txtTime"].setText("时间：" + notice.time);
+                                   row.add(courtPiece("createNoticeRow", Value::list({index})))
+                                       .as<Prefab>()
+                                       .bind(sheetBindings(notice));
                                  });
   }
 

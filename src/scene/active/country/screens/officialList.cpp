@@ -41,6 +41,14 @@ Node sectionFrame(Node sections, double top, bool isCourt) {
                           .at(0, top));
 }
 
+// A section's name, how many of its seats are held, and the pen that renames it.
+cui::Bindings headBindings(const std::string& name, int64_t held, int64_t seats, bool isRenamable) {
+  return {{"name", [name] { return name; }},
+          {"held", [held] { return held; }},
+          {"seats", [seats] { return seats; }},
+          {"isRenamable", [isRenamable] { return isRenamable; }}};
+}
+
 }  // namespace
 
 OfficialPage::OfficialPage(Popup popup, Prefab page, CountryViewModel& model)
@@ -50,8 +58,8 @@ OfficialPage::OfficialPage(Popup popup, Prefab page, CountryViewModel& model)
       .add(userModel::createBody(
           {.figureID = fief.YF[1].asInt(1), .officeLV = fief.YF[2].asInt(1), .honorID = 0, .fashionID = 888}))
       .at(0, 150);
-  page["_txtMonarch"].setText(fief.leaderName);
-  page["_txtMonarchArea"].setText("（" + gFunc::getPlatString(fief.myQufu) + "）");
+  page.bind({{"monarch", [&fief] { return fief.leaderName; }},
+             {"area", [&fief] { return gFunc::getPlatString(fief.myQufu); }}});
   layout::centerInX(0, 0, {page["_txtMonarch"], page["_txtMonarchArea"]});
 }
 
@@ -113,8 +121,7 @@ double OfficialPage::buildCourt(Node sections, double top) {
     }
   }
   for (const char* tag : {"_txtName", "_txtCount"}) head[tag].setFillColor(Color::hex(0xFCE0A5));
-  head["_txtName"].setText("殿前大臣");
-  head["_txtCount"].setText(concat(held, "/", posts.size()));
+  head.bind(headBindings("殿前大臣", held, std::ssize(posts), false));
   return height;
 }
 
@@ -125,9 +132,8 @@ double OfficialPage::buildPost(Node sections, double top, const PostRow& post) {
   sectionFrame(sections, top, false).setSize(750, height);
   const Prefab head = sections.add(create("createSectionHead")).at(0, top);
   const std::vector<HolderRow> holders = model.officials.getPositionIdData(post.id);
-  head["_txtName"].setText(model.officials.getIdInfo(model.config, post.id).name);
-  head["_txtCount"].setText(concat(holders.size(), "/", post.maxHolders));
-  head["_btnPen"].setVisible(isMonarch);
+  head.bind(headBindings(model.officials.getIdInfo(model.config, post.id).name, std::ssize(holders),
+                         post.maxHolders, isMonarch));
   if (isMonarch) {
     for (const char* tag : {"_btnPen", "_txtName"})
       gUI::onClick(head[tag], [this, id = post.id] { rename(id); });

@@ -2,6 +2,7 @@
 
 #include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
 #include "platform/display/image.hpp"
 #include "platform/scroll/scrollView.hpp"
@@ -32,11 +33,10 @@ class WelfarePanel {
       top += rowStep;
       fillIcon(row, kind);
       gUI::onClick(row["_btnUp/btn"], [this, kind] { upgrade(kind); });
-      rows_.emplace_back(row, kind);
+      bindToModel(model_, row, rowBindings(kind));
     }
     scroll.setScrollHeight(top);
-    model_.onChange(panel_, Topic::welfareRaised, [this] { refresh(); });
-    refresh();
+    bindToModel(model_, panel_, {{"wealth", [this] { return model_.countryInfo.wealth; }}});
   }
 
  private:
@@ -49,24 +49,25 @@ class WelfarePanel {
     row["_gIcon"].add(servantModel::createHalfBody(servant->second)).setScale(0.7);
   }
 
-  void refresh() {
-    for (const auto& [row, kind] : rows_) refresh(row, kind);
-  }
-
-  void refresh(Prefab row, int kind) {
-    const int level = model_.countryInfo.levelOf(kind);
-    const LevelValue now = getLevelNum(model_.config, kind, level, true);
-    const LevelValue next = getLevelNum(model_.config, kind, level + 1, true);
-    const WelfareTexts texts = getTextActive(model_.config, kind);
-    panel_["_txtWealth"].setText(model_.countryInfo.wealth);
-    row["_txtTitle"].setText(concat(texts.caption, " (Lv.", level, ")"));
-    row["_txtNow"].setText(withValue(texts.fief, now.value));
-    const bool isTop = next.value == -1;
-    row["_btnUp"].setVisible(!isTop);
-    row["_txtTop"].setVisible(isTop);
-    row["_txtNext"].setText(isTop ? "无" : withValue(texts.fief, next.value));
-    row["_txtPrice"].setText(isTop ? "MAX" : concat(next.price, "领地财富"));
-    row["_txtPrice"].setFillColor(Color::hex(isTop ? 0xff1414 : 0x6cff00));
+  // One welfare's level, what it gives now and next, and the price of the next.
+  cui::Bindings rowBindings(int kind) const {
+    const CountryViewModel& model = model_;
+    const auto level = [&model, kind] { return model.countryInfo.levelOf(kind); };
+    const auto levelAt = [&model, kind, level](int above) {
+      return getLevelNum(model.config, kind, level() + above, true);
+    };
+    const auto isTop = [levelAt] { return levelAt(1).value == -1; };
+    const auto effect = [&model, kind](double value) {
+      return withValue(getTextActive(model.config, kind).fief, value);
+    };
+    return {
+        {"caption", [&model, kind] { return getTextActive(model.config, kind).caption; }},
+        {"level", level},
+        {"now", [levelAt, effect] { return effect(levelAt(0).value); }},
+        {"next", [levelAt, isTop, effect] { return isTop() ? std::string("无") : effect(levelAt(1).value); }},
+        {"price", [levelAt] { return levelAt(1).price; }},
+        {"isTop", isTop},
+        {"hasNext", [isTop] { return !isTop(); }}};
   }
 
   void upgrade(int kind) {
@@ -78,7 +79,6 @@ class WelfarePanel {
 
   Prefab panel_;
   CountryViewModel& model_;
-  std::vector<std::pair<Prefab, int>> rows_;
 };
 
 }  // namespace
