@@ -70,6 +70,7 @@ void YingtianAcViewModel::reqUpTeachHouse(Callback done) {
   request("093502", {}, [this, done](const Value& reply) {
     houseLevel.teacher = HouseLevels::levelOf(reply["info"][1]);
     curStrength = reply["info"][2].integer();
+    changed(Topic::info);
     done();
   });
 }
@@ -86,6 +87,7 @@ void YingtianAcViewModel::reqUpCottage(Callback done) {
     }
     // A student's learning is academy prestige; counted here, so that no early close loses it.
     addPrestige(learning);
+    changed(Topic::info);
     done();
   });
 }

@@ -3,6 +3,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
 #include "scene/active/yingtianAc/rules/lessonRules.hpp"
@@ -66,27 +67,42 @@ Prefab levelColumn(const TeacherLevel& row, int level, bool isNext, bool isTop) 
   return column;
 }
 
+cui::Bindings strengthBindings(const Academy& academy) {
+  return {
+      {"strength", [model = academy.model] { return model->curStrength; }},
+      {"strengthColor", [model = academy.model] { return model->curStrength > 0 ? "6CFF00" : "DF320A"; }}};
+}
+
+// A level that the configuration lacks is not the top: its upgrade stays on offer.
+bool isTopTeacher(const YingtianAcViewModel& model) {
+  const int level = model.houseLevel.teacher;
+  return model.config.teacherLevel(level) && !model.config.teacherLevel(level + 1);
+}
+
+void bindTeacherHouse(const Academy& academy, Prefab root) {
+  cui::Bindings bindings = strengthBindings(academy);
+  const auto model = academy.model;
+  bindings.insert(bindings.end(), {{"level", [model] { return model->houseLevel.teacher; }},
+                                   {"isTop", [model] { return isTopTeacher(*model); }},
+                                   {"hasNextLevel", [model] { return !isTopTeacher(*model); }}});
+  bindToModel(*model, root, std::move(bindings));
+}
+
 void drawTeacherHouse(const Academy& academy, Prefab root, bool withEffect) {
   const YingtianAcViewModel& model = *academy.model;
   const Node info = root["_gInfo"];
   info.removeChildren();
   const int level = model.houseLevel.teacher;
-  root.fill("_txtCurLevel", level);
   const TeacherLevel* current = model.config.teacherLevel(level);
   const TeacherLevel* next = model.config.teacherLevel(level + 1);
   if (!current) return;
-  const bool isTop = next == nullptr;
-  root["_gUp"].setVisible(!isTop);
-  root["_rtxtConsumeEn"].setVisible(!isTop);
-  root["_txtTop"].setVisible(isTop);
-  if (isTop) {
+  if (!next) {
     info.add(levelColumn(*current, level, false, true)).at(-30, 5);
     return;
   }
   const Node now = info.add(levelColumn(*current, level, false, false)).at(-columnX + 20, 0);
   info.add(levelColumn(*next, level + 1, true, false)).at(columnX, 0);
   info.add(newImage("assets/newImage/scene/wife/other/arrow1_1.png"));
-  root["_rtxtConsumeEn"].setText(actionPointsLine(model.curStrength));
   if (withEffect)
     info.add(gUI::createEffectSprite({.name = "zombie/zombieUp2", .time = 1200ms}))
         .setAdditive()
@@ -121,17 +137,27 @@ void fillStudents(cui::RowList list, const YingtianAcViewModel& model) {
        .delayRow = 8});
 }
 
+bool isTopCottage(const YingtianAcViewModel& model) {
+  return model.houseLevel.cottage >= static_cast<int>(model.config.cottage.size());
+}
+
+void bindCottage(const Academy& academy, Prefab root) {
+  cui::Bindings bindings = strengthBindings(academy);
+  const auto model = academy.model;
+  bindings.insert(bindings.end(),
+                  {{"level", [model] { return model->houseLevel.cottage; }},
+                   {"nextLevel", [model] { return model->houseLevel.cottage + 1; }},
+                   {"studentCount", [model] { return model->studentCount(); }},
+                   {"capNow", [model] { return model->getTotalNum(model->houseLevel.cottage); }},
+                   {"capNext", [model] { return model->getTotalNum(model->houseLevel.cottage + 1); }},
+                   {"isTop", [model] { return isTopCottage(*model); }},
+                   {"hasNextLevel", [model] { return !isTopCottage(*model); }}});
+  bindToModel(*model, root, std::move(bindings));
+}
+
 void drawCottage(const Academy& academy, Prefab root) {
   const YingtianAcViewModel& model = *academy.model;
-  const int level = model.houseLevel.cottage;
-  const bool isTop = level >= static_cast<int>(model.config.cottage.size());
-  root.fill("_txtCurLevel", level);
-  root.fill("_txtStudentNum", model.studentCount());
-  for (const char* tag : {"_imgArrow", "_gInfo", "_btnUp", "_rtxtConsumeEn", "_tableView"})
-    root[tag].setVisible(!isTop);
-  root["_tableView1"].setVisible(isTop);
-  root["_txtTop"].setVisible(isTop);
-  if (isTop) {
+  if (isTopCottage(model)) {
     // The list of the highest level is the taller one, and the panel above it goes.
     root["_gStudent"].setY(topStudentsY);
     root["_stuBg"].setSize(668, 480);
@@ -139,11 +165,6 @@ void drawCottage(const Academy& academy, Prefab root) {
     root["_gStudent/gLine"].setY(topLineY);
     return fillStudents(root.list("_tableView1"), model);
   }
-  root["_txtCur"].setText(stringUtil::format("当前等级：{1}", level));
-  root.fill("_rtxtCurNum", model.getTotalNum(level));
-  root["_txtNext"].setText(stringUtil::format("下一等级：{1}级", level + 1));
-  root.fill("_rtxtNextNum", model.getTotalNum(level + 1));
-  root["_rtxtConsumeEn"].setText(actionPointsLine(model.curStrength));
   fillStudents(root.list("_tableView"), model);
 }
 
@@ -156,6 +177,7 @@ std::string rangeText(int64_t least, int64_t most) {
 
 void openTeacherHouse(const Academy& academy) {
   const Prefab root = openView(academy, "createTeacherView");
+  bindTeacherHouse(academy, root);
   academy.model->onChange(root, Topic::info, [academy, root] { drawTeacherHouse(academy, root, false); });
   drawTeacherHouse(academy, root, false);
   gUI::onRelease(root["_btnUp"], [academy, root] {
@@ -172,16 +194,16 @@ void openTeacherHouse(const Academy& academy) {
 void openCottage(const Academy& academy) {
   const Prefab root = openView(academy, "createCottageView", [academy] { fillRankStrip(academy); });
   root["_gPanel"].setY(root["_gPanel"].y() + 14);
+  bindCottage(academy, root);
   academy.model->onChange(root, Topic::info, [academy, root] { drawCottage(academy, root); });
   drawCottage(academy, root);
   gUI::onRelease(root["_btnUp"], [academy, root] {
     tryUpgrade(academy, [academy, root] {
-      academy.model->reqUpCottage(root.whileAlive([academy, root] {
+      academy.model->reqUpCottage(root.whileAlive([academy] {
         showInterlude(academy, Interlude::recruitment, [academy] {
           gMusic::playEffect("up_success");
           showRecruits(academy);
         });
-        drawCottage(academy, root);
       }));
     });
   });

@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "platform/display/image.hpp"
@@ -45,15 +46,14 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     root_ = group.add(createPiece("academyMain", "createMainView")).as<Prefab>();
     scene_ = root_["_gScene"].add(createPiece("academyMain", "createMainScene")).as<Prefab>();
     decorate();
-    model_->onChange(root_, Topic::info, [this] { refresh(); });
-    model_->onChange(root_, Topic::missions, [this] { refreshMissionDot(); });
+    model_->onChange(root_, Topic::info, [this] { markEvent(); });
     model_->reqMission({});
-    gUI::onClick(root_["_btnMission"],
-                 [this] { showMissionPanel(academy(), [this] { refreshMissionDot(); }); });
+    gUI::onClick(root_["_btnMission"], [this] { showMissionPanel(academy(), [this] { root_.update(); }); });
     root_["_gTop"].add(gUI::createRuleBtn(21, model_->tCurRule)).at(-295, -4);
     placeSpots();
     wireBuildings();
-    refresh();
+    bindToModel(*model_, root_, bindings());
+    markEvent();
     gUI::onClick(root_["_btnDetail"], [this] { openDetails(); });
     enter();
     // The tick and the phase run at once as well, after the entry, lest the closing story start under the
@@ -104,28 +104,37 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     gUI::onClick(root_["_btnAdd"], [this] { academy().topUp(); });
   }
 
-  void refresh() {
-    model_->computeTime(ChargeKind::event);
-    root_.fill("_rtxtPrestige", model_->curPrestige);
-    root_.fill("_rtxtAssess", model_->getEvaluaName(model_->curPrestige));
-    const int64_t points = model_->curStrength;
-    const Node strength = root_.fill("_rtxtStrength", points, points > 0 ? "6CFF00" : "DF320A");
-    root_["_btnAdd"].setX(strength.x() + strength.width() + addGap);
-    const int place = model_->eventPlaceID;
-    for (int spot = 1; spot <= spotCount; ++spot) {
-      const Prefab marker = spots_[static_cast<size_t>(spot - 1)];
-      marker.parent().setVisible(spot == place);
-      if (spot != place) continue;
-      marker["_gNum"].removeChildren();
-      const Node number = marker["_gNum"].add(gUI::createNumImg(
-          {.num = std::max<int64_t>(1, model_->curEvent.count), .imgType = 15, .isNew = true}));
-      number.setX(-number.width() / 2);
-    }
+  cui::Bindings bindings() {
+    cui::Bindings bindings{
+        {"prestige", [this] { return model_->curPrestige; }},
+        {"assessment", [this] { return model_->getEvaluaName(model_->curPrestige); }},
+        {"strength", [this] { return model_->curStrength; }},
+        {"strengthColor", [this] { return model_->curStrength > 0 ? "6CFF00" : "DF320A"; }},
+        {"hasMissionNews", [this] {
+           const bool isNew =
+               model_->canGetMission() > 0 || store::mission.get() != model_->activeTimeConfig.iEnd;
+           return isNew && model_->getActiveState().code == Phase::open;
+         }}};
+    for (int spot = 1; spot <= spotCount; ++spot)
+      bindings.emplace_back(concat("hasEventAt", spot),
+                            [this, spot] { return model_->eventPlaceID == spot; });
+    return bindings;
   }
 
-  void refreshMissionDot() const {
-    const bool isNew = model_->canGetMission() > 0 || store::mission.get() != model_->activeTimeConfig.iEnd;
-    root_["_imgMissionRed"].setVisible(isNew && model_->getActiveState().code == Phase::open);
+  // The event's charges regrow as the strip shows them; the marker counts them, and the top-up button
+  // follows the action points' width.
+  void markEvent() {
+    model_->computeTime(ChargeKind::event);
+    root_.update();
+    const Node strength = root_["_rtxtStrength"];
+    root_["_btnAdd"].setX(strength.x() + strength.width() + addGap);
+    const int place = model_->eventPlaceID;
+    if (place < 1 || place > spotCount) return;
+    const Node count = spots_[static_cast<size_t>(place - 1)]["_gNum"];
+    count.removeChildren();
+    const Node number = count.add(gUI::createNumImg(
+        {.num = std::max<int64_t>(1, model_->curEvent.count), .imgType = 15, .isNew = true}));
+    number.setX(-number.width() / 2);
   }
 
   // Once a second the info strip, within the day's hours, and the task dot catch up with what the lessons'
@@ -134,8 +143,8 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     if (isPaused_) return;
     const Phase code = model_->getActiveState().code;
     if (code == Phase::over) return;
-    if (code == Phase::open || code == Phase::beforeHours || code == Phase::afterHours) refresh();
-    refreshMissionDot();
+    if (code == Phase::open || code == Phase::beforeHours || code == Phase::afterHours) return markEvent();
+    root_.update();
   }
 
   void showPhase() {
