@@ -46,6 +46,7 @@ struct WarEnd {
 enum class Topic {
   battleInfo,  // the shown alliance's matches, "190002_GC"
   war,         // the war map's hit points, notices and fight button, once a visit's screens have gone
+  rankAward,   // whether the main screen's rank award button carries a dot
 };
 
 class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public phaseStrip::AwardState {
@@ -115,6 +116,10 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   void reqVisit(Callback done);
   void reqRankAward(Callback done);
   void reqGetAlliRankList(Callback done);
+  // Once the settlement is over, asks for the alliance ranks and keeps whether a rank award is due; no dot
+  // until the answer. Announces `Topic::rankAward`.
+  void reqRankAwardDot();
+  bool hasRankAwardDot() const { return hasRankAwardDot_; }
   using Voted = Fn<void(const contest::VoteData&)>;
   void reqAllianceVote(Voted done);
   void reqVote(int64_t mvpUserID, Voted done);
@@ -203,7 +208,7 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   int64_t areaType_ = 0;
   int64_t debateBegan_ = 0;
   TabMemory tabMemory_;
-  bool isFirstTab_ = true, isSettledAskDue_ = true;
+  bool isFirstTab_ = true, isSettledAskDue_ = true, hasRankAwardDot_ = false;
 };
 
 }  // namespace refute

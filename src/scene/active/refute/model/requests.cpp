@@ -7,6 +7,8 @@
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/refute/model/refuteViewModel.hpp"
+#include "scene/active/refute/rules/schedule.hpp"
+#include "tools/timelib.hpp"
 #include "util/tablelib.hpp"
 
 namespace refute {
@@ -239,6 +241,15 @@ void RefuteViewModel::reqGetAlliRankList(Callback done) {
     myAllianceRankInfo = {answer["myRank"][2].integer(), answer["myRank"][3].integer()};
     myAllianceRank = myAllianceRankInfo.won;
     done();
+  });
+}
+
+void RefuteViewModel::reqRankAwardDot() {
+  hasRankAwardDot_ = false;
+  if (!isSettlementOver(activeTimeConfig, timelib::getCurTime())) return;
+  reqGetAlliRankList([this] {
+    hasRankAwardDot_ = checkInRankByRankType(activeType, 1) == 1;
+    changed(Topic::rankAward);
   });
 }
 

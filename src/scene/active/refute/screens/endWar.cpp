@@ -8,42 +8,48 @@
 #include "scene/active/refute/screens/mainTabs.hpp"
 #include "scene/active/refute/screens/scene.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/markup.hpp"
 #include "util/stringUtil.hpp"
 
 namespace refute {
 namespace {
 
 constexpr int ruleStyle = 19;
-constexpr double columnTop = 920, columnX[] = {180, 440}, lineStep = 30, firstGap = 10;
+constexpr const char* lostTone = "df320a";
+constexpr const char* wonTone = "6cff00";
 
-void writeColumn(const Prefab& root, const RefuteViewModel& model, const RoundRow& round, int side) {
+PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
+
+// The side that lost, 1 or 2, if the war has a result.
+std::optional<int> loserOf(const RefuteViewModel& model) {
+  const int result = model.tEndInfo.result;
+  if (result != 1 && result != 2) return std::nullopt;
+  return 3 - result;
+}
+
+void addColumn(const Prefab& root, const RefuteViewModel& model, const RoundRow& round, int side) {
   const AllianceRow& record = model.allianceList[static_cast<size_t>(side - 1)];
-  const bool isLoser = model.tEndInfo.result == 3 - side;
-  const char* colour = isLoser ? "df320a" : "6cff00";
+  const bool isLoser = loserOf(model) == side;
   const std::string result = isLoser ? stringUtil::format("止步{1}强", round.entering)
                                      : stringUtil::format("晋级{1}强", round.goingOn);
-  if (isLoser && !model.tEndInfo.leaderKiller.empty()) {
-    root.rich("_richTextBottom")
-        .format(
-            "恭喜 <text color = 'ffa000'>{1}</text> 击杀 <text color = '6cff00'>{2}</text> 盟主 <text color "
-            "= 'ffa000'>{3}</text>",
-            model.tEndInfo.leaderKiller, record.name, record.leaderName);
-  }
-  const std::string lines[] = {
-      markup::format("<text color = 'ffeda9'>{1}</text>", record.name),
-      markup::format("联盟血量：<text color = '{1}'>{2}%</text>", colour, record.blood),
-      markup::format("盟主血量：<text color = '{1}'>{2}</text>", colour, record.leaderBlood),
-      markup::format("存活成员：<text color = '{1}'>{2}/{3}</text>", colour, record.pNumNow, record.pNum),
-      markup::format("战果：<text color = '{1}'>{2}</text>", colour, result),
+  const Prefab column = root[concat("_gColumn", side)].add(
+      fabs().create("createEndColumn", {{"tone", isLoser ? lostTone : wonTone}}));
+  column.bind({{"name", [&record] { return record.name; }},
+               {"blood", [&record] { return record.blood; }},
+               {"leaderBlood", [&record] { return record.leaderBlood; }},
+               {"alive", [&record] { return record.pNumNow; }},
+               {"members", [&record] { return record.pNum; }},
+               {"result", [result] { return result; }}});
+}
+
+// The leader killer's line names the alliance that lost and its leader.
+cui::Bindings killerBindings(const RefuteViewModel& model) {
+  const auto loser = [&model] {
+    return model.allianceList[static_cast<size_t>(loserOf(model).value_or(1) - 1)];
   };
-  double y = columnTop;
-  for (size_t i = 0; i < std::size(lines); ++i) {
-    root.add(cui::newRichText(lines[i], {.size = 20, .color = Color::hex(0xE6F6FF)}))
-        .setAnchor(0, 0.5)
-        .at(columnX[side - 1], y);
-    y += lineStep + (i == 0 ? firstGap : 0);
-  }
+  return {{"hasKiller", [&model] { return loserOf(model) && !model.tEndInfo.leaderKiller.empty(); }},
+          {"killer", [&model] { return model.tEndInfo.leaderKiller; }},
+          {"loser", [loser] { return loser().name; }},
+          {"loserLeader", [loser] { return loser().leaderName; }}};
 }
 
 }  // namespace
@@ -53,7 +59,7 @@ void createEndWar(const StagePtr& scene, std::optional<int> roundID) {
   const int round = roundID.value_or(model.curTimeState.warID);
   const Node group = scene->view.add(newGroup());
   cui::newMaskLayer(group, 0.7);
-  const Prefab root = group.add(gFabsMgr("active.refuteView.refuteViewMapFabs").create("createWarEndView"));
+  const Prefab root = group.add(fabs().create("createWarEndView"));
   const auto close = [scene, group] {
     // The battle information beneath redraws on the answer.
     scene->model->reqFightInfo(scene->model->shownAlliance());
@@ -67,11 +73,11 @@ void createEndWar(const StagePtr& scene, std::optional<int> roundID) {
   root.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
   if (!createRoundHeader(scene, group, root, round, true)) return;
   root["_gFace"].add(createFaceOff(model, FaceOff::endOfWar, {root["_GroupMy"], root["_GroupEnemy"]}));
-  root.rich("_richTextBottom").setText("");
+  root.bind(killerBindings(model));
   const RoundRow shown = round >= 1 && round <= std::ssize(model.roundConfig)
                              ? model.roundConfig[static_cast<size_t>(round - 1)]
                              : RoundRow{};
-  for (int side = 1; side <= 2; ++side) writeColumn(root, model, shown, side);
+  for (int side = 1; side <= 2; ++side) addColumn(root, model, shown, side);
 }
 
 }  // namespace refute

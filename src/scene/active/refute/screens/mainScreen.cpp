@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/controls.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/rules.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
@@ -34,10 +35,6 @@ class MainScreen {
   void build() {
     RefuteViewModel& model = *scene_->model;
     writeOwnLine();
-    root_.rich("_richTxtTime")
-        .format("时间：<text color = '6CFF00'>{1}-{2}</text>",
-                timelib::formatDate(model.activeTimeConfig.aStart),
-                timelib::formatDate(model.activeTimeConfig.aEnd));
     if (userModel::data().openMvpVoteTuning.isOn())
       root_["gBottom"].f("txt_204").setText(
           "活动开始时玩家可进行MVP投票，获得MVP的玩家可领取联盟排名相应MVP奖励");
@@ -57,23 +54,34 @@ class MainScreen {
     };
     gUI::onRelease(root_["_btnFightDetail"], fight);
     gUI::onRelease(root_["_btnGoFight"], fight);
-    refreshBtn(model.getTimeState2(ownRoundOf(model)).state);
-    tabs_->onRoundEnd = [this] {
-      refreshBtn(scene_->model->getTimeState2(ownRoundOf(*scene_->model)).state);
-    };
+    tabs_->onRoundEnd = [this] { root_.update(); };
 
-    root_["_imgRed"].hide();
-    refreshRed();
+    model.reqRankAwardDot();
     gUI::onClick(root_["_btnRank"], [this] {
-      scene_->model->reqRankAward(
-          root_.whileAlive([this] { openRankView(scene_, root_.whileAlive([this] { refreshRed(); })); }));
+      scene_->model->reqRankAward(root_.whileAlive(
+          [this] { openRankView(scene_, [model = scene_->model] { model->reqRankAwardDot(); }); }));
     });
     root_.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
-    rebuildChat();
+    addChat();
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
+    bindToModel(model, root_, bindings());
   }
 
  private:
+  cui::Bindings bindings() const {
+    const RefuteViewModel& model = *scene_->model;
+    const auto isFighting = [this] {
+      const RefuteViewModel& own = *scene_->model;
+      return own.getTimeState2(ownRoundOf(own)).state == RoundStage::fighting;
+    };
+    return {{"start", [&model] { return timelib::formatDate(model.activeTimeConfig.aStart); }},
+            {"end", [&model] { return timelib::formatDate(model.activeTimeConfig.aEnd); }},
+            {"mayFight", [isFighting] { return !isSpectator() && isFighting(); }},
+            {"showsFightState", [isFighting] { return !isSpectator() && !isFighting(); }},
+            {"hasRankAwardDot", [this] { return scene_->model->hasRankAwardDot(); }}};
+  }
+
+  // A spectator's line is a warning of another colour in the alliance's place, so it stays written here.
   void writeOwnLine() const {
     const RefuteViewModel& model = *scene_->model;
     const cui::RichText alliance = root_.rich("_richTxtMyAlliance");
@@ -90,20 +98,7 @@ class MainScreen {
     rank.setAnchor(0, 0.5).setX(alliance.boundsInParent().xMax + rankGap);
   }
 
-  void refreshBtn(RoundStage state) const {
-    const bool isFighting = state == RoundStage::fighting;
-    root_["_btnGoFight"].setVisible(!isSpectator() && isFighting);
-    root_["_btnFightDetail"].setVisible(!isSpectator() && !isFighting);
-  }
-
-  void refreshRed() const {
-    RefuteViewModel& model = *scene_->model;
-    if (!isSettlementOver(model.activeTimeConfig, timelib::getCurTime())) return;
-    model.reqGetAlliRankList(root_.whileAlive(
-        [this] { root_["_imgRed"].setVisible(scene_->model->checkInRankByRankType(activeType, 1) == 1); }));
-  }
-
-  void rebuildChat() const {
+  void addChat() const {
     if (!scene_->chat) scene_->chat = root_.add(newGroup());
     refillChat(scene_->chat);
   }

@@ -21,7 +21,6 @@ namespace refute {
 namespace {
 
 constexpr double bodyScale = 1.3, bodyDown = 100, tallBodyDown = 150, logStep = 30, infoDown = 30;
-constexpr double columns[] = {100, 265, 450, 610};
 constexpr int stampScaledBelow = 19, tallHonour = 6;
 
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
@@ -46,17 +45,14 @@ void addFigure(const Prefab& card, const Member& member) {
 
 void fillLog(const Prefab& card, const MemberCard& info) {
   const ScrollView list = card.scroll("_scrollViewList");
-  if (info.attackedLog.empty()) {
-    card["_txtEmpty"].show();
-    return;
-  }
+  if (info.attackedLog.empty()) return;
   for (size_t i = 0; i < info.attackedLog.size(); ++i) {
     const AttackLog& row = info.attackedLog[i];
-    const Prefab line =
-        list.add(fabs().create("createLogLine")).at(0, logStep * static_cast<double>(i)).as<Prefab>();
-    const std::string cells[] = {concat(i + 1), row.name, concat(row.attacks), concat(row.damage)};
-    for (size_t c = 0; c < std::size(cells); ++c)
-      line[concat("_txt", c + 1)].setText(cells[c]).setX(columns[c]);
+    list.add(fabs().create("createLogLine", {{"place", concat(i + 1)},
+                                             {"name", row.name},
+                                             {"attacks", concat(row.attacks)},
+                                             {"damage", concat(row.damage)}}))
+        .at(0, logStep * static_cast<double>(i));
   }
   list.setScrollHeight(logStep * static_cast<double>(info.attackedLog.size()) + 20);
 }
@@ -96,20 +92,24 @@ class Card {
 
     addFigure(card, member);
     const bool isSelf = tile_.side == 1 && member.userID == userModel::data().userID;
-    card["_txtName"].setText(member.name).setFillColor(isSelf ? gColor::blue : Color::hex(0xFCE85A));
+    card["_txtName"].setFillColor(isSelf ? gColor::blue : Color::hex(0xFCE85A));
     card.image("_imgPost")
         .setPicture(sideArt(tile_.side) + (member.post == 1 ? "leaderbg.png" : "posbg.png"));
     card["_txtPost"].setText(verticalText(postName(member.post)));
     const int64_t full = fullBloodOf(model, member.post);
     card.progress("_barHP").setRatio(static_cast<double>(member.hp), static_cast<double>(full));
-    card.fill("_txtHP", member.hp, full);
     const MemberCard& info = model.tUserInfo;
-    card.rich("_richTextPower").format("当前势力：<text color = '6CFF00'>{1}</text>", info.power);
-    card.rich("_richTextNum").format("门客数量：<text color = '6CFF00'>{1}</text>", info.servants);
-    card.rich("_richTextHurt").format("造成伤害：<text color = '6CFF00'>{1}</text>", info.damage);
-    card.rich("_richTextKill").format("击杀敌方：<text color = '6CFF00'>{1}人</text>", info.kills);
-    card["_txtCondtion"].setVisible(tile_.isPinned);
-    card.fill("_txtCondtion", model.refuteViewInfo.leaderThreshold);
+    // The card shows the member as it was opened; it is not written again.
+    card.bind({{"name", [member] { return member.name; }},
+               {"hp", [member] { return member.hp; }},
+               {"fullHP", [full] { return full; }},
+               {"power", [&info] { return info.power; }},
+               {"servants", [&info] { return info.servants; }},
+               {"damage", [&info] { return info.damage; }},
+               {"kills", [&info] { return info.kills; }},
+               {"hasNoLog", [&info] { return info.attackedLog.empty(); }},
+               {"isLeader", [pinned = tile_.isPinned] { return pinned; }},
+               {"leaderThreshold", [&model] { return model.refuteViewInfo.leaderThreshold; }}});
     fillLog(card, info);
   }
 

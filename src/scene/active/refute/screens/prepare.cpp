@@ -45,9 +45,8 @@ class Prepare {
                            .at(buffX, buffTop + buffStep * static_cast<double>(i))
                            .as<cui::RichText>());
     refreshBuff();
-    const bool may = model.buffData.canUpgrade;
-    root_["_btnInspire"].setVisible(may);
-    root_["_tipInspire"].setVisible(may);
+    // Whether the morale may be raised is asked once, as the screen opens.
+    root_.bind({{"mayInspire", [&model] { return model.buffData.canUpgrade; }}});
     gUI::onClick(root_["_btnInspire"], [this] {
       scene_->model->reqAliBuffEnter(group_.whileAlive(
           [this] { openMorale(scene_, group_, group_.whileAlive([this] { refreshBuff(); })); }));

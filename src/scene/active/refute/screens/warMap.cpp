@@ -14,6 +14,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "model/userModel.hpp"
@@ -74,10 +75,11 @@ class WarMap {
     bobBadge(root_["_gNum"]);
     gUI::onClick(root_["_btnVisit"], [this] {
       scene_->model->reqVisit(war_.whileAlive([this] {
-        showBadge();
+        root_.update();
         openVisitRecords(scene_);
       }));
     });
+    bindToModel(*scene_->model, root_, bindings());
     refreshMapNotice();
     buildBuffLines();
     if (userModel::data().alliance.allianceID != 0) addChat();
@@ -98,17 +100,28 @@ class WarMap {
  private:
   // --- The totals and the morale.
 
-  void refreshTop() const {
-    const RefuteViewModel& model = *scene_->model;
-    for (int side = 1; side <= 2; ++side) {
-      const SideBlood& blood = model.tBloodList[static_cast<size_t>(side - 1)];
-      const AllianceRow& record = model.allianceList[static_cast<size_t>(side - 1)];
-      const Percent percent = percentOf(blood);
-      root_.progress(concat("_gProTop", side, "/bar")).setValue(percent.percent);
-      root_.fill(concat("_txtPro", side), percent.shown);
-      root_.fill(concat("_txtLive", side), record.pNumNow, record.pNum);
-      root_[concat("_txtName", side)].setText(record.name);
+  // The totals of both sides, the morale button and the unread visits; the totals follow the map's own
+  // reckoning of the hit points, so the map updates them when it redraws.
+  cui::Bindings bindings() const {
+    cui::Bindings bindings{{"mayInspire", [this] { return scene_->model->buffData.canUpgrade; }},
+                           {"hasUnreadVisits", [this] { return scene_->model->data.noReadVisitNum != 0; }},
+                           {"unreadVisits", [this] { return scene_->model->data.noReadVisitNum; }}};
+    for (size_t side = 0; side < 2; ++side) {
+      const auto record = [this, side]() -> const AllianceRow& { return scene_->model->allianceList[side]; };
+      const std::string n = concat(side + 1);
+      bindings.emplace_back("name" + n, [record] { return record().name; });
+      bindings.emplace_back("alive" + n, [record] { return record().pNumNow; });
+      bindings.emplace_back("members" + n, [record] { return record().pNum; });
+      bindings.emplace_back("share" + n,
+                            [this, side] { return percentOf(scene_->model->tBloodList[side]).shown; });
     }
+    return bindings;
+  }
+
+  void showTotalBars() const {
+    for (int side = 1; side <= 2; ++side)
+      root_.progress(concat("_gProTop", side, "/bar"))
+          .setValue(percentOf(scene_->model->tBloodList[static_cast<size_t>(side - 1)]).percent);
   }
 
   void buildBuffLines() {
@@ -120,9 +133,6 @@ class WarMap {
                                .at(0, buffGap * static_cast<double>(i))
                                .as<cui::RichText>());
     refreshBuff();
-    const bool may = model.buffData.canUpgrade;
-    root_["_btnInspire"].setVisible(may);
-    root_["_rectInspire"].setVisible(may);
     const auto open = [this] {
       scene_->model->reqAliBuffEnter(war_.whileAlive(
           [this] { openMorale(scene_, screen_, war_.whileAlive([this] { refreshBuff(); })); }));
@@ -163,7 +173,8 @@ class WarMap {
     pinned_.removeChildren();
     model.getBloodState();
     refreshBuff();
-    refreshTop();
+    showTotalBars();
+    root_.update();
     const MapLayout map = layoutMap(model.tAllianceListInfo, sectionHeight);
     const Node content = scene_->mapContent;
     for (int side = 2; side >= 1; --side) {
@@ -322,15 +333,9 @@ class WarMap {
 
   // --- Notices and visits.
 
-  void showBadge() const {
-    const int unread = scene_->model->data.noReadVisitNum;
-    root_["_gNum"].setVisible(unread != 0);
-    root_["_txtNum"].setText(unread != 0 ? concat(unread) : "");
-  }
-
   void refreshMapNotice() {
     notices_.removeSelf();
-    showBadge();
+    root_.update();
     notices_ = createWarNotices(scene_->court, *scene_->model);
     screen_.insert(notices_);
   }
