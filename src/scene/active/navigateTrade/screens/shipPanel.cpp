@@ -33,8 +33,8 @@ class ShipPanel {
     robbery_ = &panel_.own<RobberyPanel>(view, model, panel_, info, [this] { popup_.removeSelf(); });
     bindToModel(*model_, panel_, bindings());
     model_->onChange(panel_, [this] { fitCost(); });
+    robbery_->noteTarget(info.funds, info.totalFunds);
     showShip();
-    robbery_->refreshEnemyInfo(info.funds, info.totalFunds);
     robbery_->refreshWrest();
     if (info.owner.isOwn()) {
       model->saveConfigSpeed(level_);
@@ -60,16 +60,19 @@ class ShipPanel {
 
   cui::Bindings bindings() {
     const auto row = [this] { return model().tradeViewInfo.ship(level_); };
-    return {{"level", [this] { return level_; }},
-            {"sailMinutes", [row] { return row().sailMinutes; }},
-            {"robPercent", [row] { return row().robPercent; }},
-            {"ownerName", [this] { return info_.name.empty() ? userModel::data().nickName : info_.name; }},
-            {"ownerArea", [this] { return gFunc::getPlatString(info_.owner.areaType); }},
-            {"allianceName", [this] { return info_.allianceName; }},
-            {"canUpgrade", [this] { return !isTop(); }},
-            {"gold", [] { return numlib::YW(static_cast<double>(userModel::data().gold)); }},
-            {"upgradeGold", [this] { return cost(); }},
-            {"goldInk", [this] { return cost() > userModel::data().gold ? red : green; }}};
+    cui::Bindings bindings{
+        {"level", [this] { return level_; }},
+        {"sailMinutes", [row] { return row().sailMinutes; }},
+        {"robPercent", [row] { return row().robPercent; }},
+        {"ownerName", [this] { return info_.name.empty() ? userModel::data().nickName : info_.name; }},
+        {"ownerArea", [this] { return gFunc::getPlatString(info_.owner.areaType); }},
+        {"allianceName", [this] { return info_.allianceName; }},
+        {"canUpgrade", [this] { return !isTop(); }},
+        {"gold", [] { return numlib::YW(static_cast<double>(userModel::data().gold)); }},
+        {"upgradeGold", [this] { return cost(); }},
+        {"goldInk", [this] { return cost() > userModel::data().gold ? red : green; }}};
+    std::ranges::move(robbery_->bindings(), std::back_inserter(bindings));
+    return bindings;
   }
 
   // The next level's lines: a top ship shows that it is one instead.
