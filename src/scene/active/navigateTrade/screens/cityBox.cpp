@@ -2,6 +2,7 @@
 
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "scene/active/navigateTrade/screens/businessPieces.hpp"
 #include "scene/active/navigateTrade/screens/market.hpp"
@@ -50,49 +51,49 @@ class CityBox {
     box_["_txtIntroduce"].as<Text>().setText(city.description);
     popup_.closeWith(box_["_btnClose"]);
     gUI::onClick(box_["_btnTrade"], [this] { press(); });
-    model_->onChange(box_, Topic::voyage, [this] { refresh(); });
-    refresh();
+    bindToModel(*model_, box_, bindings());
+    model_->onChange(box_, Topic::voyage, [this] { showVoyage(); });
+    showVoyage();
   }
 
  private:
+  const MapShipRow* ownShip() const {
+    return model_->isParticipant() && model_->myShipInfo ? &*model_->myShipInfo : nullptr;
+  }
   bool isHere() const { return model_->myShipInfo && model_->myShipInfo->cityID == cityID_; }
+  bool isSailing() const { return ownShip() && ownShip()->isSailing(); }
 
-  void refresh() {
-    box_["_richTextSailing"].hide();
-    box_["_richText_time"].hide();
+  cui::Bindings bindings() {
+    return {{"isMoored", [this] { return ownShip() && !isSailing(); }},
+            {"isSailing", [this] { return isSailing(); }},
+            {"showsTime", [this] { return isSailing() || (ownShip() && !isHere()); }},
+            {"timeLeft", [this] { return isSailing() ? timelib::format(left()) : std::string(); }}};
+  }
+
+  int64_t left() const { return model_->myShipInfo->arriveTime - timelib::getCurTime(); }
+
+  // Where the ship is bound and how long it sails there; the count-down runs while it is at sea.
+  void showVoyage() {
     timer_.cancel();
-    const auto& ship = model_->myShipInfo;
-    if (!model_->isParticipant() || !ship) {
-      box_["_gBtnTrade"].hide();
-      return;
-    }
-    if (!ship->isSailing()) {
-      box_["_gBtnTrade"].show();
+    if (!ownShip()) return;
+    if (!isSailing()) {
       box_.piece("_btnTrade").label("tip").setText(isHere() ? "贸易" : "前往");
       if (!isHere()) {
         box_.rich("_richText_time")
             .setText(stringUtil::format(
                 "预计航行时间：{1}", timelib::format(mathlib::scaled(model_->tMyShipInfo.sailMinutes, 60))));
-        box_["_richText_time"].show();
       }
       return;
     }
-    box_["_gBtnTrade"].hide();
     box_.rich("_richText_time")
         .setText(stringUtil::format("正在前往：<text color = '6CFF00'>{1}</text>",
-                                    model_->city(ship->destCityID).name));
-    box_["_richText_time"].show();
-    box_["_richTextSailing"].show();
-    timer_ = gFunc::everySecond(box_, [this](int64_t now) { tick(now); });
+                                    model_->city(model_->myShipInfo->destCityID).name));
+    timer_ = gFunc::everySecond(box_, [this] { tick(); });
   }
 
-  void tick(int64_t now) {
-    const int64_t left = model_->myShipInfo->arriveTime - now;
-    box_.rich("_richTextSailing")
-        .setText(
-            stringUtil::format("预计航行时间：<text color = '6CFF00'>{1}</text>", timelib::format(left)));
-    if (left >= 0) return;
-    model_->landOwnShip();
+  void tick() {
+    box_.update();
+    if (left() < 0) model_->landOwnShip();
   }
 
   void press() {

@@ -7,6 +7,7 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/player/redPoint.hpp"
@@ -30,7 +31,7 @@ namespace navigateTrade {
 namespace {
 
 constexpr int ruleButtonStyle = 19, waterSprites = 7;
-constexpr double rankRowHeight = 30, rankGap = 10, fundsReach = 300;
+constexpr double rankRowHeight = 30, rankGap = 10, fundsReach = 300, ownNameGap = 8;
 
 std::string fundsText(double funds) { return numlib::Y(std::ceil(funds)); }
 
@@ -52,14 +53,9 @@ void MainScreen::buildFrame() {
   frame_ = view_.add(createPiece("createMainView"));
   frame_["_gRule"].add(gUI::createRuleBtn(ruleButtonStyle, model_->tCurRule));
   map_ = frame_.scroll("_cusScrollMap");
-  if (isSpectator()) {
-    frame_["_gBtnMyShip"].hide();
-    frame_["_gMyInfo"].hide();
-    frame_["_gNoTake/txtNoTake1"].setText(stringUtil::format("大人未拥有【{1}】", model_->voucherName()));
-  } else {
-    frame_["_gNoTake"].hide();
-  }
-  frame_["_imgRed"].hide();
+  // The own line follows the ranking's scrolling; a spectator has none.
+  if (isSpectator()) frame_["_gMyInfo"].hide();
+  bindToModel(*model_, frame_, bindings());
   gUI::onClick(frame_["_btnActiveDetails"], [this] { openDetails(); });
   gUI::onClick(frame_["_btnClose"], [] {
     gMusic::playDub();
@@ -71,14 +67,14 @@ void MainScreen::buildFrame() {
       {.parent = frame_["_gFunds"], .onComplete = [this] { showRefreshPopup(); }, .sideX = -fundsReach});
   showRefreshPopup();
   watchActiveTime(frame_, model_->activeTimeConfig, [this] { refreshActiveTime(); });
-  refreshBottomRank();
+  listRanks();
   frame_["_txtTime"].setText(timelib::format(model_->refreshCD - timelib::getCurTime()));
   createNoticeTicker(frame_["_gTicker"], *model_);
   const Node chat = frame_.add(
       chat::chat({.g = frame_, .cType = 1, .activityType = activeBigType, .activeType = activeType}));
   chat.setAnchor(0.5, 0.5).at(frame_["_gChat"].position());
-  model_->onSettled(frame_, [this] { refreshAwardRed(); });
-  refreshAwardRed();
+  model_->onSettled(frame_, [this] { noteAwards(); });
+  noteAwards();
   refreshMoney();
 }
 
@@ -104,11 +100,11 @@ void MainScreen::buildChart() {
 void MainScreen::listen() {
   model_->onChange(frame_, Topic::sea, [this] {
     refreshShip();
-    refreshBottomRank();
+    listRanks();
     refreshMoney();
   });
   model_->onChange(frame_, Topic::ships, [this] { refreshShip(); });
-  model_->onChange(frame_, Topic::awards, [this] { refreshAwardRed(); });
+  model_->onChange(frame_, Topic::awards, [this] { noteAwards(); });
 }
 
 Callback MainScreen::fundsCatchUp() const {
@@ -120,11 +116,27 @@ void MainScreen::refreshMoney() const {
   if (funds_) funds_->refreshMoney(*model_);
 }
 
-void MainScreen::refreshAwardRed() const {
-  const bool isRaised =
-      (model_->hasSettled() && model_->checkInRankByRankType(activeType, 2) == 1) || model_->isGetPerAward();
-  frame_["_imgRed"].setVisible(isRaised);
-  RedPoint("navigateTradeView").setFlag(isRaised);
+cui::Bindings MainScreen::bindings() const {
+  return {{"isParticipant", [this] { return !isSpectator(); }},
+          {"isSpectator", [this] { return isSpectator(); }},
+          {"voucherName", [this] { return model_->voucherName(); }},
+          {"hasAwardNews", [this] { return hasAwardNews_; }},
+          {"hasNoRanks", [this] { return model_->tMainAlliRank.empty(); }},
+          {"ownPlace", [this] { return model_->alliRank.place.text(); }},
+          {"ownAlliance", [this] { return model_->alliRank.name; }},
+          {"ownArea", [] { return gFunc::getPlatString(PlayerKey::own().areaType); }},
+          {"ownFunds", [this] { return fundsText(model_->alliRank.totalFunds); }}};
+}
+
+bool MainScreen::hasAwardNews() const {
+  return (model_->hasSettled() && model_->checkInRankByRankType(activeType, 2) == 1) ||
+         model_->isGetPerAward();
+}
+
+void MainScreen::noteAwards() {
+  hasAwardNews_ = hasAwardNews();
+  frame_.update();
+  RedPoint("navigateTradeView").setFlag(hasAwardNews_);
   storageData::saveRedPointData();
 }
 
@@ -145,13 +157,10 @@ void MainScreen::addClouds() {
   hasSeagulls_ = false;
 }
 
-void MainScreen::refreshBottomRank() const {
+void MainScreen::listRanks() const {
   const OwnAlliance& own = model_->alliRank;
-  frame_["_txtNoRank"].setVisible(model_->tMainAlliRank.empty());
-  const Node index = frame_["_textMyIndex"].setText(concat(own.place.text(), "."));
-  frame_["_textMyAlliName"].setText(own.name).setX(index.x() + index.width() + 8);
-  frame_["_textMyArea"].setText(gFunc::getPlatString(PlayerKey::own().areaType));
-  frame_["_textMyAlliGold"].setText(concat("总资金:", fundsText(own.totalFunds)));
+  const Node index = frame_["_textMyIndex"];
+  frame_["_textMyAlliName"].setX(index.x() + index.width() + ownNameGap);
 
   std::vector<rankStrip::Line> lines;
   int ownPlace = 0, place = 0;
@@ -222,7 +231,7 @@ void MainScreen::showRefreshPopup() const {
 void MainScreen::openDetails() {
   model_->reqActiveDetails(frame_.whileAlive([this](const Value& reply) {
     showActiveDetails(view_, model_, reply, frame_.whileAlive([this] {
-      refreshAwardRed();
+      noteAwards();
       refreshMoney();
     }));
   }));

@@ -18,11 +18,15 @@ class MainScreen {
   void listen();
   void refreshShip() { ships_->refresh(); }
   void refreshMoney() const;
-  void refreshAwardRed() const;
+  cui::Bindings bindings() const;
+  bool hasAwardNews() const;
+  // The red dots tell of what may be claimed, here and on the activity's entry; the map's catches up only
+  // at the moments that call this, not with every answer.
+  void noteAwards();
   // The funds row catches up with the deals of a dialog over the map once it closes, not with every deal.
   Callback fundsCatchUp() const;
   void refreshActiveTime();
-  void refreshBottomRank() const;
+  void listRanks() const;
   void refreshShipTime();
   void buyShipRefresh();
   void addClouds();
@@ -40,7 +44,8 @@ class MainScreen {
   std::optional<RefreshCountdown> funds_;
   Node shipTimer_;
   double seagullX_ = 375;
-  bool hasSeagulls_ = true;  // the first cloud layer of a visit brings them
+  bool hasSeagulls_ = true;
+  bool hasAwardNews_ = false;  // the first cloud layer of a visit brings them
 };
 
 }  // namespace navigateTrade

@@ -138,23 +138,27 @@ void RobberyPanel::rob(Prefab row, const PlayProp& prop) {
   const auto done = panel_.whileAlive([this, row, prop](const RobberyResult& result) {
     fillRow(row, prop);
     showRobResult(result.loot);
-    refreshEnemyInfo(result.targetFunds, result.targetTotalFunds);
+    noteTarget(result.targetFunds, result.targetTotalFunds);
   });
   model_->reqTrouble(target_, prop.propID, panel_.whileAlive([this] { closePanel_(); }), done);
 }
 
-void RobberyPanel::refreshEnemyInfo(double funds, double worth) {
+cui::Bindings RobberyPanel::bindings() const {
+  return {{"targetFunds", [this] { return numlib::YW(funds_, 3); }},
+          {"targetWorth", [this] { return numlib::YW(worth_, 3); }},
+          {"hasNoRobberies", [this] { return model_->defendLog.empty(); }}};
+}
+
+void RobberyPanel::noteTarget(double funds, double worth) {
   funds_ = funds;
   worth_ = worth;
-  panel_.rich("_rTextEneGold")
-      .format("<text color = '6cff00'>{1}/{2}</text>", numlib::YW(funds, 3), numlib::YW(worth, 3));
+  panel_.update();
 }
 
 void RobberyPanel::refreshWrest() const {
   const ScrollView list = panel_.scroll("_scrollViewInfo");
   list.removeChildren();
   const std::vector<RobberyLog>& log = model_->defendLog;
-  panel_["_txtWrestInfo"].setVisible(log.empty());
   const bool isOwnShip = target_.isOwn();
   double y = 0;
   for (size_t i = 0; i < log.size(); ++i) {

@@ -36,7 +36,10 @@ class RobberyPanel {
                Callback closePanel);
 
   void listProps();
-  void refreshEnemyInfo(double funds, double worth);
+  // What the ship panel's layout shows of the target and its log.
+  cui::Bindings bindings() const;
+  // The target's funds and total funds, as the last answer gave them.
+  void noteTarget(double funds, double worth);
   void refreshWrest() const;
 
  private:

@@ -3,6 +3,7 @@
 #include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/navigateTrade/model/prices.hpp"
@@ -30,8 +31,10 @@ class ShipPanel {
         panel_(popup.add(createPiece("createShipInfoView"))) {
     level_ = info.level;
     robbery_ = &panel_.own<RobberyPanel>(view, model, panel_, info, [this] { popup_.removeSelf(); });
-    refreshInfo();
-    robbery_->refreshEnemyInfo(info.funds, info.totalFunds);
+    bindToModel(*model_, panel_, bindings());
+    model_->onChange(panel_, [this] { fitCost(); });
+    robbery_->noteTarget(info.funds, info.totalFunds);
+    showShip();
     robbery_->refreshWrest();
     if (info.owner.isOwn()) {
       model->saveConfigSpeed(level_);
@@ -42,11 +45,10 @@ class ShipPanel {
       panel_["_scrollView2"].hide();
     } else {
       robbery_->listProps();
-      for (const char* tag : {"_gInfo", "_btnUp", "_gStore", "_scrollView"}) panel_[tag].hide();
+      for (const char* tag : {"_gInfo", "_gStore", "_scrollView"}) panel_[tag].hide();
       panel_["_gTop"].add(newImage(art("title/5.png")));
       panel_.add(newImage(art("other/tag2.png"))).at(-300, -520);
     }
-    panel_["_btnUp"].setText("升级");
     gUI::onClick(panel_["_btnUp"], [this] { upgrade(); });
     popup_.closeWith(panel_["_btnClose"], onClosed);
   }
@@ -56,33 +58,46 @@ class ShipPanel {
   bool isTop() const { return level_ >= model().tradeViewInfo.topLevel(); }
   int64_t cost() const { return model().tradeViewInfo.ship(level_).upgradeGold; }
 
-  void refreshInfo() {
-    const ShipRow row = model().tradeViewInfo.ship(level_);
-    panel_.rich("_rTxtCusLv").format("{1}级船只", level_);
-    panel_.rich("_rTxtCusSpeed").format("<text color = '6cff00'>{1}分钟</text>", row.sailMinutes);
-    panel_.rich("_rTxtCusWrest").format("<text color = '6cff00'>{1}%</text>", row.robPercent);
-    const std::string name = info_.name.empty() ? userModel::data().nickName : info_.name;
-    panel_.rich("_rTxtName").format("昵称：{1}（{2}）", name, gFunc::getPlatString(info_.owner.areaType));
-    panel_.rich("_rTxtAlliName").format("联盟：{1}", info_.allianceName);
-    panel_.rich("_rTxtLv").format("等级：<text color = '6cff00'>{1}</text>", level_);
-    panel_.rich("_rTxtWrest").format("抢夺概率：<text color = '6cff00'>{1}%</text>", row.robPercent);
-    for (const char* tag : {"_btnUp", "_imgGold", "_richTxtGold", "_nextRunTime", "_nextWrest"})
-      panel_[tag].setVisible(!isTop());
+  cui::Bindings bindings() {
+    const auto row = [this] { return model().tradeViewInfo.ship(level_); };
+    cui::Bindings bindings{
+        {"level", [this] { return level_; }},
+        {"sailMinutes", [row] { return row().sailMinutes; }},
+        {"robPercent", [row] { return row().robPercent; }},
+        {"ownerName", [this] { return info_.name.empty() ? userModel::data().nickName : info_.name; }},
+        {"ownerArea", [this] { return gFunc::getPlatString(info_.owner.areaType); }},
+        {"allianceName", [this] { return info_.allianceName; }},
+        {"canUpgrade", [this] { return !isTop(); }},
+        {"gold", [] { return numlib::YW(static_cast<double>(userModel::data().gold)); }},
+        {"upgradeGold", [this] { return cost(); }},
+        {"goldInk", [this] { return cost() > userModel::data().gold ? red : green; }}};
+    std::ranges::move(robbery_->bindings(), std::back_inserter(bindings));
+    return bindings;
+  }
+
+  // The next level's lines: a top ship shows that it is one instead.
+  void showNextLevel() const {
     if (isTop()) {
       panel_.rich("_rTxtNextLv").setText(concat("<text color = '", red, "'>已满级</text>"));
       panel_.rich("_rTxtNextSpeed").setText("");
       panel_.rich("_rTxtNextWrest").setText("");
-    } else {
-      const ShipRow next = model().tradeViewInfo.ship(level_ + 1);
-      panel_.rich("_rTxtNextLv").format("{1}级船只", level_ + 1);
-      panel_.rich("_rTxtNextSpeed").format("<text color = '6cff00'>{1}分钟</text>", next.sailMinutes);
-      panel_.rich("_rTxtNextWrest").format("<text color = '6cff00'>{1}%</text>", next.robPercent);
-      const int64_t gold = userModel::data().gold;
-      panel_.rich("_richTxtGold")
-          .format(concat("<text color = '", cost() > gold ? red : green, "'>{1}/{2}</text>"),
-                  numlib::YW(static_cast<double>(gold)), cost());
-      layout::centerInX(0, costGap, {panel_["_imgGold"], panel_["_richTxtGold"]});
+      return;
     }
+    const ShipRow next = model().tradeViewInfo.ship(level_ + 1);
+    panel_.rich("_rTxtNextLv").format("{1}级船只", level_ + 1);
+    panel_.rich("_rTxtNextSpeed").format("<text color = '6cff00'>{1}分钟</text>", next.sailMinutes);
+    panel_.rich("_rTxtNextWrest").format("<text color = '6cff00'>{1}%</text>", next.robPercent);
+  }
+
+  void fitCost() const {
+    if (!isTop()) layout::centerInX(0, costGap, {panel_["_imgGold"], panel_["_richTxtGold"]});
+  }
+
+  // The ship of this level on its sea, with what the next level brings.
+  void showShip() {
+    panel_.update();
+    showNextLevel();
+    fitCost();
     const Node sea = panel_["_container"];
     sea.removeChildren();
     sea.add(gUI::createEffectSprite({.name = "navigate/sea", .time = 6000ms, .loop = 0})).setScale(4);
@@ -136,7 +151,7 @@ class ShipPanel {
       showUpEffect(view_,
                    {from, old.sailMinutes, old.robPercent, from + 1, next.sailMinutes, next.robPercent});
       level_ = model().tMyShipInfo.level;
-      refreshInfo();
+      showShip();
       model_->reqEnter2();
     }));
   }
