@@ -75,9 +75,11 @@ TEST_F(Bindings, AreWrittenAtOnceAndAgainOnlyWhenTheyChange) {
   EXPECT_TRUE(root["_btnGo"].isVisible());
 }
 
-// A bound colour is one that the layout names, or a colour's own name or digits.
-TEST_F(Bindings, ColoursAreNamedByTheLayoutOrByThemselves) {
+// A bound colour or picture is one that the layout names, or else its own name.
+TEST_F(Bindings, ColoursAndPicturesAreNamedByTheLayoutOrByThemselves) {
+  face = "hall";
   const Prefab root = bound();
+  EXPECT_EQ(root["_img"].width(), newImage("samples/hall.jpg").width());
   EXPECT_EQ(root["_txtTone"].fillColor(), Color::hex(0xE90203));
   for (const auto& [name, color] : {std::pair{"green", gColor::green}, {"2dbf00", Color::hex(0x2DBF00)}}) {
     tone = name;
