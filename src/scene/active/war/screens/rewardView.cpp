@@ -25,8 +25,9 @@ class RewardView {
                                                                 .overStrokeColor = ""}));
     }
     root["_gRed"].toFront();
-    bindToModel(*model, root, {{"hasNews1", [this] { return isRed(Stage::final); }},
-                               {"hasNews2", [this] { return isRed(Stage::promotion); }}});
+    bindToModel(*model, root,
+                {{"hasNews1", [this] { return isRed(Stage::final); }},
+                 {"hasNews2", [this] { return isRed(Stage::promotion); }}});
     choose(1);
   }
 
