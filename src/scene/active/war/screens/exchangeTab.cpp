@@ -10,6 +10,7 @@
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "model/queries.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/war/rules/exchangeRules.hpp"
@@ -32,8 +33,8 @@ class ExchangeTab {
       scroll.add(fabs().create("createStrip")).at(5, line * linePitch);
     for (size_t index = 0; index < items.size(); ++index) addItem(scroll, items[index], index);
     scroll.setScrollHeight(lines * linePitch);
-    model_.onChange(root_, Topic::points, [this] { showPoints(); });
-    showScore();
+    bindToModel(model_, root_, {{"points", [this] { return model_.data.integral; }}});
+    model_.onChange(root_, Topic::points, [this] { showCounts(); });
   }
 
  private:
@@ -45,28 +46,27 @@ class ExchangeTab {
     gUI::onClick(group["_btnExchange"], [this, group, item] { exchange(group, item); });
     // One that is spent out shows what one more would cost.
     group.fill("_txtPrice", item.price(model_.getExchangeNum(item.exchangeID)));
+    group.bind({{"left", [this, item] { return remaining(item); }},
+                {"isLeft", [this, item] { return remaining(item) > 0; }}});
     showCount(group, item);
     shown_.emplace_back(group, item);
   }
 
-  void showPoints() const {
+  int64_t remaining(const ExchangeItem& item) const {
+    return item.remaining(model_.getExchangeNum(item.exchangeID));
+  }
+
+  void showCounts() const {
     for (const auto& [group, item] : shown_) showCount(group, item);
-    showScore();
   }
 
   void showCount(Prefab group, const ExchangeItem& item) const {
-    const int64_t made = model_.getExchangeNum(item.exchangeID), remaining = item.remaining(made);
-    group["_imgBadge"].setVisible(remaining > 0);
-    group["_txtBadge"].setVisible(remaining > 0);
+    group.update();
     // Spent out, the price keeps its last text.
-    if (remaining > 0) {
-      group.fill("_txtBadge", remaining);
-      group.fill("_txtPrice", item.price(made));
-    }
-    gColor::setGray(group["_gIcon"], remaining <= 0);
+    const bool isLeft = remaining(item) > 0;
+    if (isLeft) group.fill("_txtPrice", item.price(model_.getExchangeNum(item.exchangeID)));
+    gColor::setGray(group["_gIcon"], !isLeft);
   }
-
-  void showScore() const { root_.fill("_txtScore", model_.data.integral); }
 
   void exchange(Prefab group, const ExchangeItem& item) {
     const int64_t made = model_.getExchangeNum(item.exchangeID);

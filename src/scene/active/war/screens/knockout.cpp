@@ -57,21 +57,22 @@ class KnockoutView {
     const RaceState phase =
         tab.matches ? model_.getSaiShiXQTime(positionOf(index)) : model_.getFourCtrlTime();
     tab.matches ? drawMatchTab(content, model_, *tab.matches) : gItemFunction(content, model_, phase.state);
-    refreshDownFun(index, phase);
+    showHeader(index, phase);
   }
 
-  void refreshDownFun(size_t index, RaceState phase) {
+  void showHeader(size_t index, RaceState phase) {
     const int position = positionOf(index);
     const BracketHeader header =
         readHeader(tabs_[index], phase.state, phase.seconds, model_.getSaiShiXQTime(position - 1).state,
                    model_.getFightTime(position));
     const Prefab view = root_["_gHeader"].add(knockoutFabs().create("createHeader"));
-    view["_txtTitle"].setText(header.title);
-    view["_gClock"].setVisible(!header.label.empty());
-    view["_txtLabel"].setText(header.label);
-    view["_txtNote"].setVisible(!header.note.empty()).setText(header.note);
-    view["_txtStart"].setVisible(header.showsStart);
-    if (header.showsStart) view.fill("_txtStart", timelib::formatMDHMTime(header.startTime));
+    view.bind({{"title", [header] { return header.title; }},
+               {"hasClock", [header] { return !header.label.empty(); }},
+               {"clockLabel", [header] { return header.label; }},
+               {"note", [header] { return header.note; }},
+               {"hasNote", [header] { return !header.note.empty(); }},
+               {"showsStart", [header] { return header.showsStart; }},
+               {"start", [header] { return timelib::formatMDHMTime(header.startTime); }}});
     if (!header.ticks) return;
     view["_txtValue"].setText(timelib::format(header.seconds));
     view.every(1000ms, [this, view, index, left = header.seconds,

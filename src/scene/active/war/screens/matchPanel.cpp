@@ -27,7 +27,6 @@ using allianceFight::RoundRow;
 const PrefabModule fabs{"active.warView.matchPanelFabs"};
 constexpr double cardStep = 265, firstCardY = 140;
 constexpr int visibleCards = 5;
-constexpr uint32_t green = 0x2DBF00, red = 0xDF320A, gray = 0x928C82;
 
 std::string withServer(const std::string& name, int64_t area) {
   return concat(name, "(", gFunc::getPlatString(area), ")");
@@ -46,6 +45,7 @@ class MatchPanel {
     popup_.closeWith(top.f("btnClose"));
     list_ = root_.scroll("_list");
     warType_ = model_.getWarType();
+    root_.bind(headerBindings());
     model_.onChange(popup_.content(), Topic::fights, [this] { redraw(); });
     showHeader();
     const auto& schedule = model_.data.schedule.timeTip;
@@ -64,18 +64,22 @@ class MatchPanel {
     const auto [settled, locked] = model_.setCurWarID();
     model_.judgeRefresh(settled, locked);
     tip_ = model_.getRankTip();
-    const int phase = model_.getTimeStatus1();
-    root_.image("_imgTitle")
-        .setPicture(
-            concat("assets/image/scene/war/main/", phase == 0 || phase == 1 ? "titleJJ.png" : "titleJS.png"));
-    root_["_txtTip"].setText(tip_.text).setFillColor(
-        Color::hex(std::stoul(tip_.color.empty() ? "ffa000" : tip_.color, nullptr, 16)));
-    const int rank = model_.data.myAllianceRank;
-    const Color color = Color::hex(rank == 0 ? red : green);
-    root_["_txtRank"].setText(rank == 0 ? std::string("已淘汰") : concat(rank)).setFillColor(color);
-    int wins = 0;
-    for (const FightRow& record : model_.data.myAllianceFightList) wins += record.result == 1 ? 1 : 0;
-    root_["_txtWins"].setText(concat(wins)).setFillColor(color);
+    root_.update();
+  }
+
+  cui::Bindings headerBindings() {
+    const auto rank = [this] { return model_.data.myAllianceRank; };
+    return {{"title",
+             [this] {
+               const int phase = model_.getTimeStatus1();
+               return phase == 0 || phase == 1 ? "promotionTitle" : "finalTitle";
+             }},
+            {"tip", [this] { return tip_.text; }},
+            {"tipTone", [this] { return tip_.color.empty() ? std::string("plainTip") : tip_.color; }},
+            {"rank", [rank] { return rank() == 0 ? std::string("已淘汰") : concat(rank()); }},
+            {"rankTone", [rank] { return rank() == 0 ? "out" : "standing"; }},
+            {"wins",
+             [this] { return std::ranges::count(model_.data.myAllianceFightList, 1, &FightRow::result); }}};
   }
 
   void buildCard(size_t index) {
@@ -146,8 +150,8 @@ class MatchPanel {
     writeLine(right["_txtCount"], concat(record.opponentCount), isLostBefore, true);
     writeLine(right["_txtPower"], power(record.opponentPower), isLostBefore, true);
     if (isLostBefore) {
-      left["_txtName"].setFillColor(Color::hex(gray));
-      right["_txtName"].setFillColor(Color::hex(gray));
+      left["_txtName"].setFillColor(gColor::gray2);
+      right["_txtName"].setFillColor(gColor::gray2);
     }
     if (isDecided && !beyond) {
       card.image("_imgStamp")
@@ -206,7 +210,7 @@ class MatchPanel {
       for (const Node node :
            {Node(left), Node(right), card["_txtClock"], card["_btnAction"], card["_imgActionRed"]})
         node.hide();
-      card["_txtCenter"].setText("大人已被淘汰").setFillColor(Color::hex(red));
+      card["_txtCenter"].setText("大人已被淘汰").setFillColor(gColor::red);
     }
   }
 

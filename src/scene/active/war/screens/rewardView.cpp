@@ -3,6 +3,7 @@
 #include "gamelib/awards/awardBox.hpp"
 #include "gamelib/dialogs/controls.hpp"
 #include "gamelib/dialogs/popup.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/war/screens/exchangeTab.hpp"
 #include "scene/active/war/screens/rewardTab.hpp"
@@ -24,7 +25,9 @@ class RewardView {
                                                                 .overStrokeColor = ""}));
     }
     root["_gRed"].toFront();
-    model->onChange(root, Topic::stageAwards, [this] { showTabDots(); });
+    bindToModel(*model, root,
+                {{"hasNews1", [this] { return isRed(Stage::final); }},
+                 {"hasNews2", [this] { return isRed(Stage::promotion); }}});
     choose(1);
   }
 
@@ -50,7 +53,8 @@ class RewardView {
                      .view = view_,
                      .model = model_,
                      .stage = index == 1 ? Stage::final : Stage::promotion});
-    showTabDots();
+    // The dots read the clock too.
+    root_.update();
   }
 
   bool isRed(Stage stage) const {
@@ -59,11 +63,6 @@ class RewardView {
         model().checkInRankByRankType(activeType, static_cast<int>(stage), stageRank(model(), stage));
     // From the end of the settlement, even where it outlasts the end of claiming.
     return state == 1 && timelib::getCurTime() >= time.settledAt();
-  }
-
-  void showTabDots() const {
-    root_["_imgRed1"].setVisible(isRed(Stage::final));
-    root_["_imgRed2"].setVisible(isRed(Stage::promotion));
   }
 
   Prefab root_;

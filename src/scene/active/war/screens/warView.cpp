@@ -2,6 +2,7 @@
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "scene/active/war/screens/rankBlock.hpp"
@@ -34,8 +35,7 @@ class WarView : public ModelScene<WarViewModel> {
   void createMainView() {
     root_ = view().add(gFabsMgr("active.warView.warViewFabs").create("createMainView"));
     model_->onChange(root_, Topic::entry, [this] { reenter(); });
-    model_->onChange(root_, Topic::standings, [this] { buildRanking(); });
-    model_->onChange(root_, Topic::awardBadge, [this] { showAwardBadge(); });
+    model_->onChange(root_, Topic::standings, [this] { buildRankBlock(root_["_gRank"], view(), model_); });
     const Node top = root_.add(gNewUI::createTopView(2)).at(_MW, 28);
     leaveWith(top.f("btnClose"));
     root_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, model_->getTxtRule()));
@@ -44,8 +44,8 @@ class WarView : public ModelScene<WarViewModel> {
       model_->listRanking(whileOpen([this] { openPanel("rewards", view(), model_); }));
     });
     gUI::onClick(root_["_btnAction"], [this] { act(); });
-    fillTexts();
-    buildRanking();
+    bindToModel(*model_, root_, bindings());
+    buildRankBlock(root_["_gRank"], view(), model_);
     model_->reviewAwards();
     chat::chat(
         {.g = root_["_gChat"], .cType = 1, .activityType = chatActivityType, .activeType = activeType});
@@ -59,59 +59,57 @@ class WarView : public ModelScene<WarViewModel> {
     model_->reviewAwards();
   }
 
-  void buildRanking() {
-    buildRankBlock(root_["_gRank"], view(), model_);
-    const TimeStatus status = model_->getTimeStatus();
-    const bool isPromotion = status.status <= 1;
-    root_.image("_imgTitle")
-        .setPicture(concat("assets/image/scene/war/main/", isPromotion ? "titleJJ.png" : "titleJS.png"));
-    root_["_txtTip"].setText(status.tip);
+  cui::Bindings bindings() {
+    const auto isPromotion = [this] { return model_->getTimeStatus().status <= 1; };
+    return {{"title", [isPromotion] { return isPromotion() ? "titleJJ" : "titleJS"; }},
+            {"tip", [this] { return model_->getTimeStatus().tip; }},
+            {"section", [isPromotion] { return isPromotion() ? "晋级赛" : "决赛"; }},
+            {"sectionTime", [this, isPromotion] { return sectionTime(isPromotion()); }},
+            {"action", [this] { return actionLabel(); }},
+            {"hasAction", [this] { return !actionLabel().empty(); }},
+            {"hasActionNews", [this] { return !actionLabel().empty() && hasActionNews(); }},
+            {"isAwardWaiting", [this] { return model_->isAwardWaiting(); }},
+            {"voucher", [this] { return model_->voucherName(); }},
+            {"finalists", [this] { return model_->data.schedule.base.finalists; }},
+            {"joinNote", [this] { return joinNote(); }},
+            {"joinTone", [this] { return model_->data.isPlayer ? "joined" : "notJoined"; }}};
+  }
+
+  // The promotion races' days, or the final's.
+  std::string sectionTime(bool isPromotion) const {
     const Schedule& schedule = model_->data.schedule;
     const auto day = [](int64_t time) { return timelib::formatDayHour(time); };
     const int64_t last = schedule.lastPromotionStart();
-    root_.fill("_txtSection", isPromotion ? "晋级赛" : "决赛",
-               isPromotion ? concat(day(schedule.time.iStart), "-", day(last))
-                           : concat(day(last), "-", day(schedule.getFightTime(schedule.size()))));
-    showAction(status.status);
+    return isPromotion ? concat(day(schedule.time.iStart), "-", day(last))
+                       : concat(day(last), "-", day(schedule.getFightTime(schedule.size())));
   }
 
-  void showAction(int status) {
+  // The race to enter, the admiration to make or to follow, or nothing.
+  std::string actionLabel() const {
     const WarData& data = model_->data;
-    const std::string label = data.myAdmireID == -1 ? (status <= 1 ? "晋级赛" : "决赛")
-                              : data.myAdmireID > 0 ? "膜拜战况"
-                              : status == 0         ? "膜拜"
-                                                    : "";
-    const Node button = root_["_btnAction"].setVisible(!label.empty());
-    button.as<Prefab>().label("tip").setText(label);
-    action_ = label;
-    const bool isRed =
-        ((data.myAdmireID == -1 && data.isPlayer) || data.myAdmireID > 0) && data.redInfo.hasNews;
-    root_["_imgActionRed"].setVisible(!label.empty() && isRed);
+    const int status = model_->getTimeStatus().status;
+    return data.myAdmireID == -1 ? (status <= 1 ? "晋级赛" : "决赛")
+           : data.myAdmireID > 0 ? "膜拜战况"
+           : status == 0         ? "膜拜"
+                                 : "";
+  }
+
+  bool hasActionNews() const {
+    const WarData& data = model_->data;
+    return ((data.myAdmireID == -1 && data.isPlayer) || data.myAdmireID > 0) && data.redInfo.hasNews;
   }
 
   void act() {
-    if (action_ == "膜拜") return openPanel("admireList", view(), model_);
-    if (action_ == "膜拜战况") return openPanel("admireResults", view(), model_);
+    const std::string action = actionLabel();
+    if (action == "膜拜") return openPanel("admireList", view(), model_);
+    if (action == "膜拜战况") return openPanel("admireResults", view(), model_);
     model_->reqFightList(whileOpen([this] { openMatchPanel(view(), model_); }));
   }
 
-  void showAwardBadge() const { root_["_imgAwardRed"].setVisible(model_->isAwardWaiting()); }
-
-  void fillTexts() {
-    const WarData& data = model_->data;
+  std::string joinNote() const {
     const std::string voucher = model_->voucherName();
-    root_["_txtRule"].setText(
-        concat("规则:玩家通过【", voucher, "】以联盟形式参与活动，活动将先以晋级赛选出胜场数前",
-               data.schedule.base.finalists,
-               "强联盟参与决赛，决赛根据淘汰轮次决出获胜联盟后活动结束，玩家领取相应联盟排名奖励。"));
-    const Node join = root_["_txtJoin"];
-    if (data.isPlayer) {
-      join.setText(concat("大人联盟已拥有【", voucher, "】，成功参与本次活动"))
-          .setFillColor(Color::hex(0x05BA1C));
-    } else {
-      join.setText(concat("大人联盟未拥有【", voucher, "】，无法参与活动！"))
-          .setFillColor(Color::hex(0xE90203));
-    }
+    return model_->data.isPlayer ? concat("大人联盟已拥有【", voucher, "】，成功参与本次活动")
+                                 : concat("大人联盟未拥有【", voucher, "】，无法参与活动！");
   }
 
   void tickCountDown(int64_t now) {
@@ -126,7 +124,6 @@ class WarView : public ModelScene<WarViewModel> {
   }
 
   Prefab root_;
-  std::string action_;
   Task countDown_;
 };
 
