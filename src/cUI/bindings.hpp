@@ -7,10 +7,26 @@
 #include "util/fn.hpp"
 #include "util/value.hpp"
 
+class Prefab;
+
 namespace cui {
 
 // What a screen shows of its model, by the names that its layout binds (docs/layouts.md): each name and the
 // function that reads it from the model now.
 using Bindings = std::vector<std::pair<std::string, Fn<Value()>>>;
+
+// Code that a bound list runs on each row it builds, with the row's record: what a layout cannot say, such as
+// events or a picture made in code.
+using RowHook = Fn<void(Prefab row, const Value& record)>;
+// Each hook by the name that the list's `rows` binds.
+using RowHooks = std::vector<std::pair<std::string, RowHook>>;
+
+// The records of a bound list, one made from each item.
+template <class Items, class ToRecord>
+Value rowsOf(const Items& items, ToRecord toRecord) {
+  Value rows = Value::list();
+  for (const auto& item : items) rows.push(toRecord(item));
+  return rows;
+}
 
 }  // namespace cui
