@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,11 +23,18 @@ using RowHook = Fn<void(Prefab row, const Value& record)>;
 // Each hook by the name that the list's `rows` binds.
 using RowHooks = std::vector<std::pair<std::string, RowHook>>;
 
-// The records of a bound list, one made from each item.
+// The records of a bound list, one made from each item, and from its index if `toRecord` takes one.
 template <class Items, class ToRecord>
 Value rowsOf(const Items& items, ToRecord toRecord) {
   Value rows = Value::list();
-  for (const auto& item : items) rows.push(toRecord(item));
+  size_t index = 0;
+  for (const auto& item : items) {
+    if constexpr (std::is_invocable_v<ToRecord&, decltype(item), size_t>) {
+      rows.push(toRecord(item, index++));
+    } else {
+      rows.push(toRecord(item));
+    }
+  }
   return rows;
 }
 

@@ -167,6 +167,10 @@ TEST_F(Bindings, RowsShowTheirRecordsAndRunTheirHook) {
   EXPECT_EQ(shown(), (Shown{{"钩1", {true, false}}, {"钩2", {false, true}}}));
   EXPECT_EQ(hooked, (std::vector<int>{1, 2}));
 
+  const auto indexed = cui::rowsOf(std::vector{5, 7},
+                                   [](int n, size_t index) -> Value { return {{"n", n}, {"index", index}}; });
+  EXPECT_EQ(indexed, Value::list({Value{{"n", 5}, {"index", 0}}, Value{{"n", 7}, {"index", 1}}}));
+
   offers[1].canGo = true;
   root.update();
   EXPECT_EQ(shown(), (Shown{{"钩1", {true, false}}, {"钩2", {true, true}}}));

@@ -139,20 +139,18 @@ void writeRows(Target& target, const Value& items, const cui::RowHook& hook) {
   target.rows = std::move(rows);
 }
 
-void setEnabled(Node node, bool isEnabled) {
-  if (cui::isButton(node)) {
-    node.as<cui::Button>().setEnabled(isEnabled);
-  } else {
-    node.as<cui::CheckBox>().setEnabled(isEnabled);
-  }
-}
-
 void write(const Bound& bound, Target& target, const Value& value) {
   switch (target.kind) {
     case Kind::text:
     case Kind::rich: target.node.setText(value.text()); break;
     case Kind::visible: target.node.setVisible(value.flag()); break;
-    case Kind::enabled: setEnabled(target.node, value.flag()); break;
+    case Kind::enabled:
+      if (cui::isButton(target.node)) {
+        target.node.as<cui::Button>().setEnabled(value.flag());
+      } else {
+        target.node.as<cui::CheckBox>().setEnabled(value.flag());
+      }
+      break;
     case Kind::picture: target.node.as<Image>().setPicture(value.text()); break;
     case Kind::rows: {
       const auto hook = bound.rowHooks.find(target.pattern);
