@@ -71,19 +71,20 @@ Node Prefab::fillAll(std::string_view path, std::initializer_list<Shown> values)
                                                   : stringUtil::fill(pattern->text, values));
 }
 
-void Prefab::bind(cui::Bindings bindings) const {
+void Prefab::bind(cui::Bindings bindings, cui::RowHooks rowHooks) const {
   prefabs::Bound* bound = Attached<prefabs::Bound>::find(*this);
   if (!bound && !bindings.empty()) {
     logging::error("No line of this layout binds '", bindings.front().first, "'");
     return;
   }
   if (!bound) return;
-  prefabs::declare(*bound, std::move(bindings));
+  prefabs::declare(*bound, std::move(bindings), std::move(rowHooks));
   prefabs::update(*bound);
 }
 
-void Prefab::update() const {
-  if (prefabs::Bound* bound = Attached<prefabs::Bound>::find(*this)) prefabs::update(*bound);
+bool Prefab::update() const {
+  prefabs::Bound* bound = Attached<prefabs::Bound>::find(*this);
+  return bound && prefabs::update(*bound);
 }
 
 Prefab PrefabModule::create(std::string_view builder, const Value& with) const {

@@ -25,10 +25,11 @@ class Prefab : public Handle<Prefab> {
   Prefab piece(std::string_view path) const { return (*this)[path].as<Prefab>(); }
 
   // Declares what the names that the layout's own lines bind stand for, and writes them all. A name that a
-  // line binds and `bindings` lacks, or one of `bindings` that no line uses, is logged as an error.
-  void bind(cui::Bindings bindings) const;
-  // Writes each bound property whose value changed since it was last written.
-  void update() const;
+  // line binds and `bindings` lacks, or one of `bindings` that no line uses, is logged as an error. Each of
+  // `rowHooks` runs on every row that the list whose `rows` it names builds.
+  void bind(cui::Bindings bindings, cui::RowHooks rowHooks = {}) const;
+  // Writes each bound property whose value changed since it was last written, and tells whether it wrote any.
+  bool update() const;
 
   // Shows the layout's own text with "{1}", "{2}" ... filled. Values are never read as markup.
   template <class... Values>

@@ -50,20 +50,22 @@ TEST_F(Bindings, AreWrittenAtOnceAndAgainOnlyWhenTheyChange) {
   EXPECT_TRUE(root["_btnGo"].isVisible());
   EXPECT_FALSE(root.button("_btnGo").isEnabled());
   EXPECT_EQ(root["_img"].width(), newImage("samples/dot.png").width());
+  EXPECT_FALSE(root.button("_btnPiece/btn").isEnabled());
 
   // What nothing changed is left as another hand wrote it.
   root["_txtStamina"].setText("手写");
   root["_btnGo"].hide();
-  root.update();
+  EXPECT_FALSE(root.update());
   EXPECT_EQ(root["_txtStamina"].text(), "手写");
   EXPECT_FALSE(root["_btnGo"].isVisible());
 
   stamina = 5;
   canGo = false;
   face = "hall.jpg";
-  root.update();
+  EXPECT_TRUE(root.update());
   EXPECT_EQ(root["_txtStamina"].text(), "体力：5/10");
   EXPECT_TRUE(root.button("_btnGo").isEnabled());
+  EXPECT_TRUE(root.button("_btnPiece/btn").isEnabled());
   EXPECT_FALSE(root["_btnGo"].isVisible());
   EXPECT_EQ(root["_img"].width(), newImage("samples/hall.jpg").width());
   face = "plate";  // a name from the layout's pictures
@@ -137,6 +139,60 @@ TEST_F(Bindings, EqualRowsAreEachTheirOwn) {
   EXPECT_EQ(placed(), (Placed{{0, "第1行"}, {96, "第1行"}, {192, "第1行"}}));
 }
 
+// A removed row's node is built again.
+TEST_F(Bindings, LostRowsAreBuiltAgain) {
+  rows = numbered({1, 2});
+  const Prefab root = bound();
+  rowsOf(root).at(1).removeSelf();
+  EXPECT_TRUE(root.update());
+  const std::map<int, Node> now = rowsOf(root);
+  ASSERT_EQ(now.size(), 2u);
+  EXPECT_EQ(now.at(1).position().y, 0);
+  EXPECT_FALSE(root.update());
+}
+
+struct Offer {
+  int n;
+  bool canGo, marked;
+};
+
+// A row's own lines show its record's fields, and its hook runs once for each row built.
+TEST_F(Bindings, RowsShowTheirRecordsAndRunTheirHook) {
+  std::vector<Offer> offers{{1, true, false}, {2, false, true}};
+  const auto records = [&offers] {
+    return cui::rowsOf(offers, [](const Offer& offer) -> Value {
+      return {{"n", offer.n}, {"badge", "dot"}, {"canGo", offer.canGo}, {"marked", offer.marked}};
+    });
+  };
+  std::vector<int> hooked;
+  const Prefab root = sampleLayout().create("createRecordRows");
+  root.bind({{"rows", records}}, {{"rows", [&hooked](Prefab row, const Value& record) {
+                                     hooked.push_back(record["n"].asInt());
+                                     row["_txtName"].setText(concat("钩", record["n"].asInt()));
+                                   }}});
+  const auto shown = [&] {
+    std::map<std::string, std::pair<bool, bool>> rows;  // each row's text, whether it goes and is marked
+    for (const Node slot : root.list("_list").view().children()) {
+      const Prefab row = slot.children().front().as<Prefab>();
+      EXPECT_EQ(row["_imgBadge"].width(), newImage("samples/dot.png").width());
+      rows[row["_txtName"].text()] = {row.button("_btnGo/btn").isEnabled(), row["_gMark"].isVisible()};
+    }
+    return rows;
+  };
+  using Shown = std::map<std::string, std::pair<bool, bool>>;
+  EXPECT_EQ(shown(), (Shown{{"钩1", {true, false}}, {"钩2", {false, true}}}));
+  EXPECT_EQ(hooked, (std::vector<int>{1, 2}));
+
+  const auto indexed = cui::rowsOf(std::vector{5, 7},
+                                   [](int n, size_t index) -> Value { return {{"n", n}, {"index", index}}; });
+  EXPECT_EQ(indexed, Value::list({Value{{"n", 5}, {"index", 0}}, Value{{"n", 7}, {"index", 1}}}));
+
+  offers[1].canGo = true;
+  root.update();
+  EXPECT_EQ(shown(), (Shown{{"钩1", {true, false}}, {"钩2", {true, true}}}));
+  EXPECT_EQ(hooked, (std::vector<int>{1, 2, 2}));
+}
+
 TEST_F(Bindings, NamesThatDoNotMeetAreErrors) {
   const Prefab root = sampleLayout().create("createBound");
   root.bind({{"stamina", [] { return 1; }}, {"ghost", [] { return 1; }}});
@@ -149,8 +205,17 @@ TEST_F(Bindings, NamesThatDoNotMeetAreErrors) {
   EXPECT_TRUE(drive::takeError("'picture' cannot be bound here"));
   EXPECT_TRUE(drive::takeError("'fillColor' cannot be bound here"));
   EXPECT_TRUE(drive::takeError("'rows' cannot be bound here"));
+  EXPECT_TRUE(drive::takeError("'rows' needs a 'row' builder"));
+  EXPECT_TRUE(drive::takeError("'rows' needs a 'rowHeight' above 0"));
+  EXPECT_TRUE(drive::takeError("'text' mixes a '{1}' to fill with bound names"));
   sampleLayout().create("createTwins").bind({{"who", [] { return 1; }}});
   EXPECT_TRUE(drive::takeError("binds 'who'"));
+
+  const Prefab list = sampleLayout().create("createRecordRows");
+  list.bind({{"rows", [] { return Value::list({{{"n", 1}, {"badge", "dot"}, {"canGo", true}}}); }}},
+            {{"ghost", [](Prefab, const Value&) {}}});
+  EXPECT_TRUE(drive::takeError("no list's rows are 'ghost'"));
+  EXPECT_TRUE(drive::takeError("a row's record lacks 'marked'"));
 }
 
 }  // namespace

@@ -26,6 +26,14 @@ void forEachName(std::string_view text, Each each) {
   }
 }
 
+// A "{1}" that `fill` writes.
+bool hasFillSlot(std::string_view text) {
+  for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+    if (open + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[open + 1]))) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> namesOf(const Target& target) {
   if (target.kind != Kind::text && target.kind != Kind::rich) return {target.pattern};
   std::vector<std::string> names;
@@ -101,10 +109,25 @@ Value valueOf(const Target& target, Read& read) {
   return {};
 }
 
+Node buildRow(const Target& target, ScrollView view, const Value& item, const cui::RowHook& hook) {
+  const auto [module, builder] = target.module.resolve(target.rowBuilder, true);
+  const Node row = newGroup(view);
+  const Node built = build(module, builder, item);
+  row.add(built);
+  if (Bound* own = Attached<Bound>::find(built)) bindRecord(*own, item);
+  hook(built.as<Prefab>(), item);
+  return row;
+}
+
+bool hasLostRows(const Target& target) {
+  return std::ranges::any_of(target.rows, [](const Target::Row& row) { return !row.node.isExist(); });
+}
+
 // Rows equal to one shown before keep their node, in their new place; the rest are built, and those gone
-// are removed.
-void writeRows(Target& target, const Value& items) {
+// are removed. A row whose node something else removed is built again.
+void writeRows(Target& target, const Value& items, const cui::RowHook& hook) {
   const ScrollView view = target.node.as<cui::RowList>().view();
+  std::erase_if(target.rows, [](const Target::Row& row) { return !row.node.isExist(); });
   std::vector<Target::Row> rows;
   for (const Value& item : items) {
     const auto kept = std::ranges::find(target.rows, item, &Target::Row::item);
@@ -113,10 +136,7 @@ void writeRows(Target& target, const Value& items) {
       target.rows.erase(kept);
       continue;
     }
-    const auto [module, builder] = target.module.resolve(target.rowBuilder, true);
-    const Node row = newGroup(view);
-    row.add(build(module, builder, item));
-    rows.push_back({item, row});
+    rows.push_back({item, buildRow(target, view, item, hook)});
   }
   for (const Target::Row& gone : target.rows) gone.node.removeSelf();
   for (int index = 0; const Target::Row& row : rows) {
@@ -126,7 +146,7 @@ void writeRows(Target& target, const Value& items) {
   target.rows = std::move(rows);
 }
 
-void write(Target& target, const Value& value) {
+void write(const Bound& bound, Target& target, const Value& value) {
   switch (target.kind) {
     case Kind::text:
     case Kind::rich: target.node.setText(value.text()); break;
@@ -142,8 +162,34 @@ void write(Target& target, const Value& value) {
     case Kind::fillColor:
       if (const auto color = Element{target.module, {}}.colorOf(value)) target.node.setFillColor(*color);
       break;
-    case Kind::rows: writeRows(target, value); break;
+    case Kind::rows: {
+      const auto hook = bound.rowHooks.find(target.pattern);
+      writeRows(target, value, hook == bound.rowHooks.end() ? cui::RowHook() : hook->second);
+      break;
+    }
   }
+}
+
+// What shows an unbound name keeps what the layout gave it.
+void dropUnbound(Bound& bound) {
+  std::erase_if(bound.targets, [&](const Target& target) {
+    return std::ranges::any_of(namesOf(target),
+                               [&](const std::string& name) { return !bound.bindings.contains(name); });
+  });
+  for (Target& target : bound.targets) target.shown.reset();
+}
+
+bool isPieceButton(Node node, const Element& element) { return element.has("piece") && cui::isButton(node); }
+
+void keepRows(Node root, Target rows, const Element& element) {
+  if (!element.has("rows") || !element.has("list")) {
+    return keepNamed(root, std::move(rows), element, "rows", element.has("list"));
+  }
+  rows.rowBuilder = element["row"].text();
+  rows.rowHeight = element["rowHeight"].number();
+  if (rows.rowBuilder.empty()) return element.complain("'rows' needs a 'row' builder");
+  if (rows.rowHeight <= 0) return element.complain("'rows' needs a 'rowHeight' above 0");
+  keepNamed(root, std::move(rows), element, "rows", true);
 }
 
 }  // namespace
@@ -156,6 +202,10 @@ void keepTargets(Node root, Node node, const Element& element) {
     bool isBound = false;
     forEachName(text, [&](std::string_view, size_t, size_t) { isBound = true; });
     if (!isBound) continue;
+    if (hasFillSlot(text)) {
+      element.complain(concat("'", key, "' mixes a '{1}' to fill with bound names"));
+      continue;
+    }
     Target target = blank;
     target.kind = key == std::string_view("rich") ? Kind::rich : Kind::text;
     target.pattern = text;
@@ -167,17 +217,14 @@ void keepTargets(Node root, Node node, const Element& element) {
     return target;
   };
   keepNamed(root, with(Kind::visible), element, "visible", true);
-  keepNamed(root, with(Kind::enabled), element, "enabled", element.has("button") || element.has("checkBox"));
+  keepNamed(root, with(Kind::enabled), element, "enabled",
+            element.has("button") || element.has("checkBox") || isPieceButton(node, element));
   keepNamed(root, with(Kind::picture), element, "picture", element.has("image"));
   keepNamed(root, with(Kind::fillColor), element, "fillColor", element.has("text") || element.has("rich"));
-  Target rows = with(Kind::rows);
-  rows.rowBuilder = element["row"].text();
-  rows.rowHeight = element["rowHeight"].number();
-  keepNamed(root, rows, element, "rows",
-            element.has("list") && !rows.rowBuilder.empty() && rows.rowHeight > 0);
+  keepRows(root, with(Kind::rows), element);
 }
 
-void declare(Bound& bound, cui::Bindings bindings) {
+void declare(Bound& bound, cui::Bindings bindings, cui::RowHooks rowHooks) {
   std::set<std::string, std::less<>> used;
   for (const Target& target : bound.targets) {
     for (const std::string& name : namesOf(target)) used.insert(name);
@@ -191,22 +238,44 @@ void declare(Bound& bound, cui::Bindings bindings) {
     if (!bound.bindings.contains(name))
       logging::error("Layout '", bound.layout, "': '", name, "' is not bound");
   }
-  // What shows an unbound name keeps what the layout gave it.
-  std::erase_if(bound.targets, [&](const Target& target) {
-    return std::ranges::any_of(namesOf(target),
-                               [&](const std::string& name) { return !bound.bindings.contains(name); });
-  });
-  for (Target& target : bound.targets) target.shown.reset();
+  bound.rowHooks.clear();
+  for (auto& [name, hook] : rowHooks) {
+    const bool isRows = std::ranges::any_of(bound.targets, [&](const Target& target) {
+      return target.kind == Kind::rows && target.pattern == name;
+    });
+    if (!isRows) logging::error("Layout '", bound.layout, "': no list's rows are '", name, "'");
+    bound.rowHooks.insert_or_assign(name, std::move(hook));
+  }
+  dropUnbound(bound);
 }
 
-void update(Bound& bound) {
+void bindRecord(Bound& bound, const Value& record) {
+  bound.bindings.clear();
+  for (const Target& target : bound.targets) {
+    for (const std::string& name : namesOf(target)) {
+      if (bound.bindings.contains(name)) continue;
+      if (!record.has(name)) {
+        logging::error("Layout '", bound.layout, "': a row's record lacks '", name, "'");
+        continue;
+      }
+      bound.bindings.emplace(name, [field = record[name]] { return field; });
+    }
+  }
+  dropUnbound(bound);
+  update(bound);
+}
+
+bool update(Bound& bound) {
   Read read(bound);
+  bool wrote = false;
   for (Target& target : bound.targets) {
     const Value value = valueOf(target, read);
-    if (target.shown == value) continue;
-    write(target, value);
+    if (target.shown == value && !(target.kind == Kind::rows && hasLostRows(target))) continue;
+    write(bound, target, value);
     target.shown = value;
+    wrote = true;
   }
+  return wrote;
 }
 
 }  // namespace prefabs

@@ -30,13 +30,17 @@ struct Bound {
   std::string layout;
   std::vector<Target> targets;
   std::map<std::string, Fn<Value()>, std::less<>> bindings;
+  std::map<std::string, cui::RowHook, std::less<>> rowHooks;
 };
 
 // Keeps what the element's keys bind, on the root of its layout.
 void keepTargets(Node root, Node node, const Element& element);
-// Logs each name that the layout uses and the bindings lack, and each binding that no line uses.
-void declare(Bound& bound, cui::Bindings bindings);
-// Writes each property whose value differs from what it last wrote.
-void update(Bound& bound);
+// Logs each name that the layout uses and the bindings lack, each binding that no line uses, and each hook
+// that no list's rows use.
+void declare(Bound& bound, cui::Bindings bindings, cui::RowHooks rowHooks = {});
+// Binds a row's own lines to the fields of its record; a field the record lacks is logged as an error.
+void bindRecord(Bound& bound, const Value& record);
+// Writes each property whose value differs from what it last wrote, and tells whether it wrote any.
+bool update(Bound& bound);
 
 }  // namespace prefabs

@@ -37,9 +37,9 @@ class DefendCityView : public ModelScene<DefendCityViewModel> {
     gUI::onClick(root_["_btnDetail"], [this] { openDetails(); });
     gUI::onClick(root_["_btnClose"], [this] { close(); });
     root_.button("_btnAddTili").onRelease([this] { offerStaminaProps(); });
-    bindToModel(*model_, root_, bindings());
-    model_->onChange(root_, Topic::stamina, [this] { fitGoPlate(); });
-    model_->onChange(root_, Topic::ranks, [this] { fillRankStrip(root_, *model_); });
+    bindToModel(*model_, root_, bindings(),
+                {.rowHooks = rankStripRowHooks(), .onWritten = [this] { fitGoPlate(); }});
+    model_->onChange(root_, Topic::ranks, [this] { showOwnHonor(root_); });
     openDetails();
     gFunc::everySecond(root_, [this] { tick(); });
     gFunc::atSecond(root_, model_->time.settledAt(), [this] { model_->reqGetRank(); });
@@ -63,8 +63,7 @@ class DefendCityView : public ModelScene<DefendCityViewModel> {
   }
 
   void tick() {
-    root_.update();
-    fitGoPlate();
+    if (root_.update()) fitGoPlate();
     if (model_->isEventRefreshDue()) model_->reqRefreshEvent();
   }
 

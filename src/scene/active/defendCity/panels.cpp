@@ -1,5 +1,7 @@
 #include "scene/active/defendCity/panels.hpp"
 
+#include <span>
+
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
@@ -17,7 +19,7 @@ namespace defendCity {
 namespace {
 
 constexpr size_t stripRowCount = 10;
-constexpr double stripRowHeight = 50, wallColumnWidth = 330;
+constexpr double wallColumnWidth = 330;
 
 void claimMission(Node parent, DefendCityViewModel& model, const missions::Claim& claim) {
   constexpr const char* tooLate = "活动已经结束，无法领取奖励";
@@ -73,12 +75,13 @@ void showHonor(Node holder, int honorID) {
   holder.add(userModel::createHonorImg(honorID)).setScale(userModel::getHonorType(honorID).scale);
 }
 
-void addStripRow(Node slot, const RankRow& row, int place) {
+Value stripRecordOf(const RankRow& row, size_t index) {
   const bool isOwn = row.userID == userModel::data().userID;
-  const Prefab item = slot.add(createPiece("createMainRankItem", {{"ink", isOwn ? "green2" : "lightWhite"}}));
-  item.fill("_txtName", place, row.name);
-  item.fill("_rtxtDefend", numlib::Y(row.defence));
-  showHonor(item["_gHonnor"], row.honorID);
+  return {{"place", index + 1},
+          {"name", row.name},
+          {"defence", numlib::Y(row.defence)},
+          {"ink", isOwn ? "green2" : "lightWhite"},
+          {"honorID", row.honorID}};
 }
 
 }  // namespace
@@ -120,12 +123,7 @@ void showDetailPanel(Node parent, const std::shared_ptr<DefendCityViewModel>& mo
        .onClose = onClose});
 }
 
-void fillRankStrip(Prefab board, const DefendCityViewModel& model) {
-  std::vector<RankRow> leaders = model.ranks;
-  leaders.resize(std::min(leaders.size(), stripRowCount));
-  board.list("_cusSView").clearGroup().setItems(leaders, {.rowHeight = stripRowHeight}, addStripRow);
-  showHonor(board["_gSelfHonnor"], userModel::getHonor());
-}
+void showOwnHonor(Prefab board) { showHonor(board["_gSelfHonnor"], userModel::getHonor()); }
 
 cui::Bindings rankStripBindings(const DefendCityViewModel& model) {
   // Neither the note nor the player's own line shows before the ranks have come.
@@ -133,11 +131,21 @@ cui::Bindings rankStripBindings(const DefendCityViewModel& model) {
   const auto showsOwnRank = [&model, haveCome] {
     return haveCome() && (!model.ownRank.isNumber() || model.ownRank.place() > 3);
   };
-  return {{"hasNoRanks", [&model, haveCome] { return haveCome() && model.ranks.empty(); }},
+  const auto leaders = [&model] {
+    return cui::rowsOf(std::span(model.ranks).first(std::min(model.ranks.size(), stripRowCount)),
+                       stripRecordOf);
+  };
+  return {{"ranks", leaders},
+          {"hasNoRanks", [&model, haveCome] { return haveCome() && model.ranks.empty(); }},
           {"showsOwnRank", showsOwnRank},
           {"ownPlace", [&model] { return model.ownRank.numberOr("10000+"); }},
           {"nickName", [] { return userModel::data().nickName; }},
           {"ownDefence", [&model] { return numlib::Y(model.rankedDefence.value_or(0)); }}};
+}
+
+cui::RowHooks rankStripRowHooks() {
+  return {{"ranks",
+           [](Prefab row, const Value& record) { showHonor(row["_gHonnor"], record["honorID"].asInt()); }}};
 }
 
 }  // namespace defendCity

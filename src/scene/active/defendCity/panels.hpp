@@ -8,8 +8,10 @@ namespace defendCity {
 
 void showMissionPanel(Node parent, DefendCityViewModel& model, Callback onClose);
 void showDetailPanel(Node parent, const std::shared_ptr<DefendCityViewModel>& model, Callback onClose);
-// The leaders' rows and the player's honour; the rest of the strip is bound.
-void fillRankStrip(Prefab board, const DefendCityViewModel& model);
+// The player's honour; the rest of the strip is bound.
+void showOwnHonor(Prefab board);
 cui::Bindings rankStripBindings(const DefendCityViewModel& model);
+// Each leader's honour.
+cui::RowHooks rankStripRowHooks();
 
 }  // namespace defendCity
