@@ -6,6 +6,7 @@
 #include "platform/display/object.hpp"
 #include "platform/display/picture.hpp"
 #include "platform/render/canvas.hpp"
+#include "util/context.hpp"
 #include "util/rng.hpp"
 #include "util/value.hpp"
 
@@ -21,6 +22,14 @@ struct Particle {
   double age, lifespan;
   Look first, last;
 };
+
+// Each emitter draws its own chance, seeded by the order emitters were made in: a walk plays the same way
+// each time, whatever else the screen holds.
+struct EmittersMade {
+  uint64_t count = 0;
+};
+
+uint64_t nextSeed() { return ++state<EmittersMade>().count; }
 
 class EmitterObject final : public display::Object {
  public:
@@ -104,7 +113,7 @@ class EmitterObject final : public display::Object {
   int capacity_;
   Point gravity_;
   double owed_ = 0;
-  rng::Generator chance_{static_cast<uint64_t>(display::objectCount())};
+  rng::Generator chance_{nextSeed()};
   Task motion_;
 };
 
