@@ -75,7 +75,7 @@ class CommanderScreen {
   }
 
   void openShop(RecruitPage& recruit) {
-    const Callback refresh = group_.whileAlive([&recruit] { recruit.refreshCards(); });
+    const Callback refresh = group_.whileAlive([&recruit] { recruit.showArmy(); });
     runtimeData::setProductList(group_.whileAlive(
         [this, refresh] { group_.after(1ms, [this, refresh] { showShopView(view_, model_, refresh); }); }));
   }
