@@ -90,6 +90,16 @@ TEST_F(Bindings, ColoursAndPicturesAreNamedByTheLayoutOrByThemselves) {
   }
 }
 
+TEST_F(Bindings, APictureMayNameItsArtByAPattern) {
+  std::string shape = "dot";
+  const Prefab root = sampleLayout().create("createPatterned");
+  root.bind({{"shape", [&shape] { return shape; }}});
+  EXPECT_EQ(root["_img"].width(), newImage("samples/dot.png").width());
+  shape = "ring";
+  root.update();
+  EXPECT_EQ(root["_img"].width(), newImage("samples/ring.png").width());
+}
+
 TEST_F(Bindings, ListRowsAreAddedMovedAndRemoved) {
   rows = numbered({1, 2, 3});
   const Prefab root = bound();

@@ -34,8 +34,14 @@ bool hasFillSlot(std::string_view text) {
   return false;
 }
 
+// A picture may name its art by a pattern, "bg{kind}.jpg", as a text does.
+bool isPattern(const Target& target) {
+  return target.kind == Kind::text || target.kind == Kind::rich ||
+         (target.kind == Kind::picture && target.pattern.find('{') != std::string::npos);
+}
+
 std::vector<std::string> namesOf(const Target& target) {
-  if (target.kind != Kind::text && target.kind != Kind::rich) return {target.pattern};
+  if (!isPattern(target)) return {target.pattern};
   std::vector<std::string> names;
   forEachName(target.pattern, [&](std::string_view name, size_t, size_t) { names.emplace_back(name); });
   return names;
@@ -102,7 +108,8 @@ Value valueOf(const Target& target, Read& read) {
     case Kind::rich: return filled(target, read);
     case Kind::visible:
     case Kind::enabled: return read(target.pattern).flag();
-    case Kind::picture: return pictureOf(target, read(target.pattern));
+    case Kind::picture:
+      return pictureOf(target, isPattern(target) ? Value(filled(target, read)) : read(target.pattern));
     case Kind::fillColor: return colorName(target.module, read(target.pattern));
     case Kind::rows: return read(target.pattern);
   }

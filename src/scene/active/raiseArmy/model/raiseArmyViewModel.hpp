@@ -68,6 +68,10 @@ class RaiseArmyViewModel : public ViewModel,
   std::vector<MissionRow> getEndMission(int missionID, int count, bool isInclusive = false) const;
   std::vector<MissionRow> getPreMission(int missionID, int count) const;
   bool isParticipant() const { return iHaveJoinProp; }
+  int64_t cannonCount() const {
+    const auto cannon = tArmy.find(cannonID);
+    return cannon == tArmy.end() ? 0 : cannon->second.count;
+  }
   // For what outlives the screen that asks, such as a purchase.
   std::shared_ptr<RaiseArmyViewModel> handle();
 

@@ -10,7 +10,6 @@ class ArmyCard {
  public:
   ArmyCard(const RaiseArmyViewModel& model, int generalID);
   Prefab root() const { return root_; }
-  void refreshItem() const;
   // A flash of the highlight, short or long.
   void showEffect_1() const { flash(60ms); }
   void showEffect_2() const { flash(1500ms); }
@@ -24,7 +23,6 @@ class ArmyCard {
   void flash(Millis time) const;
   void sparkle(bool isRare) const;
 
-  const RaiseArmyViewModel& model_;
   int id_ = 0;
   Prefab root_;
 };

@@ -12,8 +12,7 @@ namespace raiseArmy {
 
 bool checkWeapon(Node view, RaiseArmyViewModel& model, Reach reach, Callback closeAsker) {
   const bool hasSpecial = userModel::propNumber(model.iSpecialPaoPropID) > 0;
-  const auto cannon = model.tArmy.find(cannonID);
-  const bool hasCannon = cannon != model.tArmy.end() && cannon->second.count > 0;
+  const bool hasCannon = model.cannonCount() > 0;
   if (reach == Reach::within && !hasCannon && !hasSpecial) {
     showNoCannonDialog(view, model, closeAsker);
     return false;

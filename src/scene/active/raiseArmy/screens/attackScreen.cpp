@@ -65,11 +65,7 @@ class AttackScreen {
   }
 
  private:
-  Ammunition held() const {
-    const auto cannon = model_.tArmy.find(cannonID);
-    return {cannon == model_.tArmy.end() ? 0 : cannon->second.count,
-            userModel::propNumber(model_.iSpecialPaoPropID)};
-  }
+  Ammunition held() const { return {model_.cannonCount(), userModel::propNumber(model_.iSpecialPaoPropID)}; }
   std::string specialName() const { return propModel::getPropName(model_.iSpecialPaoPropID); }
   bool isNearTheEnd() const {
     return isInStopWindow(model_.tCurActiveConfig, timelib::getCurTime(), model_.iOneKeyPaoStopTime);

@@ -7,6 +7,7 @@
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/player/redPoint.hpp"
 #include "gamelib/widgets/noticePanel.hpp"
@@ -27,10 +28,11 @@
 namespace raiseArmy {
 namespace {
 
+const char* const idleTalk = "末将可为大人<text size = 20 color = '6CFF00'>招募将领</text>";
+
 constexpr double overviewLift = 100, overviewDim = 0.6;
 constexpr Millis bubbleHold = 3000ms, bubbleFade = 100ms;
 constexpr int64_t largeArmy = 2999;
-const char* const idleTalk = "末将可为大人<text size = 20 color = '6CFF00'>招募将领</text>";
 
 WeakeningNotice toWeakening(const NoticeRow& row) {
   return {.attacker = {row.attackerKey.area, row.attackerKey.userID, row.attacker},
@@ -57,19 +59,9 @@ class MainScreen {
     RedPoint dot(concat("raiseArmy_", theme));
     if (RaiseArmyViewModel::isShowSingleRed(theme)) dot.clear();
     group_.add(newRect(_W, _H)).at(_MW, _MH).setAlpha(0.01).swallowTouches();
-    root_ = group_.add(fabs().create("createDetailView"));
-    rank_ = createRankPanel(view_, model_, root_["_gTopRank"]);
-    for (const Node merchant : root_["_gBusiness"].children()) merchant.hide();
-    merchant_ = root_["_gBusiness"].f(concat("btn", theme)).show();
-    root_["_gShopName"].removeChildren();
-    root_["_gShopName"].add(
-        newImage(concat("assets/image/scene2/raiseArmy/recruitArmy/name/", theme, ".png")));
+    root_ = group_.add(fabs().create("createDetailView", {{"theme", theme}}));
     root_.rich("_rtxtMsg").setText(idleTalk);
-    root_.rich("_rtxtBusinessMsg")
-        .setText(markup::fill(
-            "大人，活动期间<text size = 20 color = '6CFF00'>{1}</text>涨幅将自动转换为<text size = 20 "
-            "color = '6CFF00'>军饷</text>",
-            {model_.sActiveName}));
+    rank_ = createRankPanel(view_, model_, root_["_gTopRank"]);
     bobs_ = {animations::upDownAction(root_["_gRoleChat"]),
              animations::upDownAction(root_["_gBusinessChat"])};
     root_["_gChatSystem"].insert(chat::chat({.g = view_,
@@ -80,9 +72,9 @@ class MainScreen {
     addBoard();
     army_.emplace(root_, model_);
     if (isSettled()) army_->show(true);
-    root_["_gMainViewTitle"].add(newImage(concat("assets/image/scene2/raiseArmy/titleBg/", theme, ".png")));
-    model_.onChange(group_, Topic::hub, [this] { refresh(); });
-    refresh();
+    bindToModel(model_, root_, bindings());
+    model_.onChange(group_, Topic::hub, [this] { takeEntryAnswer(); });
+    takeEntryAnswer();
     wireButtons();
     openDetailAtEntry();
   }
@@ -92,6 +84,45 @@ class MainScreen {
  private:
   bool isSettled() const { return isSettlementOver(model_.tCurActiveConfig, timelib::getCurTime()); }
   bool hasEnded() const { return isPlayOver(model_.tCurActiveConfig, timelib::getCurTime()); }
+  bool canRecruit() const { return model_.iCurRates >= model_.iRecruitCost; }
+
+  // The clock's part of them is written again at each edge of a phase.
+  cui::Bindings bindings() {
+    const auto hint = [this] {
+      return model_.getTextHint(spectatorHintKind(model_.tCurActiveConfig, timelib::getCurTime()));
+    };
+    cui::Bindings bindings{{"backdrop", [this] { return armyBackground(model_.iMyArmyPower); }},
+                           {"hasSomeArmy", [this] { return armyBackground(model_.iMyArmyPower) == 2; }},
+                           {"hasLargeArmy", [this] { return armyBackground(model_.iMyArmyPower) == 3; }},
+                           {"isParticipant", [this] { return model_.isParticipant(); }},
+                           {"isSpectator", [this] { return !model_.isParticipant(); }},
+                           {"isPlaying", [this] { return !hasEnded(); }},
+                           {"themeName", [this] { return model_.sActiveName; }},
+                           {"cannons", [this] { return model_.cannonCount(); }},
+                           {"hasReportNews", [this] { return model_.iShowMsgRed; }},
+                           {"hintAbove", [hint] { return hint().first; }},
+                           {"hintBelow", [hint] { return hint().second; }}};
+    // A label whose general the answer leaves out keeps showing.
+    for (int id = 1; id <= generalCount; ++id) {
+      bindings.emplace_back(concat("hasGeneral", id), [this, id] {
+        const auto general = model_.tArmy.find(id);
+        return general == model_.tArmy.end() || general->second.count > 0;
+      });
+    }
+    for (const Theme& theme : themes) {
+      bindings.emplace_back(concat("isMerchant", theme.smallType),
+                            [this, theme] { return options_.iActiveID == theme.smallType; });
+    }
+    return bindings;
+  }
+
+  // Markup, which a binding would show as it stands.
+  void writeTalk() const {
+    const char* talk = hasEnded()     ? "大人<text size = 20 color = 'df320a'>活动已结束</text>"
+                       : canRecruit() ? "<text size = 20 color = '6CFF00'>报，军饷充足可招募将领</text>"
+                                      : idleTalk;
+    root_.rich("_rtxtMsg").setText(talk);
+  }
 
   void addBoard() {
     const NoticePanelOptions::Condition condition{model_.iCondition, model_.attackRank};
@@ -136,7 +167,7 @@ class MainScreen {
           group_.whileAlive([this, page] { showCommanderView(view_, model_, {.iOpenIndex = page}); }));
     };
     root_.button("_btnCommander").onRelease([openCommander] { openCommander(2); });
-    merchant_.as<cui::Button>().onRelease([openCommander] { openCommander(1); });
+    root_.button(concat("_btnMerchant", options_.iActiveID)).onRelease([openCommander] { openCommander(1); });
     gUI::onClick(root_["_btnAttack"], [this, hidePanel] {
       hidePanel();
       model_.reqGetQuaryList(group_.whileAlive([this] { showQueryView(view_, model_, group_); }));
@@ -189,7 +220,7 @@ class MainScreen {
   void settleBubbles() {
     if (hasEnded()) return;
     fadeUnless(root_["_gBusinessChat"], model_.isCompleteTask);
-    fadeUnless(root_["_gRoleChat"], model_.iCurRates >= model_.iRecruitCost);
+    fadeUnless(root_["_gRoleChat"], canRecruit());
     isFirstTime_ = false;
   }
 
@@ -202,47 +233,23 @@ class MainScreen {
     });
   }
 
-  void refresh() {
+  // What the bindings do not show: the music, the board, the growth told once, the army's rows, the clock.
+  void takeEntryAnswer() {
     gMusic::rePlayBGM("raidFight");
     board_.setMiddleData(toWeakenings(model_.firstGGMsg));
     board_.func_refreshTopMsg();
     root_["_gAllArmyLab"].setVisible(!army_->isShown());
-    showBackground();
     rank_.refreshTab();
-    if (model_.isParticipant())
-      refreshParticipant();
-    else
-      refreshSpectator();
-  }
-
-  void showBackground() {
-    const int kind = armyBackground(model_.iMyArmyPower);
-    root_["_gImgBg"].removeChildren();
-    root_["_gImgBg"].add(newImage(concat("assets/image/scene2/raiseArmy/mainBg/bg", kind, ".jpg")));
-    for (int group = 1; group <= 2; ++group) {
-      const Node labels = root_[concat("_gArmyLab", group)].setVisible(kind == group + 1);
-      for (const auto& [id, general] : model_.tArmy)
-        labels.f(concat("gLab", id)).setVisible(general.count > 0);
-    }
-  }
-
-  void refreshParticipant() {
+    if (!model_.isParticipant()) return watchPhase([this] { writeHint(); }, ActivityTime::closed);
     if (const int64_t converted = model_.takeOverRates(); converted > 0) showGrowthOverview(converted);
-    root_["_gJoin"].show();
-    root_["_gNoJoin"].hide();
     army_->fillRows();
-    const auto cannon = model_.tArmy.find(cannonID);
-    root_.fill("_rtxtAttackMsg", cannon == model_.tArmy.end() ? 0 : cannon->second.count);
-    root_["_gMsg/_imgRed"].setVisible(model_.iShowMsgRed);
-    const bool canRecruit = model_.iCurRates >= model_.iRecruitCost;
-    root_.rich("_rtxtMsg")
-        .setText(canRecruit ? "<text size = 20 color = '6CFF00'>报，军饷充足可招募将领</text>" : idleTalk);
-    if (!isFirstTime_) root_["_gRoleChat"].setAlpha(canRecruit ? 1 : 0);
+    writeTalk();
+    if (!isFirstTime_) root_["_gRoleChat"].setAlpha(canRecruit() ? 1 : 0);
     watchPhase([this] { checkParticipantPhase(); }, ActivityTime::halfOpen);
   }
 
-  // Started by the first refresh; the later ones check once more. The participant's check is done once the
-  // settlement is over.
+  // Started by the first entry answer; the later ones check once more. The participant's check is done once
+  // the settlement is over.
   void watchPhase(Callback check, ActivityTime::Edges edges) {
     check();
     if (isWatching_) return;
@@ -258,24 +265,14 @@ class MainScreen {
   }
 
   void checkParticipantPhase() {
+    root_.update();
     if (!hasEnded()) return;
-    root_["_gMsg"].hide();
-    root_["_gAttack"].hide();
-    root_.button("_btnCommander").setEnabled(false);
-    merchant_.as<cui::Button>().setEnabled(false);
-    root_.rich("_rtxtMsg").setText("大人<text size = 20 color = 'df320a'>活动已结束</text>");
+    writeTalk();
     root_["_gRoleChat"].setAlpha(1);
     bobs_[0].cancel();
-    root_["_gBusinessChat"].hide();
     if (!isSettled()) return;
     army_->show(true);
     isWatchDone_ = true;
-  }
-
-  void refreshSpectator() {
-    root_["_gJoin"].hide();
-    root_["_gNoJoin"].show();
-    watchPhase([this] { writeHint(); }, ActivityTime::closed);
   }
 
   void writeHint() {
@@ -284,9 +281,7 @@ class MainScreen {
       hasAskedRanks_ = true;
       model_.reqEnterRankDetail(group_.whileAlive([this] { writeHint(); }));
     }
-    const auto [first, second] = model_.getTextHint(kind);
-    root_["_txtTip1"].setText(first);
-    root_["_txtTip2"].setText(second);
+    root_.update();
   }
 
   void showGrowthOverview(int64_t converted) {
@@ -308,7 +303,6 @@ class MainScreen {
   RaiseArmyViewModel& model_;
   MainViewOptions options_;
   Prefab root_;
-  Node merchant_;
   RankPanel rank_;
   NoticePanel board_;
   std::optional<ArmyPanel> army_;

@@ -7,6 +7,7 @@
 #include "gamelib/cards/playerCard.hpp"
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/input/textField.hpp"
@@ -39,7 +40,9 @@ class QueryScreen {
     const Node mask = addTouchShield(group_);
     gFunc::touchRelease(mask, [this] { closeDropDowns(); });
     root_ = group_.add(fabs().create("createQueryView"));
-    root_.fill("_txtTip1", concat("*攻击范围：我方排名前后", model_.attackRank, "名非同区玩家"));
+    bindToModel(model_, root_,
+                {{"attackRange", [this] { return model_.attackRank; }},
+                 {"hasNoTargets", [this] { return model_.targets.empty(); }}});
     const int64_t first = model_.tJoinArea.empty() ? runtimeData::data().areaType : model_.tJoinArea.front();
     bar_ = playerSearch::createSearchBar(
         {.areas = model_.tJoinArea,
@@ -82,23 +85,21 @@ class QueryScreen {
   void reload() { model_.reqGetQuaryList(); }
 
   void showRows() {
-    const std::vector<TargetRow>& rows = model_.targets;
-    root_["_txtTip"].setVisible(rows.empty());
     root_.list("_scrollView")
-        .setItems(rows, {.rowHeight = rowHeight, .delayRow = rowsAStep},
+        .setItems(model_.targets, {.rowHeight = rowHeight, .delayRow = rowsAStep},
                   [this](Node row, const TargetRow& target, int index) { fillRow(row, target, index); });
   }
 
   void fillRow(Node slot, const TargetRow& target, int index) {
-    const Prefab row = slot.add(fabs().create("createPlayItem"));
     const bool isOwnArea = target.key.area == runtimeData::data().areaType;
     const Reach reach = model_.isCanAttack(target.rank);
-    row.fill("_rtxtRank", index);
+    const Prefab row = slot.add(
+        fabs().create("createPlayItem", {{"index", index},
+                                         {"name", targetName(target.name, target.key.area, isOwnArea)},
+                                         {"standing", targetRank(target.rank, reach)},
+                                         {"power", targetPower(target.power)}}));
     row["_txtLocalTip"].setVisible(isOwnArea);
     row["_btnAttack"].setVisible(!isOwnArea);
-    row.rich("_rtxtPlayName").setText(targetName(target.name, target.key.area, isOwnArea));
-    row.rich("_rtxtDownRank").setText(targetRank(target.rank, reach));
-    row.rich("_rtxtArmyPower").setText(targetPower(target.power));
     const Look& look = target.look;
     const Node head = row["_gHead"].add(
         userModel::createHead({look.figureID, look.officeLV, look.honorID, look.fashionID}));

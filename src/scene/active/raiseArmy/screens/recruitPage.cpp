@@ -5,13 +5,13 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/raiseArmy/rules/attackRules.hpp"
 #include "scene/active/raiseArmy/screens/recruitResults.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/markup.hpp"
 #include "tools/timelib.hpp"
 #include "util/mathlib.hpp"
 #include "util/text.hpp"
@@ -24,9 +24,7 @@ constexpr double tipDrop = 10, effectDrop = 120;
 constexpr Millis effectTime = 1500ms;
 const char* const shortOfPay = "当前军饷数量不足无法招募将领！";
 
-std::string costLine(const char* pattern, int64_t cost, int64_t pay) {
-  return markup::format(pattern, cost <= pay ? "2dbf00" : "DF320A", pay, cost);
-}
+const char* costColor(int64_t cost, int64_t pay) { return cost <= pay ? "2dbf00" : "DF320A"; }
 
 }  // namespace
 
@@ -40,31 +38,38 @@ void RecruitPage::build() {
     page_["_gMiddle"].f(concat("item", id)).insert(card.root());
     recruitCards_.push_back(&card);
   }
-  if (userModel::data().isOpenRaiseArmyShiLian.isOff()) {
-    page_["_gMultiRecruit"].hide();
-    page_["_gCD2"].hide();
+  // Without fifty the one recruit takes the middle, and the notes close up over the missing line.
+  if (!hasFifty()) {
     page_["_gOneRecruit"].setX(0);
     page_["_gCD1"].setX(0);
     for (const char* tag : {"_imgTip1", "_rtxtMsg1", "_imgTip3", "_rtxtMsg3"}) page_[tag].moveBy(0, tipDrop);
-    page_["_imgTip2"].hide();
-    page_["_rtxtMsg2"].hide();
   }
-  const int64_t stop = model_.iStopMultiRecruitTime;
-  page_.rich("_rtxtMsg2").setText(concat("活动结束前", stop, "分钟，无法使用五十连招募"));
-  page_.rich("_rtxtMsg1").setText("炮不属于将领，不含有军力，只可攻击其他玩家的将领，无法被攻击");
+  bindToModel(model_, page_, bindings());
   const auto greyWhenStopped = [this] {
     if (isInStopWindow()) gColor::setGray(page_["_btnMultiRecruit"]);
   };
   greyWhenStopped();
   gFunc::everySecond(page_, [greyWhenStopped](int64_t) { greyWhenStopped(); });
   showCoolDown();
-  writeCosts();
   page_.button("_btnOneRecruit/btn").onRelease([this] { recruit(false); });
   page_.button("_btnMultiRecruit/btn").onRelease([this] { recruit(true); });
 }
 
-void RecruitPage::refreshCards() {
-  for (const ArmyCard* card : recruitCards_) card->refreshItem();
+cui::Bindings RecruitPage::bindings() const {
+  const auto fiftyCost = [this] { return mathlib::scaled(fifty, model_.iRecruitCost); };
+  return {{"hasFifty", [] { return hasFifty(); }},
+          {"fiftyStop", [this] { return model_.iStopMultiRecruitTime; }},
+          {"pay", [this] { return model_.iCurRates; }},
+          {"oneCost", [this] { return model_.iRecruitCost; }},
+          {"oneColor", [this] { return costColor(model_.iRecruitCost, model_.iCurRates); }},
+          {"fiftyCost", fiftyCost},
+          {"fiftyColor", [this, fiftyCost] { return costColor(fiftyCost(), model_.iCurRates); }}};
+}
+
+bool RecruitPage::hasFifty() { return !userModel::data().isOpenRaiseArmyShiLian.isOff(); }
+
+void RecruitPage::showArmy() {
+  for (const ArmyCard* card : recruitCards_) card->root().update();
   onPowerChanged_();
 }
 
@@ -87,15 +92,6 @@ void RecruitPage::showCoolDown() {
                   model_.iNextRecruitTime - timelib::getCurTime());
 }
 
-void RecruitPage::writeCosts() const {
-  const int64_t pay = model_.iCurRates, cost = model_.iRecruitCost;
-  page_.rich("_rtxtOneRecruitMsg")
-      .setText(costLine("每次消耗军饷:<text size = 22 color = '{1}' isFull = 1>{2}</text>/{3}", cost, pay));
-  page_.rich("_rtxtMultiRecruitMsg")
-      .setText(costLine("五十连消耗军饷:<text size = 22 color = '{1}' isFull = 1>{2}</text>/{3}",
-                        mathlib::scaled(fifty, cost), pay));
-}
-
 void RecruitPage::recruit(bool isFifty) {
   gMusic::playEffect("button");
   if (isFifty && isInStopWindow())
@@ -105,10 +101,10 @@ void RecruitPage::recruit(bool isFifty) {
   model_.reqRecruit(isFifty, page_.whileAlive([this](const std::vector<GeneralCount>& recruits) {
     const Node shield = addTouchShield(screen_);
     showCoolDown();
-    writeCosts();
+    page_.update();
     playRecruitEffect(recruits, page_.whileAlive([this, shield] {
       shield.removeSelf();
-      refreshCards();
+      showArmy();
     }));
   }));
 }

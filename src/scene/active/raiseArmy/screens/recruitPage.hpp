@@ -13,12 +13,14 @@ class RecruitPage {
  public:
   RecruitPage(Node view, RaiseArmyViewModel& model, Prefab page, Node screen, Callback onPowerChanged);
   void build();
-  void refreshCards();
+  // The cards and the purse show what the model holds now: after a reveal, and after a purchase.
+  void showArmy();
 
  private:
+  static bool hasFifty();
+  cui::Bindings bindings() const;
   bool isInStopWindow() const;
   void showCoolDown();
-  void writeCosts() const;
   void recruit(bool isFifty);
   void playRecruitEffect(const std::vector<GeneralCount>& recruits, Callback done);
 

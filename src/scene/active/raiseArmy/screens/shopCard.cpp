@@ -44,10 +44,14 @@ ShopCard::ShopCard(Prefab card, GiftPack pack, Host host)
                                                                         .hasGlow = true}));
   card_["_txtPrice"].setText(purchase::productPriceText(pack_.payID));
   const bool isLimited = pack_.buyLimit >= 0;
-  card_["_txtLimit"].setVisible(isLimited);
-  card_["_imgLimitBg"].setVisible(isLimited);
   if (!isLimited) card_["_txtPrice"].setY(card_["_txtLimit"].y());
-  refreshLimit();
+  // The purchase hooks, not the model, tell when the count bought changes.
+  const bool isSaleOver = pack_.endTime < builtAt_;
+  card_.bind(
+      {{"isLimited", [isLimited] { return isLimited; }},
+       {"isOnSale", [isLimited, isSaleOver] { return isLimited && !isSaleOver; }},
+       {"isSaleOver", [isLimited, isSaleOver] { return isLimited && isSaleOver; }},
+       {"packsLeft", [this] { return pack_.buyLimit - RaiseArmyViewModel::getLimitNum(pack_.giftID); }}});
 
   card_["_gVip"].setVisible(pack_.vipLimit != 0);
   gUI::createNumImg({.num = pack_.vipLimit, .imgType = 36, .parent = card_["_gVipNum"]});
@@ -55,14 +59,6 @@ ShopCard::ShopCard(Prefab card, GiftPack pack, Host host)
   const CommonButton button = gUI::createCommonButton(
       {.text = "立即购买", .width = 168, .height = 75, .parent = card_["_gBuy"], .btnType = buyButtonType});
   button.onRelease([this] { buy(); });
-}
-
-void ShopCard::refreshLimit() const {
-  if (pack_.endTime < builtAt_) {
-    card_["_txtLimit"].setText("已结束");
-  } else {
-    card_.fill("_txtLimit", pack_.buyLimit - RaiseArmyViewModel::getLimitNum(pack_.giftID));
-  }
 }
 
 void ShopCard::buy() const {
@@ -78,7 +74,7 @@ void ShopCard::buy() const {
   purchase::buy({.payID = pack_.payID,
                  .giftID = pack_.giftID,
                  .awards = pack_.giftFormat,
-                 .onCountChanged = card_.whileAlive([this] { refreshLimit(); }),
+                 .onCountChanged = card_.whileAlive([this] { card_.update(); }),
                  .onBought = [model, awards = pack_.giftFormat, show](const gReq::Verified&) {
                    model->addAward(awards);
                    show();
@@ -86,7 +82,7 @@ void ShopCard::buy() const {
 }
 
 void ShopCard::celebrate() const {
-  refreshLimit();
+  card_.update();
   packs::flyOut(host_.view, icons_, pack_.giftFormat);
 }
 

@@ -21,7 +21,6 @@ class ShopCard {
   static double heightOf(const GiftPack& pack);
 
  private:
-  void refreshLimit() const;
   void buy() const;
   void celebrate() const;
 

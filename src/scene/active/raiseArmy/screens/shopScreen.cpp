@@ -2,6 +2,7 @@
 #include "cUI/gColor.hpp"
 #include "cUI/timing.hpp"
 #include "gamelib/dialogs/popup.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "platform/display/text.hpp"
 #include "scene/active/raiseArmy/rules/phases.hpp"
 #include "scene/active/raiseArmy/screens/overlays.hpp"
@@ -17,22 +18,15 @@ constexpr double cardGap = 15, timeGap = 6;
 class ShopScreen {
  public:
   ShopScreen(Node view, RaiseArmyViewModel& model, Prefab root) : view_(view), model_(model), root_(root) {
-    model_.onChange(root_, Topic::army, [this] { writeHeader(); });
-    writeHeader();
+    bindToModel(model_, root_,
+                {{"power", [this] { return model_.iMyArmyPower; }},
+                 {"cannons", [this] { return model_.cannonCount(); }},
+                 {"hasNoPacks", [this] { return model_.tShopGiftConfig.empty(); }}});
     startCountdown();
     listCards();
   }
 
  private:
-  void writeHeader() const {
-    root_.rich("_rtxtArmyPower")
-        .format("军力:<text size = 24 color = '6cff00' isFull = 1>{1}</text>", model_.iMyArmyPower);
-    const auto cannon = model_.tArmy.find(cannonID);
-    root_.rich("_rtxtPaoNum")
-        .format("大炮:<text size = 24 color = '6cff00' isFull = 1>{1}</text>",
-                cannon == model_.tArmy.end() ? 0 : cannon->second.count);
-  }
-
   // The clock is asked too: a count-down ticks its own seconds and lags behind a suspended app.
   bool isOpen() const { return isOpen_ && !isPlayOver(model_.tCurActiveConfig, timelib::getCurTime()); }
 
@@ -40,8 +34,7 @@ class ShopScreen {
   void startCountdown() {
     const int64_t left = model_.tCurActiveConfig.aEnd - timelib::getCurTime();
     isOpen_ = !isPlayOver(model_.tCurActiveConfig, timelib::getCurTime());
-    const cui::RichText tip = root_.rich("_rtxtActiveTimeTip");
-    tip.setText("距离结束时间:");
+    const Node tip = root_["_rtxtActiveTimeTip"];
     const Node time = root_["_gTopTime"].add(newText("", {.size = 22, .color = gColor::green}));
     time.setAnchor(0, 0.5).at(tip.boundsInParent().xMax + timeGap, tip.y());
     gFunc::displayCountdown({.txtObj = time, .iCountSeconds = left, .isCallback = true, .onComplete = [this] {
@@ -51,7 +44,6 @@ class ShopScreen {
 
   void listCards() {
     const std::vector<GiftPack>& packs = model_.tShopGiftConfig;
-    root_["_txtTip"].setVisible(packs.empty());
     const ScrollView list = root_.scroll("_scrollView");
     const ShopCard::Host host{.view = view_, .model = model_, .isShopOpen = [this] { return isOpen(); }};
     gFunc::delayToFunc({.group = list,
