@@ -23,15 +23,14 @@ namespace country {
 namespace {
 
 constexpr int searchIndex = 25, cardIndex = 26, choiceIndex = 27;
-constexpr double recommendRow = 160, postButtonStep = 85, figureScale = 0.53;
 // Ten areas and more scroll within the list.
 constexpr double areaRow = 48, areaListMost = 490;
 constexpr size_t areasFullFrom = 10;
 const char* const wrongNumber = "请输入正确的区服与玩家编号";
 
-Prefab create(std::string_view builder) {
-  return gFabsMgr("active.countryView.officialsFabs").create(builder);
-}
+PrefabModule officials() { return gFabsMgr("active.countryView.officialsFabs"); }
+
+Prefab create(std::string_view builder) { return officials().create(builder); }
 
 std::string titleArt(const char* name) { return concat("assets/newImage/scene/country/", name, ".png"); }
 
@@ -140,7 +139,7 @@ void recommend(OfficialPage& page, Popup search, Prefab content, int post) {
   const std::vector<MemberRow> members = cachedMembers();
   content["_txtNone"].setVisible(members.empty());
   content.list("_list").clearGroup().setItems(
-      members, {.rowHeight = recommendRow, .delayRow = 50},
+      members, {.rowHeight = officials().number("recommendRow"), .delayRow = 50},
       [&page, search, post](Node row, const MemberRow& member, int index) {
         fillRecommendRow(page, search, row.add(create("createRecommendRow")).as<Prefab>(), member, index,
                          post);
@@ -195,10 +194,7 @@ void showCandidateCard(OfficialPage& page, const CardOptions& options) {
   const LookedUpPlayer candidate = *model.tSelectUserInfo;
   const BoxDialog dialog = openDialog(page, 4, "assets/newImage/common/title/cn_title13.png", cardIndex);
   const Prefab card = dialog.box.add(create("createCandidateCard")).as<Prefab>();
-  card["_gFigure"]
-      .add(playerSearch::createFoundFigure(lookOf(candidate.figure)))
-      .setScale(figureScale)
-      .at(-668 * figureScale / 2, -200);
+  card["_gFound"].add(playerSearch::createFoundFigure(lookOf(candidate.figure)));
   card.bind(cardBindings(model, candidate, page.isMonarch, candidate.post == options.mbID));
   layout::centerInX(0, 0, {card["_txtName"], card["_txtArea"]});
   const Popup popup = dialog.popup;
@@ -216,14 +212,18 @@ void showPostChoice(OfficialPage& page, const LookedUpPlayer& candidate) {
   CountryViewModel& model = page.model;
   const BoxDialog dialog = openDialog(page, 4, titleArt("cn_title3"), choiceIndex);
   // The posts stand on the frame's inner panel, which the other dialogs leave out.
-  dialog.box.setBaseHeight(810).imgBase().show().setY(60);
+  dialog.box.setBaseHeight(officials().number("choiceBaseHeight"))
+      .imgBase()
+      .show()
+      .setY(officials().number("choiceBaseY"));
   const Prefab content = dialog.box.add(create("createPostChoice")).as<Prefab>();
   const Node posts = content["_gPosts"];
   const auto buttons = std::make_shared<std::vector<cui::Button>>();
-  double y = 50;
+  const double step = officials().number("postStep");
+  double y = officials().number("firstPostY");
   for (const PostRow& post : model.config.posts) {
     const Prefab row = posts.add(create("createPostButton")).as<Prefab>().at(0, y);
-    y += postButtonStep;
+    y += step;
     const int holders = model.officials.getIDNumInfo(post.id);
     const std::string name = postName(model, post.id);
     row["_txt"].setText(post.id == 0 ? name : concat(name, "(", holders, "/", post.maxHolders, ")"));

@@ -24,7 +24,6 @@ namespace country {
 namespace {
 
 constexpr int figures = 5, stewardFigure = 5, newsLines = 3, captionedRuleButton = 21;
-constexpr double figureX[] = {150, 600, 150, 600, 375}, figureY[] = {590, 590, 980, 980, 800};
 
 // Held down, a figure shows its black silhouette breathing over it.
 void pressLikeFigure(Node role, Callback onTap) {
@@ -108,36 +107,29 @@ class CourtScreen {
   }
   Callback redrawsBubbles() {
     return court_.main.whileAlive([this] {
-      for (int figure = 1; figure < stewardFigure; ++figure) refreshBubble(figure);
+      for (int figure = 1; figure < stewardFigure; ++figure) showBubble(figure);
     });
   }
 
   void writeCount() { court_.main["_txtIssues"].setText(concat(model_.cdTime.left, "/", model_.cdTime.max)); }
 
+  // Each minister stands on his seat of the layout, the steward on the last.
   void buildCourt() {
-    const Node group = court_.main["_gCourt"];
-    group.removeChildren();
     for (int figure = 1; figure <= figures; ++figure) {
-      const bool isSteward = figure == stewardFigure;
-      Prefab made =
-          group.add(isSteward ? courtPiece("createSteward") : courtPiece("createFigure")).as<Prefab>();
-      made.at(figureX[figure - 1], figureY[figure - 1]);
-      if (!isSteward)
-        made["_imgRole"].as<Image>().setPicture(
-            concat("assets/image/scene/country/eventType/role", figure, ".png"));
-      figures_[figure - 1] = made;
-      if (isSteward) {
-        pressLikeFigure(made["_imgRole"], [this] {
+      const Node seat = court_.main[concat("_gSeat", figure)];
+      seat.removeChildren();
+      if (figure == stewardFigure) {
+        const Prefab steward = seat.add(courtPiece("createSteward")).as<Prefab>();
+        pressLikeFigure(steward["_imgRole"], [this] {
           gMusic::playEffect("button");
           showFiefManagement(court_, openFiefList_, redrawsHeader(), rebuildsFigures());
         });
-        welcome(made);
+        welcome(steward);
         continue;
       }
-      const PostInfo info = model_.officials.getIdInfo(model_.config, figure);
-      made["_txtPost"].setText(info.name);
-      const bool isVacant = info.holderName == "暂无玩家";
-      made["_txtHolder"].setText(info.holderName).setFillColor(Color::hex(isVacant ? 0xcfcfcd : 0x6cff00));
+      const Prefab made = seat.add(courtPiece("createFigure", {{"figure", figure}})).as<Prefab>();
+      figures_[figure - 1] = made;
+      made.bind(ministerBindings(figure));
       if (figure % 2 == 0) made["_imgBubble"].setXScale(-1);
       made["_gBubble"].every(1000ms, [bubble = made["_gBubble"]] {
         Sequence(bubble)
@@ -146,8 +138,18 @@ class CourtScreen {
             .play();
       });
       pressLikeFigure(made["_imgRole"], [this, figure] { tapMinister(figure); });
-      refreshBubble(figure);
+      showBubble(figure);
     }
+  }
+
+  // A minister's post and who holds it, as the court was last built.
+  cui::Bindings ministerBindings(int figure) const {
+    const PostInfo info = model_.officials.getIdInfo(model_.config, figure);
+    const bool isVacant = info.holderName == "暂无玩家";
+    return {{"post", [info] { return info.name; }},
+            {"holder", [info] { return info.holderName; }},
+            {"isHeld", [isVacant] { return !isVacant; }},
+            {"isVacant", [isVacant] { return isVacant; }}};
   }
 
   void welcome(Prefab steward) {
@@ -157,7 +159,7 @@ class CourtScreen {
                               [bubble = steward["_gBubble"]] { bubble.to({.time = 500ms, .alpha = 0}); });
   }
 
-  void refreshBubble(int figure) {
+  void showBubble(int figure) {
     if (model_.cdTime.left > 0) writeCount();
     const Prefab made = figures_[figure - 1];
     if (!made) return;
@@ -167,8 +169,8 @@ class CourtScreen {
     const EdictPhase phase = model_.getEventStatus(figure).first;
     animations::popIn(bubble);
     if (phase == EdictPhase::none && model_.cdTime.left <= 0) return void(bubble.hide());
-    static const char* const icons[] = {"other/ellipsis.png", "other/sur.png", "other/que.png"};
-    icon.add(newImage(std::string("assets/image/scene/country/") + icons[static_cast<int>(phase) - 1]));
+    static const char* const icons[] = {"edictRunning", "edictAwaiting", "edictNone"};
+    icon.add(newImage(courtLayout().picture(icons[static_cast<int>(phase) - 1])));
   }
 
   void tapMinister(int kind) {
@@ -187,17 +189,19 @@ class CourtScreen {
     if (model_.newInfo.empty()) return;
     const Node lines = court_.main["_gNewsLines"];
     court_.main["_gNews"].show();
+    const double gap = courtLayout().number("newsGap");
     double top = 0;
     for (size_t at = 0; at < model_.newInfo.size() && at < newsLines; ++at) {
       const AnswerRow& row = model_.newInfo[at];
       const int kind = row.first.asInt();
       const int64_t owed = kind >= 1 && kind <= edictKinds ? model_.perWealth[kind - 1] : 0;
       const AnswerLine line = answerLine(row, kind, concat(owed));
-      const Node text = lines.add(newText(concat(at + 1, ".", line.text), {.size = 22, .width = 650}))
-                            .setAnchor(0, 0)
-                            .at(0, top)
-                            .setFillColor(Color::hex(line.isRefusal ? 0xff1414 : 0xe6f6ff));
-      top += text.height() + 5;
+      const Prefab made = lines
+                              .add(courtPiece(line.isRefusal ? "createRefusalNewsLine" : "createNewsLine",
+                                              {{"line", concat(at + 1, ".", line.text)}}))
+                              .as<Prefab>()
+                              .at(0, top);
+      top += made["_txtLine"].height() + gap;
     }
   }
 
@@ -224,9 +228,9 @@ class CourtScreen {
 
 }  // namespace
 
-Prefab courtPiece(std::string_view builder, const Value& with) {
-  return gFabsMgr("active.countryView.courtFabs").create(builder, with);
-}
+PrefabModule courtLayout() { return gFabsMgr("active.countryView.courtFabs"); }
+
+Prefab courtPiece(std::string_view builder, const Value& with) { return courtLayout().create(builder, with); }
 
 Prefab showMyFief(Node view, CountryViewModel& model, Fn<void(Callback)> openFiefList) {
   const Prefab main = view.add(courtPiece("createMyFief")).as<Prefab>();

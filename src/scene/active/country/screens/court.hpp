@@ -14,6 +14,7 @@ struct Court {
 };
 
 // A piece of the court's layout, which its panels and the members' edicts share.
+PrefabModule courtLayout();
 Prefab courtPiece(std::string_view builder, const Value& with = {});
 
 // Builds the court in the view group and gives its layout; the scene wires the way out from its top bar.

@@ -13,7 +13,6 @@ namespace country {
 namespace {
 
 constexpr int reportIndex = 18, resultIndex = 19;
-constexpr double choiceGap = 110;
 
 struct Choice {
   std::string title, description;
@@ -29,8 +28,9 @@ std::vector<Choice> choicesFor(const Config& config, bool isRefused) {
 // The court counts the gain into its wealth as the settlement is announced.
 void showGain(Node view, int64_t gained) {
   gUI::toast("已对事件进行处理");
-  const Node floating = view.add(newText(concat("领地财富 \t+ ", gained), {.size = 30})).at(375, 567);
-  animations::upToDisappera(floating, {.y = 120});
+  const Prefab floating = view.add(courtPiece("createGain", {{"gained", gained}})).as<Prefab>();
+  animations::upToDisappera(floating["_txtGain"],
+                            {.y = 120, .onComplete = [floating] { floating.removeSelf(); }});
 }
 
 }  // namespace
@@ -52,9 +52,11 @@ void showEdictResult(Court& court, int kind, Callback onClose) {
               {"isRefused", [isRefused] { return isRefused; }},
               {"isAllPaid", [isRefused] { return !isRefused; }}});
   const std::vector<Choice> choices = choicesFor(model.config, isRefused);
+  const double gap = courtLayout().number("choiceGap"),
+               drop = isRefused ? 0 : courtLayout().number("soleChoiceDrop");
   for (size_t at = 0; at < choices.size(); ++at) {
     const Prefab row = panel["_gChoices"].add(courtPiece("createChoice")).as<Prefab>();
-    row.at(0, static_cast<double>(at) * choiceGap + (isRefused ? 0 : 60));
+    row.at(0, static_cast<double>(at) * gap + drop);
     row.bind({{"title", [choice = choices[at]] { return choice.title; }},
               {"description", [choice = choices[at]] { return choice.description; }}});
     const int handleType = isRefused ? static_cast<int>(at) + 1 : edictAcknowledged;
@@ -94,10 +96,8 @@ void showOfflineReport(Court& court) {
                      const int kind = row.fourth.asInt();
                      const int64_t owed = kind >= 1 && kind <= edictKinds ? model.perWealth[kind - 1] : 0;
                      const AnswerLine line = answerLine(row, kind, numlib::Y(static_cast<double>(owed)));
-                     const Prefab item = courtPiece("createAnswerRow");
-                     item["_txtLine"].setText(concat(number, ".", line.text)).setWidth(520);
-                     if (line.isRefusal) item["_txtLine"].setFillColor(Color::hex(0xff1414));
-                     return item;
+                     return courtPiece(line.isRefusal ? "createRefusalReportLine" : "createReportLine",
+                                       {{"line", concat(number, ".", line.text)}});
                    }});
 }
 

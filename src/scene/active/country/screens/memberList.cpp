@@ -19,11 +19,10 @@ namespace country {
 namespace {
 
 constexpr int memberListIndex = 23, perPage = 200;
-constexpr double rowHeight = 180, labelHeight = 67, dropMost = 270, labelGap = 5;
 
-Prefab create(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.countryView.officialsFabs").create(builder, with);
-}
+PrefabModule officials() { return gFabsMgr("active.countryView.officialsFabs"); }
+
+Prefab create(std::string_view builder, const Value& with = {}) { return officials().create(builder, with); }
 
 class MemberList {
  public:
@@ -33,17 +32,21 @@ class MemberList {
   void refresh() {
     const int first = (model_.memberPage - 1) * perPage;
     content_.list("_list").clearGroup().setItems(
-        model_.memberFuncData, {.rowHeight = rowHeight, .delayRow = 1},
+        model_.memberFuncData, {.rowHeight = officials().number("memberRow"), .delayRow = 1},
         [this, first](Node row, const MemberRow& member, int index) {
           fillRow(row.add(create("createMemberRow")).as<Prefab>(), member, first + index);
         });
   }
 
-  // The player's own line; a member's has two rows, the monarch's one.
-  cui::Bindings barBindings() const {
+  // The count, and the player's own line; a member's has two rows, the monarch's one.
+  cui::Bindings barBindings(int64_t memberCap) const {
     const CountryViewModel& model = model_;
     const bool isMonarch = isMonarch_;
-    return {{"nick", [] { return userModel::data().nickName; }},
+    return {{"members", [&model] { return model.countryDatanum; }},
+            {"memberCap", [memberCap] { return memberCap; }},
+            {"isEmpty", [&model] { return model.memberFuncData.empty(); }},
+            {"hasMembers", [&model] { return !model.memberFuncData.empty(); }},
+            {"nick", [] { return userModel::data().nickName; }},
             {"fief", [&model] { return model.countryInfo.name; }},
             {"contribution", [&model] { return model.memberPlayerInfo.first; }},
             {"rank", [&model] { return model.memberPlayerInfo.second; }},
@@ -56,7 +59,10 @@ class MemberList {
   void buildPicker() {
     const std::vector<std::string> labels = model_.getSortSection();
     const Node drop = content_["_gDrop"];
-    const double height = std::min(dropMost, labelHeight * static_cast<double>(labels.size()));
+    const double labelHeight = officials().number("pageLabelHeight"),
+                 labelGap = officials().number("pageLabelGap");
+    const double height =
+        std::min(officials().number("pageDropMost"), labelHeight * static_cast<double>(labels.size()));
     drop.add(newRect(150, height).setFillColor(Color::hex(0x262425)).setAnchor(0.5, 0));
     const ScrollView scroll =
         drop.add(newScrollView({.width = 150, .height = height, .isBounceEnabled = false}))
@@ -112,7 +118,7 @@ class MemberList {
       gUI::playerInfo({.userID = member.key.userID, .area = member.key.server, .parent = popup_.content()});
     });
     if (!isMonarch_) return;
-    row["_btnLook"].moveBy(0, -35);
+    row["_btnLook"].moveBy(0, officials().number("lookRise"));
     gUI::onClick(row["_btnKick"], [this, row, member] { confirmKick(row, member); });
   }
 
@@ -148,15 +154,11 @@ void showMemberList(Node parent, CountryViewModel& model, int64_t memberCap) {
                                             .popup = {.parent = parent, .backIndex = memberListIndex}});
   dialog.box.imgBase().hide();
   const Prefab content = dialog.box.add(create("createMemberList")).as<Prefab>();
-  content.fill("_txtCount", model.countryDatanum, memberCap);
   MemberList& list = content.own<MemberList>(dialog.popup, content, model);
-  const bool isEmpty = model.memberFuncData.empty();
-  content["_txtNone"].setVisible(isEmpty);
-  content["_gPicker"].setVisible(!isEmpty);
-  if (!isEmpty) list.buildPicker();
-  content.bind(list.barBindings());
+  if (!model.memberFuncData.empty()) list.buildPicker();
+  content.bind(list.barBindings(memberCap));
   // A member's own line stands higher, above his rank and post.
-  if (model.activeType != ownFief) content["_rtxtNick"].moveBy(0, -20);
+  if (model.activeType != ownFief) content["_rtxtNick"].moveBy(0, officials().number("nickRise"));
   model.onChange(content, Topic::members, [&list] { list.refresh(); });
   list.refresh();
 }

@@ -18,13 +18,13 @@
 namespace country {
 namespace {
 
-constexpr double sectionGap = 10, cardWidth = 250, cardHeight = 300, cardGap = 60, firstCardX = 215 - 375;
-constexpr double seatHeight = 220, seatStep = 175, seatRowGap = 15, firstRowBelow = 200, headNameY = 45;
 constexpr Millis scrollTime = 500ms;
 
-Prefab create(std::string_view builder) {
-  return gFabsMgr("active.countryView.officialsFabs").create(builder);
-}
+PrefabModule officials() { return gFabsMgr("active.countryView.officialsFabs"); }
+
+Prefab create(std::string_view builder) { return officials().create(builder); }
+
+double named(std::string_view name) { return officials().number(name); }
 
 PlayerLook lookOf(const Value& look) {
   return {.figureID = look[1].asInt(1),
@@ -33,12 +33,9 @@ PlayerLook lookOf(const Value& look) {
           .fashionID = look[4].asInt()};
 }
 
-Node sectionFrame(Node sections, double top, bool isCourt) {
-  return sections.add(newImage(isCourt ? "assets/image/scene/country/image/49.png"
-                                       : "assets/image/scene/country/image/50.png")
-                          .setEdges({20, 20, 20, 20})
-                          .setAnchor(0.5, 0)
-                          .at(0, top));
+void addFrame(Node sections, double top, bool isCourt, double height) {
+  const Prefab frame = sections.add(create(isCourt ? "createCourtFrame" : "createPostFrame")).at(0, top);
+  frame["_imgFrame"].setHeight(height);
 }
 
 // A section's name, how many of its seats are held, and the pen that renames it.
@@ -54,10 +51,8 @@ cui::Bindings headBindings(const std::string& name, int64_t held, int64_t seats,
 OfficialPage::OfficialPage(Popup popup, Prefab page, CountryViewModel& model)
     : popup(popup), page(page), model(model), isMonarch(userModel::data().countryData.isLeader == 1) {
   const OwnFief& fief = model.countryInfo;
-  page["_gMonarch"]
-      .add(userModel::createBody(
-          {.figureID = fief.YF[1].asInt(1), .officeLV = fief.YF[2].asInt(1), .honorID = 0, .fashionID = 888}))
-      .at(0, 150);
+  page["_gMonarchBody"].add(userModel::createBody(
+      {.figureID = fief.YF[1].asInt(1), .officeLV = fief.YF[2].asInt(1), .honorID = 0, .fashionID = 888}));
   page.bind({{"monarch", [&fief] { return fief.leaderName; }},
              {"area", [&fief] { return gFunc::getPlatString(fief.myQufu); }}});
   layout::centerInX(0, 0, {page["_txtMonarch"], page["_txtMonarchArea"]});
@@ -73,6 +68,7 @@ void OfficialPage::refreshList(int target) {
   }
   const Node sections = page["_gSections"];
   sections.removeChildren();
+  const double gap = named("sectionGap");
   double top = 0;
   bool isCourtBuilt = false;
   for (const PostRow& post : model.config.posts) {
@@ -80,56 +76,66 @@ void OfficialPage::refreshList(int target) {
     sectionTops_[post.id] = top;
     if (post.kind == PostRow::court) {
       isCourtBuilt = true;
-      top += buildCourt(sections, top) + sectionGap;
+      top += buildCourt(sections, top) + gap;
     } else {
-      top += buildPost(sections, top, post) + sectionGap;
+      top += buildPost(sections, top, post) + gap;
     }
   }
-  scroll.setScrollHeight(top + 55);
+  scroll.setScrollHeight(top + named("sectionEnd"));
 }
 
 double OfficialPage::buildCourt(Node sections, double top) {
   std::vector<PostRow> posts;
   std::ranges::copy_if(model.config.posts, std::back_inserter(posts),
                        [](const PostRow& row) { return row.kind == PostRow::court; });
-  const double height = std::ceil(static_cast<double>(posts.size()) / 2) * cardHeight + cardHeight / 2 - 20;
-  const Node frame = sectionFrame(sections, top, true);
-  frame.setSize(750, height);
-  const Prefab head = sections.add(create("createSectionHead")).at(0, top);
-  head["_imgHead"].as<Image>().setPicture("assets/image/scene/country/title/official1.png");
+  const double cardWidth = named("cardWidth"), cardHeight = named("cardHeight");
+  const double height =
+      std::ceil(static_cast<double>(posts.size()) / 2) * cardHeight + cardHeight / 2 - named("courtFrameCut");
+  addFrame(sections, top, true, height);
+  const Prefab head = sections.add(create("createCourtHead")).at(0, top);
+  const double firstX = named("firstCardX"), stepX = cardWidth + named("cardGap");
+  const double firstY = top + named("headNameY") + named("firstRowBelow"),
+               stepY = cardHeight + named("sectionGap");
   int held = 0;
   for (size_t at = 0; at < posts.size(); ++at) {
     const PostRow& post = posts[at];
     const std::vector<HolderRow> holders = model.officials.getPositionIdData(post.id);
-    const HolderRow* holder = holders.empty() ? nullptr : &holders.back();
+    const std::optional<HolderRow> holder =
+        holders.empty() ? std::nullopt : std::optional<HolderRow>(holders.back());
     held += holder ? 1 : 0;
     const Prefab card = sections.add(create("createCourtCard"));
-    card.at(firstCardX + static_cast<double>(at % 2) * (cardWidth + cardGap),
-            top + headNameY + firstRowBelow + static_cast<double>(at / 2) * (cardHeight + sectionGap));
-    card["_txtPost"].setText(model.officials.getIdInfo(model.config, post.id).name);
-    card["_btnPen"].setVisible(isMonarch);
+    card.at(firstX + static_cast<double>(at % 2) * stepX, firstY + static_cast<double>(at / 2) * stepY);
+    card.bind(cardBindings(post.id, holder));
     gUI::onClick(card["_btnPen"], [this, id = post.id] { rename(id); });
     if (holder) {
       card["_gHalf"].add(
           userModel::createHalfBody({.look = lookOf(holder->figure), .width = 180, .height = 190}));
-      card["_txtHolder"].setText(holder->name);
       gUI::onClick(card["_btnCard"], [this, row = *holder] { openHolder(row); });
     } else {
-      card.button("_btnCard").reLoad({.defaultPath = "assets/image/scene/country/eventType/type1_over.png"});
-      card["_imgFrame"].hide();
+      card.button("_btnCard").reLoad({.defaultPath = officials().picture("vacantCard")});
       if (isMonarch) gUI::onClick(card["_btnCard"], [this, id = post.id] { openSearch(id); });
     }
   }
-  for (const char* tag : {"_txtName", "_txtCount"}) head[tag].setFillColor(Color::hex(0xFCE0A5));
-  head.bind(headBindings("殿前大臣", held, std::ssize(posts), false));
+  head.bind({{"held", [held] { return held; }}, {"seats", [seats = std::ssize(posts)] { return seats; }}});
   return height;
+}
+
+// A court post's name, who holds it, and the pen that renames it.
+cui::Bindings OfficialPage::cardBindings(int post, const std::optional<HolderRow>& holder) const {
+  const bool isHeld = holder.has_value();
+  return {{"post", [this, post] { return model.officials.getIdInfo(model.config, post).name; }},
+          {"holder", [name = isHeld ? holder->name : std::string()] { return name; }},
+          {"isHeld", [isHeld] { return isHeld; }},
+          {"isVacant", [isHeld] { return !isHeld; }},
+          {"isRenamable", [this] { return isMonarch; }}};
 }
 
 double OfficialPage::buildPost(Node sections, double top, const PostRow& post) {
   const int seats = std::max(0, post.seats);
   const int rows = (seats + 3) / 4;
-  const double height = seats / 4.0 * seatRowGap + rows * seatHeight + 150;
-  sectionFrame(sections, top, false).setSize(750, height);
+  const double seatHeight = named("seatHeight"), seatRowGap = named("seatRowGap");
+  const double height = seats / 4.0 * seatRowGap + rows * seatHeight + named("postFrameExtra");
+  addFrame(sections, top, false, height);
   const Prefab head = sections.add(create("createSectionHead")).at(0, top);
   const std::vector<HolderRow> holders = model.officials.getPositionIdData(post.id);
   head.bind(headBindings(model.officials.getIdInfo(model.config, post.id).name, std::ssize(holders),
@@ -138,11 +144,12 @@ double OfficialPage::buildPost(Node sections, double top, const PostRow& post) {
     for (const char* tag : {"_btnPen", "_txtName"})
       gUI::onClick(head[tag], [this, id = post.id] { rename(id); });
   }
+  const double seatStep = named("seatStep");
+  const double firstY = top + named("headNameY") + named("firstRowBelow") - named("seatRise");
   for (int at = 0; at < seats; ++at) {
     const int row = at / 4, inRow = std::min(4, seats - row * 4);
     const Prefab seat = sections.add(create("createSeat"));
-    seat.at((at % 4 - (inRow - 1) / 2.0) * seatStep,
-            top + headNameY + firstRowBelow - 40 + row * (seatHeight + seatRowGap));
+    seat.at((at % 4 - (inRow - 1) / 2.0) * seatStep, firstY + row * (seatHeight + seatRowGap));
     fillSeat(seat, post, at < std::ssize(holders) ? &holders[at] : nullptr);
   }
   return height;

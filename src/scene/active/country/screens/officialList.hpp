@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/popup.hpp"
@@ -29,6 +30,7 @@ class OfficialPage {
 
  private:
   double buildCourt(Node sections, double top);
+  cui::Bindings cardBindings(int post, const std::optional<HolderRow>& holder) const;
   double buildPost(Node sections, double top, const PostRow& post);
   void fillSeat(Prefab seat, const PostRow& post, const HolderRow* holder);
   void openHolder(const HolderRow& holder);
