@@ -2,6 +2,7 @@
 #include "cUI/gColor.hpp"
 #include "cUI/rowList.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "gamelib/widgets/fabInit.hpp"
 #include "model/userModel.hpp"
@@ -31,9 +32,7 @@ class CampList : MapList {
     const Node tabs = root_["_gTab"];
     const std::array<cui::Button, 3> buttons{
         tabs.f("btn1").as<cui::Button>(), tabs.f("btn2").as<cui::Button>(), tabs.f("btn3").as<cui::Button>()};
-    buttons[0].caption().setText(isArea() ? "参赛区服" : "参赛联盟");
-    buttons[1].caption().setText("派遣消息");
-    buttons[2].caption().setText("仇人");
+    bindToModel(model(), root_, {{"campsTab", [this] { return isArea() ? "参赛区服" : "参赛联盟"; }}});
     if (!isArea()) createServerFilter();
     popup_.closeWith(root_["_box/btnClose"]);
     gFabInit::initTabGroup(

@@ -4,6 +4,7 @@
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "proto/longConnect.hpp"
 #include "scene/active/deadRising/screens/panels.hpp"
 #include "scene/active/deadRising/screens/zombieMap.hpp"
@@ -45,6 +46,7 @@ class DefendMap {
     gUI::onClick(root()["_btnZombieList"], [this] { openZombieList(siege_); });
     map_.onCountsChanged = [this] { map_.refreshBuffPanel(); };
     map_.onZombieTap = [this](const Zombie& zombie) { openFight(zombie); };
+    bindToModel(model(), root(), bindings());
     publish();
     siege_.createDefendChat();
     if (map_.state().gateHP > 0) return open();
@@ -64,18 +66,15 @@ class DefendMap {
       tick_.cancel();
       map_.leaveMapLink();
     });
-    model().onChange(group_, Topic::defenceNews, [this] { refreshRed(); });
     siege_.leaveDefendMap = group_.whileAlive([this] { leave(); });
     siege_.returnDefMap =
         group_.whileAlive([this](Callback then, Callback failed) { returnDefMap(then, failed); });
   }
 
   void open() {
-    refreshRed();
     map_.placeZombieSprites();
     map_.markCountdownZombies();
     map_.refreshBuffPanel();
-    refreshNextWave(timelib::getCurTime());
     startDefendMarchTick();
     openDefendMapLink();
     map_.refreshGateView();
@@ -86,7 +85,12 @@ class DefendMap {
     map_.attachDrag(root()["_gMapView"]);
   }
 
-  void refreshRed() const { root()["_imgRed"].setVisible(model().isShowDefendViewRed > 0); }
+  cui::Bindings bindings() const {
+    return {{"hasDefenceNews", [this] { return model().isShowDefendViewRed > 0; }},
+            {"hasNextWave", [this] { return nextWave_.has_value(); }},
+            {"nextWave",
+             [this] { return nextWave_ ? timelib::format(*nextWave_ - timelib::getCurTime()) : ""; }}};
+  }
 
   void startDefendMarchTick() {
     tick_.cancel();
@@ -114,7 +118,7 @@ class DefendMap {
       tick_.cancel();
       syncDefendMap([this] { startDefendMarchTick(); });
     }
-    refreshNextWave(now);
+    root().update();
     siege_.marchBeat.emit();
   }
 
@@ -142,12 +146,6 @@ class DefendMap {
       then();
     }),
                              failed);
-  }
-
-  void refreshNextWave(int64_t now) const {
-    root()["_txtNextTime"].setVisible(nextWave_.has_value());
-    root()["_imgNextTimeBg"].setVisible(nextWave_.has_value());
-    if (nextWave_) root()["_txtNextTime"].setText("下一波：" + timelib::format(*nextWave_ - now));
   }
 
   void openDefendMapLink() {

@@ -5,6 +5,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/player/redPoint.hpp"
@@ -16,7 +17,6 @@
 #include "scene/active/deadRising/screens/defendMap.hpp"
 #include "scene/active/deadRising/screens/panels.hpp"
 #include "tools/animations.hpp"
-#include "tools/markup.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
@@ -64,9 +64,9 @@ class MainScreen {
 
   void build() {
     root_["_gBg"].add(newImage(look_.background)).at(_W / 2, _H / 2);
-    root_.rich("_rTxtTitle")
-        .setText(markup::format("<text color = 'FFE958' isFull = 1>{1}</text>", look_.title));
-    writeInformation();
+    bindToModel(model(), root_, bindings());
+    placeJoinLine();
+    placeAreaLink();
     siege_.createMainChat = root_.whileAlive([this] {
       siege_.deleteMainChat();
       chat_ = campChat(siege_, root_);
@@ -75,51 +75,58 @@ class MainScreen {
     siege_.createMainChat();
     animations::breathingScale(root_["_btnEnter"]);
     gUI::onClick(root_["_btnEnter"], [this] { enter(); });
-    refreshMainCountdown(timelib::getCurTime());
-    everySecond_ = gFunc::everySecond(root_, [this](int64_t now) { refreshMainCountdown(now); });
-    root_.label("_btnShop/tip").setText("活动商店");
-    root_.label("_btnRank/tip").setText("排名奖励");
+    tick(timelib::getCurTime());
+    everySecond_ = gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
     gUI::onClick(root_["_btnShop"], [this] { openShop(siege_, siege_.view, {}); });
     gUI::onClick(root_["_btnRank"], [this] {
       model().reqEnterRanking(
-          root_.whileAlive([this] { openRankView(siege_, root_.whileAlive([this] { refreshRedImg(); })); }));
+          root_.whileAlive([this] { openRankView(siege_, root_.whileAlive([this] { noteRankDot(); })); }));
     });
-    refreshRedImg();
+    noteRankDot();
     dressTopBar(siege_, root_["_gTop"]);
     gUI::onClick(root_["_gTop/btnClose"], [] { gUI::homeORmap(); });
   }
 
-  void writeInformation() const {
+  cui::Bindings bindings() const {
     const ActivityTime& dates = model().activeTimeConfig;
     const ActivityTime clock = model().campClock();
-    root_.rich("_rTxtDate")
-        .setText(markup::format(
-            "活动日期：<text color = '6CFF00' isFull = 1>{1}</text>",
-            concat(timelib::formatDayHour(dates.iStart), "-", timelib::formatDayHour(dates.aEnd))));
-    root_.rich("_rTxtTime")
-        .setText(markup::format("活动时间：<text color = '6CFF00' isFull = 1>{1}点-{2}点</text>",
-                                clock.pStart, clock.pEnd));
-    const Node rules = root_.rich("_rTxtRuleTip").setText(look_.rules);
-    const std::string voucher = propModel::getPropName(model().propID);
-    const std::string join =
-        isParticipant()
-            ? markup::format("<text color = '6CFF00'>大人已拥有【{1}】可以参与本次活动</text>", voucher)
-            : markup::format("<text color = 'DF320A'>大人未拥有【{1}】无法参加本次活动</text>", voucher);
-    const Node line = root_.rich("_rTxtJoin").setText(join);
-    line.setY(rules.y() + rules.height() + joinGap);
-    root_.scroll("_cusScrollView").setScrollHeight(line.y() + line.height() + listBottom);
-    writeServers();
+    const auto entry = [this] { return entryState(model().getTimeStatus().status, isParticipant()); };
+    return {{"title", [this] { return look_.title; }},
+            {"dates",
+             [dates] {
+               return concat(timelib::formatDayHour(dates.iStart), "-", timelib::formatDayHour(dates.aEnd));
+             }},
+            {"fromHour", [clock] { return clock.pStart; }},
+            {"toHour", [clock] { return clock.pEnd; }},
+            {"servers", [this] { return joinedServers(serverLabels()).shown; }},
+            {"hasMoreServers", [this] { return joinedServers(serverLabels()).isCut; }},
+            {"rules", [this] { return look_.rules; }},
+            {"voucher", [this] { return propModel::getPropName(model().propID); }},
+            {"isParticipant", [] { return isParticipant(); }},
+            {"isOutsider", [] { return !isParticipant(); }},
+            {"showsEnter", [entry] { return entry().showsEnter; }},
+            {"showsFinish", [entry] { return !entry().showsEnter; }},
+            {"entryTip", [entry] { return entry().tip; }},
+            {"hasRankDot", [this] { return hasRankDot(); }}};
   }
 
-  void writeServers() const {
+  std::vector<std::string> serverLabels() const {
     std::vector<std::string> labels;
     for (const int64_t area : model().tJoinArea) labels.push_back(gFunc::getPlatString(area));
-    const JoinedServers joined = joinedServers(labels);
-    const Node text =
-        root_.rich("_rTxtAreas")
-            .setText(markup::format("区服范围：<text size = 22 color = '6CFF00' isFull = 1>{1}</text>",
-                                    joined.shown));
-    const Node link = root_["_gAreaLink"].setVisible(joined.isCut);
+    return labels;
+  }
+
+  // The join line follows the rules, however many lines they take, and ends the scroll.
+  void placeJoinLine() const {
+    const Node rules = root_["_rTxtRuleTip"];
+    const Node line = root_[isParticipant() ? "_rTxtJoined" : "_rTxtNotJoined"];
+    line.setY(rules.y() + rules.height() + joinGap);
+    root_.scroll("_cusScrollView").setScrollHeight(line.y() + line.height() + listBottom);
+  }
+
+  void placeAreaLink() const {
+    const Node text = root_["_rTxtAreas"];
+    const Node link = root_["_gAreaLink"];
     link.setX(text.x() + text.width() + linkGap);
     std::string all;
     for (const std::string& servers : numlib::quSortConnact(model().tJoinArea))
@@ -141,13 +148,10 @@ class MainScreen {
     model().reqEnterdefendMap(root_.whileAlive([this] { createDefendMapScreen(siege_); }));
   }
 
-  void refreshMainCountdown(int64_t now) {
+  void tick(int64_t now) {
     const ActivityTime clock = model().campClock();
     if (const auto line = countdownLine(clock, now)) root_.rich("_rTxtDownTime").setText(*line);
-    const EntryState entry = entryState(model().getTimeStatus().status, isParticipant());
-    root_["_btnEnter"].setVisible(entry.showsEnter);
-    root_["_gFinish"].setVisible(!entry.showsEnter);
-    root_["_txtTip"].setText(entry.tip);
+    root_.update();
     if (!isPastClaiming(clock, now)) return;
     everySecond_.cancel();
     gUI::showTextOption({.texts = {"活动已结束"},
@@ -156,15 +160,18 @@ class MainScreen {
                          .parent = siege_.view});
   }
 
-  void refreshRedImg() const {
+  bool hasRankDot() const {
     const DeadRisingViewModel& data = model();
-    const bool isRed =
-        showsRankDot(data.campClock(), timelib::getCurTime(), isParticipant(), data.isServerCamps,
-                     [&data](int rankType) { return data.checkInRankByRankType(0, rankType) == 1; });
-    root_["_imgRed"].setVisible(isRed);
+    return showsRankDot(data.campClock(), timelib::getCurTime(), isParticipant(), data.isServerCamps,
+                        [&data](int rankType) { return data.checkInRankByRankType(0, rankType) == 1; });
+  }
+
+  // The dot is kept for the activity list too, as it stood when the screen opened or the awards closed.
+  void noteRankDot() const {
+    root_.update();
     const RedPoint dot(look_.redPoint);
     if (!dot.exists()) dot.replace(Value::list({0, 0, 0, 0}));
-    dot.set(3, isRed ? 1 : 0);
+    dot.set(3, hasRankDot() ? 1 : 0);
     storageData::saveRedPointData();
   }
 

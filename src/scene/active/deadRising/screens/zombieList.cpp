@@ -2,6 +2,7 @@
 #include "cUI/gColor.hpp"
 #include "cUI/rowList.hpp"
 #include "gamelib/awards/awardGrid.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "gamelib/widgets/fabInit.hpp"
 #include "platform/display/image.hpp"
@@ -29,14 +30,10 @@ class ZombieList : MapList {
 
   void build() {
     siege_.marchBeat.listen(root_, [this] { tick(); });
-    model().onChange(root_, Topic::defenceNews, [this] { refreshRed(); });
-    refreshRed();
+    bindToModel(model(), root_, {{"hasDefenceNews", [this] { return model().isShowDefendViewRed > 0; }}});
     const Node tabs = root_["_gTab"];
     std::vector<cui::Button> buttons;
-    for (const char* caption : {"来犯僵尸", "守城消息", "僵尸图鉴"}) {
-      buttons.push_back(tabs.f(concat("btn", buttons.size() + 1)).as<cui::Button>());
-      buttons.back().caption().setText(caption);
-    }
+    for (int tab = 1; tab <= 3; ++tab) buttons.push_back(tabs.f(concat("btn", tab)).as<cui::Button>());
     buildDropDown({.host = root_["_gSort"],
                    .maskHost = root_["_gSortMask"],
                    .label = March::listOrders[size_t(model().iSortTypeZombie) - 1],
@@ -51,8 +48,6 @@ class ZombieList : MapList {
   }
 
  private:
-  void refreshRed() const { root_["_gTab/_imgRed"].setVisible(model().isShowDefendViewRed > 0); }
-
   void openZombieListTab(int tab) {
     tab_ = tab;
     stopCountdowns();
