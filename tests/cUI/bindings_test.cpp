@@ -47,6 +47,7 @@ TEST_F(Bindings, AreWrittenAtOnceAndAgainOnlyWhenTheyChange) {
   const Prefab root = bound();
   EXPECT_EQ(root["_txtStamina"].text(), "体力：0/10");
   EXPECT_EQ(root["_rtxtName"].text(), "<张三>");  // shown as it stands, not read as markup
+  EXPECT_EQ(root["_btnNamed/tip"].text(), "<张三>");
   EXPECT_TRUE(root["_btnGo"].isVisible());
   EXPECT_FALSE(root.button("_btnGo").isEnabled());
   EXPECT_EQ(root["_img"].width(), newImage("samples/dot.png").width());
@@ -63,6 +64,9 @@ TEST_F(Bindings, AreWrittenAtOnceAndAgainOnlyWhenTheyChange) {
   canGo = false;
   face = "hall.jpg";
   EXPECT_TRUE(root.update());
+  name = "李四";
+  root.update();
+  EXPECT_EQ(root["_btnNamed/tip"].text(), "李四");
   EXPECT_EQ(root["_txtStamina"].text(), "体力：5/10");
   EXPECT_TRUE(root.button("_btnGo").isEnabled());
   EXPECT_TRUE(root.button("_btnPiece/btn").isEnabled());

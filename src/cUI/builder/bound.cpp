@@ -216,6 +216,8 @@ void keepTargets(Node root, Node node, const Element& element) {
     Target target = blank;
     target.kind = key == std::string_view("rich") ? Kind::rich : Kind::text;
     target.pattern = text;
+    // A piece button shows its caption in its own text.
+    if (key == std::string_view("caption") && element.has("piece")) target.node = node.f("tip");
     keep(root, std::move(target));
   }
   const auto with = [&](Kind kind) {

@@ -9,6 +9,7 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
@@ -29,7 +30,6 @@ namespace heroPK {
 namespace {
 
 constexpr int captionedRuleButton = 21, enlistPoint = 49;
-constexpr double rowHeight = 60, listHeight = 496, leftSlot = 470, rightSlot = 640;
 
 void say(const char* text) { gUI::toast(text); }
 
@@ -44,15 +44,15 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
 
   void createMainView() {
     root_ = view().add(fabs().create("createMainView"));
-    model_->onChange(root_, Topic::standing, [this] { refreshMainCenter(); });
-    model_->onChange(root_, Topic::awards, [this] { refreshRedImg(); });
-    model_->onChange(root_, Topic::claims, [this] { refreshEnterRed(); });
+    model_->onChange(root_, Topic::standing, [this] { showStanding(); });
+    model_->onChange(root_, Topic::awards, [this] { showAwardNews(); });
     root_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, ruleRows(model_->config)));
     leaveWith(root_["gTop/btnClose"], [] { gUI::homeORmap(); });
     fillBottom();
     const StoredRecord record = stored();
     powerRank_ = record.powerRankOrZero();
-    refreshMainCenter();
+    bindToModel(*model_, root_, bindings());
+    showStanding();
     offerAutoEnlist(record);
     addChat();
     gUI::onClick(root_["_btnEnterAward"], [this] { openAwards(); });
@@ -63,7 +63,37 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     gUI::onClick(root_["_btnEnlist"], [this] { offerEnlist(); });
     gUI::onClick(root_["_btnListWorship"], [this] { openWorshipSituation(); });
     gUI::onClick(root_["_btnEnterActive"], [this] { openOwnMatches(); });
-    refreshRedImg();
+    showAwardNews();
+  }
+
+  // Read again only when the award states change, not with each standing.
+  void showAwardNews() {
+    const auto [qualifier, final] = model_->getRed();
+    root_["_imgRedAward"].setVisible(qualifier || final);
+  }
+
+  // The round as last reckoned: `showStanding` reckons it again before it updates.
+  cui::Bindings bindings() {
+    const auto round = [this] { return model_->tNowRaceInfo; };
+    const auto isPreparation = [round] { return round().raceState <= Phase::preparation; };
+    const auto hasWorshipped = [this] { return !model_->isPlayer && model_->baseMainInfo.hasWorshipped(); };
+    const auto mayWorship = [this, isPreparation] {
+      return !model_->isPlayer && !model_->baseMainInfo.hasWorshipped() && isPreparation();
+    };
+    return {{"isQualifierRound", [round] { return round().raceState <= Phase::qualifier; }},
+            {"isFinalRound", [round] { return round().raceState > Phase::qualifier; }},
+            {"roundLine", [round] { return round().mainTopText; }},
+            {"phaseName", [round] { return phaseName(round().raceState); }},
+            {"isEntrant", [this] { return model_->isPlayer; }},
+            {"showsWorship", mayWorship},
+            {"showsWorshipSituation", hasWorshipped},
+            {"showsEnlist",
+             [this, hasWorshipped, mayWorship, isPreparation] {
+               return mayEnlist() && (mayWorship() || (hasWorshipped() && isPreparation()));
+             }},
+            {"matchStage", [round] { return round().raceState <= Phase::qualifier ? "晋级赛" : "决赛"; }},
+            {"hasClaimNews",
+             [this, round] { return round().state != RaceState::counting && model_->getRedClaim(); }}};
   }
 
   void fillBottom() {
@@ -100,26 +130,25 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
 
   bool mayEnlist() const { return powerRank_ > 0 && powerRank_ <= model_->config.base.enlistRank(); }
 
-  void refreshMainCenter() {
+  // The ranking and its own row are built anew for each standing.
+  void showStanding() {
     tick_.cancel();
     const cui::RowList list = root_.list("_cusScrollView");
     list.clearGroup();
     root_["_gFixed"].removeChildren();
     const RaceInfo info = model_->getTimeStatusType();
-    root_["_imgTopTitle1"].setVisible(info.raceState <= Phase::qualifier);
-    root_["_imgTopTitle2"].setVisible(info.raceState > Phase::qualifier);
-    root_["_txtNowStat"].setText(info.mainTopText);
-    root_["_GroupText/txtBottom1"].setText(phaseName(info.raceState));
     const Node status = root_.rich("_GroupText/richTextBottom5").setText(statusLine(*model_, powerRank_));
     root_.scroll("_scrollBottom").setScrollHeight(status.y() + status.height() + 12);
     fillList(list, info);
-    fillButtons(info);
+    root_.update();
+    placeButtons(info);
     tick_ = gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
     tick(timelib::getCurTime());
   }
 
   void fillList(const cui::RowList& list, const RaceInfo& info) {
     const auto& rows = model_->baseMainRank;
+    const double rowHeight = fabs().number("rowHeight");
     const int count = static_cast<int>(rows.size()) + (model_->isPlayer ? 1 : 0);
     list.setFuncAndRow(
         {.rowNum = count, .rowHeight = rowHeight, .createItemFunc = [this, info](Node row, int index) {
@@ -141,7 +170,7 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     own["_rect"].setAlpha(1).setFillColor(gColor::rgb(0.224, 0.102, 0.09));
     pinned_ = own;
     open("notice", {.kind = rank});
-    const auto test = [this, rank, list] {
+    const auto test = [this, rank, list, rowHeight, listHeight = fabs().number("listHeight")] {
       if (!pinned_.isExist()) return;
       const double y = list.view().getContentPosition().y;  // 0 at the top, negative further down
       const double d = rowHeight * rank;
@@ -170,37 +199,13 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
       item[tag].setFillColor(color);
   }
 
-  void fillButtons(const RaceInfo& info) {
-    for (const char* tag : {"_btnWorship", "_btnListWorship", "_btnEnlist", "_btnEnterActive"})
-      root_[tag].hide();
-    const bool isPreparation = info.raceState <= Phase::preparation;
-    if (model_->isPlayer) {
-      root_["_btnEnterActive"].show();
-      root_["_btnEnterActive/tip"].setText(info.raceState <= Phase::qualifier ? "晋级赛" : "决赛");
-    } else if (model_->baseMainInfo.hasWorshipped()) {
-      const Node situation = root_["_btnListWorship"].show();
-      const bool withEnlist = isPreparation && mayEnlist();
-      situation.at(withEnlist ? leftSlot : rightSlot, situation.y());
-      root_["_btnEnlist"].setVisible(withEnlist);
-    } else if (isPreparation) {
-      const Node worship = root_["_btnWorship"].show();
-      worship.at(mayEnlist() ? leftSlot : rightSlot, worship.y());
-      root_["_btnEnlist"].setVisible(mayEnlist());
-    }
+  // The worship buttons stand left of the enlist button, or in its place when it is hidden.
+  void placeButtons(const RaceInfo& info) {
+    const double x = fabs().number(root_["_btnEnlist"].isVisible() ? "leftSlot" : "rightSlot");
+    for (const char* tag : {"_btnWorship", "_btnListWorship"}) root_[tag].at(x, root_[tag].y());
     const bool isCounting = info.state == RaceState::counting;
     gColor::setGray(root_["_btnEnterActive"], isCounting);
     gColor::setGray(root_["_btnListWorship"], isCounting);
-    refreshEnterRed();
-  }
-
-  void refreshEnterRed() {
-    const bool isCounting = model_->tNowRaceInfo.state == RaceState::counting;
-    root_["_imgRedClaim"].setVisible(!isCounting && model_->getRedClaim());
-  }
-
-  void refreshRedImg() {
-    const auto [qualifier, final] = model_->getRed();
-    root_["_imgRedAward"].setVisible(qualifier || final);
   }
 
   void tick(int64_t now) {
@@ -217,7 +222,7 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     } else if (info.downTime - now <= 0) {
       tick_.cancel();
       if (info.state == RaceState::counting) return model_->reqReentry();
-      refreshMainCenter();
+      showStanding();
     }
   }
 
