@@ -9,6 +9,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/media/skeletalRole.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
@@ -38,8 +39,7 @@ namespace {
 
 constexpr int captionedRuleButton = 21, ruleClientPoint = 12, showActivityType = 9;
 // The servers are cut to the room before the "参选区服" link, so the line never wraps under it.
-constexpr double serverLineWidth = 400, nameY = 115, pressedAlpha = 0.5, countdownX = -330, streamX = 170,
-                 venueY = 270;
+constexpr double serverLineWidth = 400, pressedAlpha = 0.5, countdownX = -330, streamX = 170, venueY = 270;
 constexpr Millis breathTime = 1000ms, decorationDelay = 100ms;
 constexpr const char* green = "6cff00";
 constexpr const char* red = "ff3c3c";
@@ -47,6 +47,13 @@ constexpr const char* pale = "e6f6ff";
 
 Prefab createPiece(std::string_view builder, const Value& with = {}) {
   return gFabsMgr("active.showView.showViewFabs").create(builder, with);
+}
+
+// A place that the server left out counts none.
+template <class Count>
+int64_t countAt(const std::map<int, Count>& counts, int placeID) {
+  const auto found = counts.find(placeID);
+  return found == counts.end() ? 0 : found->second;
 }
 
 std::string introText(int rankType) {
@@ -83,15 +90,8 @@ class ShowView : public ModelScene<ShowViewModel> {
   void createMainView() {
     root_ = view().add(createPiece("createMainView"));
     place_ = &root_.own<PlaceScreen>(root_, *model_);
-    model_->onChange(root_, Topic::counts, [this] { refreshBuild(); });
-    model_->onChange(root_, Topic::dispatch, [this] {
-      refreshBuild();
-      refreshState();
-    });
-    model_->onChange(root_, Topic::messages, [this] { refreshMsgRed(); });
     gMusic::rePlayBGM("palace");
     const int rankType = model_->rankType;
-    root_["_txtTip"].setText(introText(rankType));
     root_["_gTitle"].add(newImage(showArt(concat("title/title1_", rankType, ".png"))));
     if (rankType == sons.rankType) root_.button("_btnAward").setText("驸马奖励");
     root_.button("_top/btnClose").onRelease([] {
@@ -109,13 +109,9 @@ class ShowView : public ModelScene<ShowViewModel> {
     // The venue's life comes a moment after the screen, which opens the sooner.
     const Node birds = root_.add(newGroup());
     root_.after(decorationDelay, [this, birds] { addDecorations(birds); });
-    root_["_txtTime"].setText(timelib::formatDayHour(model_->activeTimeConfig.aStart) + "-" +
-                              timelib::formatDayHour(model_->activeTimeConfig.aEnd));
     writeServers();
-    root_.fill("_txtCondition", userModel::getOfficeName(model_->config.officeLimit));
-    refreshState();
-    refreshMsgRed();
-    refreshRedImg();
+    bindToModel(*model_, root_, bindings());
+    askAwardNews();
     gUI::onClick(root_["_btnMessage"], [this] { openMessages(); });
     gUI::onClick(root_["_btnAward"], [this] { openAwards(); });
     addChat();
@@ -126,6 +122,45 @@ class ShowView : public ModelScene<ShowViewModel> {
     gFunc::everySecond(root_, [this](int64_t) { tick(); });
     phase_ = model_->phase();
     model_->activeTimeConfig.onPhaseChange(root_, [this](Phase now) { changePhase(now); });
+  }
+
+  cui::Bindings bindings() {
+    cui::Bindings bindings{
+        {"intro", [this] { return introText(model_->rankType); }},
+        {"openTimes",
+         [this] {
+           return timelib::formatDayHour(model_->activeTimeConfig.aStart) + "-" +
+                  timelib::formatDayHour(model_->activeTimeConfig.aEnd);
+         }},
+        {"officeName", [this] { return userModel::getOfficeName(model_->config.officeLimit); }},
+        {"entryState", [this] { return std::string(entryState().text); }},
+        {"entryStateColour", [this] { return std::string(entryState().colour); }},
+        {"hasMessages", [this] { return !model_->leaveMsg.empty(); }},
+        {"hasAwardNews", [this] { return hasAwardNews_; }}};
+    for (int placeID = 1; placeID <= placeCount; ++placeID) {
+      const auto isOwn = [this, placeID] { return model_->selectedInfo.placeID == placeID; };
+      std::ranges::move(
+          cui::Bindings{
+              {concat("princeName", placeID), [this, placeID] { return model_->princeName(placeID); }},
+              {concat("chosen", placeID),
+               [this, placeID] { return countAt(model_->config.open.chooseNum, placeID); }},
+              {concat("entrants", placeID), [this, placeID] { return countAt(model_->princeNum, placeID); }},
+              {concat("isOwn", placeID), isOwn},
+              {concat("isOther", placeID), [isOwn] { return !isOwn(); }}},
+          std::back_inserter(bindings));
+    }
+    return bindings;
+  }
+
+  struct EntryState {
+    std::string_view text, colour;  // the colour as the layout names it
+  };
+
+  EntryState entryState() const {
+    if (userModel::data().officeLV < model_->config.officeLimit)
+      return {"大人未达到参选条件，无法派遣子嗣参与本次活动", "unmet"};
+    if (model_->selectedInfo.placeID != 0) return {"大人已派遣子嗣参选", "met"};
+    return {"大人尚未派遣子嗣参选", "unmet"};
   }
 
   void addDecorations(Node birds) {
@@ -144,10 +179,9 @@ class ShowView : public ModelScene<ShowViewModel> {
                         showArt(concat("type/build2/", place.placeID, "_", model_->rankType, ".png")),
                         place.placeID);
       const std::string name = concat("type/name2/", place.placeID, "_", model_->rankType);
-      building.insertWithTag("imgTip1", newImage(showArt(name + ".png")).at(0, nameY));
-      building.insertWithTag("imgTip2", newImage(showArt(name + "_over.png")).at(0, nameY).hide());
+      building["imgTip1"].as<Image>().setPicture(showArt(name + ".png"));
+      building["imgTip2"].as<Image>().setPicture(showArt(name + "_over.png"));
     }
-    refreshBuild();
   }
 
   // The building lies behind its plate and name; pressed, a dark copy of it breathes over it.
@@ -161,24 +195,6 @@ class ShowView : public ModelScene<ShowViewModel> {
          .onRelease = [this, placeID] { openPlace(placeID); }});
     building.add(button).toBack();
     building.add(face).toBack();
-  }
-
-  // The single place has no buildings to mark.
-  void refreshBuild() {
-    if (model_->config.open.singleID > 0) return;
-    for (const PlaceAward& place : model_->config.open.open) {
-      if (place.placeID == notChosenID) continue;
-      const Node building = root_["gBuild"][concat("gBuild", place.placeID)];
-      building["gInfo"].removeChildren();
-      const int chosen = model_->config.open.chooseNum[place.placeID];
-      building["gInfo"]
-          .add(createPiece("createPlaceInfo"))
-          .fill("_rtxtInfo", model_->princeName(place.placeID), chosen, model_->princeNum[place.placeID]);
-      const bool isOwn = model_->selectedInfo.placeID == place.placeID;
-      building["_imgStatus"].setVisible(isOwn);
-      building["imgTip1"].setVisible(!isOwn);
-      building["imgTip2"].setVisible(isOwn);
-    }
   }
 
   void createSinglePlace() {
@@ -222,25 +238,14 @@ class ShowView : public ModelScene<ShowViewModel> {
     });
   }
 
-  void refreshState() {
-    const bool isQualified = userModel::data().officeLV >= model_->config.officeLimit;
-    const Node state = root_["_txtState"];
-    if (!isQualified) {
-      gColor::setColorHex(state.setText("大人未达到参选条件，无法派遣子嗣参与本次活动"), red);
-    } else if (model_->selectedInfo.placeID != 0) {
-      gColor::setColorHex(state.setText("大人已派遣子嗣参选"), green);
-    } else {
-      gColor::setColorHex(state.setText("大人尚未派遣子嗣参选"), red);
-    }
-  }
-
   // The award list is asked for only once there can be an award.
-  void refreshRedImg() {
+  void askAwardNews() {
     if (!model_->isAfterResult()) return;
-    model_->reqEnterAwardList(whileOpen([this] { root_["_imgRed2"].setVisible(model_->getRed()); }));
+    model_->reqEnterAwardList(whileOpen([this] {
+      hasAwardNews_ = model_->getRed();
+      root_.update();
+    }));
   }
-
-  void refreshMsgRed() const { root_["_imgRed1"].setVisible(!model_->leaveMsg.empty()); }
 
   void openMessages() {
     gMusic::playEffect("button");
@@ -249,7 +254,7 @@ class ShowView : public ModelScene<ShowViewModel> {
 
   void openAwards() {
     model_->reqEnterAwardList(
-        whileOpen([this] { createAwardPanel(view(), model_, whileOpen([this] { refreshRedImg(); })); }));
+        whileOpen([this] { createAwardPanel(view(), model_, whileOpen([this] { askAwardNews(); })); }));
   }
 
   void addChat() {
@@ -308,6 +313,7 @@ class ShowView : public ModelScene<ShowViewModel> {
   Phase phase_ = Phase::before;  // as last heard, to tell the end of play
   bool hasShownEnd_ = false;
   bool isCeremonyDue_ = true;  // one ceremony test a visit
+  bool hasAwardNews_ = false;  // as the award list last told
 };
 
 const RegisteredScreen<ShowView, ShowViewModel> registration{"active.showView"};

@@ -48,10 +48,6 @@ class Controls {
       : root_(root), model_(model), propNotice_(propNotice) {}
 
   void build() {
-    const bool isQualified = isSupportQualified(model_);
-    root_["_gSupport"].setVisible(isQualified);
-    root_["_txtCondition"].setVisible(!isQualified);
-    if (!isQualified) root_["_txtCondition"].setText(conditionText());
     button_ = root_["_gButton"].add(gUI::createCommonButton({.text = "声援",
                                                              .width = 140,
                                                              .height = 62,
@@ -62,8 +58,12 @@ class Controls {
     gUI::onClick(root_["_gSlot"], [this] { showPropStore(root_, model_); });
     // The slot counts what is held again once a support's awards have been seen.
     for (const Topic topic : {Topic::prop, Topic::support})
-      model_.onChange(root_, topic, [this] { refreshProp(); });
-    refreshProp();
+      model_.onChange(root_, topic, [this] { drawSlot(); });
+    // Not on every change: a support spends its props before its awards show, and the slot keeps the count it
+    // was made with under them.
+    prop_ = currentProp(model_);
+    root_.bind(bindings());
+    drawSlot();
   }
 
  private:
@@ -75,23 +75,29 @@ class Controls {
                               config.rankLimit, config.vipLimit);
   }
 
-  void refreshProp() {
+  cui::Bindings bindings() {
+    return {{"isQualified", [this] { return isSupportQualified(model_); }},
+            {"isUnqualified", [this] { return !isSupportQualified(model_); }},
+            {"condition", [this] { return conditionText(); }},
+            {"hasNoProp", [this] { return prop_ == 0; }},
+            {"score", [this] { return score(); }},
+            {"isFiveFold", [this] { return isFiveFold_; }},
+            {"isSingle", [this] { return !isFiveFold_; }}};
+  }
+
+  int64_t score() const {
+    const SupportProp* row = model_.config.prop(prop_);
+    return nextSupportScore(row == nullptr ? 0 : row->score, held(prop_), isFiveFold_);
+  }
+
+  // The held prop's icon is an award icon, built anew for the prop and its count.
+  void drawSlot() {
     prop_ = currentProp(model_);
     const Node slot = root_["_gSlot/gIcon"];
     slot.removeChildren();
-    root_["_gSlot/gPick"].setVisible(prop_ == 0);
     if (prop_ != 0)
       slot.add(gUI::createIconWithNumNotTap(Award::prop(prop_, held(prop_)))).setScale(slotScale);
-    refreshScore();
-  }
-
-  void refreshScore() {
-    const SupportProp* row = model_.config.prop(prop_);
-    const int64_t score = nextSupportScore(row == nullptr ? 0 : row->score, held(prop_), isFiveFold_);
-    root_.fill("_txtScore", score);
-    root_["_gSwitch/imgOn"].setVisible(isFiveFold_);
-    root_["_gSwitch/imgOff"].setVisible(!isFiveFold_);
-    button_.txtLabel().setText(isFiveFold_ ? "五连声援" : "声援");
+    root_.update();
   }
 
   void flip() {
@@ -100,7 +106,8 @@ class Controls {
       return;
     }
     isFiveFold_ = !isFiveFold_;
-    refreshScore();
+    button_.txtLabel().setText(isFiveFold_ ? "五连声援" : "声援");
+    root_.update();
   }
 
   void support() {
