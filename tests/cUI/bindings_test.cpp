@@ -13,6 +13,7 @@ class Bindings : public GameTest {
                {"canGo", [this] { return canGo; }},
                {"hasStamina", [this] { return stamina > 0; }},
                {"face", [this] { return face; }},
+               {"gain", [this] { return gain; }},
                {"rows", [this] { return rows; }}});
     return root;
   }
@@ -37,6 +38,7 @@ class Bindings : public GameTest {
   std::string name = "<张三>";
   bool canGo = true;
   std::string face = "dot";
+  std::string gain = "<text color = '6CFF00'>+5</text>";
   Value rows = Value::list();
 };
 
@@ -44,6 +46,7 @@ TEST_F(Bindings, AreWrittenAtOnceAndAgainOnlyWhenTheyChange) {
   const Prefab root = bound();
   EXPECT_EQ(root["_txtStamina"].text(), "体力：0/10");
   EXPECT_EQ(root["_rtxtName"].text(), "<张三>");  // shown as it stands, not read as markup
+  EXPECT_EQ(root["_rtxtGain"].text(), "+5");      // read as markup
   EXPECT_TRUE(root["_btnGo"].isVisible());
   EXPECT_FALSE(root.button("_btnGo").isEnabled());
   EXPECT_EQ(root["_img"].width(), newImage("samples/dot.png").width());
@@ -58,7 +61,9 @@ TEST_F(Bindings, AreWrittenAtOnceAndAgainOnlyWhenTheyChange) {
   stamina = 5;
   canGo = false;
   face = "hall.jpg";
+  gain = "<text color = 'DF320A'>-3</text>";
   root.update();
+  EXPECT_EQ(root["_rtxtGain"].text(), "-3");
   EXPECT_EQ(root["_txtStamina"].text(), "体力：5/10");
   EXPECT_TRUE(root.button("_btnGo").isEnabled());
   EXPECT_FALSE(root["_btnGo"].isVisible());
@@ -125,13 +130,14 @@ TEST_F(Bindings, NamesThatDoNotMeetAreErrors) {
   const Prefab root = sampleLayout().create("createBound");
   root.bind({{"stamina", [] { return 1; }}, {"ghost", [] { return 1; }}});
   EXPECT_TRUE(drive::takeError("no line shows 'ghost'"));
-  for (const char* name : {"most", "name", "canGo", "hasStamina", "face", "rows"}) {
+  for (const char* name : {"most", "name", "canGo", "hasStamina", "face", "gain", "rows"}) {
     EXPECT_TRUE(drive::takeError(concat("'", name, "' is not bound"))) << name;
   }
 
   sampleLayout().create("createMisbound");
   EXPECT_TRUE(drive::takeError("'picture' cannot be bound here"));
   EXPECT_TRUE(drive::takeError("'rows' cannot be bound here"));
+  EXPECT_TRUE(drive::takeError("'markup' cannot be bound here"));
   sampleLayout().create("createTwins").bind({{"who", [] { return 1; }}});
   EXPECT_TRUE(drive::takeError("binds 'who'"));
 }
