@@ -15,6 +15,7 @@ class Bindings : public GameTest {
                {"hasStamina", [this] { return stamina > 0; }},
                {"face", [this] { return face; }},
                {"tone", [this] { return tone; }},
+               {"gain", [this] { return gain; }},
                {"rows", [this] { return rows; }}});
     return root;
   }
@@ -40,6 +41,7 @@ class Bindings : public GameTest {
   bool canGo = true;
   std::string face = "dot";
   std::string tone = "warning";
+  std::string gain = "<text color = '6CFF00'>+5</text>";
   Value rows = Value::list();
 };
 
@@ -48,6 +50,7 @@ TEST_F(Bindings, AreWrittenAtOnceAndAgainOnlyWhenTheyChange) {
   EXPECT_EQ(root["_txtStamina"].text(), "体力：0/10");
   EXPECT_EQ(root["_rtxtName"].text(), "<张三>");  // shown as it stands, not read as markup
   EXPECT_EQ(root["_btnNamed/tip"].text(), "<张三>");
+  EXPECT_EQ(root["_rtxtGain"].text(), "+5");  // read as markup
   EXPECT_TRUE(root["_btnGo"].isVisible());
   EXPECT_FALSE(root.button("_btnGo").isEnabled());
   EXPECT_EQ(root["_img"].width(), newImage("samples/dot.png").width());
@@ -67,6 +70,9 @@ TEST_F(Bindings, AreWrittenAtOnceAndAgainOnlyWhenTheyChange) {
   name = "李四";
   root.update();
   EXPECT_EQ(root["_btnNamed/tip"].text(), "李四");
+  gain = "<text color = 'DF320A'>-3</text>";
+  root.update();
+  EXPECT_EQ(root["_rtxtGain"].text(), "-3");
   EXPECT_EQ(root["_txtStamina"].text(), "体力：5/10");
   EXPECT_TRUE(root.button("_btnGo").isEnabled());
   EXPECT_TRUE(root.button("_btnPiece/btn").isEnabled());
@@ -211,7 +217,7 @@ TEST_F(Bindings, NamesThatDoNotMeetAreErrors) {
   const Prefab root = sampleLayout().create("createBound");
   root.bind({{"stamina", [] { return 1; }}, {"ghost", [] { return 1; }}});
   EXPECT_TRUE(drive::takeError("no line shows 'ghost'"));
-  for (const char* name : {"most", "name", "canGo", "hasStamina", "face", "tone", "rows"}) {
+  for (const char* name : {"most", "name", "canGo", "hasStamina", "face", "tone", "gain", "rows"}) {
     EXPECT_TRUE(drive::takeError(concat("'", name, "' is not bound"))) << name;
   }
 
@@ -222,6 +228,7 @@ TEST_F(Bindings, NamesThatDoNotMeetAreErrors) {
   EXPECT_TRUE(drive::takeError("'rows' needs a 'row' builder"));
   EXPECT_TRUE(drive::takeError("'rows' needs a 'rowHeight' above 0"));
   EXPECT_TRUE(drive::takeError("'text' mixes a '{1}' to fill with bound names"));
+  EXPECT_TRUE(drive::takeError("'markup' cannot be bound here"));
   sampleLayout().create("createTwins").bind({{"who", [] { return 1; }}});
   EXPECT_TRUE(drive::takeError("binds 'who'"));
 

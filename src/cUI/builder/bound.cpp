@@ -106,6 +106,7 @@ Value valueOf(const Target& target, Read& read) {
   switch (target.kind) {
     case Kind::text:
     case Kind::rich: return filled(target, read);
+    case Kind::markup: return Shown(read(target.pattern)).text;
     case Kind::visible:
     case Kind::enabled: return read(target.pattern).flag();
     case Kind::picture:
@@ -156,7 +157,8 @@ void writeRows(Target& target, const Value& items, const cui::RowHook& hook) {
 void write(const Bound& bound, Target& target, const Value& value) {
   switch (target.kind) {
     case Kind::text:
-    case Kind::rich: target.node.setText(value.text()); break;
+    case Kind::rich:
+    case Kind::markup: target.node.setText(value.text()); break;
     case Kind::visible: target.node.setVisible(value.flag()); break;
     case Kind::enabled:
       if (cui::isButton(target.node)) {
@@ -225,6 +227,8 @@ void keepTargets(Node root, Node node, const Element& element) {
     target.kind = kind;
     return target;
   };
+  // Markup that the model's own formatting made, shown as markup.
+  keepNamed(root, with(Kind::markup), element, "markup", element.has("rich"));
   keepNamed(root, with(Kind::visible), element, "visible", true);
   keepNamed(root, with(Kind::enabled), element, "enabled",
             element.has("button") || element.has("checkBox") || isPieceButton(node, element));

@@ -14,22 +14,17 @@ namespace {
 
 constexpr Millis interludeShown = 2000ms, interludeFade = 500ms, rowStep = 10ms;
 constexpr int rowsPerStep = 5;
-constexpr double columnLeft = 40, columnRight = 310, lineGap = 30, recruitGap = 185;
 
-struct InterludeLook {
-  const char* picture;
-  const char* text;
-};
-
-InterludeLook lookOf(Interlude kind) {
+const char* builderOf(Interlude kind) {
   switch (kind) {
-    case Interlude::outing:
-      return {"bg/bg4.jpg", "三更灯火五更鸡，正是男儿读书时。\n黑发不知勤学早，白首方悔读书迟。"};
-    case Interlude::lecture: return {"bg/bg9.jpg", "上课中"};
+    case Interlude::outing: return "createOutingInterlude";
+    case Interlude::lecture: return "createLectureInterlude";
     case Interlude::recruitment: break;
   }
-  return {"bg/bg7.jpg", "新生入学中"};
+  return "createRecruitmentInterlude";
 }
+
+double number(std::string_view name) { return gFabsMgr("active.yingtianAcView.studentFabs").number(name); }
 
 const char* tipOf(ResultKind kind) {
   switch (kind) {
@@ -54,10 +49,10 @@ void buildInSteps(Node owner, int count, Fn<void(int index)> build, Callback don
 }
 
 Node addEntry(ScrollView list, int index, const std::string& markup) {
-  const double x = index % 2 == 0 ? columnLeft : columnRight;
+  const double x = number(index % 2 == 0 ? "awardColumnLeft" : "awardColumnRight");
   return list.add(cui::newRichText(markup, {.size = 24, .color = gColor::lightWhite}))
       .setAnchor(0, 0)
-      .at(x, static_cast<double>(index / 2) * lineGap);
+      .at(x, static_cast<double>(index / 2) * number("awardLineGap"));
 }
 
 }  // namespace
@@ -68,10 +63,7 @@ std::string signedAmount(int64_t amount) {
 }
 
 void showInterlude(const Academy& academy, Interlude kind, Callback done) {
-  const InterludeLook look = lookOf(kind);
-  const Prefab cover = academy.view.add(createPiece("student", "createInterlude")).as<Prefab>();
-  cover.image("_imgBg").setPicture(concat("assets/newImage/scene/yingtian/", look.picture));
-  cover["_txtBar"].setText(look.text);
+  const Prefab cover = academy.view.add(createPiece("student", builderOf(kind))).as<Prefab>();
   cover.to({.time = interludeFade, .delay = interludeShown, .alpha = 0, .onComplete = [cover, done] {
               cover.removeSelf();
               done();
@@ -82,8 +74,9 @@ void showResult(const Academy& academy, const ResultOptions& options) {
   gMusic::playEffect("up_bgm");
   YingtianAcViewModel& model = *academy.model;
   const std::vector<LearningGain> gains = model.applyStudentAward();
-  const Prefab popup = academy.view.add(createPiece("student", "createTravelAward")).as<Prefab>();
-  popup["_txtTip"].setText(tipOf(options.kind));
+  const Prefab popup =
+      academy.view.add(createPiece("student", "createTravelAward", {{"tip", tipOf(options.kind)}}))
+          .as<Prefab>();
   popup["_rtxtAward"].setText(stringUtil::format("学识{1}，名誉{2}",
                                                  signedAmount(options.learning.value_or(model.totalKnow)),
                                                  signedAmount(model.totalFame)));
@@ -94,7 +87,7 @@ void showResult(const Academy& academy, const ResultOptions& options) {
                                                               markup::Rich{signedAmount(gain.gain)}}));
   for (const Award& award : options.awards) entries.push_back(model.getAwardEffect(award).text);
   const ScrollView list = popup.scroll("_scrollView");
-  list.setScrollHeight(static_cast<double>((entries.size() + 1) / 2) * lineGap);
+  list.setScrollHeight(static_cast<double>((entries.size() + 1) / 2) * number("awardLineGap"));
   buildInSteps(list, static_cast<int>(entries.size()),
                [list, entries](int index) { addEntry(list, index, entries[static_cast<size_t>(index)]); });
   popup["_dim"].onTap([popup, academy, done = options.onComplete](const Touch&) {
@@ -112,13 +105,16 @@ void showRecruits(const Academy& academy) {
   int64_t learning = 0;
   for (const Student& student : recruits) learning += student.learning;
 
-  const Prefab view = academy.view.add(createPiece("student", "createRecruitView")).as<Prefab>();
+  const Prefab view = academy.view
+                          .add(createPiece("student", "createRecruitView",
+                                           {{"count", recruits.size()}, {"learning", learning}}))
+                          .as<Prefab>();
   const Node panel = view["_gPanel"];
   animations::popIn(panel);
-  view.fill("_rtxtNum", recruits.size());
   const ScrollView list = view.scroll("_scrollView");
+  const double recruitGap = number("recruitGap");
   list.setScrollHeight(static_cast<double>(recruits.size()) * recruitGap);
-  const auto addRow = [list, recruits, model = academy.model](int index) {
+  const auto addRow = [list, recruits, recruitGap, model = academy.model](int index) {
     const Student& student = recruits[static_cast<size_t>(index)];
     const Prefab row = list.add(createPiece("student", "createStudentItem")).as<Prefab>();
     row.at(list.width() / 2, static_cast<double>(index) * recruitGap + recruitGap / 2);
@@ -130,8 +126,7 @@ void showRecruits(const Academy& academy) {
         .format("初始资质：<text color = '6CFF00'>{1}</text>",
                 model->getTalent(student.learning, TalentBy::initialLearning));
   };
-  buildInSteps(list, static_cast<int>(recruits.size()), addRow,
-               [view, learning] { view.fill("_rtxtAdd", learning).show(); });
+  buildInSteps(list, static_cast<int>(recruits.size()), addRow, [view] { view["_rtxtAdd"].show(); });
   view["_dim"].onTap([view, panel](const Touch&) {
     gMusic::playEffect("button");
     animations::popOut(panel, {.onComplete = [view] { view.removeSelf(); }});

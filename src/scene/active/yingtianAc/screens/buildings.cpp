@@ -16,9 +16,8 @@
 namespace yingtianAc {
 namespace {
 
-constexpr double wideLeft = -280, topStudentsY = 150, topNumberY = -215, topLineY = -195;
-constexpr double columnX = 190, cellLeft = -160, cellRight = 155, cellHeight = 150, rowWidth = 634,
-                 wideEffect = 650;
+PrefabModule fabs() { return gFabsMgr("active.yingtianAcView.buildingFabs"); }
+double number(std::string_view name) { return fabs().number(name); }
 
 Prefab openView(const Academy& academy, std::string_view builder, Callback onClose = {}) {
   const Prefab root = academy.view.add(createPiece("building", builder)).as<Prefab>();
@@ -52,10 +51,10 @@ Prefab levelColumn(const TeacherLevel& row, int level, bool isNext, bool isTop) 
     column["_txtEffect"].hide();
     for (const Node text : {first, second}) {
       cui::RichText::Options options = text.as<cui::RichText>().options();
-      options.width = wideEffect;
+      options.width = number("wideEffect");
       text.as<cui::RichText>().setOptions(options);
     }
-    first.at(wideLeft, first.y());
+    first.at(number("wideLeft"), first.y());
     first.setText(concat("1.开课提升学生学识", lecture));
     second.setText(concat("2.出游提升学生学识", outing));
   } else {
@@ -97,11 +96,12 @@ void drawTeacherHouse(const Academy& academy, Prefab root, bool withEffect) {
   const TeacherLevel* next = model.config.teacherLevel(level + 1);
   if (!current) return;
   if (!next) {
-    info.add(levelColumn(*current, level, false, true)).at(-30, 5);
+    info.add(levelColumn(*current, level, false, true)).at(fabs().point("topColumnAt"));
     return;
   }
-  const Node now = info.add(levelColumn(*current, level, false, false)).at(-columnX + 20, 0);
-  info.add(levelColumn(*next, level + 1, true, false)).at(columnX, 0);
+  const Node now = info.add(levelColumn(*current, level, false, false))
+                       .at(-number("columnX") + number("currentColumnShift"), 0);
+  info.add(levelColumn(*next, level + 1, true, false)).at(number("columnX"), 0);
   info.add(newImage("assets/newImage/scene/wife/other/arrow1_1.png"));
   if (withEffect)
     info.add(gUI::createEffectSprite({.name = "zombie/zombieUp2", .time = 1200ms}))
@@ -124,15 +124,15 @@ void fillStudents(cui::RowList list, const YingtianAcViewModel& model) {
   const int rows = (static_cast<int>(students.size()) + 1) / 2;
   list.clearGroup().setFuncAndRow(
       {.rowNum = rows,
-       .rowHeight = cellHeight,
+       .rowHeight = number("cellHeight"),
        .createItemFunc =
            [&model, students](Node row, int index) {
              // The backing keeps a lone last cell on the left.
-             row.add(newRect(rowWidth, cellHeight)).setAlpha(0);
+             row.add(newRect(number("rowWidth"), number("cellHeight"))).setAlpha(0);
              const size_t first = static_cast<size_t>(index - 1) * 2;
-             fillCell(newGroup(row).at(cellLeft, 0), model, students[first], true);
+             fillCell(newGroup(row).at(number("cellLeft"), 0), model, students[first], true);
              if (first + 1 < students.size())
-               fillCell(newGroup(row).at(cellRight, 0), model, students[first + 1], false);
+               fillCell(newGroup(row).at(number("cellRight"), 0), model, students[first + 1], false);
            },
        .delayRow = 8});
 }
@@ -159,10 +159,11 @@ void drawCottage(const Academy& academy, Prefab root) {
   const YingtianAcViewModel& model = *academy.model;
   if (isTopCottage(model)) {
     // The list of the highest level is the taller one, and the panel above it goes.
-    root["_gStudent"].setY(topStudentsY);
-    root["_stuBg"].setSize(668, 480);
-    root["_txtStudentNum"].setY(topNumberY);
-    root["_gStudent/gLine"].setY(topLineY);
+    root["_gStudent"].setY(number("topStudentsY"));
+    const Point back = fabs().point("topListBack");
+    root["_stuBg"].setSize(back.x, back.y);
+    root["_txtStudentNum"].setY(number("topNumberY"));
+    root["_gStudent/gLine"].setY(number("topLineY"));
     return fillStudents(root.list("_tableView1"), model);
   }
   fillStudents(root.list("_tableView"), model);

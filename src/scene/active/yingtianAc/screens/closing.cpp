@@ -19,7 +19,8 @@ namespace {
 constexpr const char* fabs = "active.yingtianAcView.yingtianEndFabs";
 constexpr const char* indent = "\u3000\u3000";
 constexpr const char* court = "assets/image/scene/cabinet/bg/bg15.png";
-constexpr double cardRowGap = 150, firstCardRow = 80, cardLeft = 200, cardRight = 500;
+
+double number(std::string_view name) { return gFabsMgr(fabs).number(name); }
 // Missing the top of the list, for an academy whose students earned no identity.
 constexpr const char* fallbackVerse =
     "\u3000\u3000十年寒窗苦读书，金榜未见姓名书。莫道桑榆时已晚，为霞尚可满天铺。来年春闱再相会，定教杏园看花"
@@ -55,30 +56,33 @@ std::span<const ScriptPage> pagesOf(Script script) {
 
 story::Page pageOf(const ScriptPage& page, int index) {
   const bool hasFigure = *page.figure != '\0';
-  story::Page shown{
-      .background = index,
-      .makeBackground =
-          [page, hasFigure] {
-            const Node backdrop = newGroup();
-            backdrop.add(newImage(page.background)).setSize(750, 1334);
-            if (hasFigure) backdrop.add(newRect(750, 1334).setFillColor(Color::hex(0x000000).withAlpha(0.4)));
-            return backdrop;
-          },
-      .name = page.speaker,
-      .text = page.text};
+  story::Page shown{.background = index,
+                    .makeBackground =
+                        [page, hasFigure] {
+                          const Node backdrop = newGroup();
+                          backdrop.add(newImage(page.background)).setSize(_W, _H);
+                          if (hasFigure)
+                            backdrop.add(newRect(_W, _H).setFillColor(
+                                Color::hex(0x000000).withAlpha(number("backdropDim"))));
+                          return backdrop;
+                        },
+                    .name = page.speaker,
+                    .text = page.text};
   if (hasFigure) {
-    shown.makeFigure = [figure = page.figure] { return newImage(figure).setScale(1.5).setAnchor(0.5, 1); };
-    shown.figureAt = {236, 1120};
+    shown.makeFigure = [figure = page.figure] {
+      return newImage(figure).setScale(number("figureScale")).setAnchor(0.5, 1);
+    };
+    shown.figureAt = gFabsMgr(fabs).point("figureAt");
   }
   return shown;
 }
 
 Node createStudentCard(const YingtianAcViewModel& model, const Student& student) {
-  const Prefab card = gFabsMgr(fabs).create("createStudentItem");
+  const Prefab card =
+      gFabsMgr(fabs).create("createStudentItem", {{"name", student.name},
+                                                  {"identity", identityName(student.identity)},
+                                                  {"bonus", model.config.bonusOf(student.identity)}});
   card["_gHead"].add(studentHead(student.id, 0.5));
-  card["_txtName"].setText(student.name);
-  card.fill("_txtIdentity", identityName(student.identity));
-  card.fill("_txtAdd", model.config.bonusOf(student.identity));
   return card;
 }
 
@@ -93,18 +97,21 @@ void showPlacard(Node story, const YingtianAcViewModel& model, Callback done) {
   if (students.empty()) {
     const SuccessBox box =
         gNewUI::createSuccessBoxView({.gParent = story,
-                                      .imgTitlePath = "assets/newImage/scene/child/title/cn_title1.png",
-                                      .baseTitleY = -134,
+                                      .imgTitlePath = gFabsMgr(fabs).picture("verseTitle"),
+                                      .baseTitleY = number("verseTitleY"),
                                       .maskAlpha = 0.01,
                                       .onComplete = [story, done] { closeStory(story, done); }});
-    box.add(newText(fallbackVerse, {.size = 24, .width = 650})).at(0, 50);
+    box.add(newText(fallbackVerse, {.size = 24, .width = number("verseWidth")}))
+        .at(gFabsMgr(fabs).point("verseAt"));
     return;
   }
   const EndValue end = model.computeEndValue();
   const Prefab placard = story.add(gFabsMgr(fabs).create("createGoldPlacard")).as<Prefab>();
   placard.rich("_rtxtMsg").setText(end.isAny ? placardMessage(model, end) : fallbackVerse);
-  if (!end.isAny) placard["_gStu"].moveBy(0, -19);
+  if (!end.isAny) placard["_gStu"].moveBy(0, number("shortMessageShift"));
   const ScrollView list = placard.scroll("_scrollView");
+  const double cardRowGap = number("cardRowGap"), firstCardRow = number("firstCardRow");
+  const double cardLeft = number("cardLeft"), cardRight = number("cardRight");
   for (size_t index = 0; index < students.size(); ++index) {
     const double x = index % 2 == 0 ? cardLeft : cardRight;
     list.add(createStudentCard(model, students[index])).at(x, firstCardRow + cardRowGap * (index / 2));

@@ -19,9 +19,9 @@ namespace yingtianAc {
 namespace {
 
 constexpr int storyPack = 2, backgroundImage = 3, figureImage = 4;
-constexpr double answerHeight = 82, answerGap = 10, panelRowHeight = 100, lineGap = 30, iconRowHeight = 100;
-constexpr double boxHeight = 400;
-constexpr std::array figureX{200.0, 375.0, 530.0};
+
+PrefabModule fabs() { return gFabsMgr("active.yingtianAcView.eventFabs"); }
+double number(std::string_view name) { return fabs().number(name); }
 
 gFileCache::PackImage packImage(int id, int imgType) {
   return gFileCache::creatDefaultImg(
@@ -29,16 +29,15 @@ gFileCache::PackImage packImage(int id, int imgType) {
 }
 
 Node background(int id) {
-  if (id == ownBackground) return newImageRect("assets/newImage/scene/yingtian/bg/bg1.jpg", 750, 1334);
+  if (id == ownBackground) return newImageRect(fabs().picture("ownBackground"), _W, _H);
   return packImage(id, backgroundImage).node;
 }
 
 Node studentFigure(const Student& student) {
-  const Prefab figure = createPiece("event", "createStudentFigure");
+  const Prefab figure =
+      createPiece("event", "createStudentFigure", {{"name", student.name}, {"learning", student.learning}});
   figure["_gHead"].add(
       newImage(concat("assets/image/wives/child/minor/boy/", getChildImage(student.id), ".png")));
-  figure["_txtName"].setText(student.name);
-  figure.fill("_rtxtKnow", student.learning);
   return figure;
 }
 
@@ -48,17 +47,20 @@ Node figureOf(const Cast& cast, const SpeakerKey& key) {
     return found == cast.students.end() ? Node() : studentFigure(found->second);
   }
   if (key.id == playerSpeaker) {
-    const Node body = userModel::createBody().setScale(1.5).at(0, 1030);
+    const Node body = userModel::createBody().setScale(number("figureScale")).at(fabs().point("playerAt"));
     body.setMask({"assets/image/other/mask.jpg"}).setMaskPose({.y = 60, .rotation = -90});
     return body;
   }
   if (key.id <= 0) return {};
   // The pack's figures are drawn small; the placeholder that stands in until it arrives is not.
   const gFileCache::PackImage picture = packImage(key.id, figureImage);
-  return picture.node.setScale(picture.isPlaceholder ? 1 : 1.5).setAnchor(0.5, 1).at(0, 1120);
+  return picture.node.setScale(picture.isPlaceholder ? 1 : number("figureScale"))
+      .setAnchor(0.5, 1)
+      .at(fabs().point("figureAt"));
 }
 
 Node figuresOf(const Cast& cast, const StoryLine& line) {
+  const std::array figureX{number("figureLeft"), number("figureMiddle"), number("figureRight")};
   const Node group = newGroup();
   for (const Figure& figure : line.figures)
     if (const Node drawn = figureOf(cast, figure.key)) {
@@ -124,7 +126,8 @@ class EventDialog {
   void showAnswers() {
     const Prefab panel = pages_.add(createPiece("event", "createAnswerPanel")).as<Prefab>();
     const double count = static_cast<double>(answers_.size());
-    panel["_imgPanel"].setSize(668, count * panelRowHeight);
+    panel["_imgPanel"].setSize(number("answerPanelWidth"), count * number("answerRowHeight"));
+    const double answerHeight = number("answerHeight"), answerGap = number("answerGap");
     const double stack = count * (answerHeight + answerGap) - answerGap;
     double y = -stack / 2 + answerHeight / 2;
     for (const AnswerChoice& answer : answers_) {
@@ -203,13 +206,13 @@ void openEventDialog(const Academy& academy, Callback onEnd) {
 
 void showEventOver(const Academy& academy) {
   gMusic::playEffect("up_bgm");
-  const SuccessBox box =
-      gNewUI::createSuccessBoxView({.gParent = academy.view,
-                                    .imgTitlePath = "assets/newImage/scene/yingtian/title/cn_title7.png",
-                                    .baseTitleY = -155,
-                                    .onComplete = [] { gMusic::playEffect("button"); }});
+  const SuccessBox box = gNewUI::createSuccessBoxView({.gParent = academy.view,
+                                                       .imgTitlePath = fabs().picture("overTitle"),
+                                                       .baseTitleY = number("overTitleY"),
+                                                       .onComplete = [] { gMusic::playEffect("button"); }});
   const Prefab over = box.add(createPiece("event", "createEventOver")).as<Prefab>();
   Awards icons;
+  const double lineGap = number("overLineGap"), iconRowHeight = number("overIconRow");
   double y = 0;
   for (const Award& row : academy.model->storyAward) {
     const EffectLine line = academy.model->getAwardEffect(row);
@@ -220,9 +223,11 @@ void showEventOver(const Academy& academy) {
     over["_gLines"].add(cui::newRichText(line.text, {.size = 24, .color = gColor::lightWhite})).at(0, y);
     y += lineGap;
   }
-  // The grid's first row stands 180 below its origin.
-  if (!icons.empty()) over["_gLines"].add(gUI::createAwardIconList(icons)).at(0, y + iconRowHeight / 2 - 180);
-  box.setImgBgHeight(boxHeight + static_cast<double>(gUI::awardRowCount(icons)) * iconRowHeight);
+  // The grid's first row stands below its origin.
+  if (!icons.empty())
+    over["_gLines"].add(gUI::createAwardIconList(icons)).at(0, y + iconRowHeight / 2 - number("overIconTop"));
+  box.setImgBgHeight(number("overBoxHeight") +
+                     static_cast<double>(gUI::awardRowCount(icons)) * iconRowHeight);
 }
 
 }  // namespace yingtianAc

@@ -1,6 +1,7 @@
 #include "scene/active/yingtianAc/screens/lessons.hpp"
 
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "scene/active/yingtianAc/screens/actionResults.hpp"
 #include "scene/active/yingtianAc/screens/buildings.hpp"
@@ -36,16 +37,24 @@ std::string effectText(const YingtianAcViewModel& model, Lesson lesson) {
                 rangeText(level.outingMin, level.outingMax));
 }
 
-void drawStatus(Prefab view, YingtianAcViewModel& model, Lesson lesson) {
-  const LessonLook look = lookOf(lesson);
-  view["_rtxtConsumeEn"].setText(actionPointsLine(model.curStrength));
-  // The class charge regrows only once it has run out.
-  std::optional<int64_t> untilNext;
-  if (lesson == Lesson::outing || model.curClass.count <= 0) untilNext = model.computeTime(look.kind);
-  const Charge& charge = chargeOf(model, lesson);
-  view["_rtxtConsumeProp"].setText(
-      chargeLine(lesson, charge.count, model.config.baseConfig.*look.cap, untilNext));
-  if (lesson == Lesson::lecture) view.fill("_rtxtStuNum", model.studentCount());
+// The class charge regrows only once it has run out; the count-down is what the last tick computed.
+cui::Bindings statusBindings(const std::shared_ptr<YingtianAcViewModel>& model, Lesson lesson,
+                             const std::shared_ptr<std::optional<int64_t>>& untilNext) {
+  return {{"isLecture", [lesson] { return lesson == Lesson::lecture; }},
+          {"students", [model] { return model->studentCount(); }},
+          {"effect", [model, lesson] { return effectText(*model, lesson); }},
+          {"actionPoints", [model] { return actionPointsLine(model->curStrength); }},
+          {"charge", [model, lesson, untilNext] {
+             return chargeLine(lesson, chargeOf(*model, lesson).count,
+                               model->config.baseConfig.*lookOf(lesson).cap, *untilNext);
+           }}};
+}
+
+void tick(Prefab view, YingtianAcViewModel& model, Lesson lesson, std::optional<int64_t>& untilNext) {
+  untilNext.reset();
+  if (lesson == Lesson::outing || model.curClass.count <= 0)
+    untilNext = model.computeTime(lookOf(lesson).kind);
+  view.update();
 }
 
 void holdLecture(const Academy& academy, Prefab view) {
@@ -75,13 +84,11 @@ void openLesson(const Academy& academy, Lesson lesson) {
   const Prefab view = academy.view.add(createPiece("student", lookOf(lesson).builder)).as<Prefab>();
   const Node panel = view["_gPanel"];
   animations::popIn(panel);
-  view["_rtxtStuNum"].setVisible(lesson == Lesson::lecture);
-  view["_rtxtEffect"].setText(effectText(*academy.model, lesson));
-  academy.model->onChange(view, Topic::info, [view, model = academy.model] {
-    view["_rtxtConsumeEn"].setText(actionPointsLine(model->curStrength));
+  const auto untilNext = std::make_shared<std::optional<int64_t>>();
+  bindToModel(*academy.model, view, statusBindings(academy.model, lesson, untilNext));
+  gFunc::everySecond(view, [view, model = academy.model, lesson, untilNext](int64_t) {
+    tick(view, *model, lesson, *untilNext);
   });
-  gFunc::everySecond(view,
-                     [view, model = academy.model, lesson](int64_t) { drawStatus(view, *model, lesson); });
   gUI::onRelease(view["_btnAct"], [academy, view, lesson] { start(academy, view, lesson); });
   gUI::onClick(view["_box/btnClose"],
                [view, panel] { animations::popOut(panel, {.onComplete = [view] { view.removeSelf(); }}); });

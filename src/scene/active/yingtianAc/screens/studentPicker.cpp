@@ -25,23 +25,23 @@ class Picker {
 
   void build() {
     animations::popIn(view_["_gPanel"]);
-    view_.button("_btnSubmit").caption().setText(options_.caption);
+    view_.bind({{"picked", [this] { return choice_.count(); }},
+                {"limit", [this] { return choice_.limit(); }},
+                {"sortOrder", [this] { return isDescending_ ? "学识降序" : "学识升序"; }}});
     gUI::onClick(view_["_btnSort"],
                  [this] { view_["_gSortView"].setVisible(!view_["_gSortView"].isVisible()); });
     gUI::onClick(view_["_btnDown"], [this] { sort(true); });
     gUI::onClick(view_["_btnUp"], [this] { sort(false); });
     gUI::onRelease(view_["_btnSubmit"], [this] { submit(); });
     gUI::onClick(view_["_box/btnClose"], [this] { close(); });
-    drawCount();
     sort(true);
   }
 
  private:
-  void drawCount() const { view_.fill("_txtNum", choice_.count(), choice_.limit()); }
-
   void sort(bool isDescending) {
     view_["_gSortView"].hide();
-    view_["_txtSort"].setText(isDescending ? "学识降序" : "学识升序");
+    isDescending_ = isDescending;
+    view_.update();
     view_.list("_tableView")
         .clearGroup()
         .setItems(academy_.model->sortStudent(isDescending), {.rowHeight = rowHeight, .delayRow = 8},
@@ -63,7 +63,7 @@ class Picker {
         return;
       }
       check.setChecked(choice_.has(id));
-      drawCount();
+      view_.update();
     };
     gUI::onRelease(item["_rectTap"], tap);
   }
@@ -115,12 +115,15 @@ class Picker {
   Prefab view_;
   PickerOptions options_;
   Choice choice_;
+  bool isDescending_ = true;
 };
 
 }  // namespace
 
 void openPicker(const Academy& academy, const PickerOptions& options) {
-  const Prefab view = academy.view.add(createPiece("student", "createStudentList")).as<Prefab>();
+  const Prefab view =
+      academy.view.add(createPiece("student", "createStudentList", {{"caption", options.caption}}))
+          .as<Prefab>();
   view.own<Picker>(academy, view, options).build();
 }
 

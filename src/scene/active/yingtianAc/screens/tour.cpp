@@ -12,17 +12,20 @@
 namespace yingtianAc {
 namespace {
 
-constexpr double nearlyClear = 0.01, frameWidth = 44, frameHeight = 54;
+constexpr double nearlyClear = 0.01;
+
+PrefabModule fabs() { return gFabsMgr("active.yingtianAcView.academyMainFabs"); }
 
 std::string green(std::string_view text) { return concat("<text color = '6CFF00'>", text, "</text>"); }
 
 Node frameAround(Node parent, const gGuide::Hole& hole) {
+  const Point shift = fabs().point("tourFrameShift");
   const Node frame = parent
                          .add(cui::newSprite9Image({.path = "assets/image/image9/image54.png",
-                                                    .width = hole.width + frameWidth,
-                                                    .height = hole.height + frameHeight,
+                                                    .width = hole.width + fabs().number("tourFrameWidth"),
+                                                    .height = hole.height + fabs().number("tourFrameHeight"),
                                                     .edge = Edges{50, 42, 44, 26}}))
-                         .at(hole.x + 8, hole.y + 0.5);
+                         .at(hole.x + shift.x, hole.y + shift.y);
   animations::breathingAlpha(frame);
   return frame;
 }
@@ -36,7 +39,7 @@ class Tour {
   void draw(size_t index) {
     layer_.removeChildren();
     const TourStop& stop = stops_[index];
-    const Node black = layer_.add(newRect(750, 1334)).at(375, 667).setFillColor(Color::hex(0x000000));
+    const Node black = layer_.add(newRect(_W, _H)).at(_MW, _MH).setFillColor(Color::hex(0x000000));
     black.setAlpha(stop.hole ? nearlyClear : 0.4);
     if (stop.hole) {
       layer_.add(gUI::createCanTouchArea(*stop.hole, 0.4));
@@ -97,7 +100,7 @@ void runTour(const Academy& academy, Callback done) {
   const Node skip = group
                         .add(cui::newButton({.normal = "assets/image/button/btn66.png",
                                              .over = "assets/image/button/btn66_over.png"}))
-                        .at(650, 70);
+                        .at(fabs().point("tourSkipAt"));
   gUI::onClick(skip, [&tour] { tour.end(); });
 }
 

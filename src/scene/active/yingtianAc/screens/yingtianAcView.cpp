@@ -27,7 +27,7 @@
 namespace yingtianAc {
 namespace {
 
-constexpr int spotCount = 7;
+constexpr int spotCount = 7, captionedRuleButton = 21;
 constexpr double tipMask = 0.3, addGap = 20;
 
 class YingtianAcView : public ModelScene<YingtianAcViewModel> {
@@ -49,7 +49,9 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     model_->onChange(root_, Topic::info, [this] { markEvent(); });
     model_->reqMission({});
     gUI::onClick(root_["_btnMission"], [this] { showMissionPanel(academy(), [this] { root_.update(); }); });
-    root_["_gTop"].add(gUI::createRuleBtn(21, model_->tCurRule)).at(-295, -4);
+    root_["_gTop"]
+        .add(gUI::createRuleBtn(captionedRuleButton, model_->tCurRule))
+        .at(gFabsMgr("active.yingtianAcView.academyMainFabs").point("ruleButtonAt"));
     placeSpots();
     wireBuildings();
     bindToModel(*model_, root_, bindings());
@@ -66,16 +68,19 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
 
   void decorate() const {
     const Node scene = root_["_gScene"];
+    const PrefabModule fabs = gFabsMgr("active.yingtianAcView.academyMainFabs");
     for (int cloud = 1; cloud <= 2; ++cloud) {
       const Node image =
           scene.add(newImage(concat("assets/image/scene/battlefield/other/cloud", cloud, ".png")));
-      image.at(-100.0 * cloud, 667.0 - (cloud == 1 ? 485 : 420));
+      image.at(fabs.point(concat("cloudAt", cloud)));
       cloudDrift::drift(image, {.time = Millis(80000 * cloud)});
     }
-    for (const auto& [at, scale] : {std::pair{Point{105, 820}, 1.7}, {Point{560, 680}, 1.5}}) {
+    for (int sweepAt = 1; sweepAt <= 2; ++sweepAt) {
       const Sprite sweep =
           gUI::createEffectSprite({.name = "battlefield/blueSweep1", .time = 1500ms, .loop = 0});
-      scene.add(sweep).at(at).setScale(scale);
+      scene.add(sweep)
+          .at(fabs.point(concat("sweepAt", sweepAt)))
+          .setScale(fabs.number(concat("sweepScale", sweepAt)));
       sweep.setFrame(rng::between(1, std::max(1, sweep.frameCount())));
     }
   }
