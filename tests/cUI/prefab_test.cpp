@@ -69,6 +69,8 @@ TEST_F(Layouts, ElementsArePlacedByThePointsAndSidesTheyName) {
   const std::pair<const char*, Point> cases[] = {
       {"_under", {300, 140}}, {"_beside", {354, 103}}, {"_over", {300, 70}}, {"_before", {218, 100}}};
   for (const auto& [tag, at] : cases) EXPECT_EQ(root[tag].position(), at) << tag;
+  // A group's bounds are those of what it held before: its rect's corner is (50, 20).
+  EXPECT_EQ(root["_wide"].position(), (Point{50, 20}));
 
   sampleLayout().create("createMisplaced");
   EXPECT_TRUE(drive::takeError("no earlier element is '_nobody'"));

@@ -54,8 +54,8 @@ class Tree {
     const Node parent = parentOf(element), node = make(element);
     keepTargets(root_, node, element);
     const std::string tag = element["tag"].text();
+    place(parent, node, element);  // before it joins, so that a group's bounds are those of what it held
     tag.empty() ? parent.insert(node) : parent.insertWithTag(tag, node);
-    place(parent, node, element);
     if (tag.empty()) return;
     if (tag.starts_with('_')) root_.setField(tag, node);
     latest_[tag] = node;
