@@ -202,7 +202,9 @@ void NewAreaYamenViewModel::reqRefreshData(Callback done) {
   if (time && settlementClock(*time).phase(ActivityTime::closed) == ActivityTime::Phase::settling)
     return done();
   if (isAllianceYamen() && !hasPositionAwards) return reqGetAlliRankList(std::nullopt, done);
-  reqEnter({}, [done](const Value&) { done(); });
+  // The entry's own request again; the contest, entered or not at the opening, is not entered anew.
+  takeOpening({});
+  reqYamen([done](const Value&) { done(); });
 }
 
 }  // namespace newAreaYamen

@@ -1,4 +1,5 @@
 #include "gamelib/navigation/viewModel.hpp"
+#include "scene/active/newAreaYamen/newAreaYamenViewModel.hpp"
 #include "support/gameTest.hpp"
 #include "util/context.hpp"
 
@@ -31,6 +32,20 @@ TEST_F(Entry, AnOpeningAloneEntersItsContestFirst) {
           expect sent 090000_GC {"rankType": 409}
           expect text "活动详情"
           expect text "多区跨服衙门争霸赛")walk");
+}
+
+// A refresh asks the yamen's entry again and no contest's: a scene that maps a handed answer without a
+// contest stays without one.
+TEST_F(Entry, ARefreshEntersNoContest) {
+  walk("login");
+  const auto model = std::make_shared<NewAreaYamenViewModel>();
+  model->takeOpening({.values = {{"activeType", 409}}});
+  model->reqRefreshData({});
+  walk(R"walk(wait 600
+          expect sent 090000_GC {"rankType": 409}
+          expect not sent 200200
+          expect not sent 090101_GC)walk");
+  EXPECT_EQ(model->contest, nullptr);
 }
 
 }  // namespace
