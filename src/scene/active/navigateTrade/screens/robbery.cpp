@@ -102,8 +102,10 @@ void RobberyPanel::listProps() {
   double y = propRowHeight / 2;
   for (const PlayProp& prop : model_->tradeViewInfo.playProps) {
     if (prop.type != PlayPropType::robFunds && prop.type != PlayPropType::robGoods) continue;
-    const Prefab row = list.add(createPiece("createTroubleItemView")).at(350, y);
+    const Prefab row = list.add(createPiece("createTroubleItemView")).at(list.width() / 2, y);
     y += propRowHeight;
+    row.bind({{"propName", [prop] { return propModel::getPropName(prop.propID); }},
+              {"held", [prop] { return heldOf(prop.propID); }}});
     fillRow(row, prop);
     gUI::onClick(row["_btnTrouble"], [this, row, prop] { rob(row, prop); });
   }
@@ -111,8 +113,7 @@ void RobberyPanel::listProps() {
 
 void RobberyPanel::fillRow(Prefab row, const PlayProp& prop) const {
   const int64_t held = heldOf(prop.propID);
-  row["_txtName"].setText(propModel::getPropName(prop.propID));
-  row.fill("_txtNum", held);
+  row.update();
   const char* effect = prop.type == PlayPropType::robFunds ? "效果:有几率抢夺其他玩家当前资金{1}%"
                                                            : "效果:有几率抢夺其他玩家当前货物{1}%";
   row.rich("_rTxtEffect").format(effect, prop.effect);
@@ -164,10 +165,11 @@ void RobberyPanel::refreshWrest() const {
   for (size_t i = 0; i < log.size(); ++i) {
     const RobberyLog& row = log[i];
     const Prefab item = list.add(createPiece("createWrestInfo"));
-    item["_txtIndex"].setText(concat(i + 1));
-    item["_txtName"].setText(stringUtil::format("{1}（{2}，{3}）", row.robber,
-                                                gFunc::getPlatString(row.robberArea), row.robberAlliance));
-    item["_txtTime"].setText(timelib::getTimePass(row.time));
+    item.bind({{"place", [i] { return i + 1; }},
+               {"robber", [name = row.robber] { return name; }},
+               {"robberArea", [area = row.robberArea] { return gFunc::getPlatString(area); }},
+               {"robberAlliance", [alliance = row.robberAlliance] { return alliance; }},
+               {"timePassed", [time = row.time] { return timelib::getTimePass(time); }}});
     const std::string message = row.loot.empty() ? (isOwnShip ? failedOnOwn : failedOnOther)
                                                  : markup::format(isOwnShip ? robbedOwn : robbedOther,
                                                                   lootText(model_->tNavigation, row.loot));
