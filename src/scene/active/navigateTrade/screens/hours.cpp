@@ -29,13 +29,11 @@ Node createNoActiveNotice(const ActivityTime& time) {
   const Node notice = newGroup();
   cui::newMaskLayer(notice, 0.5);
   const Prefab panel = notice.add(create("createNoActiveTime")).at(_MW, _MH);
-  if (time.phase(ActivityTime::playThroughEnd) > ActivityTime::Phase::running) {
-    panel["_txtTip"].setText("(本次活动已全部结束)").setY(0);
-    panel["_txtTime"].setText("");
-  } else {
-    panel["_txtTip"].setText("今日活动暂未开放");
-    panel["_txtTime"].setText(concat("(活动开放时间为", time.pStart, "点-", time.pEnd, "点)"));
-  }
+  const bool hasEnded = time.phase(ActivityTime::playThroughEnd) > ActivityTime::Phase::running;
+  panel.bind({{"hasEnded", [hasEnded] { return hasEnded; }},
+              {"opensAgain", [hasEnded] { return !hasEnded; }},
+              {"startHour", [start = time.pStart] { return start; }},
+              {"endHour", [end = time.pEnd] { return end; }}});
   return notice;
 }
 
