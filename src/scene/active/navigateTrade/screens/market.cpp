@@ -51,7 +51,12 @@ class Market {
       drawBusinessTab(tab_);
     });
     root_.bind({{"sortName", [this] { return mode() == 1 ? "默认排序" : secondOrders[tab_ - 1]; }},
-                {"secondOrder", [this] { return secondOrders[tab_ - 1]; }}});
+                {"secondOrder", [this] { return secondOrders[tab_ - 1]; }},
+                {"isWelcome", [this] { return chat_ == Chat::welcome; }},
+                {"isClearance", [this] { return chat_ == Chat::clearance; }},
+                {"isDemand", [this] { return chat_ == Chat::demand; }},
+                {"clearance", [this] { return chatGoods_; }},
+                {"demand", [this] { return chatGoods_; }}});
     gFabInit::initTabGroup({.tTabs = {root_.button("_gTab/tabBtn1"), root_.button("_gTab/tabBtn2")},
                             .onTabClick = [this](int tab) { drawBusinessTab(tab); }});
     gUI::onClick(root_["_btnSelect"],
@@ -81,7 +86,6 @@ class Market {
   void drawBusinessTab(int tab) {
     tab_ = tab;
     root_["_GroupSelect"].hide();
-    root_.update();
     root_["_gScro"].removeChildren();
     list_ = root_["_gScro"].add(createBusinessPiece("createGoodScro")).as<ScrollView>();
     animations::popIn(root_["_gChat"], {});
@@ -91,6 +95,7 @@ class Market {
     } else {
       drawSellTab(mode());
     }
+    root_.update();
   }
 
   // Two cards a row.
@@ -113,7 +118,8 @@ class Market {
     for (const MarketRow& row : model_->listGoods(mode)) {
       const TradeItem& item = model_->item(row.id);
       if (row.tag == 1) {
-        root_.rich("_txtChat").format("<text color = '6CFF00'>{1}</text>清仓大卖啦，要买的赶紧", item.name);
+        chat_ = Chat::clearance;
+        chatGoods_ = item.name;
       } else if (row.tag == 3 || demand_.empty()) {
         demand_ = item.name;
       }
@@ -137,9 +143,8 @@ class Market {
   }
 
   void drawSellTab(int mode) {
-    root_.rich("_txtChat")
-        .format("本地需收购大量<text color = '6CFF00'>{1}</text>，大人可有此物",
-                demand_.empty() ? "珍奇货物" : demand_);
+    chat_ = Chat::demand;
+    chatGoods_ = demand_.empty() ? "珍奇货物" : demand_;
     for (const StoreRow& row : model_->listStore(mode)) {
       const int arrows = profitArrows(row, model_->nowPropKey);
       cui::Bindings bindings = changeBindings(profitOf(row, model_->nowPropKey));
@@ -178,6 +183,9 @@ class Market {
   RefreshCountdown countdown_;
   ScrollView list_;
   int tab_ = 1, shown_ = 0;
+  // The merchant's line: his welcome until a tab gives him more to say, and then the last thing it gave.
+  enum class Chat { welcome, clearance, demand } chat_ = Chat::welcome;
+  std::string chatGoods_;  // what that line names
   std::string demand_;
 };
 
