@@ -15,10 +15,10 @@
 namespace navigateTrade {
 namespace {
 
-constexpr double titleY = 26, rowGap = 110, halfRow = 55, labelToRow = 65, claimerHeight = 40;
-// Where an icon table has the middle of its first row.
-constexpr Point tableOrigin{375, 180};
 constexpr int stripButtonType = 153;
+
+PrefabModule layout() { return gFabsMgr("active.tradeView.tradeAwardFabs"); }
+double named(std::string_view name) { return layout().number(name); }
 
 Prefab createItem(ScrollView list, double top) {
   return list.add(gFabsMgr("common.activeDetailViewFabs").create("createAwardItem_1"))
@@ -27,8 +27,9 @@ Prefab createItem(ScrollView list, double top) {
 
 // The icons with the middle of their first row at `y`; gives where the last row ends.
 double addIcons(Node item, const Awards& awards, double y) {
-  item.add(gUI::createAwardIconTable(awards)).at(Point{0, y} - tableOrigin);
-  return y + (gUI::awardRowCount(awards) - 1) * rowGap + halfRow;
+  // The table's own origin lies off the middle of its first row.
+  item.add(gUI::createAwardIconTable(awards)).at(Point{0, y} - layout().point("iconTableOrigin"));
+  return y + (gUI::awardRowCount(awards) - 1) * named("iconRowGap") + named("iconHalfRow");
 }
 
 std::string labelPicture(int part) {
@@ -51,17 +52,17 @@ double addAlliancePair(ScrollView list, const AwardTiers& rows, size_t first, do
   const Awards& secondAwards = (row.positionId == 1 ? partner : row).rewardFormat;
   const Prefab item = createItem(list, top);
   item["_gRank"].add(details::createRankTitle(row.min, row.max, details::RankRule::byUpper));
-  double y = 80;
+  double y = named("firstLabelY");
   item.add(newImage(labelPicture(1))).at(0, y);
-  y = addIcons(item, firstAwards, y + labelToRow);
+  y = addIcons(item, firstAwards, y + named("labelToRow"));
   if (claimer) {
     item.add(newText(concat(*claimer, "领取了该奖励"), {.size = 22, .color = Color::hex(0xDF320A)}))
-        .at(0, y + claimerHeight / 2);
-    y += claimerHeight;
+        .at(0, y + named("claimerHeight") / 2);
+    y += named("claimerHeight");
   }
-  y += 40;
+  y += named("labelGap");
   item.add(newImage(labelPicture(2))).at(0, y);
-  y = addIcons(item, secondAwards, y + labelToRow) + 30;
+  y = addIcons(item, secondAwards, y + named("labelToRow")) + named("pairFoot");
   return item["_imgBg"].setHeight(y).height();
 }
 
@@ -78,30 +79,29 @@ double addPersonalTier(ScrollView list, const NavigateTradeViewModel& model, int
   const AwardTier& tier = model.multiPerRankAward[index - 1];
   const Prefab item = createItem(list, top);
   item["_gRank"].add(details::createRankTitle(index, tier.min, details::RankRule::tier, details::tierArt));
-  item["_gRank"].setY(titleY);
-  const double end = addIcons(item, tier.rewardFormat, 123.5);
-  const double lineY = end + 40;
+  item["_gRank"].setY(named("titleY"));
+  const double end = addIcons(item, tier.rewardFormat, named("firstTierRowY"));
+  const double lineY = end + named("lineGap");
 
   const bool reached = hasReached(model, tier);
-  const std::string funds = concat(mathlib::wholeOf(std::floor(ownFunds(model))));
-  const auto line =
-      item.add(cui::newRichText(markup::format("总资金达到:<text color = '{1}'>({2}/{3})</text>",
-                                               reached ? "6cff00" : "DF320A", funds, tier.min),
-                                {.size = 24, .color = gColor::lightWhite}));
-  line.setAnchor(0, 0.5).at(-300, lineY);
+  const Prefab line = item.add(layout().create("createTierLine")).as<Prefab>();
+  line.at(0, lineY);
+  line.bind({{"reachInk", [reached] { return reached ? "6cff00" : "DF320A"; }},
+             {"funds", [funds = mathlib::wholeOf(std::floor(ownFunds(model)))] { return funds; }},
+             {"goal", [goal = tier.min] { return goal; }}});
 
-  const Node stamp = item.add(newGroup()).at(220, lineY);
+  const Node stamp = line["_gStamp"];
   if (isClaimed(model, tier)) {
-    stamp.add(phaseStrip::createStamp()).setScale(0.9);
+    stamp.add(phaseStrip::createStamp()).setScale(named("stampScale"));
   } else {
     // Grey while out of reach, yet a press still says why.
     const CommonButton button =
         gUI::createCommonButton({.text = "领取奖励", .size = 24, .parent = item, .btnType = stripButtonType});
-    button.at(220, lineY);
+    button.at(line.position() + stamp.position());
     gColor::setGray(button, !reached);
     button.onRelease([claim, index, button, stamp] { claim(index, button, stamp); });
   }
-  return item["_imgBg"].setHeight(lineY + 50).height();
+  return item["_imgBg"].setHeight(lineY + named("tierFoot")).height();
 }
 
 }  // namespace navigateTrade

@@ -3,6 +3,7 @@
 #include "cUI/cui.hpp"
 #include "cUI/richText.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/widgets/countControl.hpp"
 #include "model/userModel.hpp"
 #include "platform/time/sequence.hpp"
@@ -11,13 +12,11 @@
 #include "scene/active/navigateTrade/screens/businessPieces.hpp"
 #include "scene/active/navigateTrade/screens/viewPieces.hpp"
 #include "tools/animations.hpp"
-#include "util/stringUtil.hpp"
 
 namespace navigateTrade {
 namespace {
 
 constexpr const char* closedHours = "当前时间未在活动时段中";
-constexpr const char* amountText = "<text color = '6CFF00'>{1}</text>";
 constexpr Millis resultDelay = 1000ms;
 
 // A price label in the place of a dialog's placeholder line.
@@ -36,19 +35,18 @@ Node dialogPrice(const NavigateTradeViewModel& model, int id, const std::string&
                                               .color2 = "6CFF00"});
 }
 
-std::string changeMarkup(const std::optional<double>& fraction, std::string_view pattern) {
-  const std::string_view color = !fraction ? "E6F6FF" : keepTwo(*fraction).value >= 0 ? riseColor : "6cff00";
-  return stringUtil::format(pattern, percentText(fraction), color);
-}
-
-std::string quantityLine(int64_t count, int64_t most) {
-  return stringUtil::format("数量：<text color = '6CFF00'>{1}</text>/{2}", count, most);
+// A change in price, and the ink it shows in: "--" in the dialog's own where there is nothing to compare.
+std::string changeInk(const std::optional<double>& fraction) {
+  return !fraction ? "E6F6FF" : keepTwo(*fraction).value >= 0 ? riseColor : "6cff00";
 }
 
 // Both dialogs: the frame, its close button and the count.
 struct DealDialog {
   Popup popup;
   Prefab root;
+
+  // The count that the slider gives, and what the dialog's lines show of it.
+  int64_t count = 0;
 
   static DealDialog open(Node layer, std::string_view builder) {
     const Popup popup = gUI::openPopup({.parent = layer});
@@ -57,13 +55,18 @@ struct DealDialog {
     return dialog;
   }
 
-  const gUI::CountControl& count(int64_t most, Fn<void(int64_t)> onChange) const {
+  // Binds the dialog's lines and lets the slider pick the count, up to `most`.
+  const gUI::CountControl& countUpTo(int64_t most, cui::Bindings bindings) {
+    root.bind(std::move(bindings));
     return root.own<gUI::CountControl>(gUI::CountControlOptions{.sliderHolder = root["_gSlider"],
                                                                 .minus = root["_btnSub"],
                                                                 .plus = root["_btnAdd"],
                                                                 .most = most,
                                                                 .slider = {.width = 460},
-                                                                .onChange = std::move(onChange)});
+                                                                .onChange = [this](int64_t now) {
+                                                                  count = now;
+                                                                  root.update();
+                                                                }});
   }
 };
 
@@ -76,31 +79,33 @@ class BuyView {
         row_(row),
         done_(std::move(done)) {
     const Prefab root = dialog_.root;
-    const TradeItem& item = model_->item(row.id);
     root["_gIconGood"].add(createGoodIcon(model_->tNavigation, {.propID = row.id}));
-    root.fill("_gText/txt_1", item.name);
     replaceLine(root, "_gText/richText_2", dialogPrice(*model_, row.id, "价格：", row.price));
-    root.rich("_gText/richText_3")
-        .setText(item.isPlayProp() ? "购买后将放入背包"
-                                   : changeMarkup(changeOver(row.price, item.price),
-                                                  "涨跌：<text color = '{2}'>{1}</text>"));
-    root["_imgMoney"].as<Image>().setPicture(item.isPlayProp() ? goldPicture : coinPicture);
-    const double money =
-        item.isPlayProp() ? static_cast<double>(userModel::data().gold) : model_->perRank.funds;
+    const double money = isProp() ? static_cast<double>(userModel::data().gold) : model_->perRank.funds;
     most_ = buyLimit(row.stock, money, row.price);
-    counter_ = &dialog_.count(most_, [this](int64_t count) { show(count); });
+    counter_ = &dialog_.countUpTo(most_, bindings());
     gUI::onClick(root["_btnBuy"], [this] { buy(); });
   }
 
  private:
-  void show(int64_t count) const {
-    const Prefab root = dialog_.root;
-    const bool isProp = model_->item(row_.id).isPlayProp();
-    root.rich("_richTextNum").setText(quantityLine(count, most_));
-    const std::string form = concat(amountText, isProp ? "/{3}" : "/{2}");
-    root.rich("_richTextMoney")
-        .setText(stringUtil::format(form, numberText(row_.price * static_cast<double>(count)),
-                                    numberText(model_->perRank.funds), userModel::data().gold));
+  const TradeItem& item() const { return model_->item(row_.id); }
+  // A play prop is bought with gold and goes to the bag; goods with the funds, into the hold.
+  bool isProp() const { return item().isPlayProp(); }
+
+  cui::Bindings bindings() const {
+    const auto change = [this] { return changeOver(row_.price, item().price); };
+    return {{"goodsName", [this] { return item().name; }},
+            {"isProp", [this] { return isProp(); }},
+            {"isGoods", [this] { return !isProp(); }},
+            {"change", [change] { return percentText(change()); }},
+            {"changeInk", [change] { return changeInk(change()); }},
+            {"count", [this] { return dialog_.count; }},
+            {"most", [this] { return most_; }},
+            {"money", [this] { return isProp() ? "goldIngot" : "coin"; }},
+            {"cost", [this] { return numberText(row_.price * static_cast<double>(dialog_.count)); }},
+            {"budget", [this] {
+               return isProp() ? Value(userModel::data().gold) : Value(numberText(model_->perRank.funds));
+             }}};
   }
 
   void buy() const {
@@ -145,18 +150,12 @@ class SellView {
     const auto price = model_->nowPropKey.find(row.goodsID);
     isPriced_ = price != model_->nowPropKey.end();
     price_ = isPriced_ ? price->second : 0;
-    const auto profit = profitOf(row, model_->nowPropKey);
     showIcon();
-    root.fill("_gText/txt_1", model_->item(row.goodsID).name);
     replaceLine(root, "_gText/richText_2", dialogPrice(*model_, row.goodsID, "成本：", unitCost(row)));
-    if (isPriced_) {
+    if (isPriced_)
       replaceLine(root, "_gText/richText_3", dialogPrice(*model_, row.goodsID, "售价：", price_));
-    } else {
-      root.rich("_gText/richText_3").setText("售价：--");
-    }
-    root.rich("_gText/richText_4").setText(changeMarkup(profit, "盈亏：<text color = '{2}'>{1}</text>"));
     stamp_ = root["_gTag"].add(newImage(saleStamp(row, model_->nowPropKey))).hide();
-    counter_ = &dialog_.count(held_, [this](int64_t count) { show(count); });
+    counter_ = &dialog_.countUpTo(held_, bindings());
     gUI::onClick(root["_btnBuy"], [this] { sell(); });
   }
 
@@ -167,16 +166,18 @@ class SellView {
     holder.add(createGoodIcon(model_->tNavigation, {.propID = row_.goodsID, .num = held_}));
   }
 
-  void show(int64_t count) const {
-    const Prefab root = dialog_.root;
-    root.rich("_richTextNum").setText(quantityLine(count, held_));
-    const auto q = static_cast<double>(count);
+  cui::Bindings bindings() const {
     const auto shown = [this](double amount) { return isPriced_ ? numberText(amount) : std::string("--"); };
-    root.rich("_richTextMoney1")
-        .setText(stringUtil::format(concat("出售金额：", amountText), shown(q * price_)));
-    root.rich("_richTextMoney2")
-        .setText(stringUtil::format(concat("收获利润：", amountText),
-                                    shown(saleProfit(count, price_, row_.totalCost, row_.count))));
+    const auto profit = [this] { return profitOf(row_, model_->nowPropKey); };
+    return {{"goodsName", [this] { return model_->item(row_.goodsID).name; }},
+            {"isUnpriced", [this] { return !isPriced_; }},
+            {"change", [profit] { return percentText(profit()); }},
+            {"changeInk", [profit] { return changeInk(profit()); }},
+            {"count", [this] { return dialog_.count; }},
+            {"most", [this] { return held_; }},
+            {"saleAmount", [this, shown] { return shown(static_cast<double>(dialog_.count) * price_); }},
+            {"saleProfit",
+             [this, shown] { return shown(saleProfit(dialog_.count, price_, row_.totalCost, row_.count)); }}};
   }
 
   void sell() {

@@ -127,7 +127,8 @@ void claimTier(const Model& model, const details::Host& host, int index, Node bu
     const auto celebrate = [host, awards, index] {
       details::showAwardGain(host.root, awards, details::GainKind::tier, index);
     };
-    animations::seal(stamp.add(phaseStrip::createStamp()).setScale(0.9), {.onComplete = celebrate});
+    const double scale = gFabsMgr("active.tradeView.tradeAwardFabs").number("stampScale");
+    animations::seal(stamp.add(phaseStrip::createStamp()).setScale(scale), {.onComplete = celebrate});
   }));
 }
 

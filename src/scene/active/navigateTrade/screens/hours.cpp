@@ -19,9 +19,8 @@ constexpr Millis popupArming = 500ms;
 
 Prefab create(std::string_view builder) { return gFabsMgr(layoutName).create(builder); }
 
-void writeCountdown(Prefab row, int64_t next) {
-  const std::string left = next == 0 ? "本日刷新结束" : timelib::format(next - timelib::getCurTime());
-  row.rich("_richTxtTime").format("商品刷新:<text color = '6CFF00'>{1}</text>", left);
+std::string timeLeft(int64_t next) {
+  return next == 0 ? "本日刷新结束" : timelib::format(next - timelib::getCurTime());
 }
 
 }  // namespace
@@ -30,13 +29,11 @@ Node createNoActiveNotice(const ActivityTime& time) {
   const Node notice = newGroup();
   cui::newMaskLayer(notice, 0.5);
   const Prefab panel = notice.add(create("createNoActiveTime")).at(_MW, _MH);
-  if (time.phase(ActivityTime::playThroughEnd) > ActivityTime::Phase::running) {
-    panel["_txtTip"].setText("(本次活动已全部结束)").setY(0);
-    panel["_txtTime"].setText("");
-  } else {
-    panel["_txtTip"].setText("今日活动暂未开放");
-    panel["_txtTime"].setText(concat("(活动开放时间为", time.pStart, "点-", time.pEnd, "点)"));
-  }
+  const bool hasEnded = time.phase(ActivityTime::playThroughEnd) > ActivityTime::Phase::running;
+  panel.bind({{"hasEnded", [hasEnded] { return hasEnded; }},
+              {"opensAgain", [hasEnded] { return !hasEnded; }},
+              {"startHour", [start = time.pStart] { return start; }},
+              {"endHour", [end = time.pEnd] { return end; }}});
   return notice;
 }
 
@@ -59,14 +56,14 @@ RefreshCountdown createRefreshCountdown(const std::shared_ptr<NavigateTradeViewM
   if (options.sideX) row["_richTxtTime"].setX(-*options.sideX);
   countdown.refreshMoney(*model);
   const auto next = std::make_shared<int64_t>(model->isPopRefreshDue());
-  writeCountdown(row, *next);
+  row.bind({{"refreshLeft", [next] { return timeLeft(*next); }}});
   const auto watch = std::make_shared<Task>();
   *watch = row.every(1s, [row, model, next, watch, onComplete = options.onComplete] {
     if (*next == 0) return watch->cancel();
-    writeCountdown(row, *next);
+    row.update();
     if (*next > timelib::getCurTime()) return;
     *next = model->isPopRefreshDue();
-    writeCountdown(row, *next);
+    row.update();
     if (onComplete) onComplete();
   });
   return countdown;

@@ -13,21 +13,23 @@
 #include "scene/active/navigateTrade/screens/viewPieces.hpp"
 #include "tools/animations.hpp"
 #include "util/numlib.hpp"
-#include "util/stringUtil.hpp"
 
 namespace navigateTrade {
 namespace {
 
-constexpr double columnX = 200, columnGap = 370, rowGap = 160, cardTop = 80;
-constexpr double countdownY = 80 - 667, marketSide = -310;
 constexpr const char* secondOrders[] = {"涨跌排序", "盈亏排序"};
-constexpr const char* cardInk = "1E0E00";
 
-// Red for a rise, `fall` for a fall; "--" where there is nothing to compare, in the card's own ink.
-std::string percentMarkup(const std::optional<double>& fraction, std::string_view pattern,
-                          std::string_view fall) {
-  const std::string_view color = !fraction ? cardInk : keepTwo(*fraction).value >= 0 ? riseColor : fall;
-  return stringUtil::format(pattern, percentText(fraction), color);
+PrefabModule layout() { return gFabsMgr("active.tradeView.businessViewFabs"); }
+
+// Red for a rise, green for a fall; "--" where there is nothing to compare, in the card's own ink.
+std::string changeInk(const std::optional<double>& fraction) {
+  return !fraction ? "1E0E00" : keepTwo(*fraction).value >= 0 ? riseColor : "2b7012";
+}
+
+// The percentage and its ink, as a card's `change` and `changeInk`.
+cui::Bindings changeBindings(const std::optional<double>& fraction) {
+  return {{"change", [fraction] { return percentText(fraction); }},
+          {"changeInk", [fraction] { return changeInk(fraction); }}};
 }
 
 class Market {
@@ -40,20 +42,27 @@ class Market {
         layer_(popup.content().add(newGroup())) {
     root_["_gTitle"].add(newImage(art("type/name4/", model_->citySelectID, ".png")));
     countdown_ = createRefreshCountdown(
-        model_, {.parent = root_, .onComplete = [this] { reload(); }, .sideX = marketSide});
-    countdown_.row.at(0, countdownY);
+        model_, {.parent = root_, .onComplete = [this] { reload(); }, .sideX = layout().number("fundsSide")});
+    countdown_.row.at(layout().point("fundsAt"));
     refreshFundsLine();
     model_->onChange(root_, Topic::goodsRefused, [this] { reload(); });
     model_->onChange(root_, Topic::goods, [this] {
       layer_.removeChildren();
       drawBusinessTab(tab_);
     });
+    root_.bind({{"sortName", [this] { return mode() == 1 ? "默认排序" : secondOrders[tab_ - 1]; }},
+                {"secondOrder", [this] { return secondOrders[tab_ - 1]; }},
+                {"isWelcome", [this] { return chat_ == Chat::welcome; }},
+                {"isClearance", [this] { return chat_ == Chat::clearance; }},
+                {"isDemand", [this] { return chat_ == Chat::demand; }},
+                {"clearance", [this] { return chatGoods_; }},
+                {"demand", [this] { return chatGoods_; }}});
     gFabInit::initTabGroup({.tTabs = {root_.button("_gTab/tabBtn1"), root_.button("_gTab/tabBtn2")},
                             .onTabClick = [this](int tab) { drawBusinessTab(tab); }});
     gUI::onClick(root_["_btnSelect"],
                  [this] { root_["_GroupSelect"].setVisible(!root_["_GroupSelect"].isVisible()); });
-    for (const int mode : {1, 2})
-      gUI::onClick(root_[concat("_GroupSelect/btn", mode)], [this, mode] { choose(mode); });
+    for (const int order : {1, 2})
+      gUI::onClick(root_[concat("_GroupSelect/btn", order)], [this, order] { choose(order); });
     popup_.closeWith(root_["_btnClose"]);
   }
 
@@ -63,6 +72,8 @@ class Market {
     countdown_.row.rich("_richTxtGold")
         .format("<text color = '6CFF00'>{1}/{2}</text>", numlib::Y(model_->perRank.funds), numlib::Y(total));
   }
+
+  int mode() const { return model_->selectBtnChoose[static_cast<size_t>(tab_ - 1)]; }
 
   void reload() const { model_->reqCityTrade(model_->citySelectID); }
 
@@ -74,24 +85,25 @@ class Market {
 
   void drawBusinessTab(int tab) {
     tab_ = tab;
-    const int mode = model_->selectBtnChoose[static_cast<size_t>(tab - 1)];
     root_["_GroupSelect"].hide();
-    root_.label("_txtSort").setText(mode == 1 ? "默认排序" : secondOrders[tab - 1]);
-    root_.button("_GroupSelect/btn2").caption().setText(secondOrders[tab - 1]);
     root_["_gScro"].removeChildren();
     list_ = root_["_gScro"].add(createBusinessPiece("createGoodScro")).as<ScrollView>();
     animations::popIn(root_["_gChat"], {});
     shown_ = 0;
     if (tab == 1) {
-      drawBuyTab(mode);
+      drawBuyTab(mode());
     } else {
-      drawSellTab(mode);
+      drawSellTab(mode());
     }
+    root_.update();
   }
 
-  Prefab addCard(std::string_view builder) {
+  // Two cards a row.
+  Prefab addCard(std::string_view builder, cui::Bindings bindings) {
     const Prefab card = list_.add(createBusinessPiece(builder)).as<Prefab>();
-    card.at(columnX + columnGap * (shown_ % 2), cardTop + rowGap * (shown_ / 2));
+    const Point step = layout().point("cardStep");
+    card.at(layout().point("cardAt") + Point{step.x * (shown_ % 2), step.y * (shown_ / 2)});
+    card.bind(std::move(bindings));
     ++shown_;
     return card;
   }
@@ -106,54 +118,52 @@ class Market {
     for (const MarketRow& row : model_->listGoods(mode)) {
       const TradeItem& item = model_->item(row.id);
       if (row.tag == 1) {
-        root_.rich("_txtChat").format("<text color = '6CFF00'>{1}</text>清仓大卖啦，要买的赶紧", item.name);
+        chat_ = Chat::clearance;
+        chatGoods_ = item.name;
       } else if (row.tag == 3 || demand_.empty()) {
         demand_ = item.name;
       }
       if (row.stock == 0) continue;
-      const Prefab card = addCard("createGoodItem");
+      cui::Bindings bindings = changeBindings(changeOver(row.price, item.price));
+      bindings.emplace_back("goodsName", [name = item.name] { return name; });
+      bindings.emplace_back("isProp", [isProp = item.isPlayProp()] { return isProp; });
+      bindings.emplace_back("isGoods", [isProp = item.isPlayProp()] { return !isProp; });
+      const Prefab card = addCard("createGoodItem", std::move(bindings));
+      const double iconScale = layout().number("iconScale");
       card["_gIcon"]
           .add(createGoodIcon(model_->tNavigation, {.propID = row.id, .num = row.stock}))
-          .setScale(0.8);
-      card["_gTag"].add(newImage(art("tip/tag", row.tag, ".png"))).setScale(0.8);
-      card.label("_txtName").setText(item.name);
-      card.label("_txtPrice").setText("");
+          .setScale(iconScale);
+      card["_gTag"].add(newImage(art("tip/tag", row.tag, ".png"))).setScale(iconScale);
       card["_txtPrice"]
           .parent()
           .add(priceLabel(row.id, "价格：", row.price))
-          .at(card["_txtPrice"].x(), card["_txtPrice"].y());
-      card.rich("_richTextIncrease")
-          .setText(item.isPlayProp() ? "购买后将放入背包"
-                                     : percentMarkup(changeOver(row.price, item.price),
-                                                     "涨跌：<text color = '{2}'>{1}</text>", "2b7012"));
+          .at(card["_txtPrice"].position());
       gUI::onClick(card, [this, row] { openBuyView({view_, layer_}, model_, row, whenDealt()); });
     }
   }
 
   void drawSellTab(int mode) {
-    root_.rich("_txtChat")
-        .format("本地需收购大量<text color = '6CFF00'>{1}</text>，大人可有此物",
-                demand_.empty() ? "珍奇货物" : demand_);
+    chat_ = Chat::demand;
+    chatGoods_ = demand_.empty() ? "珍奇货物" : demand_;
     for (const StoreRow& row : model_->listStore(mode)) {
-      const Prefab card = addCard("createGoodItem2");
+      const int arrows = profitArrows(row, model_->nowPropKey);
+      cui::Bindings bindings = changeBindings(profitOf(row, model_->nowPropKey));
+      bindings.emplace_back("goodsName", [name = model_->item(row.goodsID).name] { return name; });
+      for (int count = 1; count <= 3; ++count) {
+        bindings.emplace_back(concat("arrows", count), [arrows, count] { return arrows == count; });
+      }
+      const Prefab card = addCard("createGoodItem2", std::move(bindings));
       card["_gIcon"]
           .add(createGoodIcon(model_->tNavigation, {.propID = row.goodsID, .num = row.count}))
-          .setScale(0.8);
-      card.label("_txtName").setText(model_->item(row.goodsID).name);
+          .setScale(layout().number("iconScale"));
       const auto price = model_->nowPropKey.find(row.goodsID);
       for (const auto& [tag, text, amount] :
            {std::tuple{"_txtPriceBase", "成本：", std::optional(unitCost(row))},
             std::tuple{"_txtPrice", "售价：",
                        price == model_->nowPropKey.end() ? std::nullopt : std::optional(price->second)}}) {
         card.label(tag).setText(amount ? "" : concat(text, "--"));
-        if (amount)
-          card[tag].parent().add(priceLabel(row.goodsID, text, *amount)).at(card[tag].x(), card[tag].y());
+        if (amount) card[tag].parent().add(priceLabel(row.goodsID, text, *amount)).at(card[tag].position());
       }
-      const auto profit = profitOf(row, model_->nowPropKey);
-      card.rich("_richTextIncrease")
-          .setText(percentMarkup(profit, "盈亏：<text color = '{2}'>{1}</text>", "2b7012"));
-      const int arrows = profitArrows(row, model_->nowPropKey);
-      if (arrows > 0) card[concat("_imgArrow", arrows)].show();
       gUI::onClick(card, [this, row] { openSellView({view_, layer_}, model_, row, whenDealt()); });
     }
   }
@@ -173,6 +183,9 @@ class Market {
   RefreshCountdown countdown_;
   ScrollView list_;
   int tab_ = 1, shown_ = 0;
+  // The merchant's line: his welcome until a tab gives him more to say, and then the last thing it gave.
+  enum class Chat { welcome, clearance, demand } chat_ = Chat::welcome;
+  std::string chatGoods_;  // what that line names
   std::string demand_;
 };
 

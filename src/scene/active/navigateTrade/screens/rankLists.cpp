@@ -25,9 +25,9 @@ rankPopup::Table personalTable(Node view, const std::vector<PersonalRankRow>& ro
                          .rowsPerStep = personalStep};
   table.fill = [rows](Prefab item, int place) {
     const PersonalRankRow& row = rows[place - 1];
-    item["_txtName"].setText(row.nickName);
-    item["_txtArea"].setText(gFunc::getPlatString(row.player.areaType));
-    item["_txtScore"].setText(numlib::Y(row.totalFunds));
+    item.bind({{"name", [name = row.nickName] { return name; }},
+               {"area", [area = row.player.areaType] { return gFunc::getPlatString(area); }},
+               {"funds", [funds = row.totalFunds] { return numlib::Y(funds); }}});
   };
   table.onTap = [view, rows](int place) {
     const PlayerKey& player = rows[place - 1].player;
@@ -41,10 +41,6 @@ Popup openPersonal(Node view, const NavigateTradeViewModel& model, const Value& 
                                    .module = layout,
                                    .builder = "createRankPersonal",
                                    .closeTag = "_btnClose",
-                                   .titles = {{"_txtTopRank", "排名"},
-                                              {"_txtTopName", "玩家昵称"},
-                                              {"_txtTopArea", "区服"},
-                                              {"_txtTopScore", "总资金"}},
                                    .fillOwn =
                                        [&model, &reply](Prefab root) {
                                          root.fill("_txtName", userModel::data().nickName);
@@ -63,9 +59,9 @@ rankPopup::Table allianceTable(const std::vector<AllianceRankRow>& rows) {
                          .rowsPerStep = allianceStep};
   table.fill = [rows](Prefab item, int place) {
     const AllianceRankRow& row = rows[place - 1];
-    item["_txtName"].setText(row.name);
-    item["_txtArea"].setText(gFunc::getPlatString(row.areaType));
-    item["_txtScore"].setText(numlib::Y(row.totalFunds));
+    item.bind({{"name", [name = row.name] { return name; }},
+               {"area", [area = row.areaType] { return gFunc::getPlatString(area); }},
+               {"funds", [funds = row.totalFunds] { return numlib::Y(funds); }}});
   };
   return table;
 }
@@ -82,8 +78,8 @@ rankPopup::Table memberTable(const std::vector<MemberRankRow>& rows) {
                          .valueTags = {"_txtName", "_txtScore"}};
   table.fill = [rows](Prefab item, int place) {
     const MemberRankRow& row = rows[place - 1];
-    item["_txtName"].setText(row.nickName);
-    item["_txtScore"].setText(funds(row.totalFunds));
+    item.bind({{"name", [name = row.nickName] { return name; }},
+               {"funds", [total = row.totalFunds] { return funds(total); }}});
   };
   return table;
 }
@@ -94,13 +90,6 @@ Popup openAlliance(Node view, const NavigateTradeViewModel& model, const Value& 
        .module = layout,
        .builder = "createRankArea",
        .closeTag = "_btnClose",
-       .titles = {{"_txtTopRank", "排名"},
-                  {"_txtTopName", "联盟昵称"},
-                  {"_txtTopArea", "区服"},
-                  {"_txtTopScore", "联盟总资金"},
-                  {"_txtBottomRank", "排名"},
-                  {"_txtBottomName", "玩家昵称"},
-                  {"_txtBottomScore", "总资金"}},
        .fillOwn =
            [&model, &reply](Prefab root) {
              const Value& place = reply["info"][1];

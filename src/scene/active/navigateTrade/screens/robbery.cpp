@@ -18,9 +18,8 @@
 namespace navigateTrade {
 namespace {
 
-constexpr double propRowHeight = 135, logTop = -50, logGap = 8, gridStep = 140, gridGap = 30;
-constexpr int gridColumns = 5;
-constexpr double tickerWidth = 750;
+PrefabModule layout() { return gFabsMgr("active.tradeView.tradeViewFabs"); }
+double named(std::string_view name) { return layout().number(name); }
 // Green: the robber came away empty; red: he took something.
 constexpr const char* failedOnOwn = "<text color = '6CFF00'>不自量力登入我方船只，抢夺失败落荒而逃</text>";
 constexpr const char* failedOnOther = "<text color = '6CFF00'>不自量力登入该船只，抢夺失败落荒而逃</text>";
@@ -37,21 +36,28 @@ cui::RichText richOf(std::string_view markup, double size, double width = 0) {
   return cui::newRichText(markup, {.size = size, .width = width});
 }
 
-// Goods icons, five a row, centred when fewer.
-void addLootGrid(Node box, const Navigation& navigation, const std::vector<Loot>& loot, double top) {
-  const bool isTall = loot.size() > gridColumns;
-  const ScrollView list = box.add(
-      newScrollView({.width = 750, .height = isTall ? 350.0 : 150.0, .horizontalScrollDisabled = true}));
-  list.setAnchor(0.5, 0).at(0, top);
-  const double rowWidth = loot.size() < gridColumns ? (loot.size() - 1) * (100 + gridGap) : 4 * gridStep;
+// Whether the loot takes more than a row of the grid.
+bool isTall(const std::vector<Loot>& loot) { return loot.size() > static_cast<size_t>(named("lootColumns")); }
+
+// Goods icons, a row of `lootColumns`, centred when fewer.
+void addLootGrid(Node box, const Navigation& navigation, const std::vector<Loot>& loot) {
+  const auto columns = static_cast<size_t>(named("lootColumns"));
+  const double gridStep = named("lootStep"), narrowStep = named("lootIconWidth") + named("lootGap");
+  const Point first = layout().point("lootFirstRow");
+  const ScrollView list =
+      box.add(newScrollView({.width = named("lootListWidth"),
+                             .height = named(isTall(loot) ? "lootTallHeight" : "lootShortHeight"),
+                             .horizontalScrollDisabled = true}));
+  list.setAnchor(0.5, 0).at(0, named("lootTop"));
+  const double step = loot.size() < columns ? narrowStep : gridStep;
+  const double rowWidth = loot.size() < columns ? (loot.size() - 1) * step : (columns - 1) * gridStep;
   for (size_t i = 0; i < loot.size(); ++i) {
-    const double step = loot.size() < gridColumns ? 100 + gridGap : gridStep;
     const Node icon = list.add(
         createGoodIcon(navigation, {.propID = loot[i].goodsID, .num = mathlib::wholeOf(loot[i].amount)}));
-    icon.at(375 - rowWidth / 2 + step * static_cast<double>(i % gridColumns),
-            75 + gridStep * static_cast<double>(i / gridColumns));
+    icon.at(first.x - rowWidth / 2 + step * static_cast<double>(i % columns),
+            first.y + gridStep * static_cast<double>(i / columns));
   }
-  list.setScrollHeight(75 + gridStep * static_cast<double>((loot.size() + gridColumns - 1) / gridColumns));
+  list.setScrollHeight(first.y + gridStep * static_cast<double>((loot.size() + columns - 1) / columns));
 }
 
 }  // namespace
@@ -99,11 +105,14 @@ RobberyPanel::RobberyPanel(Node view, std::shared_ptr<NavigateTradeViewModel> mo
 
 void RobberyPanel::listProps() {
   const ScrollView list = panel_.scroll("_scrollView2");
-  double y = propRowHeight / 2;
+  const double rowHeight = named("propRowHeight");
+  double y = rowHeight / 2;
   for (const PlayProp& prop : model_->tradeViewInfo.playProps) {
     if (prop.type != PlayPropType::robFunds && prop.type != PlayPropType::robGoods) continue;
-    const Prefab row = list.add(createPiece("createTroubleItemView")).at(350, y);
-    y += propRowHeight;
+    const Prefab row = list.add(createPiece("createTroubleItemView")).at(list.width() / 2, y);
+    y += rowHeight;
+    row.bind({{"propName", [prop] { return propModel::getPropName(prop.propID); }},
+              {"held", [prop] { return heldOf(prop.propID); }}});
     fillRow(row, prop);
     gUI::onClick(row["_btnTrouble"], [this, row, prop] { rob(row, prop); });
   }
@@ -111,8 +120,7 @@ void RobberyPanel::listProps() {
 
 void RobberyPanel::fillRow(Prefab row, const PlayProp& prop) const {
   const int64_t held = heldOf(prop.propID);
-  row["_txtName"].setText(propModel::getPropName(prop.propID));
-  row.fill("_txtNum", held);
+  row.update();
   const char* effect = prop.type == PlayPropType::robFunds ? "效果:有几率抢夺其他玩家当前资金{1}%"
                                                            : "效果:有几率抢夺其他玩家当前货物{1}%";
   row.rich("_rTxtEffect").format(effect, prop.effect);
@@ -160,23 +168,25 @@ void RobberyPanel::refreshWrest() const {
   list.removeChildren();
   const std::vector<RobberyLog>& log = model_->defendLog;
   const bool isOwnShip = target_.isOwn();
+  const double top = named("logTop"), gap = named("logGap");
   double y = 0;
   for (size_t i = 0; i < log.size(); ++i) {
     const RobberyLog& row = log[i];
     const Prefab item = list.add(createPiece("createWrestInfo"));
-    item["_txtIndex"].setText(concat(i + 1));
-    item["_txtName"].setText(stringUtil::format("{1}（{2}，{3}）", row.robber,
-                                                gFunc::getPlatString(row.robberArea), row.robberAlliance));
-    item["_txtTime"].setText(timelib::getTimePass(row.time));
+    item.bind({{"place", [i] { return i + 1; }},
+               {"robber", [name = row.robber] { return name; }},
+               {"robberArea", [area = row.robberArea] { return gFunc::getPlatString(area); }},
+               {"robberAlliance", [alliance = row.robberAlliance] { return alliance; }},
+               {"timePassed", [time = row.time] { return timelib::getTimePass(time); }}});
     const std::string message = row.loot.empty() ? (isOwnShip ? failedOnOwn : failedOnOther)
                                                  : markup::format(isOwnShip ? robbedOwn : robbedOther,
                                                                   lootText(model_->tNavigation, row.loot));
-    const Node text = item["_gMessage"].add(richOf(message, 20, 500)).setAnchor(0, 0);
+    const Node text = item["_gMessage"].add(richOf(message, 20, named("logMessageWidth"))).setAnchor(0, 0);
     // A long haul wraps; the divider goes below its last line.
-    const Node line =
-        item["_imgLine"].setY(std::max(item["_imgLine"].y(), item["_gMessage"].y() + text.height() + 12));
-    item.at(357, y - logTop);
-    y += line.y() + logGap - logTop;
+    const double below = item["_gMessage"].y() + text.height() + named("logLineBelow");
+    const Node line = item["_imgLine"].setY(std::max(item["_imgLine"].y(), below));
+    item.at(named("logX"), y - top);
+    y += line.y() + gap - top;
   }
   list.setScrollHeight(y);
 }
@@ -195,25 +205,25 @@ void RobberyPanel::showRobResult(const std::vector<Loot>& loot) const {
   const Prefab content = box.add(createPiece("createRobResult"));
   const Node message = content["_gMessage"];
   if (!isWon) {
-    box.setImgBgHeight(600);
+    box.setImgBgHeight(named("failedBoxHeight"));
     message.add(
         richOf(markup::format("<text color = '9C9C9B'>大人出师不利，抢夺{1}失败</text>", targetName_), 28));
     return;
   }
   if (haul.outcome == RobOutcome::funds) {
-    box.setImgBgHeight(650);
+    box.setImgBgHeight(named("fundsBoxHeight"));
     message.add(
         richOf(markup::format("恭喜大人成功抢夺了<text color = '6CFF00'>{1}</text>的资金", targetName_), 28));
     const Node price = content.add(createPriceLabel(
         model_->tNavigation,
         {.iType = Currency::coin, .num = numlib::Y(haul.funds), .fontSize = 28, .color2 = "6CFF00"}));
-    price.at(-price.width() / 2, 110);
+    price.at(-price.width() / 2, named("fundsPriceY"));
     return;
   }
   message.add(
       richOf(markup::format("恭喜大人成功抢夺<text color = '6CFF00'>{1}</text>的货物", targetName_), 28));
-  addLootGrid(content, model_->tNavigation, loot, 70);
-  box.setImgBgHeight((loot.size() > gridColumns ? 350 : 150) + 620);
+  addLootGrid(content, model_->tNavigation, loot);
+  box.setImgBgHeight(named(isTall(loot) ? "lootTallHeight" : "lootShortHeight") + named("goodsBoxBase"));
 }
 
 ticker::Ticker createNoticeTicker(Node holder, const NavigateTradeViewModel& model) {
@@ -230,8 +240,9 @@ ticker::Ticker createNoticeTicker(Node holder, const NavigateTradeViewModel& mod
     return text.width();
   };
   // The window's origin is its centre; the row runs from its left edge.
-  const Node row = strip["_gWindow"].add(newGroup()).at(-tickerWidth / 2, 0);
-  return ticker::runTicker(row, static_cast<int>(notices.size()), add, {.start = tickerWidth});
+  const double width = strip["_gWindow"].width();
+  const Node row = strip["_gWindow"].add(newGroup()).at(-width / 2, 0);
+  return ticker::runTicker(row, static_cast<int>(notices.size()), add, {.start = width});
 }
 
 }  // namespace navigateTrade

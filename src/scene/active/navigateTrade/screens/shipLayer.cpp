@@ -126,8 +126,9 @@ void ShipLayer::addSailingBox(const MapShipRow& own, ::Point at, double halfHeig
   const int64_t now = timelib::getCurTime();
   const Prefab box = map_.add(createPiece("createMyShipItem")).at(at.x, mapHeight + at.y - halfHeight);
   sailingBox_ = box;
+  sailLeft_ = own.arriveTime - now;
+  box.bind({{"sailLeft", [this] { return sailLeft_ ? timelib::format(*sailLeft_) : std::string(); }}});
   box.setVisible(own.arriveTime - own.departTime > shortestVoyage && own.arriveTime > now);
-  showTimeLeft(own.arriveTime - now);
   gUI::onClick(box["_btnAddSpeed"], [this] { hooks_.onSpeedUp(); });
   box.every(1000ms, [this] {
     const int64_t left = model_.myShipInfo ? model_.myShipInfo->arriveTime - timelib::getCurTime() : -1;
@@ -135,13 +136,14 @@ void ShipLayer::addSailingBox(const MapShipRow& own, ::Point at, double halfHeig
       showTimeLeft(left);
       return;
     }
-    sailingBox_.f("_txtTime").setText("");
+    showTimeLeft(std::nullopt);
     model_.landOwnShip();  // the map redraws on it
   });
 }
 
-void ShipLayer::showTimeLeft(int64_t seconds) const {
-  if (sailingBox_) sailingBox_.as<Prefab>()["_txtTime"].setText(timelib::format(seconds));
+void ShipLayer::showTimeLeft(std::optional<int64_t> seconds) {
+  sailLeft_ = seconds;
+  if (sailingBox_) sailingBox_.update();
 }
 
 void ShipLayer::scrollToOwn() const {

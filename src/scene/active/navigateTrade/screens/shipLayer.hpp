@@ -24,8 +24,8 @@ class ShipLayer {
   // Scrolls back to the own ship in a second.
   void scrollToOwn() const;
   void hideEdgeMarker() const { edge_.hide(); }
-  // The time left of the own voyage, as the sailing box shows it.
-  void showTimeLeft(int64_t seconds) const;
+  // The time left of the own voyage, as the sailing box shows it; none once it is over.
+  void showTimeLeft(std::optional<int64_t> seconds);
 
  private:
   struct Drawn {
@@ -43,7 +43,9 @@ class ShipLayer {
   const SeaChart& chart_;
   NavigateTradeViewModel& model_;
   ShipLayerHooks hooks_;
-  Node markers_, wakes_, sailingBox_;
+  Node markers_, wakes_;
+  Prefab sailingBox_;
+  std::optional<int64_t> sailLeft_;
   Node edge_;
   std::vector<Node> drawn_;
   std::optional<double> target_;  // the scroll x that shows the own ship
