@@ -1,3 +1,4 @@
+#include "cUI/gColor.hpp"
 #include "cUI/sampleLayout.hpp"
 #include "support/gameTest.hpp"
 
@@ -13,6 +14,7 @@ class Bindings : public GameTest {
                {"canGo", [this] { return canGo; }},
                {"hasStamina", [this] { return stamina > 0; }},
                {"face", [this] { return face; }},
+               {"tone", [this] { return tone; }},
                {"rows", [this] { return rows; }}});
     return root;
   }
@@ -37,6 +39,7 @@ class Bindings : public GameTest {
   std::string name = "<张三>";
   bool canGo = true;
   std::string face = "dot";
+  std::string tone = "warning";
   Value rows = Value::list();
 };
 
@@ -70,6 +73,17 @@ TEST_F(Bindings, AreWrittenAtOnceAndAgainOnlyWhenTheyChange) {
   canGo = true;
   root.update();
   EXPECT_TRUE(root["_btnGo"].isVisible());
+}
+
+// A bound colour is one that the layout names, or a colour's own name or digits.
+TEST_F(Bindings, ColoursAreNamedByTheLayoutOrByThemselves) {
+  const Prefab root = bound();
+  EXPECT_EQ(root["_txtTone"].fillColor(), Color::hex(0xE90203));
+  for (const auto& [name, color] : {std::pair{"green", gColor::green}, {"2dbf00", Color::hex(0x2DBF00)}}) {
+    tone = name;
+    root.update();
+    EXPECT_EQ(root["_txtTone"].fillColor(), color) << name;
+  }
 }
 
 TEST_F(Bindings, ListRowsAreAddedMovedAndRemoved) {
@@ -125,12 +139,13 @@ TEST_F(Bindings, NamesThatDoNotMeetAreErrors) {
   const Prefab root = sampleLayout().create("createBound");
   root.bind({{"stamina", [] { return 1; }}, {"ghost", [] { return 1; }}});
   EXPECT_TRUE(drive::takeError("no line shows 'ghost'"));
-  for (const char* name : {"most", "name", "canGo", "hasStamina", "face", "rows"}) {
+  for (const char* name : {"most", "name", "canGo", "hasStamina", "face", "tone", "rows"}) {
     EXPECT_TRUE(drive::takeError(concat("'", name, "' is not bound"))) << name;
   }
 
   sampleLayout().create("createMisbound");
   EXPECT_TRUE(drive::takeError("'picture' cannot be bound here"));
+  EXPECT_TRUE(drive::takeError("'fillColor' cannot be bound here"));
   EXPECT_TRUE(drive::takeError("'rows' cannot be bound here"));
   sampleLayout().create("createTwins").bind({{"who", [] { return 1; }}});
   EXPECT_TRUE(drive::takeError("binds 'who'"));

@@ -82,6 +82,12 @@ std::string pictureOf(const Target& target, const Value& value) {
   return Element{target.module, {{"image", named.isAbsent() ? value : named}}}.art("image");
 }
 
+// A colour that the layout names in its `vars`, or a colour's own name or digits.
+Value colorName(const Module& module, const Value& value) {
+  const Value& named = module.data["vars"][value.text()];
+  return named.isAbsent() ? value : named;
+}
+
 Value valueOf(const Target& target, Read& read) {
   switch (target.kind) {
     case Kind::text:
@@ -89,6 +95,7 @@ Value valueOf(const Target& target, Read& read) {
     case Kind::visible:
     case Kind::enabled: return read(target.pattern).flag();
     case Kind::picture: return pictureOf(target, read(target.pattern));
+    case Kind::fillColor: return colorName(target.module, read(target.pattern));
     case Kind::rows: return read(target.pattern);
   }
   return {};
@@ -132,6 +139,9 @@ void write(Target& target, const Value& value) {
       }
       break;
     case Kind::picture: target.node.as<Image>().setPicture(value.text()); break;
+    case Kind::fillColor:
+      if (const auto color = Element{target.module, {}}.colorOf(value)) target.node.setFillColor(*color);
+      break;
     case Kind::rows: writeRows(target, value); break;
   }
 }
@@ -159,6 +169,7 @@ void keepTargets(Node root, Node node, const Element& element) {
   keepNamed(root, with(Kind::visible), element, "visible", true);
   keepNamed(root, with(Kind::enabled), element, "enabled", element.has("button") || element.has("checkBox"));
   keepNamed(root, with(Kind::picture), element, "picture", element.has("image"));
+  keepNamed(root, with(Kind::fillColor), element, "fillColor", element.has("text") || element.has("rich"));
   Target rows = with(Kind::rows);
   rows.rowBuilder = element["row"].text();
   rows.rowHeight = element["rowHeight"].number();

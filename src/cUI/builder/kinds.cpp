@@ -210,7 +210,7 @@ constexpr std::string_view settingKeys =
     "holder"
     " holderColor digits secure multiLine background lowHolder back backWidth dot value visible enabled "
     "picture "
-    "rows row rowHeight on below above rightOf leftOf gap ";
+    "fillColor rows row rowHeight on below above rightOf leftOf gap ";
 
 void check(const Element& element) {
   for (const auto& [key, value] : element.keys.fields()) {
