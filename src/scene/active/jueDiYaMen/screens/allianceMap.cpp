@@ -1,5 +1,7 @@
 #include "scene/active/jueDiYaMen/screens/allianceMap.hpp"
 
+#include <array>
+
 #include "cUI/cui.hpp"
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
@@ -10,7 +12,6 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "model/userModel.hpp"
-#include "platform/display/image.hpp"
 #include "scene/active/jueDiYaMen/model/jueDiYaMenViewModel.hpp"
 #include "scene/active/jueDiYaMen/model/standing.hpp"
 #include "scene/active/jueDiYaMen/rules/config.hpp"
@@ -20,6 +21,7 @@
 #include "scene/active/jueDiYaMen/screens/fightButton.hpp"
 #include "scene/active/jueDiYaMen/screens/lastStandDetails.hpp"
 #include "scene/active/jueDiYaMen/screens/noticeStrip.hpp"
+#include "scene/active/jueDiYaMen/screens/shows.hpp"
 #include "scene/active/jueDiYaMen/screens/standingPanels.hpp"
 #include "scene/shared/chat/embed.hpp"
 #include "tools/animations.hpp"
@@ -33,16 +35,13 @@ namespace {
 using allianceMap::pageWidth;
 
 constexpr int ruleStyle = 19, pagesAStep = 10;
-constexpr double buildingScale = 0.85, pressedShare = 0.9;
+constexpr double pressedShare = 0.9;
 constexpr double edgeSlack = 20, halfScreen = 375;
-constexpr const char* gold = "e7b10e";
-constexpr const char* own = "008aff";
-constexpr const char* grey = "ababaa";
-constexpr const char* art = "assets/image/scene/jueDiYaMen/";
+// A building of each class of `allianceMap::buildingClass`.
+constexpr std::array<const char*, 4> buildings{"createRuin", "createSmallHall", "createHall",
+                                               "createGreatHall"};
 
 PrefabModule fabs() { return gFabsMgr("active.jueDiYaMenView.mapFabs"); }
-
-Color colorOf(const char* hex) { return *markup::parseColor(hex); }
 
 class AllianceMap {
  public:
@@ -146,25 +145,25 @@ class AllianceMap {
   void addBuilding(Node slot, const AllianceRow& row) {
     const AllianceState state = model_->getThisAllianceState(row.who());
     const int64_t survivors = state.surviving, total = state.listed;
-    const int kind = allianceMap::buildingClass(row.strength, survivors);
-    const Prefab building = slot.add(fabs().create("createBuilding")).as<Prefab>();
-    const Node picture = building["_imgBuilding"];
-    picture.as<Image>().setPicture(concat(art, "building/", kind, ".png"));
-    picture.setY(kind == 0 ? 0 : kind == 1 ? -6 : -25).setScale(buildingScale);
+    const size_t kind = size_t(allianceMap::buildingClass(row.strength, survivors));
+    const Prefab building = slot.add(fabs().create(buildings.at(kind))).as<Prefab>();
     const bool isOwn = isOwnAlliance(row);
-    building["_txtName"].setText(row.name).setFillColor(colorOf(isOwn ? own : gold));
+    const auto hasWon = [this, survivors] { return survivors > 0 && hasWinStamp(); };
+    building.bind({{"name", shows(row.name)},
+                   {"nameTone", shows(isOwn ? "own" : "other")},
+                   {"count",
+                    [hasWon, survivors, total] {
+                      if (survivors <= 0) return std::string("已淘汰");
+                      return hasWon() ? std::string("获胜") : concat("（", survivors, "/", total, "）");
+                    }},
+                   {"countTone", shows(survivors > 0 ? "alive" : "out")},
+                   {"hasWon", hasWon}});
     if (isOwn) addBubble(building, survivors);
-    const Node count = building["_txtCount"];
-    if (survivors > 0) {
-      count.setText(concat("（", survivors, "/", total, "）"));
-      stamp_ = building.whileAlive([this, building, count] { applyStamp(building, count); });
-      applyStamp(building, count);
-    } else {
-      count.setText("已淘汰").setFillColor(colorOf(grey));
-    }
+    if (survivors > 0) stamp_ = building.whileAlive([building] { building.update(); });
+    const double scale = fabs().number("buildingScale");
     gFunc::setTap(
-        picture, [this, row, survivors, total] { openAlliance(row, survivors, total); },
-        buildingScale * pressedShare, buildingScale);
+        building["_imgBuilding"], [this, row, survivors, total] { openAlliance(row, survivors, total); },
+        scale * pressedShare, scale);
   }
 
   void addBubble(const Prefab& building, int64_t survivors) {
@@ -176,11 +175,10 @@ class AllianceMap {
     animations::upDownAction(stage_->bubble, {.distance = 6, .time = 1000ms});
   }
 
-  void applyStamp(const Prefab& building, Node count) const {
+  // The last surviving alliance is stamped the winner once the settlement is over.
+  bool hasWinStamp() const {
     const std::optional<ActivityTime>& time = model_->activeTimeConfig;
-    if (!model_->isDecided || !time || timelib::getCurTime() < time->settledAt()) return;
-    count.setText("获胜");
-    building["_imgWin"].show();
+    return model_->isDecided && time && timelib::getCurTime() >= time->settledAt();
   }
 
   void openAlliance(const AllianceRow& row, int64_t survivors, int64_t total) {

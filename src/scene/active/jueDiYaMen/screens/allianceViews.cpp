@@ -7,17 +7,18 @@
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "scene/active/jueDiYaMen/model/jueDiYaMenViewModel.hpp"
 #include "scene/active/jueDiYaMen/model/standing.hpp"
 #include "scene/active/jueDiYaMen/screens/banner.hpp"
 #include "scene/active/jueDiYaMen/screens/noticeStrip.hpp"
+#include "scene/active/jueDiYaMen/screens/shows.hpp"
 #include "scene/active/jueDiYaMen/screens/standingPanels.hpp"
 #include "scene/active/jueDiYaMen/screens/visitBook.hpp"
 #include "scene/shared/yamen/visits/servantPicker.hpp"
 #include "scene/shared/yamen/visits/visitsDialog.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/markup.hpp"
 #include "util/text.hpp"
 
 namespace jueDiYaMen {
@@ -25,8 +26,7 @@ namespace {
 
 using yamen::FightType;
 
-constexpr double memberRow = 60, survivorRow = 250, shortList = 680, tallList = 735, listTop = -270,
-                 frameTop = -330, shortFrame = 750, tallFrame = 810, headWidth = 645, headAlpha = 0.3;
+constexpr double memberRow = 60, survivorRow = 250;
 constexpr int rowsAStep = 7;
 
 PrefabModule fabs() { return gFabsMgr("active.jueDiYaMenView.allianceFabs"); }
@@ -49,11 +49,15 @@ class OwnAllianceView {
     createWeedOutBanner(root_["_gBanner"], model_,
                         [this] { model_->reqRank(root_.whileAlive([this] { refreshStateActivity(); })); });
     const bool hasVisits = model_->holdsVoucher() && !isOut_ && kind_ != 5;
-    root_["_gVisits"].setVisible(hasVisits);
-    showVisitCount();
+    bindToModel(*model_, root_,
+                {{"hasVisits", shows(hasVisits)},
+                 {"hasUnread", [this] { return model_->data.noReadVisitNum != 0; }},
+                 {"unread", [this] { return model_->data.noReadVisitNum; }}});
+    showBubble();
     gUI::onClick(root_["_btnVisit"], [this] {
       model_->reqVisit(root_.whileAlive([this] {
-        showVisitCount();
+        root_.update();
+        showBubble();
         yamen::openVisits(stage_->court, std::make_shared<SceneVisitBook>(model_), {});
       }));
     });
@@ -82,10 +86,9 @@ class OwnAllianceView {
     if (kind_ == 5) createFinalRankPanel(area, *model_);
   }
 
-  void showVisitCount() const {
+  // The map's bubble beside the own building, which lies beneath this view.
+  void showBubble() const {
     const int unread = model_->data.noReadVisitNum;
-    root_["_gDot"].setVisible(unread != 0);
-    root_["_txtDot"].setText(concat(unread));
     const Node bubble = stage_->bubble;
     if (!bubble) return;
     if (unread == 0) return (void)bubble.hide();
@@ -106,12 +109,10 @@ class OwnAllianceView {
 // --- Another alliance, and its survivors.
 
 void fillMember(const Prefab& row, const std::string& place, const PersonRow& member, RowState state) {
-  const Color color = *markup::parseColor(stateColor(state));
-  row["_txtRank"].setText(place).setFillColor(color);
-  row["_txtName"].setText(member.name).setFillColor(color);
-  row["_txtScore"]
-      .setText(state == RowState::out ? std::string("已淘汰") : concat(member.score))
-      .setFillColor(color);
+  row.bind({{"rank", shows(place)},
+            {"name", shows(member.name)},
+            {"score", shows(state == RowState::out ? std::string("已淘汰") : concat(member.score))},
+            {"tone", shows(stateColor(state))}});
 }
 
 void challenge(const StagePtr& stage, const Model& model, const PersonRow& member, bool isChase,
@@ -148,7 +149,8 @@ void createSurvivorListView(const StagePtr& stage, const Model& model, const Who
   popup.closeWith(box.btnClose());
   if (model->release().own.isRankWindowed) {
     root["_imgListBg"].show();
-    root.list("_list").setSize(595, 775);
+    const Point size = fabs().point("framedList");
+    root.list("_list").setSize(size.x, size.y);
   }
   const bool isFramed = model->release().own.isRankWindowed;
   root.list("_list").setItems(
@@ -156,9 +158,9 @@ void createSurvivorListView(const StagePtr& stage, const Model& model, const Who
       [stage, model, outer, isFramed](Node holder, const PersonRow& member, int) {
         const Prefab row =
             holder.add(fabs().create(isFramed ? "createFramedSurvivorRow" : "createSurvivorRow"));
-        row["_txtName"].setText(member.name);
-        row.fill("_txtRank", model->placeOf(member));
-        row.fill("_txtScore", member.score);
+        row.bind({{"name", shows(member.name)},
+                  {"rank", shows(model->placeOf(member))},
+                  {"score", shows(member.score)}});
         row["_gHead"].add(userModel::createHead({.figureID = member.figureID,
                                                  .officeLV = member.officeLv,
                                                  .honorID = member.honorID,
@@ -183,27 +185,31 @@ void createAllianceCardView(const StagePtr& stage, const Model& model, const All
   const OldBox box = gUI::createBattlefieldBox(700, 980, popup.content());
   const Prefab root = popup.add(fabs().create("createAlliancePopup"));
   popup.closeWith(box.btnClose());
-  root.fill("_txtName", card.name);
-  root.fill("_txtServer", card.serverLabel);
   // The second release counts the survivors of the member answer just fetched, the first as the map did.
   const int64_t survivors = model->release().own.isRankWindowed ? model->numAllianceAlive : card.survivors;
-  root.fill("_txtSurvivors", survivors, card.total);
   const AllianceState state = model->getThisAllianceState(card.alliance);
   const bool isDecided = model->isDecided;
   const bool canChallenge = model->holdsVoucher() && !isOwnOut(*model) && survivors > 0 &&
                             model->getWeedNumTime().phase != Phase::over;
-  root["_btnChallenge"].setVisible(canChallenge);
-  const double listHeight = canChallenge ? shortList : tallList;
+  root.bind({{"name", shows(card.name)},
+             {"server", shows(card.serverLabel)},
+             {"survivors", shows(survivors)},
+             {"total", shows(card.total)},
+             {"canChallenge", shows(canChallenge)}});
+  // The list grows down to the foot where no challenge button stands.
+  const PrefabModule layout = fabs();
+  const double listTop = layout.number("listTop"), frameTop = layout.number("frameTop");
+  const double listHeight = layout.number(canChallenge ? "shortList" : "tallList");
   root.list("_list").setSize(root["_list"].width(), listHeight);
   root["_list"].setY(listTop + listHeight / 2);
   // The second release's frame grows with the list, under the column titles too, whose strip fills the
   // frame's top down to the list.
   if (model->release().own.isRankWindowed) {
-    const double frame = canChallenge ? shortFrame : tallFrame;
+    const double frame = layout.number(canChallenge ? "shortFrame" : "tallFrame");
     root["_imgListBg"].setSize(root["_imgListBg"].width(), frame).setY(frameTop + frame / 2);
     root["_rectHead"]
-        .setSize(headWidth, listTop - frameTop)
-        .setFillColor(Color::black().withAlpha(headAlpha))
+        .setSize(layout.number("headWidth"), listTop - frameTop)
+        .setFillColor(Color::black().withAlpha(layout.number("headAlpha")))
         .setY((frameTop + listTop) / 2);
   }
   if (!state.rows.empty()) {

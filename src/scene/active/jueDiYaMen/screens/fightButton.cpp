@@ -7,9 +7,9 @@
 #include "platform/display/image.hpp"
 #include "scene/active/jueDiYaMen/model/jueDiYaMenViewModel.hpp"
 #include "scene/active/jueDiYaMen/model/standing.hpp"
+#include "scene/active/jueDiYaMen/screens/shows.hpp"
 #include "scene/shared/yamen/visits/reportDialog.hpp"
 #include "tools/timelib.hpp"
-#include "util/text.hpp"
 
 namespace jueDiYaMen {
 namespace {
@@ -17,13 +17,12 @@ namespace {
 using yamen::FightType;
 using yamen::VisitState;
 
-constexpr const char* titles = "assets/image/scene/jueDiYaMen/title/title";
-
-int captionOf(VisitState state) {
+// The caption's picture, as the layout names it.
+const char* captionOf(VisitState state) {
   switch (state) {
-    case VisitState::running: return 11;
-    case VisitState::extraOnly: return 12;
-    default: return 7;
+    case VisitState::running: return "resume";
+    case VisitState::extraOnly: return "extra";
+    default: return "fight";
   }
 }
 
@@ -74,24 +73,25 @@ void rebuildFightButton(Node holder, const StagePtr& stage, const Model& model) 
   holder.removeChildren();
   const Prefab button = holder.add(gFabsMgr("active.jueDiYaMenView.mapFabs").create("createFightButton"));
   const VisitState state = model->getState();
-  button.image("_imgCaption").setPicture(concat(titles, captionOf(state), ".png"));
+  const bool isCooling = !model->isDecided && state == VisitState::cooling;
+  const auto left = [model] { return model->data.nextFightTime - timelib::getCurTime(); };
+  button.bind({{"caption", shows(captionOf(state))},
+               {"isReady", shows(!isCooling)},
+               {"isCooling", shows(isCooling)},
+               {"cool", [left] { return timelib::format(std::max<int64_t>(left(), 0)); }}});
   gUI::onClick(button["_btnFight"], [stage, model] { startDuel(stage, model); });
   if (model->isDecided) {
     gColor::setGray(button);
     button.button("_btnFight").setEnabled(false);
     return;
   }
-  if (state != VisitState::cooling) return;
+  if (!isCooling) return;
   gColor::setGray(button["_btnFight"]);
-  button["_imgCaption"].hide();
-  const Node cool = button["_txtCool"].show();
-  const auto tick = [holder, stage, model, cool] {
-    const int64_t left = model->data.nextFightTime - timelib::getCurTime();
-    if (left < 0) return rebuildFightButton(holder, stage, model);
-    cool.setText(timelib::format(left));
-  };
-  tick();
-  cool.every(1000ms, tick);
+  // The count runs while it is shown; at its end the button is built for the state it left.
+  button["_txtCool"].every(1000ms, [holder, stage, model, button, left] {
+    if (left() < 0) return rebuildFightButton(holder, stage, model);
+    button.update();
+  });
 }
 
 }  // namespace jueDiYaMen

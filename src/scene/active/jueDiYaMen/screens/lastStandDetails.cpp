@@ -19,9 +19,7 @@ namespace jueDiYaMen {
 namespace {
 
 constexpr int personal = 1, alliance = 2;
-constexpr double cardGap = 30, cardHeight = 340, rowHeight = 145, blockGap = 50, cardWidth = 640, cardX = 335,
-                 iconRowStep = 140;
-constexpr const char* art = "assets/image/scene/jueDiYaMen/";
+constexpr double iconRowStep = 140;
 
 phaseStrip::StripOptions stripOf(const JueDiYaMenViewModel& model, int kind) {
   const bool isPersonal = kind == personal;
@@ -32,7 +30,7 @@ phaseStrip::StripOptions stripOf(const JueDiYaMenViewModel& model, int kind) {
   strip.noJoin = !model.holdsVoucher();
   strip.btnType = 153;
   strip.btnParam.btnType2 = 154;
-  strip.imgHaveGetXY = Point{565, 1200};
+  strip.imgHaveGetXY = gFabsMgr("active.jueDiYaMenView.detailFabs").point("stampAt");
   return strip;
 }
 
@@ -47,20 +45,20 @@ double addAllianceCard(ScrollView list, const AllianceTier& tier, double top) {
   const Awards leader = awardsOf(Post::leader), member = awardsOf(Post::member);
   const int leaderRows = std::max(1, gUI::awardRowCount(leader)),
             memberRows = std::max(1, gUI::awardRowCount(member));
-  const double height = cardHeight + rowHeight * (leaderRows + memberRows - 1);
-  const Node card = list.add(newGroup()).at(cardX, top);
-  card.add(newImage(concat(art, "box/box16.png")))
-      .setEdges({20, 20, 20, 20})
-      .setSize(cardWidth, height - cardGap)
-      .setAnchor(0.5, 0);
-  card.add(details::createRankTitle(tier.min, tier.max, details::RankRule::byFirst)).at(0, 40);
+  // The card grows a row height with each further row of awards, the members' block below the leader's.
+  const PrefabModule layout = gFabsMgr("active.jueDiYaMenView.detailFabs");
+  const double rowHeight = layout.number("rowHeight"), gap = layout.number("cardGap");
+  const double height = layout.number("cardHeight") + rowHeight * (leaderRows + memberRows - 1);
+  const Prefab card = list.add(layout.create("createAllianceCard")).as<Prefab>();
+  card.at(layout.number("cardX"), top);
+  card["_imgFrame"].setHeight(height - gap);
+  card["_gTitle"].add(details::createRankTitle(tier.min, tier.max, details::RankRule::byFirst));
   const gUI::AwardRowsOptions look{.rowStep = iconRowStep, .fillsLastRow = true, .hasGlow = true};
-  card.add(newImage(concat(art, "title/title13.png"))).at(0, 95);
-  card.add(gUI::createAwardRows(leader, look)).at(0, 175);
-  const double memberTop = 175 + rowHeight * leaderRows + blockGap;
-  card.add(newImage(concat(art, "title/title14.png"))).at(0, memberTop - 75);
-  card.add(gUI::createAwardRows(member, look)).at(0, memberTop);
-  return height + cardGap;
+  card["_gLeader"].add(gUI::createAwardRows(leader, look));
+  const double memberTop = card["_gLeader"].y() + rowHeight * leaderRows + layout.number("blockGap");
+  card["_imgMemberTitle"].setY(memberTop - layout.number("memberTitleRise"));
+  card["_gMember"].setY(memberTop).add(gUI::createAwardRows(member, look));
+  return height + gap;
 }
 
 details::Tab tabOf(const StagePtr& stage, const Model& model, int kind) {

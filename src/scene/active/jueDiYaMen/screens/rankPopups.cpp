@@ -10,9 +10,9 @@
 #include "scene/active/jueDiYaMen/model/jueDiYaMenViewModel.hpp"
 #include "scene/active/jueDiYaMen/rules/rankMarkers.hpp"
 #include "scene/active/jueDiYaMen/screens/banner.hpp"
+#include "scene/active/jueDiYaMen/screens/shows.hpp"
 #include "scene/active/jueDiYaMen/screens/standingPanels.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/markup.hpp"
 #include "util/text.hpp"
 
 namespace jueDiYaMen {
@@ -20,12 +20,13 @@ namespace {
 
 constexpr double rankRow = 75, memberRow = 60, lineGap = 50;
 constexpr int membersAStep = 7;
-constexpr const char* outGrey = "ababaa";
 constexpr const char* unjoined = "未参赛";
 
 PrefabModule fabs() { return gFabsMgr("active.jueDiYaMenView.rankFabs"); }
 
-Color colorOf(std::string_view hex) { return *markup::parseColor(hex); }
+std::string scoreOf(RowState state, int64_t score) {
+  return state == RowState::out ? std::string("已淘汰") : concat(score);
+}
 
 // The second release's rows have colours of their own, and one for survivors once the contest is decided.
 const char* rowColor(const JueDiYaMenViewModel& model, RowState state) {
@@ -41,13 +42,11 @@ struct Cells {
 };
 
 void fillRow(const Prefab& row, const JueDiYaMenViewModel& model, const Cells& cells) {
-  const Color color = colorOf(rowColor(model, cells.state));
-  row["_txtRank"].setText(cells.rank);
-  row["_txtName"].setText(cells.name).setFillColor(color);
-  row["_txtMiddle"].setText(cells.middle).setFillColor(color);
-  row["_txtScore"]
-      .setText(cells.state == RowState::out ? std::string("已淘汰") : cells.score)
-      .setFillColor(color);
+  row.bind({{"rank", shows(cells.rank)},
+            {"name", shows(cells.name)},
+            {"middle", shows(cells.middle)},
+            {"score", shows(cells.state == RowState::out ? std::string("已淘汰") : cells.score)},
+            {"tone", shows(rowColor(model, cells.state))}});
 }
 
 void openCard(const PersonRow& person) {
@@ -65,20 +64,19 @@ void showMembers(Node parent, const Model& model, const std::string& name,
   const OldBox box = gUI::createBattlefieldBox(700, 980, popup.content());
   const Prefab root = popup.add(fabs().create("createMembers"));
   popup.closeWith(box.btnClose());
-  root.fill("_txtName", name);
-  root.fill("_txtServer", gFunc::getPlatString(rows.empty() ? 1 : rows.front().areaType));
-  root.fill("_txtSurvivors", std::ssize(rows) - out, rows.size());
-  root["_txtEmpty"].setVisible(rows.empty());
+  root.bind({{"name", shows(name)},
+             {"server", shows(gFunc::getPlatString(rows.empty() ? 1 : rows.front().areaType))},
+             {"survivors", shows(std::ssize(rows) - out)},
+             {"total", shows(std::ssize(rows))},
+             {"isEmpty", shows(rows.empty())}});
   root.list("_list").setItems(
       rows, {.rowHeight = memberRow, .delayRow = membersAStep},
       [model, isWindowed](Node holder, const PersonRow& member, int) {
         const Prefab row = holder.add(fabs().create("createMemberRow"));
-        const Color color = colorOf(stateColor(member.state));
-        const std::string rank = isWindowed ? concat(member.rank) : model->getPersonRank(member.who());
-        const bool isOut = member.state == RowState::out;
-        row["_txtRank"].setText(rank).setFillColor(color);
-        row["_txtName"].setText(member.name).setFillColor(color);
-        row["_txtScore"].setText(isOut ? std::string("已淘汰") : concat(member.score)).setFillColor(color);
+        row.bind({{"rank", shows(isWindowed ? concat(member.rank) : model->getPersonRank(member.who()))},
+                  {"name", shows(member.name)},
+                  {"score", shows(scoreOf(member.state, member.score))},
+                  {"tone", shows(stateColor(member.state))}});
         gFunc::setTap(row["_gTap"], [member] { openCard(member); }, 1, 1);
       });
 }
@@ -97,7 +95,6 @@ class RankPopup {
     gUI::onRelease(box.btnClose(), [popup = popup_] { popup.close(); });
     createWeedOutBanner(root["_gBanner"], model_,
                         [this] { model_->reqRank(content_.whileAlive([this] { build(); })); });
-    root["_txtNick"].setText(userModel::data().nickName);
     isAlliance_ ? fillAlliances(root) : fillPersons(root);
   }
 
@@ -111,7 +108,6 @@ class RankPopup {
 
   void fillAlliances(const Prefab& root) const {
     const JueDiYaMenViewModel& model = *model_;
-    root["_txtEmpty"].setVisible(model.tAllAlliance.empty());
     root.list("_list").setItems(model.tAllAlliance, {.rowHeight = rankRow, .delayRow = 1},
                                 [this](Node holder, const AllianceRow& alliance, int index) {
                                   addAllianceRow(holder, alliance, index);
@@ -119,18 +115,33 @@ class RankPopup {
     const RankData& own = model.rankData;
     const RowState state = allianceState({own.areaType, own.allianceID});
     const bool isOut = isWindowed() ? !own.myRank.isNumber() : model.tThisAllianceInfo.empty();
-    if (isOut) {
-      const Color color = colorOf(stateColor(state));
-      for (const char* tag : {"_txtAlliance", "_txtRank", "_txtScore"}) root[tag].setText(unjoined);
-      for (const char* tag : {"_txtNick", "_txtAlliance", "_txtRank", "_txtScore"})
-        root[tag].setFillColor(color);
-      return;
-    }
-    root["_txtAlliance"].setText(own.allianceName);
-    root["_txtRank"].setText(concat(own.allianceRank));
+    if (isOut) return bindFooter(root, model.tAllAlliance.empty(), {}, stateColor(state));
     const bool isBeaten = state == RowState::out;
-    root["_txtScore"].setText(isBeaten ? std::string("已淘汰") : concat(own.allianceScore));
-    if (isBeaten) root["_txtScore"].setFillColor(colorOf(outGrey));
+    bindFooter(root, model.tAllAlliance.empty(),
+               {.alliance = own.allianceName,
+                .rank = concat(own.allianceRank),
+                .score = scoreOf(state, own.allianceScore),
+                .scoreTone = isBeaten ? "grey" : "lead"});
+  }
+
+  // The player's line under a ranking; one who is not in it shows as unjoined, all in `unjoinedTone`.
+  struct Footer {
+    std::string alliance, rank, score;
+    const char* scoreTone = "lead";
+  };
+  static void bindFooter(const Prefab& root, bool isEmpty, const Footer& footer,
+                         const char* unjoinedTone = nullptr) {
+    const auto either = [unjoinedTone](const std::string& text) { return unjoinedTone ? unjoined : text; };
+    const auto tone = [unjoinedTone](const char* name) { return unjoinedTone ? unjoinedTone : name; };
+    root.bind({{"isEmpty", shows(isEmpty)},
+               {"nick", shows(userModel::data().nickName)},
+               {"nickTone", shows(tone("plain"))},
+               {"alliance", shows(either(footer.alliance))},
+               {"allianceTone", shows(tone("plain"))},
+               {"rank", shows(either(footer.rank))},
+               {"rankTone", shows(tone("lead"))},
+               {"score", shows(either(footer.score))},
+               {"scoreTone", shows(tone(footer.scoreTone))}});
   }
 
   void addAllianceRow(Node holder, const AllianceRow& alliance, int index) const {
@@ -176,13 +187,12 @@ class RankPopup {
     } else {
       for (const PersonRow& row : model_->tAllPerson) entries.push_back({.row = row});
     }
-    root["_txtEmpty"].setVisible(entries.empty());
     root.list("_list").setItems(entries, {.rowHeight = rankRow, .delayRow = 1},
                                 [this, shape](Node holder, const RankEntry& entry, int index) {
                                   entry.marker == Marker::none ? addPerson(holder, entry.row, index, shape)
                                                                : addMarker(holder, entry, shape);
                                 });
-    fillOwnPerson(root);
+    fillOwnPerson(root, entries.empty());
   }
 
   void addPerson(Node holder, const PersonRow& person, int index, const RankParts& shape) const {
@@ -204,36 +214,31 @@ class RankPopup {
 
   static void addMarker(Node holder, const RankEntry& entry, const RankParts& shape) {
     const Prefab row = holder.add(fabs().create("createMarkerRow"));
-    const Node text = row["_txtMarker"];
-    if (entry.marker == Marker::upperEllipsis || entry.marker == Marker::lowerEllipsis) {
-      text.setText("...............")
-          .setFillColor(colorOf(entry.marker == Marker::upperEllipsis ? "6CFF00" : "DF320A"));
-      return;
-    }
+    const bool isEllipsis = entry.marker == Marker::upperEllipsis || entry.marker == Marker::lowerEllipsis;
     const int64_t line = entry.marker == Marker::finalLine ? int64_t(shape.head) : shape.line;
-    text.setText(concat(line, "名淘汰线"));
-    const double offset = text.width() / 2 + lineGap;
-    row["_imgLeft"].show().setX(-offset);
-    row["_imgRight"].show().setX(offset);
+    row.bind({{"marker", shows(isEllipsis ? std::string("...............") : concat(line, "名淘汰线"))},
+              {"tone", shows(entry.marker == Marker::upperEllipsis ? "above" : "below")},
+              {"isLine", shows(!isEllipsis)}});
+    if (isEllipsis) return;
+    // The lines stand either side of the text, as wide as it is.
+    const double offset = row["_txtMarker"].width() / 2 + lineGap;
+    row["_imgLeft"].setX(-offset);
+    row["_imgRight"].setX(offset);
   }
 
-  void fillOwnPerson(const Prefab& root) const {
+  void fillOwnPerson(const Prefab& root, bool isEmpty) const {
     const JueDiYaMenViewModel& model = *model_;
     const RankData& own = model.rankData;
     const bool isUnjoined =
         isWindowed() ? !own.myRank.isNumber() : own.myRank.isNumber() && own.myRank.place() == 0;
-    if (isUnjoined) {
-      for (const char* tag : {"_txtAlliance", "_txtRank", "_txtScore"}) root[tag].setText(unjoined);
-      for (const char* tag : {"_txtNick", "_txtAlliance", "_txtRank", "_txtScore"})
-        root[tag].setFillColor(colorOf(outGrey));
-      return;
-    }
-    root["_txtAlliance"].setText(own.allianceName);
-    root["_txtRank"].setText(isWindowed() ? own.myRank.text() : model.getPersonRank(ownWho()));
+    if (isUnjoined) return bindFooter(root, isEmpty, {}, "grey");
     const bool isOut =
         isWindowed() ? own.isOut : model.myPerRankInfo && model.myPerRankInfo->state == RowState::out;
-    root["_txtScore"].setText(isOut ? std::string("已淘汰") : concat(own.iScore));
-    if (isOut) root["_txtScore"].setFillColor(colorOf(outGrey));
+    bindFooter(root, isEmpty,
+               {.alliance = own.allianceName,
+                .rank = isWindowed() ? own.myRank.text() : model.getPersonRank(ownWho()),
+                .score = isOut ? std::string("已淘汰") : concat(own.iScore),
+                .scoreTone = isOut ? "grey" : "lead"});
   }
 
   Popup popup_;
