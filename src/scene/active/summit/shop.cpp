@@ -13,7 +13,6 @@
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/summit/screens.hpp"
 #include "scene/shared/packs/flyOut.hpp"
-#include "tools/layout.hpp"
 #include "tools/timelib.hpp"
 #include "util/text.hpp"
 

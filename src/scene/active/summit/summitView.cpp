@@ -1,5 +1,4 @@
 // The summit: the umbrella over four cross-server contests, with ranks, worship and a shop of its own.
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/cards/playerCard.hpp"
