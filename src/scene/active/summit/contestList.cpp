@@ -24,7 +24,6 @@ namespace {
 using Phase = ActivityTime::Phase;
 
 constexpr int redPointBase = 9000, tallHonorClass = 6;
-constexpr double cardPitch = 360;
 
 PrefabModule fabs() { return gFabsMgr("active.summitView.summitViewFabs"); }
 
@@ -160,12 +159,13 @@ void openContestList(Node view, const std::shared_ptr<SummitViewModel>& model) {
   const ScrollView scroll = root.scroll("_activeScroll");
   const std::vector<ActivityTime> runs = model->getOpenActive();
   auto& cards = root.own<std::vector<Card*>>();
+  const double pitch = fabs().number("cardPitch");
   for (size_t index = 0; index < runs.size(); ++index) {
     Card& card = root.own<Card>(view, model, root, scroll, runs[index]);
-    card.node().at(375, cardPitch / 2 + cardPitch * static_cast<double>(index));
+    card.node().at(fabs().number("cardX"), pitch / 2 + pitch * static_cast<double>(index));
     cards.push_back(&card);
   }
-  scroll.setScrollHeight(cardPitch * static_cast<double>(runs.size()) + 40);
+  scroll.setScrollHeight(pitch * static_cast<double>(runs.size()) + fabs().number("cardListTail"));
   gFunc::everySecond(root, [&cards](int64_t now) {
     for (Card* card : cards) card->tick(now);
   });

@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "model/awardTier.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/summit/phases.hpp"
@@ -21,10 +22,6 @@
 namespace summit {
 namespace {
 
-constexpr int iconsPerRow = 5;
-constexpr double iconStep = 128, cardGap = 20, stripY = 1200;
-constexpr Point stampAt{565, 1260};
-
 PrefabModule fabs() { return gFabsMgr("active.summitView.summitViewFabs"); }
 
 AwardTiers tiersOf(const SummitViewModel& model, int kind) {
@@ -37,10 +34,8 @@ class RankScreen {
   RankScreen(Node view, std::shared_ptr<SummitViewModel> model, Popup popup)
       : view_(view), model_(std::move(model)), popup_(popup) {
     root_ = popup.add(fabs().create("createRankView"));
-    model_->onChange(root_, SummitViewModel::Topic::awards, [this] {
-      buildStrip();
-      refreshDots();
-    });
+    model_->onChange(root_, SummitViewModel::Topic::awards, [this] { buildStrip(); });
+    bindToModel(*model_, root_, bindings());
     gUI::onClick(root_["_btnPersonalRank"], [this] { select(awardKind::personal); });
     gUI::onClick(root_["_btnAreaRank"], [this] { select(awardKind::area); });
     popup.closeWith(root_["_btnClose"]);
@@ -55,23 +50,37 @@ class RankScreen {
     listTiers();
     *marks_ = {};
     buildStrip();
-    refreshDots();
+    root_.update();
+  }
+
+  // The rank dots are due once the settlement is over.
+  cui::Bindings bindings() const {
+    const auto isDue = [this](int kind) {
+      return isSettlementOver(model_->umbrella, timelib::getCurTime()) &&
+             model_->checkInRankByRankType(umbrellaType, kind) == 1;
+    };
+    return {{"hasPersonalNews", [isDue] { return isDue(awardKind::personal); }},
+            {"hasAreaNews", [isDue] { return isDue(awardKind::area); }}};
   }
 
   void listTiers() const {
     const ScrollView scroll = root_.scroll("_tierScroll");
     scroll.removeChildren();
+    const PrefabModule layout = fabs();
+    const int iconsPerRow = static_cast<int>(layout.number("tierIconsPerRow"));
+    const double iconStep = layout.number("tierIconStep"), iconTop = layout.number("tierIconTop");
     double y = 0;
     for (const AwardTier& tier : tiersOf(*model_, kind_)) {
       const int rows =
           std::max<int>(1, (static_cast<int>(tier.rewardFormat.size()) + iconsPerRow - 1) / iconsPerRow);
-      const double height = 90 + iconStep * rows;
-      const Prefab card = scroll.add(fabs().create("createTierCard", {{"height", height}}));
-      card.at(360, y);
+      const double height = layout.number("tierTitleHeight") + iconStep * rows;
+      const Prefab card = scroll.add(layout.create("createTierCard", {{"height", height}}));
+      card.at(layout.number("tierX"), y);
       card["gTitle"].add(details::createRankTitle(tier.min, tier.max, details::RankRule::byFirst));
       const int slots = rows * iconsPerRow;
       for (int index = 0; index < slots; ++index) {
-        const Point at{(index % iconsPerRow - 2) * iconStep, (index / iconsPerRow) * iconStep + 40};
+        const Point at{(index % iconsPerRow - iconsPerRow / 2) * iconStep,
+                       (index / iconsPerRow) * iconStep + iconTop};
         if (index < std::ssize(tier.rewardFormat)) {
           const Node icon =
               card["gIcons"].add(gUI::createIconWithNum(tier.rewardFormat[index])).at(at.x, at.y);
@@ -80,7 +89,7 @@ class RankScreen {
           card["gIcons"].add(newImageRect("assets/image/image9/image28.png", 100, 100)).at(at.x, at.y);
         }
       }
-      y += height + cardGap;
+      y += height + layout.number("tierGap");
     }
     scroll.setScrollHeight(y);
   }
@@ -104,26 +113,19 @@ class RankScreen {
         .fontSize = 26,
         .btnType = 153,
         .gParent = parent,
-        .imgHaveGetXY = stampAt,
+        .imgHaveGetXY = fabs().point("stampAt"),
         .onRank = [this] { openList(kind_); },
         .onClaim = [this] { claim(); },
         .onSettle = [this] { settle(); },
     });
-    parent.add(strip).setY(stripY);
-  }
-
-  void refreshDots() const {
-    const bool isSettled = isSettlementOver(model_->umbrella, timelib::getCurTime());
-    root_["_imgRed1"].setVisible(isSettled &&
-                                 model_->checkInRankByRankType(umbrellaType, awardKind::personal) == 1);
-    root_["_imgRed2"].setVisible(isSettled &&
-                                 model_->checkInRankByRankType(umbrellaType, awardKind::area) == 1);
+    parent.add(strip).setY(fabs().number("stripY"));
   }
 
   void claim() {
     const int kind = kind_;
     model_->reqAward(kind, root_.whileAlive([this, kind](const Awards&) {
       gMusic::playEffect("up_bgm");
+      const Point stampAt = fabs().point("stampAt");
       const Node stamp = root_["_gStrip"].add(phaseStrip::createStamp()).at(stampAt.x, stampAt.y).hide();
       animations::seal(stamp, {.onComplete = [this, kind] { congratulate(kind); }});
     }));

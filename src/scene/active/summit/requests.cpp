@@ -80,6 +80,7 @@ void SummitViewModel::reqRankList(int listType, Callback done) {
       myRankInfo = OwnRow::from(reply["info"]);
       personalRankInfo = reply["rank"].rows<PersonalRow>();
     }
+    changed(Topic::ranks);
     done();
   });
 }

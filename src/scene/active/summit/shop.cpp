@@ -5,6 +5,7 @@
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/purchase/giftPack.hpp"
 #include "gamelib/purchase/purchase.hpp"
@@ -12,7 +13,6 @@
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/summit/screens.hpp"
 #include "scene/shared/packs/flyOut.hpp"
-#include "tools/layout.hpp"
 #include "tools/timelib.hpp"
 #include "util/text.hpp"
 
@@ -20,7 +20,6 @@ namespace summit {
 namespace {
 
 constexpr int goldKind = 1, moneyKind = 2, noLimit = -1;
-constexpr double cardGap = 20, rowStep = 125, baseHeight = 250;
 
 PrefabModule fabs() { return gFabsMgr("active.summitView.summitViewFabs"); }
 
@@ -71,12 +70,9 @@ class Shop {
     periodEnd_ = model_.shopRuns.empty() ? 0 : model_.shopRuns.front().aEnd;
     root_ = popup.add(fabs().create("createShopView"));
     popup.closeWith(root_["_btnClose"]);
-    const bool hasMoneyTab = !userModel::data().isRmbSummitGift.isOff();
-    root_["_btnTab2"].setVisible(hasMoneyTab);
     gUI::onClick(root_["_btnTab1"], [this] { select(goldKind); });
     gUI::onClick(root_["_btnTab2"], [this] { select(moneyKind); });
-    model_.onChange(root_, SummitViewModel::Topic::goldPacks, [this] { refreshGold(); });
-    refreshGold();
+    bindToModel(model_, root_, bindings());
     tick(timelib::getCurTime());
     gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
     select(goldKind);
@@ -96,25 +92,31 @@ class Shop {
     countdown.setText(timelib::format(remaining));
   }
 
-  void refreshGold() const {
-    root_["_gGold/_txtGold"].setText(numberText(static_cast<double>(userModel::data().gold)));
+  cui::Bindings bindings() {
+    return {{"gold", [] { return numberText(static_cast<double>(userModel::data().gold)); }},
+            {"hasMoneyTab", [] { return !userModel::data().isRmbSummitGift.isOff(); }},
+            {"isGoldTab", [this] { return kind_ == goldKind; }},
+            {"isMoneyTab", [this] { return kind_ == moneyKind; }},
+            {"hasNoPacks", [this] { return hasNoPacks_; }}};
   }
 
+  // The cards are built again for each tab.
   void select(int kind) {
+    kind_ = kind;
     root_["_btnTab1"].setGrey(kind == goldKind ? 0 : 0.6);
     root_["_btnTab2"].setGrey(kind == moneyKind ? 0 : 0.6);
-    root_["_gGold"].setVisible(kind == goldKind);
-    root_["_gNotes"].setVisible(kind == moneyKind);
     const std::vector<Pack> packs =
         kind == goldKind ? goldPacks(model_.DistrictID) : moneyPacks(8, model_.DistrictID);
-    root_["_txtEmpty"].setVisible(packs.empty());
+    hasNoPacks_ = packs.empty();
+    root_.update();
     const ScrollView scroll = root_.scroll("_scroll");
     scroll.removeChildren();
+    const double x = fabs().number("packX"), gap = fabs().number("packGap");
     double y = 0;
     for (const Pack& pack : packs) {
       const Node card = buildCard(scroll, pack);
-      card.at(360, y);
-      y += card.height() + cardGap;
+      card.at(x, y);
+      y += card.height() + gap;
     }
     scroll.setScrollHeight(y);
   }
@@ -123,35 +125,35 @@ class Shop {
   int bought(const Pack& pack) const { return model_.getHaveBuy(pack.kind, pack.giftID); }
 
   Node buildCard(Node parent, const Pack& pack) {
-    const int rows = std::max(1, gUI::awardRowCount(pack.giftFormat, 4));
+    const PrefabModule layout = fabs();
+    const int columns = static_cast<int>(layout.number("packColumns"));
+    const int rows = std::max(1, gUI::awardRowCount(pack.giftFormat, columns));
     const bool hasLimit = pack.buyLimit >= 0;
-    const double height = baseHeight + rowStep * (rows - 1);
-    const Prefab card = parent.add(fabs().create(
-        "createPackCard",
-        {{"height", height}, {"priceY", hasLimit ? 90 : 130}, {"limitY", 130}, {"buttonY", 190}}));
-    card["txtName"].setText(pack.name);
-    const gUI::AwardGrid grid =
-        card["gIcons"].add(gUI::createAwardIconTable(pack.giftFormat, {.spacing = 120, .columns = 4}));
-    if (pack.kind == goldKind) {
-      card["gPrice/txtPrice"].setText(numberText(static_cast<double>(pack.gold)));
-    } else {
-      card["gPrice/imgGold"].hide();
-      card["gPrice/txtPrice"].setText(purchase::productPriceText(pack.payID)).at(0, 0).setAnchor(0.5, 0.5);
-    }
-    card["gLimit"].setVisible(hasLimit);
-    const Callback refreshLimit = card.whileAlive([this, card, pack] { writeLimit(card, pack); });
-    refreshLimit();
-    card["gVip"].setVisible(pack.vipLimit > 0);
+    const double height = layout.number("packHeight") + layout.number("packRowStep") * (rows - 1);
+    const bool isGold = pack.kind == goldKind;
+    const Prefab card = parent.add(
+        layout.create("createPackCard", {{"height", height},
+                                         {"priceY", layout.number(hasLimit ? "priceY" : "lonePriceY")},
+                                         {"name", pack.name},
+                                         {"price", isGold ? numberText(static_cast<double>(pack.gold))
+                                                          : purchase::productPriceText(pack.payID)}}));
+    const gUI::AwardGrid grid = card["gIcons"].add(gUI::createAwardIconTable(
+        pack.giftFormat, {.spacing = layout.number("packIconStep"), .columns = columns}));
+    const auto isOver = [this, pack] { return endOf(pack) < timelib::getCurTime(); };
+    card.bind({{"isGoldPack", [isGold] { return isGold; }},
+               {"isMoneyPack", [isGold] { return !isGold; }},
+               {"hasLimit", [hasLimit] { return hasLimit; }},
+               {"isOnSale", [isOver] { return !isOver(); }},
+               {"isOver", isOver},
+               {"limitLeft",
+                [this, pack] { return numberText(static_cast<double>(pack.buyLimit) - bought(pack)); }},
+               {"hasVip", [pack] { return pack.vipLimit > 0; }}});
+    // The digits' art is named by the level.
     if (pack.vipLimit > 0)
       card.image("gVip/imgVip").setPicture(concat("assets/image/num/36/", pack.vipLimit, ".png"));
+    const Callback refreshLimit = card.whileAlive([card] { card.update(); });
     gUI::onClick(card["btnBuy"], [this, pack, grid, refreshLimit] { buy(pack, grid, refreshLimit); });
     return card;
-  }
-
-  void writeLimit(Prefab card, const Pack& pack) const {
-    const bool isOver = endOf(pack) < timelib::getCurTime();
-    card["gLimit/txtLimit"].setText(
-        isOver ? "已结束" : "限购数：" + numberText(static_cast<double>(pack.buyLimit) - bought(pack)));
   }
 
   bool refuses(const Pack& pack) const {
@@ -188,6 +190,8 @@ class Shop {
   Prefab root_;
   int64_t periodEnd_ = 0;
   bool isOpen_ = true;
+  int kind_ = goldKind;
+  bool hasNoPacks_ = false;
 };
 
 }  // namespace

@@ -1,5 +1,4 @@
 // The summit: the umbrella over four cross-server contests, with ranks, worship and a shop of its own.
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/cards/playerCard.hpp"
@@ -7,6 +6,7 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -26,7 +26,6 @@ namespace summit {
 namespace {
 
 constexpr int ruleStyle = 19;
-constexpr double rowHeight = 58;
 enum class Tab { personal = 1, area = 2 };
 
 PrefabModule fabs() { return gFabsMgr("active.summitView.summitViewFabs"); }
@@ -35,6 +34,11 @@ PrefabModule fabs() { return gFabsMgr("active.summitView.summitViewFabs"); }
 std::string growthOf(const std::string& growth) {
   const std::optional<double> number = Value(growth).optionalNumber();
   return number ? numlib::Y(*number) : "0";
+}
+
+// A listed row without a growth shows none.
+std::string listedGrowth(const std::string& growth) {
+  return growth.empty() ? "" : numlib::Y(Value(growth).number());
 }
 
 class SummitView : public ModelScene<SummitViewModel> {
@@ -47,8 +51,6 @@ class SummitView : public ModelScene<SummitViewModel> {
 
   void createMainView() {
     root_ = view().add(fabs().create("createMainView"));
-    fillDetails();
-    root_.piece("_btnEnter").label("tip").setText("进入活动");
     const Node light = root_["_gLight"].add(
         gUI::createEffectSprite({.name = "summit/rankLight", .time = 2250ms, .loop = 0}));
     light.setAdditive().setScale(2);
@@ -63,8 +65,8 @@ class SummitView : public ModelScene<SummitViewModel> {
       model_->reqShop(whileOpen([this] { openSummitShop(view(), *model_); }));
     });
     gUI::onClick(root_["_btnRank"], [this] {
-      model_->reqEnterAwardList(
-          whileOpen([this] { openSummitRanks(view(), model_, whileOpen([this] { refreshRedImg(); })); }));
+      model_->reqEnterAwardList(whileOpen(
+          [this] { openSummitRanks(view(), model_, whileOpen([this] { model_->reqEnterAwardList(); })); }));
     });
     gUI::onClick(root_["_btnWorship"], [this] { worship(); });
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
@@ -73,19 +75,71 @@ class SummitView : public ModelScene<SummitViewModel> {
         chat::chat({.g = view(), .cType = 1, .activityType = bigType, .activeType = umbrellaType});
     root_["_gChat"].add(chat).setAnchor(0.5, 0.5);
 
-    fillAreaBar();
+    bindToModel(*model_, root_, bindings(),
+                {.rowHooks = {{"rankRows", [this](Prefab row, const Value& record) {
+                                 if (record["hasName"].flag()) openPlayerOnTouch(row, record);
+                               }}}});
     selectTab(Tab::personal);
-    refreshRedImg();
+    model_->reqEnterAwardList();
   }
 
-  void fillDetails() const {
-    const std::string voucher = propModel::getPropName(model_->propID);
-    root_.fill("_txtTime", timelib::formatDayHour(model_->umbrella.aStart),
-               timelib::formatDayHour(model_->umbrella.aEnd));
-    const std::string state = model_->isContest ? "大人已拥有【" + voucher + "】成功参与本次活动"
-                                                : "大人未拥有【" + voucher + "】无法参与本次活动";
-    root_["_txtIsPlayer"].setText(state).setFillColor(model_->isContest ? gColor::green1 : gColor::red);
-    root_.fill("_txtRule", voucher);
+  cui::Bindings bindings() {
+    const auto isPersonal = [this] { return tab_ == Tab::personal; };
+    const auto hasNoRows = [this, isPersonal] {
+      return isPersonal() ? model_->personalRankInfo.empty() : model_->areaRankInfo.empty();
+    };
+    const auto ownArea = [] { return gFunc::getPlatString(runtimeData::data().areaType); };
+    return {
+        {"startDay", [this] { return timelib::formatDayHour(model_->umbrella.aStart); }},
+        {"endDay", [this] { return timelib::formatDayHour(model_->umbrella.aEnd); }},
+        {"voucher", [this] { return propModel::getPropName(model_->propID); }},
+        {"isContestant", [this] { return model_->isContest; }},
+        {"isOutsider", [this] { return !model_->isContest; }},
+        {"isPersonalTab", isPersonal},
+        {"hasNoRows", hasNoRows},
+        {"showsMyBar", [=, this] { return !hasNoRows() && isPersonal() && model_->isContest; }},
+        {"showsAreaBar", [=] { return !hasNoRows() && !isPersonal(); }},
+        {"rankRows", [this, isPersonal] { return isPersonal() ? personalRows() : areaRows(); }},
+        {"ownRank",
+         [this] { return model_->myRankInfo.rank.isNumber() ? model_->myRankInfo.rank.text() : "10000+"; }},
+        {"nickName", [] { return userModel::data().nickName; }},
+        {"ownArea", ownArea},
+        {"ownPoints", [this] { return model_->myRankInfo.points; }},
+        {"ownGrowth", [this] { return growthOf(model_->myRankInfo.growth); }},
+        {"areaRank", [this] { return model_->myAreaInfo.rank.text(); }},
+        {"areaPoints", [this] { return model_->myAreaInfo.points; }},
+        {"areaGrowth", [this] { return growthOf(model_->myAreaInfo.growth); }},
+        {"hasAwardNews", [this] { return model_->getRed() == 1; }}};
+  }
+
+  Value personalRows() const {
+    return cui::rowsOf(model_->personalRankInfo, [](const PersonalRow& row, size_t index) -> Value {
+      return {{"rank", numberText(static_cast<double>(index + 1))},
+              {"name", row.name},
+              {"hasName", true},
+              {"area", gFunc::getPlatString(row.key.area)},
+              {"points", numberText(static_cast<double>(row.points))},
+              {"growth", listedGrowth(row.growth)},
+              {"areaID", row.key.area},
+              {"userID", row.key.userID}};
+    });
+  }
+
+  Value areaRows() const {
+    return cui::rowsOf(model_->areaRankInfo, [](const AreaRow& row, size_t index) -> Value {
+      return {{"rank", numberText(static_cast<double>(index + 1))},
+              {"name", ""},
+              {"hasName", false},
+              {"area", gFunc::getPlatString(row.area)},
+              {"points", numberText(static_cast<double>(row.points))},
+              {"growth", listedGrowth(row.growth)}};
+    });
+  }
+
+  void openPlayerOnTouch(Prefab row, const Value& record) {
+    gUI::onClick(row, [this, key = PlayerKey{record["areaID"].integer(), record["userID"].integer()}] {
+      gUI::playerInfo({.userID = key.userID, .area = key.area, .parent = view()});
+    });
   }
 
   void worship() {
@@ -93,81 +147,20 @@ class SummitView : public ModelScene<SummitViewModel> {
     Sequence(root_)
         .await([this](Callback next) { model_->reqGetMyAreaRank(next); })
         .await([this](Callback next) { model_->reqWorshipInfo(next); })
-        .play([this] { openSummitWorship(view(), *model_, whileOpen([this] { refreshMainScroll(); })); });
+        .play([this] { openSummitWorship(view(), *model_, whileOpen([this] { reloadRanks(); })); });
   }
 
+  // The tab's greys follow the touch; the rest is bound.
   void selectTab(Tab tab) {
     tab_ = tab;
     const bool isPersonal = tab == Tab::personal;
     root_["_btnTab1"].setGrey(isPersonal ? 0 : 0.6);
     root_["_btnTab2"].setGrey(isPersonal ? 0.6 : 0);
-    root_["_txtCol2"].setVisible(isPersonal);
-    const bool isEmpty = isPersonal ? model_->personalRankInfo.empty() : model_->areaRankInfo.empty();
-    root_["_txtTip"].setVisible(isEmpty);
-    root_["_gMyBar"].setVisible(!isEmpty && isPersonal && model_->isContest);
-    root_["_gAreaBar"].setVisible(!isEmpty && !isPersonal);
-    if (isPersonal) {
-      fillMyBar();
-      root_.list("_list").setItems(
-          model_->personalRankInfo, {.rowHeight = rowHeight},
-          [this](Node slot, const PersonalRow& row, int index) { buildPersonalRow(slot, row, index); });
-    } else {
-      root_.list("_list").setItems(
-          model_->areaRankInfo, {.rowHeight = rowHeight},
-          [](Node slot, const AreaRow& row, int index) { buildAreaRow(slot, row, index); });
-    }
+    root_.update();
   }
 
-  void buildPersonalRow(Node slot, const PersonalRow& row, int index) const {
-    const Prefab item = slot.add(fabs().create("createItemView"));
-    item["txtRank"].setText(numberText(index));
-    item["txtName"].setText(row.name);
-    item["txtArea"].setText(gFunc::getPlatString(row.key.area));
-    item["txtPoints"].setText(numberText(static_cast<double>(row.points)));
-    item["txtGrowth"].setText(row.growth.empty() ? "" : numlib::Y(Value(row.growth).number()));
-    gUI::onClick(item, [this, key = row.key] {
-      gUI::playerInfo({.userID = key.userID, .area = key.area, .parent = view()});
-    });
-  }
-
-  static void buildAreaRow(Node slot, const AreaRow& row, int index) {
-    const Prefab item = slot.add(fabs().create("createItemView"));
-    item["txtRank"].setText(numberText(index));
-    item["txtName"].hide();
-    item["txtArea"].setText(gFunc::getPlatString(row.area));
-    item["txtPoints"].setText(numberText(static_cast<double>(row.points)));
-    item["txtGrowth"].setText(row.growth.empty() ? "" : numlib::Y(Value(row.growth).number()));
-  }
-
-  void fillMyBar() const {
-    const Prefab bar = root_.piece("_gMyBar");
-    const OwnRow& own = model_->myRankInfo;
-    bar["txtRank"].setText(own.rank.isNumber() ? own.rank.text() : "10000+");
-    bar["txtName"].setText(userModel::data().nickName);
-    bar["txtArea"].setText(gFunc::getPlatString(runtimeData::data().areaType));
-    bar["txtPoints"].setText(own.points);
-    bar["txtGrowth"].setText(growthOf(own.growth));
-  }
-
-  void fillAreaBar() const {
-    const Prefab bar = root_.piece("_gAreaBar");
-    const OwnRow& own = model_->myAreaInfo;
-    bar["txtRank"].setText(own.rank.text());
-    bar["txtArea"].setText(gFunc::getPlatString(runtimeData::data().areaType));
-    bar["txtPoints"].setText(own.points);
-    bar["txtGrowth"].setText(growthOf(own.growth));
-  }
-
-  void refreshMainScroll() {
-    const int listType = tab_ == Tab::personal ? awardKind::personal : awardKind::area;
-    model_->reqRankList(listType, whileOpen([this] {
-                          selectTab(tab_);
-                          fillAreaBar();
-                        }));
-  }
-
-  void refreshRedImg() {
-    model_->reqEnterAwardList(whileOpen([this] { root_["_imgRed"].setVisible(model_->getRed() == 1); }));
+  void reloadRanks() {
+    model_->reqRankList(tab_ == Tab::personal ? awardKind::personal : awardKind::area, [] {});
   }
 
   Prefab root_;

@@ -32,8 +32,9 @@ class SummitViewModel : public ViewModel,
                         public entryBar::OpenRuns,
                         public SummitSchedule {
  public:
-  // What the screens redraw on: the own rows of the award list and the claims; the gold packs bought.
-  enum class Topic { awards, goldPacks };
+  // What the screens redraw on: the own rows of the award list and the claims; the gold packs bought; a
+  // ranking fetched again.
+  enum class Topic { awards, goldPacks, ranks };
 
   bool getIsOpen(int = 0) const override;
   NoticeGoto getIsNoticeGoto(int) const override { return getIsOpen(); }

@@ -24,7 +24,6 @@
 namespace summit {
 namespace {
 
-constexpr double rowPitch = 210;
 constexpr int rowsPerTick = 20;
 
 PrefabModule fabs() { return gFabsMgr("active.summitView.summitViewFabs"); }
@@ -55,7 +54,9 @@ class Worship {
         {.areas = contest::areaList(umbrellaType),
          .area = runtimeData::data().areaType,
          .onSearch = [this](int64_t area, int64_t userID) { search({area, userID}); }}));
-    refreshLeft();
+    root_.bind({{"left", [this] { return remaining(); }},
+                {"hasLeft", [this] { return remaining() > 0; }},
+                {"hasNoneLeft", [this] { return remaining() <= 0; }}});
     buildRows();
     model_.umbrella.onPhaseChange(root_, [this](ActivityTime::Phase) {
       if (isPlayOver(model_.umbrella, timelib::getCurTime())) hideButtons();
@@ -66,20 +67,12 @@ class Worship {
   int remaining() const { return model_.settings.worshipsPerDay - model_.worshipsUsed; }
   bool isOffered() const { return remaining() > 0 && !isPlayOver(model_.umbrella, timelib::getCurTime()); }
 
-  void refreshLeft() const {
-    const int left = remaining();
-    const char* colour = left > 0 ? "2dbf00" : "ffe65c";
-    root_.rich("_gLeft/_txtLeft")
-        .setText(concat("<text color = 'ffe65c'>今日剩余膜拜次数：</text><text color = '", colour, "'>", left,
-                        "</text><text color = 'ffe65c'>次</text>"));
-  }
-
   void buildRows() {
     rows_ = model_.myAreaRankInfo;
     const std::vector<PersonalRow> others = model_.getNotMyAreaRankData();
     rows_.insert(rows_.end(), others.begin(), others.end());
     const ScrollView scroll = root_.scroll("_scroll");
-    scroll.setScrollHeight(rowPitch * static_cast<double>(rows_.size()));
+    scroll.setScrollHeight(fabs().number("worshipRowPitch") * static_cast<double>(rows_.size()));
     buildStep(scroll, 0);
   }
 
@@ -94,7 +87,8 @@ class Worship {
   void buildRow(ScrollView scroll, size_t index) {
     const PersonalRow& row = rows_[index];
     const Prefab item = scroll.add(fabs().create("createWorshipRow"));
-    item.at(360, rowPitch / 2 + rowPitch * static_cast<double>(index));
+    const double pitch = fabs().number("worshipRowPitch");
+    item.at(fabs().number("worshipRowX"), pitch / 2 + pitch * static_cast<double>(index));
     item["txtIndex"].setText(numberText(static_cast<double>(index + 1)));
     item["txtName"].setText(row.name + "（" + gFunc::getPlatString(row.key.area) + "）");
     item.fill("txtPoints", row.points);
@@ -117,7 +111,7 @@ class Worship {
   void afterRowWorship(Prefab item, const PersonalRow& row) {
     item["btnWorship"].hide();
     if (remaining() <= 0) hideButtons();
-    refreshLeft();
+    root_.update();
     const Node popularity = item["txtPopularity"];
     animations::seal(item["imgStamp"], {.onComplete = [this, item, popularity, row] {
                        popularity.setFillColor(gColor::green);
@@ -178,7 +172,7 @@ class Worship {
         panel["btnWorship"].hide();
         animations::seal(
             panel["imgStamp"], {.onComplete = [this, panel, found] {
-              refreshLeft();
+              root_.update();
               const Node popularity = panel["txtPopularity"];
               animations::zoomObject(
                   popularity, {.onComplete = [this, panel, found] {

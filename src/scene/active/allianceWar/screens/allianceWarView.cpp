@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/roof.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
@@ -52,22 +53,15 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
     gUI::onClick(root_["_btndefense"], [this] { openWar(2); });
     gUI::onClick(root_["_imgBtnBuff"], [this] { openMorale(); });
     gUI::onClick(root_["_imgBtnGo"], [this] { map_.goHome(); });
-    const AllianceWarData& data = model_->data;
-    root_["_imgBtnGo"].setVisible(data.isPlayer2);
     for (const char* arrow : {"_imgArrowLeft", "_imgArrowRight"}) animations::breathingScale(root_[arrow]);
-    root_["_gNoTake"].setVisible(!data.isPlayer);
-    root_["_playerGroup"].setVisible(data.isPlayer2);
-    model_->onChange(root_, Topic::morale, [this] { showMoraleBonus(); });
-    model_->onChange(root_, Topic::warStarts, [this] { showWarCounts(); });
-    model_->onChange(root_, Topic::relations, [this] { showRelations(); });
-    showMoraleBonus();
-    const ActivityTime time = data.activeTimeConfig;
+    model_->onChange(root_, Topic::relations, [this] { showMap(); });
+    const ActivityTime time = model_->data.activeTimeConfig;
     timer_ = root_.every(1000ms, [this, time] { tick(time); });
-    root_["_gMapScaleBtn"].hide();
     model_->setReleation();
-    showRelations();
+    bindToModel(*model_, root_, bindings());
+    showMap();
     addChat();
-    if (data.isNewEnter) reqDetails();
+    if (model_->data.isNewEnter) reqDetails();
   }
 
   void reqDetails() {
@@ -105,28 +99,27 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
     model_->reqGoMorale(whileOpen([this] { openMoralePanel(view(), model_); }));
   }
 
-  void showMoraleBonus() const {
+  cui::Bindings bindings() const {
     const AllianceWarData& data = model_->data;
-    const auto row = data.buyBuffIndex.find(data.moraleLv);
-    const double bonus = row == data.buyBuffIndex.end() ? 0 : row->second.bonus;
-    const bool isShown = data.isPlayer && bonus > 0;
-    root_["_addGroup"].setVisible(isShown);
-    if (isShown) root_.fill("_addGroup/richText_tip1", bonus);
+    const auto bonus = [&data] {
+      const auto row = data.buyBuffIndex.find(data.moraleLv);
+      return row == data.buyBuffIndex.end() ? 0 : row->second.bonus;
+    };
+    // The war starts still to come of the attacks (0) or the defences (1).
+    const auto starts = [&data](size_t list) {
+      return data.tEndResTime ? (*data.tEndResTime)[list].size() : 0;
+    };
+    return {{"isInAlliance", [&data] { return data.isPlayer2; }},
+            {"hasNoVoucher", [&data] { return !data.isPlayer; }},
+            {"hasMoraleBonus", [&data, bonus] { return data.isPlayer && bonus() > 0; }},
+            {"moraleBonus", bonus},
+            {"attackStarts", [starts] { return starts(0); }},
+            {"hasAttackStarts", [&data, starts] { return data.isPlayer && starts(0) > 0; }},
+            {"defenceStarts", [starts] { return starts(1); }},
+            {"hasDefenceStarts", [&data, starts] { return data.isPlayer && starts(1) > 0; }}};
   }
 
-  void showWarCounts() const {
-    const AllianceWarData& data = model_->data;
-    for (const int list : {1, 2}) {
-      const Node badge = root_[concat("_gBtnRed", list)];
-      const size_t count = data.tEndResTime ? (*data.tEndResTime)[list - 1].size() : 0;
-      badge.setVisible(data.isPlayer && count > 0);
-      badge.f("txtNum").setText(concat(count));
-    }
-  }
-
-  // The badges and a fresh map.
-  void showRelations() {
-    showWarCounts();
+  void showMap() {
     const Node group = root_["_gMapGroup"];
     group.removeChildren();
     map_ = buildTerritoryMap(view(), model_,

@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "gamelib/widgets/fabInit.hpp"
 #include "platform/time/sequence.hpp"
@@ -17,7 +18,7 @@
 namespace allianceWar {
 namespace {
 
-constexpr double memberRowHeight = 60, declareStripHeight = 150;
+constexpr double memberRowHeight = 60;
 
 void showRefusal(const std::string& msg, Callback then = {}) {
   gUI::showTextOption({.texts = {msg}, .okListener = std::move(then), .showType = ShowType::okOnly});
@@ -27,26 +28,58 @@ void showRefusal(const std::string& msg, Callback then = {}) {
 class MemberPopup {
  public:
   MemberPopup(Node stage, const WarModel& model, Popup popup, Prefab root, const AllianceLook& look)
-      : stage_(stage), model_(model), popup_(popup), root_(root), look_(look) {
-    const AllianceInfo& info = look.info;
-    root_.rich("_txtName")
-        .format("联盟名称:  <text color = 'eeb05a' isFull = 1>{1} (等级：{2})</text>", info.name, info.level);
-    root_.rich("_txtArea")
-        .format("联盟区服:  <text color = '6CFF00' isFull = 1>{1}</text>",
-                gFunc::getPlatString(look.alliance.area));
-    root_.rich("_txtPower")
-        .format("联盟势力: <text color = '6CFF00' isFull = 1>{1}</text>",
-                numlib::Y(static_cast<double>(info.power)));
-    root_.rich("_txtMember")
-        .format("联盟成员: <text color = 'eeb05a' isFull = 1>{1}</text>", info.memberCount);
+      : stage_(stage),
+        model_(model),
+        popup_(popup),
+        root_(root),
+        look_(look),
+        fullHeight_(root_["imgBg"].height()) {
     listMembers();
     gFabInit::initButtonFab(root_["_gDeclare/btnDeclare"], "宣战");
     gUI::onRelease(root_["_gDeclare/btnDeclare"], [this] { declare(); });
     popup_.closeWith(root_["_btnClose"]);
-    refresh();
+    bindToModel(*model_, root_, bindings());
+    model_->onChange(root_, [this] { fitBackground(); });
+    fitBackground();
   }
 
  private:
+  std::optional<DeclareState> state() const {
+    const AllianceWarData& data = model_->data;
+    const auto found = data.tAreaAttackStatIndex.find(look_.alliance);
+    return shownState(found == data.tAreaAttackStatIndex.end() ? std::nullopt : std::optional(found->second),
+                      data.tAlliRankInfo);
+  }
+  bool showsDeclaring() const {
+    const AllianceWarData& data = model_->data;
+    return data.isPlayer2 && state() != DeclareState::own && data.myPosition <= 2;
+  }
+
+  cui::Bindings bindings() const {
+    const AllianceInfo& info = look_.info;
+    const AllianceWarData& data = model_->data;
+    const auto is = [this](DeclareState shown) { return [this, shown] { return state() == shown; }; };
+    return {{"name", [&info] { return info.name; }},
+            {"level", [&info] { return info.level; }},
+            {"server", [this] { return gFunc::getPlatString(look_.alliance.area); }},
+            {"power", [&info] { return numlib::Y(static_cast<double>(info.power)); }},
+            {"members", [&info] { return info.memberCount; }},
+            {"rank", [&data] { return data.tAlliRankInfo.rank; }},
+            {"regions", [&data] { return data.tAlliRankInfo.regions; }},
+            {"showsDeclaring", [this] { return showsDeclaring(); }},
+            {"mayDeclare", is(DeclareState::open)},
+            {"isDeclared", is(DeclareState::declared)},
+            {"isUnattackable", is(DeclareState::unattackable)},
+            {"declared", [&data] { return data.tReleation[0].size(); }},
+            {"maxDeclarations", [&data] { return data.baseConfig.maxDeclarations; }}};
+  }
+
+  // The frame gives up the declaration's strip where that is hidden.
+  void fitBackground() const {
+    const double strip = mapFabs().number("declareStripHeight");
+    root_["imgBg"].setHeight(showsDeclaring() ? fullHeight_ : fullHeight_ - strip);
+  }
+
   void listMembers() const {
     const AllianceKey key = look_.alliance;
     root_.list("_tableView")
@@ -63,28 +96,6 @@ class MemberPopup {
                         },
                         0.9);
                   });
-  }
-
-  void refresh() const {
-    const AllianceWarData& data = model_->data;
-    root_.rich("_txtRank")
-        .format("活动排名: <text color = '6CFF00' isFull = 1>{1}</text>", data.tAlliRankInfo.rank);
-    root_.rich("_txtNum").format("联盟地区数: <text color = '6CFF00' isFull = 1>{1}</text>",
-                                 data.tAlliRankInfo.regions);
-    const Prefab strip = root_.piece("_gDeclare");
-    for (const char* each : {"btnDeclare", "img1", "img2"}) strip[each].hide();
-    const auto found = data.tAreaAttackStatIndex.find(look_.alliance);
-    const std::optional<DeclareState> state =
-        shownState(found == data.tAreaAttackStatIndex.end() ? std::nullopt : std::optional(found->second),
-                   data.tAlliRankInfo);
-    strip["img1"].setVisible(state == DeclareState::declared);
-    strip["img2"].setVisible(state == DeclareState::unattackable);
-    strip["btnDeclare"].setVisible(state == DeclareState::open);
-    strip.rich("richTextNum")
-        .format("宣战联盟：{1}/{2}", data.tReleation[0].size(), data.baseConfig.maxDeclarations);
-    const bool isHidden = !data.isPlayer2 || state == DeclareState::own || data.myPosition > 2;
-    strip.setVisible(!isHidden);
-    root_["imgBg"].setHeight(isHidden ? 1000 - declareStripHeight : 1000);
   }
 
   void declare() {
@@ -109,8 +120,8 @@ class MemberPopup {
         .play([this] { afterDeclaring(); });
   }
 
+  // The popup shows the declaration with the fresh relations.
   void afterDeclaring() const {
-    refresh();
     model_->updateRelations();
     look_.onDeclared();
   }
@@ -120,6 +131,7 @@ class MemberPopup {
   const Popup popup_;
   const Prefab root_;
   const AllianceLook look_;
+  const double fullHeight_;
 };
 
 }  // namespace

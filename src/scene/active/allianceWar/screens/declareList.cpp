@@ -24,26 +24,36 @@ class DeclareList {
       : stage_(stage), model_(model), content_(content), isDeclare_(std::move(isDeclare)) {
     gUI::onClick(content_["_btnSort"], [this] {
       model_->flipDeclareOrder();
-      refresh();
+      show();
     });
-    refresh();
+    content_.bind(bindings());
+    showRows();
   }
 
-  void refresh() {
+ private:
+  cui::Bindings bindings() const {
     const AllianceWarData& data = model_->data;
+    return {{"declared", [&data] { return data.attackInfo.size(); }},
+            {"maxDeclarations", [&data] { return data.baseConfig.maxDeclarations; }},
+            {"sortOrder", [&data] { return data.declareUpDown == 0 ? "地区降序" : "地区升序"; }},
+            {"hasNoRows", [this] { return model_->sortDeclareList().empty(); }}};
+  }
+
+  // The order and the declarations change here, not on the model's signal.
+  void show() {
+    content_.update();
+    showRows();
+  }
+
+  void showRows() {
     const std::vector<DeclareRow> rows = model_->sortDeclareList();
     const std::set<AllianceKey> declared = model_->getDeclareList();
-    content_.rich("_txtCount")
-        .format("当前宣战联盟数：{1}/{2}", data.attackInfo.size(), data.baseConfig.maxDeclarations);
-    content_.button("_btnSort").setText(data.declareUpDown == 0 ? "地区降序" : "地区升序");
-    content_["_txtEmpty"].setVisible(rows.empty());
     content_.list("_list").setItems(rows, {.rowHeight = rowHeight, .delayRow = 40},
                                     [this, declared](Node row, const DeclareRow& each, int index) {
                                       fillRow(row, each, index, declared.contains(each.key));
                                     });
   }
 
- private:
   void fillRow(Node row, const DeclareRow& each, int index, bool isDeclared) {
     const Prefab item = row.add(createMapPiece("createDeclareRow")).as<Prefab>();
     const AllianceInfo& info = each.info;
@@ -69,7 +79,7 @@ class DeclareList {
     gMusic::playEffect("button");
     lookAtAlliance(stage_, model_,
                    {.alliance = row.key, .info = row.info, .onDeclared = content_.whileAlive([this] {
-                      refresh();
+                      show();
                       *isDeclare_ = true;
                     })});
   }
@@ -81,7 +91,7 @@ class DeclareList {
       return;
     }
     askToDeclare(stage_, model_, info, content_.whileAlive([this](const DeclareAnswer& answer) {
-      refresh();
+      show();
       *isDeclare_ = true;
       model_->updateRelations();
       if (!answer.isStanding) gUI::showTextOption({.texts = {answer.msg}, .showType = ShowType::okOnly});

@@ -4,8 +4,10 @@
 
 namespace allianceWar {
 
+inline PrefabModule mapFabs() { return gFabsMgr("active.allianceWar.allianceWarMapFabs"); }
+
 inline Prefab createMapPiece(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.allianceWar.allianceWarMapFabs").create(builder, with);
+  return mapFabs().create(builder, with);
 }
 
 // warArt("title/cn_1.png")

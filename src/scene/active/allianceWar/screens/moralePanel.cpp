@@ -14,9 +14,10 @@ namespace {
 class MoralePanel {
  public:
   MoralePanel(const WarModel& model, Prefab content)
-      : model_(model), content_(content), levels_(model_->data.buyBuffIndex) {
+      : model_(model), content_(content), levels_(model_->data.buyBuffIndex), leftX_(content_["_gLeft"].x()) {
     gUI::onRelease(content_["_btnUp"], [this] { upgrade(); });
-    refresh();
+    content_.bind(bindings());
+    placeLeft();
   }
 
  private:
@@ -24,30 +25,35 @@ class MoralePanel {
     const auto found = levels_.find(level);
     return found == levels_.end() ? nullptr : &found->second;
   }
-
-  void fillColumn(const char* column, const char* title, int lv) const {
+  const MoraleRow* next() const { return level(model_->data.moraleLv + 1); }
+  double bonusAt(int lv) const {
     const MoraleRow* row = level(lv);
-    content_.rich(concat(column, "/rtxtLv"))
-        .format(concat(title, "<text color = '6cff00'>{1}</text> 级"), lv);
-    content_.rich(concat(column, "/rtxtEffect"))
-        .format("效果：门客战力<text color = '6cff00'>+{1}%</text>", row ? row->bonus : 0);
+    return row ? row->bonus : 0;
+  }
+  int64_t cost() const { return next() ? next()->cost : 0; }
+  bool canAfford() const { return model_->data.allianceWealth >= cost(); }
+
+  cui::Bindings bindings() const {
+    const AllianceWarData& data = model_->data;
+    return {{"level", [&data] { return data.moraleLv; }},
+            {"bonus", [this, &data] { return bonusAt(data.moraleLv); }},
+            {"nextLevel", [&data] { return data.moraleLv + 1; }},
+            {"nextBonus", [this, &data] { return bonusAt(data.moraleLv + 1); }},
+            {"hasNext", [this] { return next() != nullptr; }},
+            {"isTop", [this] { return next() == nullptr; }},
+            {"wealth", [&data] { return data.allianceWealth; }},
+            {"cost", [this] { return cost(); }},
+            {"canAfford", [this] { return next() && canAfford(); }},
+            {"cannotAfford", [this] { return next() && !canAfford(); }}};
   }
 
-  void refresh() const {
-    const int lv = model_->data.moraleLv;
-    fillColumn("_gLeft", "当前等级：", lv);
-    const MoraleRow* next = level(lv + 1);
-    const bool isTop = next == nullptr;
-    content_["_gLeft"].setX(isTop ? 0 : -160);
-    for (const char* each : {"_gRight", "_imgArrow", "_btnUp", "_rtxtWealth"})
-      content_[each].setVisible(!isTop);
-    content_["_imgTop"].setVisible(isTop);
-    if (isTop) return;
-    fillColumn("_gRight", "下一等级：", lv + 1);
-    const int64_t wealth = model_->data.allianceWealth;
-    content_.rich("_rtxtWealth")
-        .format("联盟财富：<text color = '{1}'>{2}/{3}</text>", wealth >= next->cost ? "6cff00" : "df320a",
-                wealth, next->cost);
+  // At the top level the one column left stands in the middle.
+  void placeLeft() const { content_["_gLeft"].setX(next() ? leftX_ : 0); }
+
+  // Not on the model's change: a refused upgrade shows its level once its message is answered.
+  void show() const {
+    content_.update();
+    placeLeft();
   }
 
   void upgrade() {
@@ -61,12 +67,12 @@ class MoralePanel {
     model_->reqBuyMorale(content_.whileAlive([this](int state, const std::string& msg) {
       if (state == -1) {
         gUI::showTextOption({.texts = {msg},
-                             .okListener = content_.whileAlive([this] { refresh(); }),
+                             .okListener = content_.whileAlive([this] { show(); }),
                              .showType = ShowType::okOnly});
         return;
       }
       celebrate();
-      refresh();
+      show();
     }));
   }
 
@@ -80,6 +86,7 @@ class MoralePanel {
   const WarModel model_;
   const Prefab content_;
   const std::map<int, MoraleRow> levels_;  // as they stood at opening
+  const double leftX_;
 };
 
 }  // namespace

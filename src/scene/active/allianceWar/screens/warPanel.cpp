@@ -39,8 +39,8 @@ class WarPanel {
 
   void open(Node holder) {
     popup_ = openFullPopup(holder, [model = model_] { model->allowPopups(true); });
-    model_->onChange(popup_, Topic::battles, [this] { refresh(); });
-    refresh();
+    model_->onChange(popup_, Topic::battles, [this] { rebuild(); });
+    rebuild();
   }
 
  private:
@@ -51,24 +51,28 @@ class WarPanel {
     return kind_ == 1 ? model_->data.reviewAttackInfo : model_->data.reviewDefendInfo;
   }
 
-  void refresh() {
+  // The panel is built anew with each change of its lists, its rows' clocks with it.
+  void rebuild() {
     if (root_) root_.removeSelf();
     faces_.clear();
     root_ = fillFullPanel(popup_, "createAttackOrDefend",
                           concat("assets/newImage/scene/allianceWar/title/cn_4_", kind_, ".png"));
-    const AllianceWarData& data = model_->data;
-    root_["_txtTip1"].setText(kind_ == 1 ? "*仅限盟主/副盟主可进行宣战操作"
-                                         : "*防守失败将割让1个地区给胜利联盟");
-    root_.rich("_txtInfo1").setText(greenValue("当前占领地区：", data.myAllianceAreaNum));
-    const bool isEmpty = entries().empty() && reviews().empty();
-    if (isEmpty) {
-      root_.image("_imgEmpty")
-          .setPicture(concat("assets/newImage/scene/allianceWar/tip/", kind_ == 1 ? 6 : 7, ".png"));
-      root_["_imgEmpty"].show();
-    }
+    root_.bind(bindings());
     fillList();
     buildDeclare();
     root_.every(1s, [this] { tick(); });
+  }
+
+  cui::Bindings bindings() const {
+    const AllianceWarData& data = model_->data;
+    const bool isAttack = kind_ == 1;
+    return {{"regions", [&data] { return data.myAllianceAreaNum; }},
+            {"isAttack", [isAttack] { return isAttack; }},
+            {"isDefence", [isAttack] { return !isAttack; }},
+            {"isEmpty", [this] { return entries().empty() && reviews().empty(); }},
+            {"emptyPicture", [isAttack] { return isAttack ? "noAttacks" : "noDefences"; }},
+            {"declared", [this] { return entries().size(); }},
+            {"maxDeclarations", [&data] { return data.baseConfig.maxDeclarations; }}};
   }
 
   void fillList() {
@@ -96,8 +100,8 @@ class WarPanel {
       y += headHeight;
     }
     for (const ReviewRow& review : reviews()) {
-      fillReview(list.add(fightFabs().create("createItemInfo")).as<Prefab>().at(middle, y + reviewHeight / 2),
-                 review);
+      const Prefab face = list.add(fightFabs().create("createItemInfo", reviewLines(review))).as<Prefab>();
+      fillReview(face.at(middle, y + reviewHeight / 2), review);
       y += reviewHeight;
     }
     list.setScrollHeight(y + 20);
@@ -178,23 +182,28 @@ class WarPanel {
     if (hasMoved) model_->settleStartedWars(kind_, now);
   }
 
-  void fillReview(const Prefab& face, const ReviewRow& review) {
+  // What a review's row shows of both sides.
+  Value reviewLines(const ReviewRow& review) const {
     const AllianceWarData& data = model_->data;
+    const AllianceInfo enemy = model_->getAlianceInfo(review.opponent);
+    return {{"leftName", data.myAllianceName},
+            {"leftServer", serverLabel(model_->ownKey().area)},
+            {"leftLevel", data.myAllianceLv},
+            {"leftMembers", review.ownMembers},
+            {"rightName", enemy.name},
+            {"rightServer", serverLabel(review.opponent.area)},
+            {"rightLevel", enemy.level},
+            {"rightMembers", review.opponentMembers},
+            {"foughtAt", timelib::formatDebugDate(review.foughtAt)}};
+  }
+
+  void fillReview(const Prefab& face, const ReviewRow& review) {
     const bool isPending = review.result == ResultCode::pending,
                isWon = !isPending && isOwnWin(kind_, review.result);
     const char* const background = isPending ? "image38" : isWon ? "image9" : "image10";
     const char* const badge = isPending ? "btn7" : isWon ? "btn4" : "btn5";
     face["_gImgBg"].add(newImage(concat("assets/image/scene2/refute/image/", background, ".png")));
     face["_gWin"].add(newImage(concat("assets/image/scene2/refute/btn/", badge, ".png")));
-    const AllianceInfo enemy = model_->getAlianceInfo(review.opponent);
-    face["_leftName"].setText(data.myAllianceName);
-    face["_leftArea"].setText(serverLabel(model_->ownKey().area));
-    face.rich("_leftLv").setText(greenValue("联盟等级：", data.myAllianceLv));
-    face.rich("_leftNum").setText(greenValue("参战人数：", review.ownMembers));
-    face["_rightName"].setText(enemy.name);
-    face["_rightArea"].setText(serverLabel(review.opponent.area));
-    face.rich("_rightLv").setText(greenValue("联盟等级：", enemy.level));
-    face.rich("_rightNum").setText(greenValue("参战人数：", review.opponentMembers));
     const std::string gain = "联盟地区数：<text color = '6cff00' >+1</text>";
     const std::string loss = "联盟地区数：<text color = 'df320a' >-1</text>";
     if (kind_ == 1 && isWon) {
@@ -202,7 +211,6 @@ class WarPanel {
     } else if (kind_ == 2 && !isWon && !isPending) {
       face.rich("_leftOccupy").setText(loss), face.rich("_rightOccupy").setText(gain);
     }
-    face["_txtTime"].setText(timelib::formatDebugDate(review.foughtAt));
     if (isPending) return countDownToResult(face, review);
     const Node area = face["_gBtn"];
     area.add(newRect(170, 70)).setFillColor(Color{0, 0, 0, 0.01});
@@ -237,7 +245,6 @@ class WarPanel {
     const Node group = root_["_gMu"];
     if (kind_ == 2 || model_->data.myPosition > 2) return void(group.hide());
     button(group["_gDeclareBtn"], "宣战", 2, [this] { declare(); });
-    root_.fill("_txtDeclare", entries().size(), model_->data.baseConfig.maxDeclarations);
   }
 
   void declare() {
@@ -245,7 +252,7 @@ class WarPanel {
     if (const auto refusal = model_->declareRefusal(false)) return void(gUI::toast(*refusal));
     // The new declarations show once the list has closed.
     model_->reqDeclareList(popup_.whileAlive(
-        [this] { openDeclareList(stage_, model_, popup_.whileAlive([this] { refresh(); })); }));
+        [this] { openDeclareList(stage_, model_, popup_.whileAlive([this] { rebuild(); })); }));
   }
 
   void openBattle(const WarEntry& entry) {
