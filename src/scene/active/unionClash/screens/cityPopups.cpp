@@ -194,14 +194,14 @@ Node createHurtRankView(Stage* stage, const Model& model) {
   const Prefab box = popup.add(fabs().create("createHurtRank"));
   popup.closeWith(box["_btnClose"]);
   const std::vector<HurtRow> rows = model->getHurtRankList();
-  box["_txtEmpty"].setVisible(rows.empty());
+  box.bind({{"isEmpty", [isEmpty = rows.empty()] { return isEmpty; }}});
   box.list("_list").setItems(
       rows, {.rowHeight = 75, .delayRow = 1}, [stage, model](Node row, const HurtRow& hurt, int index) {
-        const Prefab cells = row.add(fabs().create("createHurtRow"));
-        cells.fill("_txtRank", index);
-        cells["_txtName"].setText(hurt.name);
-        cells["_txtUnion"].setText(model->getUnionInfo(hurt.unionID, imperialCity).unionName);
-        cells.fill("_txtDamage", hurt.damage);
+        const Prefab cells = row.add(fabs().create(
+            "createHurtRow", {{"rank", index},
+                              {"name", hurt.name},
+                              {"coalition", model->getUnionInfo(hurt.unionID, imperialCity).unionName},
+                              {"damage", hurt.damage}}));
         // Ids repeat across servers: the own row is the one of the own server too.
         if (model->isOwn(hurt.areaType, hurt.userID)) cells["_gCells"].setFillColor(gColor::blue);
         const int64_t userID = hurt.userID, area = hurt.areaType;
