@@ -28,10 +28,10 @@ void openCard(Stage* stage, int64_t userID, int64_t area) {
 }
 
 void fillDefender(const Prefab& row, const Defender& defender, int rank, bool isImperial, bool isGrey) {
-  row.fill("_txtRank", rank);
-  row["_txtName"].setText(defender.name);
-  row.fill("_txtSuffered", defender.suffered);
-  row.fill("_txtOutput", defender.output);
+  row.bind({{"rank", [rank] { return concat(rank); }},
+            {"name", [name = defender.name] { return name; }},
+            {"suffered", [suffered = defender.suffered] { return concat(suffered); }},
+            {"output", [output = defender.output] { return concat(output); }}});
   if (const int badge = badgeOf(defender.position, isImperial); badge != 0)
     row.image("_imgBadge").setPicture(concat(dir, "other/cn_z", badge, ".png")).show();
   if (isGrey) row["_gCells"].setFillColor(gColor::gray);
@@ -57,14 +57,19 @@ Detail detailOf(const UnionClashViewModel& model, CityPlace place) {
 
 void fillHeader(const Prefab& root, const UnionClashViewModel& model, const Detail& detail) {
   const Prefab box = root.piece("_gHeader");
+  const int64_t hp = model.clash.cityHP, maxHP = detail.city.maxHP;
   const std::string owner = detail.isFallen ? std::string("city") : concat(detail.place.unionID);
-  box.image("_imgCity").setPicture(concat(dir, "city/build", detail.isImperial ? 1 : 2, "/", owner, ".png"));
-  box.fill("_txtTitle", detail.city.unionName, detail.city.cityName,
-           gFunc::getPlatString(detail.city.areaType.value_or(0)));
-  box.fill("_txtCount", detail.standing, detail.defenders.size());
-  const int64_t hp = model.clash.cityHP;
-  box.progress("_barHP").setRatio(static_cast<double>(hp), static_cast<double>(detail.city.maxHP));
-  box.fill("_txtHP", hp, detail.city.maxHP);
+  const std::string area = gFunc::getPlatString(detail.city.areaType.value_or(0));
+  box.bind({{"build", [build = detail.isImperial ? 1 : 2] { return concat(build); }},
+            {"owner", [owner] { return owner; }},
+            {"coalition", [name = detail.city.unionName] { return name; }},
+            {"city", [name = detail.city.cityName] { return name; }},
+            {"area", [area] { return area; }},
+            {"standing", [standing = detail.standing] { return concat(standing); }},
+            {"defenders", [count = detail.defenders.size()] { return concat(count); }},
+            {"hp", [hp] { return concat(hp); }},
+            {"maxHP", [maxHP] { return concat(maxHP); }}});
+  box.progress("_barHP").setRatio(static_cast<double>(hp), static_cast<double>(maxHP));
 }
 
 void fillList(const Prefab& box, Stage* stage, const Detail& detail, int64_t area) {
@@ -189,14 +194,14 @@ Node createHurtRankView(Stage* stage, const Model& model) {
   const Prefab box = popup.add(fabs().create("createHurtRank"));
   popup.closeWith(box["_btnClose"]);
   const std::vector<HurtRow> rows = model->getHurtRankList();
-  box["_txtEmpty"].setVisible(rows.empty());
+  box.bind({{"isEmpty", [isEmpty = rows.empty()] { return isEmpty; }}});
   box.list("_list").setItems(
       rows, {.rowHeight = 75, .delayRow = 1}, [stage, model](Node row, const HurtRow& hurt, int index) {
-        const Prefab cells = row.add(fabs().create("createHurtRow"));
-        cells.fill("_txtRank", index);
-        cells["_txtName"].setText(hurt.name);
-        cells["_txtUnion"].setText(model->getUnionInfo(hurt.unionID, imperialCity).unionName);
-        cells.fill("_txtDamage", hurt.damage);
+        const Prefab cells = row.add(fabs().create(
+            "createHurtRow", {{"rank", index},
+                              {"name", hurt.name},
+                              {"coalition", model->getUnionInfo(hurt.unionID, imperialCity).unionName},
+                              {"damage", hurt.damage}}));
         // Ids repeat across servers: the own row is the one of the own server too.
         if (model->isOwn(hurt.areaType, hurt.userID)) cells["_gCells"].setFillColor(gColor::blue);
         const int64_t userID = hurt.userID, area = hurt.areaType;

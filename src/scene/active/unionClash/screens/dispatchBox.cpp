@@ -1,7 +1,5 @@
 #include "scene/active/unionClash/screens/dispatchBox.hpp"
 
-#include "cUI/gColor.hpp"
-#include "cUI/progress.hpp"
 #include "cUI/tap.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/dialogs/popup.hpp"
@@ -13,7 +11,6 @@
 #include "model/servantTexts.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
-#include "platform/display/text.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/unionClash/model/unionClashViewModel.hpp"
 #include "scene/active/unionClash/screens/cityIcon.hpp"
@@ -28,10 +25,8 @@ namespace unionClash {
 namespace {
 
 constexpr int boxIndex = 24, paidProp = 46;
-constexpr double blockGap = 5, borderStep = 152, borderRowGap = 130;
-const std::string dir = "assets/image/scene2/unionclash/";
 
-PrefabModule fabs() { return gFabsMgr("active.unionClashView.dispatchFabs"); }
+PrefabModule dispatchFabs() { return gFabsMgr("active.unionClashView.dispatchFabs"); }
 
 std::string cityTitle(const UnionClashViewModel& model, int64_t unionID, int cityID) {
   const yamen::CityName name = model.getCityName(static_cast<int>(unionID), cityID);
@@ -81,37 +76,39 @@ void Dispatch::tapCity(int64_t unionID, int cityID) {
                              }});
     return;
   }
-  const Node text = newGroup();
-  text.add(newText("确认派遣门客出战", {.size = 30, .color = gColor::color3})).at(0, -24);
-  text.add(newText(title, {.size = 30, .color = gColor::green})).at(0, 24);
-  gUI::showCusOption({.obj = text, .okListener = go});
+  gUI::showCusOption({.obj = dispatchFabs().create("createConfirm", {{"title", title}}), .okListener = go});
+}
+
+// The frame of a coalition's border cities: a row of cities each four, and its padding.
+double borderHeight(const Coalition& coalition) {
+  const PrefabModule fabs = dispatchFabs();
+  const size_t count = coalition.cities.size() > 1 ? coalition.cities.size() - 1 : 0;
+  const auto columns = static_cast<size_t>(fabs.number("borderColumns"));
+  const auto rows = static_cast<double>((count + columns - 1) / columns);
+  return fabs.number("borderRowHeight") * rows + fabs.number(rows > 1 ? "tallFramePadding" : "framePadding");
 }
 
 void Dispatch::addBorder(const Prefab& block, const Coalition& coalition) {
-  const size_t count = coalition.cities.size() > 1 ? coalition.cities.size() - 1 : 0;
-  const int rows = static_cast<int>((count + 3) / 4);
+  const PrefabModule fabs = dispatchFabs();
+  const Point first = fabs.point("firstBorder"), step = fabs.point("borderStep");
+  const auto columns = static_cast<size_t>(fabs.number("borderColumns"));
   const Node frame = block["_gBorder"].show();
-  const double height = 135.0 * rows + (rows > 1 ? 62 : 75);
-  frame["imgFrame"].setSize(620, height);
+  const double height = borderHeight(coalition);
+  frame["imgFrame"].setHeight(height);
   frame["imgFrame"].setY(height / 2);
-  for (size_t i = 0; i < count; ++i) {
-    const CityRow& city = coalition.cities[i + 1];
-    const Node holder = frame.add(newGroup())
-                            .at(-228 + borderStep * static_cast<double>(i % 4),
-                                80 + borderRowGap * static_cast<double>(i / 4));
+  for (size_t i = 1; i < coalition.cities.size(); ++i) {
+    const CityRow& city = coalition.cities[i];
+    const size_t k = i - 1;
     const bool isStanding = city.hp > 0;
-    holder.add(newImage(concat(dir, "city/build2/", isStanding ? concat(coalition.unionID) : "city", ".png")))
-        .setScale(0.7);
     const yamen::CityName name = model->getCityName(static_cast<int>(coalition.unionID), city.cityID);
-    holder.add(newImage(dir + "other/plate3.png")).at(48, 0);
-    holder.add(newText(name.city, {.size = 20, .width = 22, .align = Align::center})).at(48, 0);
+    const Prefab holder =
+        frame.add(fabs.create("createBorderCity", {{"owner", isStanding ? concat(coalition.unionID) : "city"},
+                                                   {"name", name.city}}));
+    holder.at(first.x + step.x * static_cast<double>(k % columns),
+              first.y + step.y * static_cast<double>(k / columns));
+    holder.bind({{"isStanding", [isStanding] { return isStanding; }}});
     if (isStanding) {
-      const cui::Progress bar = cui::newProgress({.sBgPath = dir + "progress/pro3_bg.png",
-                                                  .iBgWidth = 110,
-                                                  .sProgressPath = dir + "progress/pro3.png",
-                                                  .iProgressWidth = 104});
-      holder.add(bar).at(0, 48);
-      bar.setRatio(static_cast<double>(city.hp), static_cast<double>(name.maxHP));
+      holder.progress("_barHP").setRatio(static_cast<double>(city.hp), static_cast<double>(name.maxHP));
       const int64_t unionID = coalition.unionID;
       const int cityID = city.cityID;
       gFunc::setTap(holder, [this, unionID, cityID] { tapCity(unionID, cityID); }, 1.05, 1);
@@ -122,21 +119,23 @@ void Dispatch::addBorder(const Prefab& block, const Coalition& coalition) {
 
 double Dispatch::addBlock(const Coalition& coalition, double y) {
   const int64_t unionID = coalition.unionID;
-  const Prefab block = list.add(fabs().create("createBlock", {{"id", unionID}})).as<Prefab>();
-  block.at(325, y);
   const CityRow* imperial = coalition.city(imperialCity);
   const bool isStanding = imperial && imperial->hp > 0;
   const yamen::CityName name = model->getCityName(static_cast<int>(unionID), imperialCity);
-  block.fill("_txtImperial", name.city);
-  block.image("_imgCity")
-      .setPicture(concat(dir, "city/build1/", isStanding ? concat(unionID) : "city", ".png"));
+  const PrefabModule fabs = dispatchFabs();
+  const Prefab block = list.add(fabs.create("createBlock", {{"id", unionID},
+                                                            {"owner", isStanding ? concat(unionID) : "city"},
+                                                            {"imperial", name.city},
+                                                            {"hp", name.hp},
+                                                            {"maxHP", name.maxHP}}))
+                           .as<Prefab>();
+  block.at(fabs.number("blockX"), y);
   if (isStanding) {
     block.progress("_barHP").setRatio(static_cast<double>(name.hp), static_cast<double>(name.maxHP));
-    block.fill("_txtHP", name.hp, name.maxHP);
   } else {
     block["_gHP"].hide();
   }
-  double height = block["_gHead"].height() + 10;
+  double height = block["_gHead"].height() + fabs.number("headGap");
   if (model->isCanAttack(unionID)) {
     block["_imgArrow"].hide();
     if (isStanding) {
@@ -156,12 +155,10 @@ double Dispatch::addBlock(const Coalition& coalition, double y) {
     });
     if (expanded == unionID) {
       addBorder(block, coalition);
-      const size_t count = coalition.cities.size() > 1 ? coalition.cities.size() - 1 : 0;
-      const int rows = static_cast<int>((count + 3) / 4);
-      height += 135.0 * rows + (rows > 1 ? 62 : 75);
+      height += borderHeight(coalition);
     }
   }
-  return y + height + blockGap;
+  return y + height + fabs.number("blockGap");
 }
 
 void Dispatch::rebuild() {
@@ -173,23 +170,27 @@ void Dispatch::rebuild() {
   list.jumpTo({0, keptY});
 }
 
-void fillServant(const Prefab& box, int servantID) {
+// The servant and the limit are read once: the box closes before either can change.
+cui::Bindings boxBindings(const UnionClashViewModel& model) {
+  const int servantID = model.data.myServantID;
   Servant* servant = userModel::servant(servantID);
-  box.fill("_txtServant", servantModel::getName(servantID));
-  box.fill("_txtBook", servant ? concat(mathlib::wholeOf(servant->getBookTotalAttr())) : "0");
-  box.fill("_txtLv", servant ? servant->lv : 0);
-  box.fill("_txtAttr", servant ? servant->getTotalAttr() : 0);
+  const int64_t limit = model.clash.proveConfig.bloodLimit;
+  return {
+      {"servant", [servantID] { return servantModel::getName(servantID); }},
+      {"book", [servant] { return servant ? concat(mathlib::wholeOf(servant->getBookTotalAttr())) : "0"; }},
+      {"level", [servant] { return concat(servant ? servant->lv : 0); }},
+      {"attribute", [servant] { return concat(servant ? servant->getTotalAttr() : 0); }},
+      {"hasLimit", [limit] { return limit != 0; }},
+      {"limit", [limit] { return concat(limit); }}};
 }
 
 }  // namespace
 
 Node createDispatchView(Stage* stage, const Model& model, yamen::FightType kind) {
   const Popup popup = gUI::openPopup({.parent = stage->view, .maskAlpha = 0.7, .backIndex = boxIndex});
-  const Prefab box = popup.add(fabs().create("createDispatchView"));
+  const Prefab box = popup.add(dispatchFabs().create("createDispatchView"));
   popup.closeWith(box["_btnClose"]);
-  fillServant(box, model->data.myServantID);
-  const int64_t limit = model->clash.proveConfig.bloodLimit;
-  if (limit != 0) box.fill("_txtLimit", limit).show();
+  box.bind(boxBindings(*model));
   auto& dispatch = box.own<Dispatch>();
   dispatch = {model, stage->court, kind, popup, box.scroll("_scroll")};
   dispatch.rebuild();

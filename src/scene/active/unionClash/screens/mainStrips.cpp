@@ -20,7 +20,7 @@
 namespace unionClash {
 namespace {
 
-constexpr double damageStripHeight = 40, tickerGap = 40, tickerSpeed = 1.2, tickerRestart = 375;
+constexpr double tickerSpeed = 1.2;
 constexpr int reportIndex = 23;
 
 std::string battleHours(const UnionClashViewModel& model) {
@@ -35,19 +35,30 @@ bool isParticipant(const UnionClashViewModel& model) { return model.clash.isPlay
 
 }  // namespace
 
-double showDamageStrip(const Prefab& main, const Model& model) {
-  const bool shows = isParticipant(*model) && model->activeState().phase >= Phase::beforeBattle;
-  main["_gDamage"].setVisible(shows);
-  if (!shows) return 0;
-  const auto write = [main, model] {
-    const InfoProve& info = model->clash.infoProve;
-    main["_txtOutput"].setText(concat(info.output));
-    const int64_t out = model->clash.outBlood;
-    main["_txtSuffered"].setText(out == noOutLimit ? concat(info.suffered) : concat(info.suffered, "/", out));
-  };
-  model->onChange(main, Topic::hitPoints, write);
-  write();
-  return damageStripHeight;
+cui::Bindings stripBindings(const Model& model, Phase builtFor) {
+  const bool isAtWar = builtFor >= Phase::beforeBattle;
+  return {{"showsDamage", [model, isAtWar] { return isParticipant(*model) && isAtWar; }},
+          {"output", [model] { return concat(model->clash.infoProve.output); }},
+          {"suffered",
+           [model] {
+             const int64_t suffered = model->clash.infoProve.suffered, out = model->clash.outBlood;
+             return out == noOutLimit ? concat(suffered) : concat(suffered, "/", out);
+           }},
+          {"hasOutLine", [model, isAtWar] { return isAtWar && model->clash.outBlood != noOutLimit; }},
+          {"outBlood", [model] { return concat(model->clash.outBlood); }}};
+}
+
+double placeStrips(const Prefab& main) {
+  const PrefabModule fabs = mainFabs();
+  const double gap = fabs.number("stripGap");
+  const double drop = main["_gDamage"].isVisible() ? fabs.number("damageHeight") : 0;
+  double y = fabs.number("stripTop") + drop;
+  main["_gTime"].setY(y);
+  y += gap;
+  main["_gOut"].setY(y);
+  if (main["_gOut"].isVisible()) y += gap;
+  main["_gTicker"].setY(y);
+  return drop;
 }
 
 void runCountdown(const Prefab& main, const Model& model) {
@@ -91,13 +102,6 @@ void runCountdown(const Prefab& main, const Model& model) {
   });
 }
 
-void showEliminationLine(const Prefab& main, const Model& model) {
-  const int64_t out = model->clash.outBlood;
-  if (out == noOutLimit || model->activeState().phase < Phase::beforeBattle) return;
-  main["_gOut"].show();
-  main.fill("_txtOut", out);
-}
-
 std::string lampText(const UnionClashViewModel& model, const LampRow& row) {
   if (row.citiesLeft < 0) return "";
   const yamen::CityName attacker = model.getCityName(static_cast<int>(row.attackerUnion), row.attackerCity);
@@ -113,18 +117,21 @@ std::string lampText(const UnionClashViewModel& model, const LampRow& row) {
 void createKillTicker(Node holder, const Model& model) {
   const ClashData& clash = model->clash;
   if (!model->isNamingOver() || clash.tLampInfo.empty()) return;
-  const Prefab ticker = holder.add(mainFabs().create("createTicker"));
-  const Node row = ticker["_gView"].add(newGroup()).at(tickerRestart, 0);
+  const PrefabModule fabs = mainFabs();
+  const double start = fabs.number("tickerStart"), gap = fabs.number("tickerGap");
+  const Prefab ticker = holder.add(fabs.create("createTicker"));
+  const Node row = ticker["_gView"].add(newGroup()).at(start, 0);
   double x = 0, widths = 0;
   for (const LampRow& lamp : clash.tLampInfo) {
     const Node text = row.add(newText(lampText(*model, lamp), {.size = 24})).setAnchor(0, 0.5).at(x, 0);
-    x += text.width() + tickerGap;
+    x += text.width() + gap;
     widths += text.width();
   }
-  auto offset = std::make_shared<double>(tickerRestart - 375);
-  ticker.onFrame([row, offset, widths](Millis) {
+  // The first frame moves the line from its start to the strip's edge; it comes back in from the start.
+  auto offset = std::make_shared<double>(0);
+  ticker.onFrame([row, offset, widths, start](Millis) {
     *offset -= tickerSpeed;
-    if (*offset < -widths) *offset = tickerRestart;
+    if (*offset < -widths) *offset = start;
     row.setX(*offset);
   });
   ticker.after(std::chrono::seconds(clash.proveConfig.lampSeconds), [ticker] { ticker.removeSelf(); });
@@ -157,9 +164,9 @@ void pressAction(Stage* stage, const Model& model, yamen::VisitState state) {
 
 const char* captionOf(yamen::VisitState state) {
   switch (state) {
-    case yamen::VisitState::running: return "assets/image/scene/jueDiYaMen/title/title11.png";
-    case yamen::VisitState::extraOnly: return "assets/image/scene/jueDiYaMen/title/title12.png";
-    default: return "assets/image/scene/jueDiYaMen/title/title7.png";
+    case yamen::VisitState::running: return "runningCaption";
+    case yamen::VisitState::extraOnly: return "extraCaption";
+    default: return "fightCaption";
   }
 }
 
@@ -169,7 +176,7 @@ void buildActionButton(Node layer, Stage* stage, const Model& model) {
   if (model->activeState().phase != Phase::battle) return;
   const yamen::VisitState state = model->getState();
   const Prefab button = layer.add(mainFabs().create("createActionButton"));
-  button.image("_imgCaption").setPicture(captionOf(state));
+  button.bind({{"caption", [state] { return captionOf(state); }}});
   gUI::onRelease(button["_btnFight"], [stage, model, state] { pressAction(stage, model, state); });
   if (state == yamen::VisitState::cooling) {
     button["_btnFight"].setGrey(1);
@@ -201,9 +208,10 @@ void showBattleTimeNotice(Stage* stage, const Model& model, Callback next) {
   if (phase != Phase::beforeBattle && phase != Phase::afterBattle) return next();
   const Popup popup = gUI::openPopup({.parent = stage->view, .maskAlpha = 0.2, .onClose = next});
   const Prefab box = popup.add(mainFabs().create("createBattleTime"));
-  box.fill("_txtHours", battleHours(*model));
-  box["_txtHint"].setText(isParticipant(*model) ? "大人请在对战时间内参与活动~"
-                                                : "大人请在对战时间内查看活动~");
+  const bool isPlayer = isParticipant(*model);
+  box.bind({{"hours", [model] { return battleHours(*model); }},
+            {"isParticipant", [isPlayer] { return isPlayer; }},
+            {"isOnlooker", [isPlayer] { return !isPlayer; }}});
   popup.onMaskTap([popup] { popup.removeSelf(); }, false);
   popup.mask().onRemove(next);
 }

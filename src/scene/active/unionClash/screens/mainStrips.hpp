@@ -1,16 +1,21 @@
 #pragma once
 
+#include "cUI/bindings.hpp"
 #include "scene/active/unionClash/rules/rows.hpp"
+#include "scene/active/unionClash/rules/rules.hpp"
 #include "scene/active/unionClash/screens/stage.hpp"
 
 // The strips of the war's main screen: damage, countdown, elimination line, kill ticker and action button.
 namespace unionClash {
 
-// The damage strip, rewritten as the damage changes; returns its height for the strips below.
-double showDamageStrip(const Prefab& main, const Model& model);
+// What the damage strip and the elimination line show; whether each shows at all follows the phase the main
+// view was built for, as the strips' places do.
+cui::Bindings stripBindings(const Model& model, Phase builtFor);
+// Places the strips under the top bar, each under the one above it that shows; returns the damage strip's
+// share, for the pages that open under the strips.
+double placeStrips(const Prefab& main);
 // Keeps the countdown strip at the phase; at the end of the claims it says so and leaves.
 void runCountdown(const Prefab& main, const Model& model);
-void showEliminationLine(const Prefab& main, const Model& model);
 // The kill broadcasts, for `proveConfig`[2] seconds.
 void createKillTicker(Node holder, const Model& model);
 // Rebuilt as the yamen's state changes, and at the end of its cooling.

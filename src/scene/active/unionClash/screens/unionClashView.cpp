@@ -3,6 +3,7 @@
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
 #include "model/userModel.hpp"
@@ -31,7 +32,6 @@ PrefabModule mapFabs() { return gFabsMgr("active.unionClashView.mapFabs"); }
 namespace {
 
 constexpr int preFightIndex = 15, reportIndex = 23;
-constexpr double stripGap = 60, chatDrop = 33;
 
 class UnionClashView : public ModelScene<UnionClashViewModel> {
   void create(const SceneParams&) override {
@@ -91,15 +91,9 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
   }
 
   void buildStrips() {
-    const double drop = showDamageStrip(main_, model_);
-    stage_->stripDrop = drop;
-    main_["_gTime"].setY(100 + drop);
+    bindToModel(*model_, main_, stripBindings(model_, model_->activeState().phase));
+    stage_->stripDrop = placeStrips(main_);
     runCountdown(main_, model_);
-    showEliminationLine(main_, model_);
-    double y = 100 + drop + stripGap;
-    main_["_gOut"].setY(y);
-    if (main_["_gOut"].isVisible()) y += stripGap;
-    main_["_gTicker"].setY(y);
     createKillTicker(main_["_gTicker"], model_);
     addChat();
     installActionButton(main_["_gButton"], stage_, model_);
@@ -131,7 +125,6 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
                      .rankType = activeType,
                      .activityType = 9,
                      .mainUnionAreaType = own.isPlaced() ? imperial.areaType : 0});
-    main_["_gChat"].setY(chatDrop);
   }
 
   // After a refusal: a new entry, and the map on the own coalition again.
