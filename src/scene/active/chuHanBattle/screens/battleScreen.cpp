@@ -2,6 +2,7 @@
 
 #include "cUI/cui.hpp"
 #include "cUI/prefab.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "scene/active/chuHanBattle/screens/battleNotices.hpp"
 #include "scene/active/chuHanBattle/screens/defendRecords.hpp"
 #include "scene/active/chuHanBattle/screens/rankPopup.hpp"
@@ -50,11 +51,13 @@ Node BattleScreen::createWar() {
   });
 
   animations::upDownAction(root_["_gNum"], {.distance = 5, .time = 1000ms});
-  showBadge();
+  bindToModel(*model_, root_,
+              {{"unread", [this] { return model_->data.noReadVisitNum; }},
+               {"hasUnread", [this] { return model_->data.noReadVisitNum != 0; }}});
   root_.button("_btnVisit").onRelease([this] {
     gMusic::playEffect("button");
     model_->reqCamp(battle_.whileAlive([this] {
-      showBadge();
+      root_.update();
       showDefendRecords(popupLayer_, model_);
     }));
   });
@@ -79,16 +82,10 @@ Node BattleScreen::createWar() {
   return battle_;
 }
 
-void BattleScreen::showBadge() const {
-  const int unread = model_->data.noReadVisitNum;
-  root_["_gNum"].setVisible(unread != 0);
-  root_.label("_gNum/_txtNum").setText(unread != 0 ? concat(unread) : "");
-}
-
 void BattleScreen::refreshMapNotice() {
   if (!battle_) return;
   host_.gNotice.removeChildren();
-  showBadge();
+  root_.update();
   host_.gNotice.insert(
       createNoticePanel(court_, *model_, battle_.whileAlive([this] { refreshMapNotice(); })));
 }

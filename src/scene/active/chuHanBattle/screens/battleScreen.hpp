@@ -33,7 +33,6 @@ class BattleScreen {
   void clear();
 
  private:
-  void showBadge() const;
   void refreshMapNotice();
   void refreshWarMid();
   void addServant(Node middle);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "cUI/gColor.hpp"
 #include "cUI/tap.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/cards/playerCard.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
@@ -21,7 +21,6 @@
 namespace chuHanBattle {
 namespace {
 
-constexpr const char* art = "assets/newImage/scene/chuhanBattle/image/";
 constexpr double summaryWidth = 400, summarySize = 20, foldTop = 50, headScale = 0.4, listWidth = 289;
 // The mask's lower edge is what moves; it is tall enough to cover the longest list above it.
 constexpr double maskHalf = 600;
@@ -44,37 +43,24 @@ std::string areaSummary(const char* label, const std::vector<int64_t>& areas, do
 // One camp's panel; the own camp's list begins with the own server.
 class CampPanel {
  public:
-  CampPanel(Prefab root, const ChuHanBattleViewModel& model, bool isOwn)
-      : root_(root), model_(model), isOwn_(isOwn) {
-    const int camp = campID();
-    const std::vector<int64_t> areas = model.getAreaByFieldID(camp);
-    root["_gImgBg"].add(newImage(concat(art, isOwn ? "bg7.png" : "bg6.png")));
-    root["_gImgAreaBg"].insertWithTag("imgAreaBg",
-                                      newImage(concat(art, isOwn ? "bg5.png" : "bg4.png")).setAnchor(0.5, 0));
-    root["_txtTip"].setText("参赛区服");
-    root["_txtAllArea"].setText(fullList(areas));
-    root["_txtArea"].setText(areaSummary("参与区服：", areas, summaryWidth, summarySize, "...") + "区");
-    root["_btnChangeName"].hide();
-    root["_imgWin"].hide();
-    animations::breathingScale(root["_imgTouch"]);
-    animations::breathingScale(root["_imgTouchHide"]);
-    if (!isOwn) mirror();
-    const Node list = root["_txtAllArea"];
+  CampPanel(Node slot, ChuHanBattleViewModel& model, bool isOwn)
+      : model_(model), isOwn_(isOwn), root_(slot.add(create())) {
+    bindToModel(model, root_,
+                {{"fieldName", [this] { return model_.getFieldNameByFieldID(campID()); }},
+                 {"survivors",
+                  [this] { return static_cast<int64_t>(model_.getSurvivalNumByFieldID(campID()).size()); }},
+                 {"hasWon", [this] {
+                    return model_.siege.isActiveOver && model_.siege.tWinFieldData.campID == campID();
+                  }}});
+    animations::breathingScale(root_["_imgTouch"]);
+    animations::breathingScale(root_["_imgTouchHide"]);
+    const Node list = root_["_txtAllArea"];
     foldHeight_ = list.height() > 300 ? 600 : 400;
-    root.scroll("_cusScrollView").setSize(listWidth, foldHeight_ - 70);
-    root.scroll("_cusScrollView").setScrollHeight(list.height());
-    root["_imgTouchHide"].setY(root["_gShowPanel"].y() + foldHeight_);
-    root["_gShowPanel"].setMask("assets/newImage/common/other/mask.png");
+    root_.scroll("_cusScrollView").setSize(listWidth, foldHeight_ - 70);
+    root_.scroll("_cusScrollView").setScrollHeight(list.height());
+    root_["_imgTouchHide"].setY(root_["_gShowPanel"].y() + foldHeight_);
+    root_["_gShowPanel"].setMask("assets/newImage/common/other/mask.png");
     closeAtOnce();
-    refresh();
-  }
-
-  void refresh() const {
-    const int camp = campID();
-    root_["_txtFieldName"].setText(model_.getFieldNameByFieldID(camp));
-    root_["_txtSurvivalNum"].setText(
-        stringUtil::format("存活将军：{1}", model_.getSurvivalNumByFieldID(camp).size()));
-    root_["_imgWin"].setVisible(model_.siege.isActiveOver && model_.siege.tWinFieldData.campID == camp);
   }
 
   void open() const {
@@ -113,12 +99,6 @@ class CampPanel {
     return labels.empty() ? mine : mine + "、" + joined(labels);
   }
 
-  void mirror() const {
-    for (const char* tag : {"_gImgBg", "_gImgAreaBg"}) root_[tag].setXScale(-1);
-    const Node win = root_["_imgWin"];
-    win.setX(-win.x());
-  }
-
   void closeAtOnce() const {
     root_["_gShowPanel"].hide();
     root_["_imgTouchHide"].hide();
@@ -127,56 +107,64 @@ class CampPanel {
     root_.scroll("_cusScrollView").jumpTo({0, 0});
   }
 
-  const Prefab root_;
+  Prefab create() const {
+    const std::vector<int64_t> areas = model_.getAreaByFieldID(campID());
+    return fabs().create(
+        "createVsItem",
+        {{"side", isOwn_ ? "own" : "enemy"},
+         {"allAreas", fullList(areas)},
+         {"areaSummary", areaSummary("参与区服：", areas, summaryWidth, summarySize, "...")}});
+  }
+
   const ChuHanBattleViewModel& model_;
   const bool isOwn_;
+  const Prefab root_;
   double foldHeight_ = 400;
 };
 
 struct RowLook {
   const char* background;
-  Color ink;
+  const char* ink;
 };
 
 RowLook lookOf(const MainEntry& entry, const ChuHanBattleViewModel& model) {
   const bool isOwnCamp = entry.row.campID == model.siege.tMyData.campID;
-  const char* camp = isOwnCamp ? "imgListBg_blue.png" : "imgListBg_red.png";
+  const char* camp = isOwnCamp ? "rowMine" : "rowEnemy";
   switch (entry.kind) {
-    case EntryKind::atRisk: return {camp, gColor::red};
-    case EntryKind::eliminated: return {"imgListBg_grey.png", gColor::gray};
-    default:
-      return {camp,
-              model.isOwnRow(entry.row.userID, entry.row.areaType) ? gColor::orange : gColor::lightWhite};
+    case EntryKind::atRisk: return {camp, "red"};
+    case EntryKind::eliminated: return {"rowOut", "gray"};
+    default: return {camp, model.isOwnRow(entry.row.userID, entry.row.areaType) ? "orange" : "lightWhite"};
   }
 }
 
-Prefab createRow(const MainEntry& entry, const ChuHanBattleViewModel& model, int number, int slotIndex) {
-  const Prefab item = fabs().create("createMainItem");
-  const bool isLine = entry.kind == EntryKind::line;
-  item["_gOutLine"].setVisible(isLine);
-  item["_gInSide"].setVisible(!isLine);
-  if (isLine) {
-    item["_gOutLine/_txtOutLine"].setText(entry.lineText);
-    return item;
-  }
+// A line row keeps the general's lines hidden and blank.
+Value rowRecord(const MainEntry& entry, const ChuHanBattleViewModel& model, int number) {
+  const bool isLine = entry.kind == EntryKind::line, isOut = entry.kind == EntryKind::eliminated;
   const GeneralRow& row = entry.row;
   const RowLook look = lookOf(entry, model);
-  item["_gBg"].add(newImage(concat(art, look.background)));
+  return Value{{"isLine", isLine},
+               {"isRow", !isLine},
+               {"line", isLine ? entry.lineText : ""},
+               {"back", isLine ? "" : fabs().picture(look.background)},
+               {"ink", look.ink},
+               {"number", number},
+               {"name", row.name},
+               {"area", isLine ? "" : gFunc::getPlatString(row.areaType)},
+               {"camp", isLine ? "" : model.getFieldNameByFieldID(row.campID)},
+               {"hits", row.takeHit},
+               {"hurt", row.takeHurt},
+               {"isOut", isOut},
+               {"isIn", !isOut}};
+}
+
+Prefab createRow(const MainEntry& entry, const ChuHanBattleViewModel& model, int number, int slotIndex) {
+  const Prefab item = fabs().create("createMainItem", rowRecord(entry, model, number));
+  if (entry.kind == EntryKind::line) return item;
+  const GeneralRow& row = entry.row;
   // A portrait is a whole figure cut down: one a frame keeps the list's first frame light.
   const Node head = item["_gHead"];
   head.after(headStep * slotIndex,
              [head, look = row.look] { head.add(userModel::createHead(look)).setScale(headScale); });
-  item["_txtIndex"].setText(number);
-  item["_txtName"].setText(row.name);
-  item["_txtArea"].setText(stringUtil::format("({1})", gFunc::getPlatString(row.areaType)));
-  item["_txtHitNum"].setText(row.takeHit);
-  item["_txtFieldName"].setText(model.getFieldNameByFieldID(row.campID));
-  item["_txtHurt"].setText(row.takeHurt);
-  const bool isOut = entry.kind == EntryKind::eliminated;
-  item["_imgOut"].setVisible(isOut);
-  item["_txtHurt"].setVisible(!isOut);
-  for (const char* tag : {"_txtIndex", "_txtName", "_txtArea", "_txtHitNum", "_txtFieldName", "_txtHurt"})
-    item[tag].setFillColor(look.ink);
   gFunc::setTap(
       item["_gInSide"],
       [key = row.key()] {
@@ -215,40 +203,24 @@ std::string joinLine(const ChuHanBattleViewModel& model) {
                         propModel::getPropName(prop));
 }
 
-const char* stateTextOf(Phase phase) {
-  switch (phase) {
+// Before the rounds the layout's word stays.
+std::string phaseWord(const ChuHanBattleViewModel& model) {
+  const std::optional<PhaseResult> phase = model.getWeedNumTime();
+  switch (phase ? phase->phase : Phase::preview) {
     case Phase::running: return "对战期";
     case Phase::claiming: return "领奖期";
     case Phase::settling: return "结算期";
-    default: return nullptr;
+    default: return "未开始";
   }
-}
-
-// Before the rounds the layout's word stays.
-void writeState(Node text, const ChuHanBattleViewModel& model) {
-  const std::optional<PhaseResult> phase = model.getWeedNumTime();
-  if (const char* state = phase ? stateTextOf(phase->phase) : nullptr) text.setText(state);
 }
 
 }  // namespace
 
 Prefab createMainPanel(const Model& model, Callback enter) {
   const Prefab root = fabs().create("createMainView");
-  root["_txtMidtip"].setText("*点击守城将军即可查看将军信息");
-  const char* titles[] = {"将军排名", "将军昵称", "阵营", "被打次数", "承受伤害"};
-  for (int column = 0; column < 5; ++column)
-    root[concat("_gMiddleColName/txtTip", column + 1)].setText(titles[column]);
-  root.fill("_gDown/txtDownTip2", playDates(model->siege.tCurActiveConfig));
-  const cui::Button go = root.button("_btnGo");
-  go.setText("进入活动");
-  go.setVisible(model->siege.iJoinState != JoinState::none);
-  gUI::onClick(go, enter);
-  root.rich("_txtDownJoinState").setText(joinLine(*model));
-
-  const Prefab own = root["_gVSLeft"].add(fabs().create("createVsItem"));
-  const Prefab enemy = root["_gVSRight"].add(fabs().create("createVsItem"));
-  auto& ownPanel = root.own<CampPanel>(own, *model, true);
-  auto& enemyPanel = root.own<CampPanel>(enemy, *model, false);
+  gUI::onClick(root.button("_btnGo"), enter);
+  auto& ownPanel = root.own<CampPanel>(root["_gVSLeft"], *model, true);
+  auto& enemyPanel = root.own<CampPanel>(root["_gVSRight"], *model, false);
   const Callback openBoth = [&ownPanel, &enemyPanel] {
     ownPanel.open();
     enemyPanel.open();
@@ -261,21 +233,16 @@ Prefab createMainPanel(const Model& model, Callback enter) {
   enemyPanel.onFold(openBoth, closeBoth);
   if (stored().iExitTime == 0) openBoth();
 
+  bindToModel(*model, root,
+              {{"dates", [model] { return playDates(model->siege.tCurActiveConfig); }},
+               {"canJoin", [model] { return model->siege.iJoinState != JoinState::none; }},
+               {"joinLine", [model] { return joinLine(*model); }},
+               {"phaseWord", [model] { return phaseWord(*model); }}});
   const cui::RowList list = root.list("_cScrollView");
-  const Callback redraw = [list, model, &ownPanel, &enemyPanel] {
-    fillGeneralList(list, model);
-    ownPanel.refresh();
-    enemyPanel.refresh();
-  };
-  const Node state = root["_txtDownActiveState"];
-  model->onChange(root, Topic::state, [redraw, state, model] {
-    redraw();
-    writeState(state, *model);
-  });
-  model->onChange(root, Topic::generals, [list, model] { fillGeneralList(list, model); });
-  model->onChange(root, Topic::camps, redraw);
+  const Callback redraw = [list, model] { fillGeneralList(list, model); };
+  for (const Topic topic : {Topic::state, Topic::generals, Topic::camps})
+    model->onChange(root, topic, redraw);
   redraw();
-  writeState(state, *model);
   return root;
 }
 

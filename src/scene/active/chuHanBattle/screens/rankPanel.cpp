@@ -38,7 +38,6 @@ class Panel {
       : root_(root), model_(std::move(model)), openRank_(std::move(openRank)) {}
 
   void build() {
-    root_.label("_gShowDetail/_txtTip").setText("查看更多");
     root_["_gShowDetail/_txtLine"].setWidth(root_["_gShowDetail/_txtTip"].width() + 2);
     const auto open = [this] {
       gMusic::playEffect("button");

@@ -129,8 +129,7 @@ class RankPopup {
     const MainEntry& entry = entries[static_cast<size_t>(index - 1)];
     const double centre = 350;
     if (entry.kind == EntryKind::line) {
-      const Prefab line = slot.add(fabs().create("createOutLineView")).at(centre, listTop + lineDrop);
-      line.label("_txtOutLine").setText(entry.lineText);
+      slot.add(fabs().create("createOutLineView", {{"line", entry.lineText}})).at(centre, listTop + lineDrop);
       return;
     }
     const Prefab card = slot.add(fabs().create("createServantItem")).at(centre, index == 1 ? listTop : 0);

@@ -26,18 +26,17 @@ Popup showVictoryPopup(Node parent, ChuHanBattleViewModel& model) {
   const Winner& winner = model.siege.tWinFieldData;
   const Outcome& outcome = winner.campID == model.siege.tMyData.campID ? won : lost;
   const Popup popup = gUI::openPopup({.parent = parent, .maskAlpha = 0.7});
-  const Prefab root = popup.add(gFabsMgr("active.chuHanBattleView.MainViewFabs").create("createSuccessView"));
-  root["_gBg"].add(newImage(concat(art, "bg/bg", outcome.background, ".png")));
-  root["_gTitle"].add(newImage(concat(art, "title/cn_title", outcome.title, ".png")));
   const int fashion = model.getFashionID();
-  root["gInfo/_gFishionName"].add(
-      newImage(concat(art, "other/imgGeneral", fashion == victoryFashion ? 1 : 2, ".png")));
-  const std::string color = outcome.color;
-  root.rich("gInfo/_txtRank").setText(stringUtil::format("<text color = '{1}'>将军排名: 1</text>", color));
-  root.rich("gInfo/_txtName").setText(markup::colored(color, winner.generalName));
-  root.rich("gInfo/_txtArea")
-      .setText(markup::colored(color, concat("(", gFunc::getPlatString(winner.generalArea), ")")));
-  root.rich("gInfo/_txtCamps").setText(markup::colored(color, model.getFieldNameByFieldID(winner.campID)));
+  const Prefab root =
+      popup.add(gFabsMgr("active.chuHanBattleView.MainViewFabs")
+                    .create("createSuccessView",
+                            {{"background", outcome.background},
+                             {"title", outcome.title},
+                             {"figure", fashion == victoryFashion ? 1 : 2},
+                             {"color", outcome.color},
+                             {"name", markup::escape(winner.generalName)},
+                             {"area", markup::escape(gFunc::getPlatString(winner.generalArea))},
+                             {"camp", markup::escape(model.getFieldNameByFieldID(winner.campID))}}));
   // No figure while the list is empty.
   if (!model.siege.tServantPank.empty()) {
     PlayerLook look = model.siege.tServantPank.front().look;
