@@ -73,7 +73,9 @@ Node Prefab::fillAll(std::string_view path, std::initializer_list<Shown> values)
 
 void Prefab::bind(cui::Bindings bindings, cui::RowHooks rowHooks) const {
   prefabs::Bound* bound = Attached<prefabs::Bound>::find(*this);
-  if (!bound && !bindings.empty()) {
+  // A layout built on a tree that has gone is dead itself, and binds nothing, as any handle's calls do
+  // nothing.
+  if (!bound && !bindings.empty() && *this) {
     logging::error("No line of this layout binds '", bindings.front().first, "'");
     return;
   }

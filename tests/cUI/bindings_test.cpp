@@ -239,4 +239,12 @@ TEST_F(Bindings, NamesThatDoNotMeetAreErrors) {
   EXPECT_TRUE(drive::takeError("a row's record lacks 'marked'"));
 }
 
+TEST_F(Bindings, AGoneLayoutBindsNothingAndIsNoError) {
+  // As a screen opened on a scene that has just been left: its calls, binding too, do nothing.
+  const Prefab gone;
+  gone.bind({{"who", [] { return 1; }}});
+  EXPECT_FALSE(gone.update());
+  EXPECT_FALSE(drive::takeError("binds 'who'"));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/queries.hpp"
 #include "platform/display/shape.hpp"
@@ -39,11 +40,7 @@ class CellarPoint {
       : screen_(screen), view_(view), layer_(layer), model_(*screen.model), done_(std::move(done)) {}
 
   void open() {
-    view_.rich("_txtChat")
-        .setText(
-            "<text color = 'ffffff' size = 24>挖掘宝藏有概率获得</text><text color = '6CFF00' size = 24>" +
-            markup::escape(getMuchAwardName(model_.awardMuch)) +
-            "</text><text color = 'ffffff' size = 24>等丰厚道具</text>");
+    bindToModel(model_, view_, bindings());
     view_.button("_btnGive").onRelease([this] { openGrid(); });
     view_.button("_btnCancel").onRelease([this] {
       askGiveUp(model_, {.question = "放弃将失去该据点的探索机会", .behaviour = giveUpPoint}, view_,
@@ -52,28 +49,24 @@ class CellarPoint {
     view_.button("_btnGo").onRelease(
         [this] { model_.reqGo(PointState::givenUp, view_.whileAlive([this] { finish(); })); });
     view_.button("_btnClose").onRelease([this] { finish(); });
-    refresh();
   }
 
  private:
   int left() const { return model_.gridData.maxNum - model_.gridData.surNum; }
 
-  void refresh() const {
-    const int cells = left();
-    const bool mayDig = cells != 0 && model_.gridData.isOpen == 0;
-    view_.rich("_txtSurNum")
-        .setText(concat("<text size = 22 color = 'ffffff'>剩余数量：</text><text size = 22 color = '",
-                        mayDig ? "6CFF00" : "DF320A", "'>", cells,
-                        "</text><text size = 22 color = 'ffffff'> / ", model_.gridData.maxNum, "</text>"));
-    for (const char* tag : {"_btnGive", "_btnCancel", "_txtMsg1"}) view_[tag].setVisible(mayDig);
-    view_["_btnGo"].setVisible(!mayDig);
-    if (mayDig) {
-      view_.rich("_txtMsg").setText(
-          "<text color = 'ffffff'>发现</text><text color = 'FFA000'> 藏宝地窖 </text><text color = 'ffffff'> "
-          "是否进行挖掘 </text>");
-    } else if (model_.gridData.isOpen != 0) {
-      view_.rich("_txtMsg").setText("大人已挖过该地窖，请继续前行");
-    }
+  bool hasDug() const { return model_.gridData.isOpen != 0; }
+  bool mayDig() const { return left() != 0 && !hasDug(); }
+
+  cui::Bindings bindings() const {
+    return {
+        {"bigAward", [this] { return getMuchAwardName(model_.awardMuch); }},
+        {"cellsLeft", [this] { return left(); }},
+        {"cells", [this] { return model_.gridData.maxNum; }},
+        {"mayDig", [this] { return mayDig(); }},
+        {"mayGo", [this] { return !mayDig(); }},
+        {"hasDug", [this] { return hasDug(); }},
+        {"isEmptied", [this] { return left() == 0 && !hasDug(); }},
+    };
   }
 
   void openGrid() {
@@ -96,7 +89,7 @@ class CellarPoint {
     });
     dig.button("_btnClose").onRelease([this] {
       grid_.removeSelf();
-      refresh();
+      view_.update();
     });
   }
 

@@ -1,6 +1,7 @@
 #include "data/serverData.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/rules.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/requests/reports.hpp"
@@ -23,8 +24,21 @@ namespace whiteReligion {
 namespace {
 
 constexpr int ruleStyle = 19, ruleBehaviour = 6, localRankLimit = 3, officeIndex = 6;
-constexpr double chatLift = 125, lineGap = 5, serverAreaWidth = 680;
-constexpr const char* art = "assets/image/scene2/whiteReligion/";
+constexpr double chatLift = 125;
+constexpr const char* layout = "active.whiteReligionView.whiteReligionViewFabs";
+
+// What the player must reach to take part in the campaign inside one server.
+std::string localCondition() {
+  const PlayerData& player = userModel::data();
+  const auto limit = player.rankLimit.find(localRankLimit);
+  const int rank = limit == player.rankLimit.end() ? 0 : limit->second.rank;
+  if (rank > 0 && player.rankLimitVip > 0)
+    return stringUtil::format(phaseStrip::tStr::rankLimt_5, rank, player.rankLimitVip);
+  if (rank > 0) return stringUtil::format(phaseStrip::tStr::rankLimt_6, rank);
+  const auto office = player.demonOpenOfficeLV.find(officeIndex);
+  return office == player.demonOpenOfficeLV.end() ? ""
+                                                  : "官品达到" + userModel::getOfficeName(office->second);
+}
 
 class MainView {
  public:
@@ -32,96 +46,91 @@ class MainView {
 
   void build() {
     gMusic::rePlayBGM("whiteLotus1");
-    model_.onChange(main_, Topic::entry, [this] { refMinViewBlood(); });
-    model_.onChange(main_, Topic::awardState, [this] { main_["_imgRed"].setVisible(model_.getRed()); });
-    model_.onChange(main_, Topic::route, [this] { refreshChat(); });
-    refreshCountdown();
-    gFunc::everySecond(main_, [this](int64_t) { refreshCountdown(); });
-    const Variant& variant = model_.variant();
-    main_["_gImgBoss"].add(newImage(concat(art, variant.bossFolder, model_.bossInfo.npcID, ".png")));
-    main_["_gBossName"].add(newImage(concat(art, variant.bossPlate)));
-    main_["_gTitle"].add(newImage(concat(art, variant.title)));
-    refMinViewBlood();
-    fillDates();
+    bindToModel(model_, main_, bindings());
+    model_.onChange(main_, Topic::entry, [this] { showBossState(); });
+    model_.onChange(main_, Topic::route, [this] { showChat(); });
+    gFunc::everySecond(main_, [this](int64_t) { main_.update(); });
+    showBossState();
     wireButtons();
     model_.reqAwardDot();
-    variant.isArea ? fillServers() : fillCondition();
+    if (model_.variant().isArea) showServers();
     main_["_gRule"].add(
         gUI::createRuleBtn(ruleStyle, ruleTexts(), [] { gReq::reqClientPoint(ruleBehaviour); }));
     buildRoutePanel(screen_, main_);
-    refreshChat();
+    showChat();
   }
 
  private:
-  void refreshCountdown() const {
-    const Countdown line = countdownAt(model_.config.activeTimeConfig, timelib::getCurTime());
-    if (line.left.empty()) return (void)main_["_txtCoolTime"].setText(line.label);
-    main_.fill("_txtCoolTime", line.label, line.left);
+  cui::Bindings bindings() const {
+    const Variant& variant = model_.variant();
+    const Npc& boss = model_.bossInfo;
+    const ActivityTime& time = model_.config.activeTimeConfig;
+    const auto now = [&time] { return countdownAt(time, timelib::getCurTime()); };
+    const auto hasVoucher = [this] { return model_.isPlayer == 1; };
+    return {
+        {"bossFace", [&variant, &boss] { return concat(variant.bossFolder, boss.npcID, ".png"); }},
+        {"bossPlate", [&variant] { return std::string(variant.bossPlate); }},
+        {"title", [&variant] { return std::string(variant.title); }},
+        {"bossAlive", [&boss] { return boss.hpLeft > 0; }},
+        {"bossKilled", [&boss] { return boss.hpLeft <= 0; }},
+        {"bossHp", [&boss] { return boss::hpPercentText(boss.hpLeft, boss.hpFull); }},
+        {"killer", [this, &boss] { return boss.killerName + killerServer(); }},
+        {"countdown", [now] { return now().label; }},
+        {"timeLeft", [now] { return now().left; }},
+        {"hours", [&time] { return concat(time.pStart, ":00-", time.pEnd, ":00"); }},
+        {"dates",
+         [&time] { return timelib::formatDate(time.aStart) + "~" + timelib::formatDate(time.aEnd); }},
+        {"isArea", [&variant] { return variant.isArea; }},
+        {"isLocal", [&variant] { return !variant.isArea; }},
+        {"condition", [&variant] { return variant.isArea ? "" : localCondition(); }},
+        {"voucherLine", [this, hasVoucher] { return voucherLine(hasVoucher()); }},
+        {"voucherColor", [hasVoucher] { return hasVoucher() ? "owned" : "notOwned"; }},
+        {"mayExchange", [&variant, hasVoucher] { return !variant.isArea || hasVoucher(); }},
+        {"hasAwardDot", [this] { return model_.getRed(); }},
+    };
   }
 
-  void refMinViewBlood() {
-    const Npc& boss = model_.bossInfo;
-    const Node portrait = main_["_gImgBoss"];
+  std::string killerServer() const {
+    return model_.isArea() ? "（" + gFunc::getPlatString(model_.bossInfo.killer.area) + "）" : "";
+  }
+
+  std::string voucherLine(bool has) const {
+    const std::string voucher = propModel::getPropName(model_.config.propID);
+    return has ? "大人已拥有【" + voucher + "】可以参与本次活动"
+               : "大人未拥有【" + voucher + "】无法参与本次活动";
+  }
+
+  // A living boss bobs; a killed one greys.
+  void showBossState() {
     bob_.cancel();
-    if (boss.hpLeft > 0) {
-      main_.fill("_txtBoss", boss::hpPercentText(boss.hpLeft, boss.hpFull));
-      bob_ = animations::upDownAction(portrait, {.distance = 3});
+    if (model_.bossInfo.hpLeft > 0) {
+      bob_ = animations::upDownAction(main_["_gImgBoss"], {.distance = 3});
       return;
     }
     main_["_gBoss"].setGrey(1);
     main_["_gBossName"].setGrey(1);
-    const std::string server = model_.isArea() ? "（" + gFunc::getPlatString(boss.killer.area) + "）" : "";
-    main_["_txtBoss"].setText("击杀者：" + boss.killerName + server);
-  }
-
-  void fillDates() const {
-    const ActivityTime& time = model_.config.activeTimeConfig;
-    main_.fill("_txtTime", concat(time.pStart, ":00-", time.pEnd, ":00"));
-    main_.fill("_txtDate", timelib::formatDate(time.aStart) + "~" + timelib::formatDate(time.aEnd));
-  }
-
-  void fillCondition() const {
-    const PlayerData& player = userModel::data();
-    const auto limit = player.rankLimit.find(localRankLimit);
-    const int rank = limit == player.rankLimit.end() ? 0 : limit->second.rank;
-    std::string condition;
-    if (rank > 0 && player.rankLimitVip > 0)
-      condition = stringUtil::format(phaseStrip::tStr::rankLimt_5, rank, player.rankLimitVip);
-    else if (rank > 0)
-      condition = stringUtil::format(phaseStrip::tStr::rankLimt_6, rank);
-    else if (const auto office = player.demonOpenOfficeLV.find(officeIndex);
-             office != player.demonOpenOfficeLV.end())
-      condition = "官品达到" + userModel::getOfficeName(office->second);
-    main_["_txtTip3"].setText(
-        stringUtil::format("参与条件：<text color = '6CFF00'>{1}</text>", markup::escape(condition)));
-    main_["_txtPropTip"].hide();
   }
 
   // The servers beside the label, the other lines restacked under them.
-  void fillServers() const {
+  void showServers() const {
+    const PrefabModule fabs = gFabsMgr(layout);
+    const double lineGap = fabs.number("lineGap"), areaWidth = fabs.number("serverAreaWidth");
     const Value& areas = serverData::table("multiAreaConfig")[areaType]["areaList"];
     const std::string list = stringUtil::join(numlib::quSortConnact(areas.integers()), "、") + "区";
     const Node label = main_["_txtTip3"];
-    const Node servers = newText(list, {.size = 22, .color = Color::hex(0x6cff00), .width = 500});
+    const Node servers =
+        newText(list, {.size = 22, .color = Color::hex(0x6cff00), .width = fabs.number("serverTextWidth")});
     // A long list scrolls in one and a half lines rather than pushing the hours down.
     const double height = servers.height() > label.height() ? label.height() * 1.5 : label.height();
     const ScrollView area = main_["_gArea"].add(
-        newScrollView({.width = serverAreaWidth, .height = height, .horizontalScrollDisabled = true}));
-    area.at(label.x() + serverAreaWidth / 2, height / 2);
+        newScrollView({.width = areaWidth, .height = height, .horizontalScrollDisabled = true}));
+    area.at(label.x() + areaWidth / 2, height / 2);
     area.add(servers).setAnchor(0, 0).at(label.width() + lineGap, 0);
     area.setScrollHeight(servers.height());
     double y = height + lineGap;
     for (const char* tag : {"_txtTime", "_txtDate", "_txtPropTip"}) {
       main_[tag].setY(y);
       y += main_[tag].height() + lineGap;
-    }
-    const std::string voucher = propModel::getPropName(model_.config.propID);
-    const Node tip = main_["_txtPropTip"];
-    if (model_.isPlayer == 1) {
-      tip.setText("大人已拥有【" + voucher + "】可以参与本次活动").setFillColor(Color::hex(0x6cff00));
-    } else {
-      tip.setText("大人未拥有【" + voucher + "】无法参与本次活动");
-      main_["_btnShop"].hide();
     }
   }
 
@@ -141,7 +150,8 @@ class MainView {
     });
   }
 
-  void refreshChat() const {
+  // The shared chat strip, built anew for the route joined.
+  void showChat() const {
     const Node strip = main_["_gChat"];
     strip.removeChildren();
     const Node chat = strip.add(newGroup());

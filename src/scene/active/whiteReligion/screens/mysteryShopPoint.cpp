@@ -4,6 +4,7 @@
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
 #include "model/servant.hpp"
 #include "model/servantTexts.hpp"
@@ -18,9 +19,11 @@ namespace whiteReligion {
 namespace {
 
 constexpr int leaveBehaviour = 10;
-constexpr double holdingsGap = 20, effectDrop = 140, currencyGap = 4;
+constexpr double effectDrop = 140;
 constexpr Millis lightTurn = 5000ms;
 constexpr const char* itemArt = "assets/image/scene2/whiteReligion/image/";
+
+PrefabModule fabs() { return gFabsMgr("active.whiteReligionView.MysteryShopViewFabs"); }
 
 const char* currencyIcon(bool isSilver) {
   return isSilver ? "assets/image/res/2.png" : "assets/image/res/4.png";
@@ -32,10 +35,12 @@ class MysteryShop {
       : screen_(screen), root_(root), done_(std::move(done)) {}
 
   void build() {
-    screen_.model->onChange(root_, Topic::holdings, [this] { refreshHoldings(); });
-    root_.label("_txtChat").setText("大人只能从以下三个状态中选择其中一个进行购买!");
+    const PlayerData& player = userModel::data();
+    bindToModel(*screen_.model, root_,
+                {{"silver", [&player] { return numlib::Y(double(player.money)); }},
+                 {"gold", [&player] { return numlib::Y(double(player.gold)); }}},
+                {.onWritten = [this] { placeHoldings(); }});
     animations::popIn(root_["_gChat"]);
-    refreshHoldings();
     for (const Offer& offer : screen_.model->tMysteryShopConfig) {
       if (offer.slot >= 1 && offer.slot <= 3) fillOffer(offer);
     }
@@ -43,13 +48,14 @@ class MysteryShop {
   }
 
  private:
-  void refreshHoldings() {
-    const PlayerData& player = userModel::data();
-    root_["_txtMoneyValue"].setText(numlib::Y(double(player.money)));
-    root_["_txtGoldValue"].setText(numlib::Y(double(player.gold)));
-    layout::leftInX(0, 4, {root_["_gMoney/_txtGoldTip"], root_["_gMoney/imgMoney"], root_["_txtMoneyValue"]});
-    layout::leftInX(0, 4, {root_["_gGold/imgGold"], root_["_txtGoldValue"]});
-    layout::centerInX(375, holdingsGap, {root_["_gMoney"], root_["_gGold"]});
+  // The figures' widths change with them, so each line is laid out again after they are written.
+  void placeHoldings() const {
+    const double gap = fabs().number("currencyGap");
+    layout::leftInX(0, gap,
+                    {root_["_gMoney/_txtGoldTip"], root_["_gMoney/imgMoney"], root_["_txtMoneyValue"]});
+    layout::leftInX(0, gap, {root_["_gGold/imgGold"], root_["_txtGoldValue"]});
+    layout::centerInX(fabs().number("holdingsX"), fabs().number("holdingsGap"),
+                      {root_["_gMoney"], root_["_gGold"]});
   }
 
   void fillOffer(const Offer& offer) {
@@ -63,7 +69,7 @@ class MysteryShop {
     item.rich("_txtCostTip").format("消耗:");
     item["_gRes"].add(newImage(currencyIcon(offer.isSilver)));
     item["_txtCostValue"].setText(numlib::Y(double(offer.cost)));
-    layout::rightInX(item["_txtCostTip"].x(), currencyGap,
+    layout::rightInX(item["_txtCostTip"].x(), fabs().number("currencyGap"),
                      {item["_txtCostTip"], item["_gRes"], item["_txtCostValue"]});
     item["Mask_2/_gServant"].add(servantModel::createFullBody(offer.servantID));
     item.rich("_rtxtAttr")
@@ -97,8 +103,7 @@ class MysteryShop {
     const Popup popup = gUI::openPopup({.parent = screen_.root,
                                         .closesOnMaskTap = true,
                                         .onClose = [root = root_, done = done_] { closePoint(root, done); }});
-    const Prefab effect =
-        popup.add(gFabsMgr("active.whiteReligionView.MysteryShopViewFabs").create("createMysteryEffetView"));
+    const Prefab effect = popup.add(fabs().create("createMysteryEffetView"));
     effect.moveBy(0, effectDrop);
     animations::circle(effect["_gEffect"], lightTurn);
     effect["gMask/_gServant"].add(servantModel::createFullBody(servantID));
