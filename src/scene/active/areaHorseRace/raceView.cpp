@@ -135,7 +135,7 @@ class RaceLayer {
     gMusic::playEffect("peng");
     play(inAir ? "hit" : "hit1", false);
     const Prefab penalty = layer_.add(createPiece("createPenalty")).at(375, 600).as<Prefab>();
-    penalty.fill("_txtPenalty", model_.settings.penalty);
+    penalty.bind({{"penalty", [this] { return model_.settings.penalty; }}});
     penalty.to({.time = 1000ms, .y = 450, .alpha = 0});
     penalty.after(1000ms, [penalty] { penalty.removeSelf(); });
   }
@@ -273,11 +273,9 @@ class RaceLayer {
     const Popup popup =
         gUI::openPopup({.parent = layer_, .maskAlpha = 0.6, .isCentred = false, .armDelay = 2500ms});
     const Prefab result = popup.add(createPiece("createResult")).as<Prefab>();
-    result.fill("_txtResult", score);
-    if (isTrial_)
-      result["_txtTrialNote"].show();
-    else
-      result.fill("_txtPoints", score).show();
+    result.bind({{"score", [score] { return score; }},
+                 {"isTrial", [this] { return isTrial_; }},
+                 {"isCounted", [this] { return !isTrial_; }}});
     const Node layer = layer_;
     const Callback closed = closed_;
     const bool isTrial = isTrial_;
