@@ -17,7 +17,7 @@ namespace areaHorseRace {
 namespace {
 
 constexpr Millis frame = 1000ms / framesPerSecond;
-constexpr int clockType = 59;
+constexpr int clockGlyphs = 59;  // the folder of the clock's digits
 constexpr int guidePages = 4, guideStart = 24;
 
 class RaceLayer {
@@ -181,7 +181,7 @@ class RaceLayer {
   void drawClock() {
     const Node clock = root_["_gClock"];
     clock.removeChildren();
-    gUI::createNumImg({.num = race_->secondsLeft(), .imgType = int(clockType), .parent = clock});
+    gUI::createNumImg({.num = race_->secondsLeft(), .imgType = clockGlyphs, .parent = clock});
   }
 
   void buildStrip() {
