@@ -1,10 +1,13 @@
 // The horse race's main screen: the team area over the information panel.
+#include <array>
+
 #include "cUI/tap.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
@@ -21,9 +24,6 @@ namespace areaHorseRace {
 namespace {
 
 constexpr int ruleStyle = 19;
-
-// The servers' own width on the line, leaving room for "参与区服：" before and the link after.
-constexpr double areaLineWidth = 410, areaLinkGap = 12, areaListTop = 30;
 
 class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
   void create(const SceneParams&) override {
@@ -47,68 +47,65 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
     const Node area = root_["_gTeam"];
     area.removeChildren();
     buildTeamArea(view(), model_, area, whileOpen([this] { rebuildTeam(); }));
-    refreshRedImg();
+    root_.update();
   }
 
   void buildInformation() {
-    const ActivityTime& time = model_->activeTimeConfig;
+    const PrefabModule layout = areaHorseRace::layout();
     packs::showServerLine(
         {.screen = view(),
          .write = [root = root_](const std::string& shown) { return root.fill("_txtAreas", shown + "区"); },
          .link = root_["_txtAreaLink"],
-         .linkGap = areaLinkGap,
-         .look = gNewUI::battlefieldAreas("assets/image/title/title222.png", areaListTop,
-                                          "assets/image/scene/horseRace/image/image35.png")},
-        model_->areaListAll, {.width = areaLineWidth});
-    const int64_t formed = model_->formedAt();
-    root_.fill("_txtForm", timelib::formatDayHour(time.aStart), timelib::formatDayHour(formed));
-    root_.fill("_txtRaceDate", timelib::formatDayHour(formed), timelib::formatDayHour(time.aEnd));
-    root_.fill("_txtHours", time.pStart, time.pEnd);
-    root_["_btnShop"].setVisible(model_->isPlayer);
+         .linkGap = layout.number("areaLinkGap"),
+         .look = gNewUI::battlefieldAreas(layout.picture("areasTitle"), layout.number("areaListTop"),
+                                          layout.picture("areasPlate"))},
+        model_->areaListAll, {.width = layout.number("areaLineWidth")});
     gUI::onClick(root_["_btnShop"], [this] { openShop(); });
     gUI::onClick(root_["_btnRank"], [this] { openRewards(); });
-    refreshActivityType();
-    tickSettlement(timelib::getCurTime());
-    gFunc::everySecond(root_, [this](int64_t now) { tickSettlement(now); });
-  }
-
-  void refreshActivityType() {
-    const Timed<Forming> status = model_->getTimeStatus2();
-    const char* labels[] = {"组队倒计时：", "活动倒计时：", "活动已结束", "今日活动已结束"};
-    root_["_txtPhase"].setText(labels[int(status.status)]);
-    const Node value = root_["_txtPhaseTime"];
-    value.setVisible(status.status == Forming::forming || status.status == Forming::racing);
-    if (!value.isVisible()) return;
-    value.setText(timelib::format(status.seconds));
-    phaseLeft_ = status.seconds;
-    const bool isRacing = status.status == Forming::racing;
-    phaseTimer_.cancel();
-    phaseTimer_ = root_.every(1s, [this, isRacing] {
-      // Counted on the screen, not read from the clock.
-      if (--phaseLeft_ > 0) return void(root_["_txtPhaseTime"].setText(timelib::format(phaseLeft_)));
-      phaseTimer_.cancel();
-      root_["_txtPhaseTime"].setText(timelib::format(0));
-      if (!isRacing) return;
-      root_["_txtPhase"].setText("活动已结束");
-      root_["_txtPhaseTime"].hide();
-      model_->finishActivity();
+    startPhaseCount();
+    now_ = timelib::getCurTime();
+    bindToModel(*model_, root_, bindings());
+    gFunc::everySecond(root_, [this](int64_t now) {
+      now_ = now;
+      root_.update();
     });
   }
 
-  // Gives way on the first tick at or past the end, late or not.
-  void tickSettlement(int64_t now) {
+  cui::Bindings bindings() {
     const ActivityTime& time = model_->activeTimeConfig;
-    const bool settling = isSettling(time, now);
-    root_["_txtSettle"].setVisible(settling);
-    root_["_txtPhase"].setVisible(!settling);
-    root_["_txtPhaseTime"].setVisible(!settling && phaseLeft_ > 0);
-    if (settling) root_.fill("_txtSettle", timelib::format(time.settledAt() - now));
-    if (wasSettling_ && !settling) refreshRedImg();
-    wasSettling_ = settling;
+    const auto isSettlingNow = [this] { return isSettling(model_->activeTimeConfig, now_); };
+    return {{"formStart", [&time] { return timelib::formatDayHour(time.aStart); }},
+            {"formEnd", [this] { return timelib::formatDayHour(model_->formedAt()); }},
+            {"raceEnd", [&time] { return timelib::formatDayHour(time.aEnd); }},
+            {"hourFrom", [&time] { return time.pStart; }},
+            {"hourTo", [&time] { return time.pEnd; }},
+            {"phase", [this] { return phaseLabels[int(phase_)]; }},
+            {"phaseLeft", [this] { return timelib::format(phaseLeft_); }},
+            {"isPhaseShown", [isSettlingNow] { return !isSettlingNow(); }},
+            {"isCounting", [this, isSettlingNow] { return !isSettlingNow() && phaseLeft_ > 0; }},
+            {"isSettling", isSettlingNow},
+            {"settleLeft", [this, &time] { return timelib::format(time.settledAt() - now_); }},
+            {"isPlayer", [this] { return model_->isPlayer; }},
+            {"hasTeamAward",
+             [this] { return model_->checkInRankByRankType(0, 0, {}) == 1 && model_->getComputetime(); }}};
   }
 
-  void refreshRedImg() {
-    root_["_imgRed"].setVisible(model_->checkInRankByRankType(0, 0, {}) == 1 && model_->getComputetime());
+  // The phase's count-down is counted on the screen, not read from the clock.
+  void startPhaseCount() {
+    const Timed<Forming> status = model_->getTimeStatus2();
+    phase_ = status.status;
+    const bool isRacing = phase_ == Forming::racing;
+    if (!isRacing && phase_ != Forming::forming) return;
+    phaseLeft_ = status.seconds;
+    phaseTimer_ = root_.every(1s, [this, isRacing] {
+      if (--phaseLeft_ > 0) return void(root_.update());
+      phaseTimer_.cancel();
+      phaseLeft_ = 0;
+      if (!isRacing) return void(root_.update());
+      phase_ = Forming::over;
+      model_->finishActivity();
+      root_.update();
+    });
   }
 
   void openShop() {
@@ -117,21 +114,24 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
 
   void openRewards() {
     model_->reqEnterAwardList(
-        whileOpen([this] { showTeamRewards(view(), model_, whileOpen([this] { refreshRedImg(); })); }));
+        whileOpen([this] { showTeamRewards(view(), model_, whileOpen([this] { root_.update(); })); }));
   }
+
+  static constexpr std::array<const char*, 4> phaseLabels{"组队倒计时：", "活动倒计时：", "活动已结束",
+                                                          "今日活动已结束"};
 
   Prefab root_;
   Task phaseTimer_;
-  int64_t phaseLeft_ = 0;
-  bool wasSettling_ = false;
+  Forming phase_ = Forming::forming;
+  int64_t phaseLeft_ = 0, now_ = 0;
 };
 
 const RegisteredScreen<AreaHorseRaceView, AreaHorseRaceViewModel> registration{"active.areaHorseRaceView"};
 
 }  // namespace
 
-Prefab createPiece(std::string_view builder, const Value& with) {
-  return gFabsMgr("active.areaHorseRaceView.areaHorseRaceViewFabs").create(builder, with);
-}
+PrefabModule layout() { return gFabsMgr("active.areaHorseRaceView.areaHorseRaceViewFabs"); }
+
+Prefab createPiece(std::string_view builder, const Value& with) { return layout().create(builder, with); }
 
 }  // namespace areaHorseRace

@@ -10,13 +10,12 @@
 namespace areaHorseRace {
 namespace {
 
-constexpr double shelfHeight = 150, shelfGap = 20;
-
 // The speed props held, each once.
 boss::ShopTab warehouseTab(std::shared_ptr<AreaHorseRaceViewModel> model) {
   return {
       "仓库", [model](Node content) {
         const ScrollView scroll = content.add(createPiece("createWarehouse")).as<Prefab>().scroll("_scroll");
+        const double shelfHeight = layout().number("shelfHeight"), shelfGap = layout().number("shelfGap");
         double y = 0;
         for (const Shelf& shelf : model->removeIDTable()) {
           const int64_t held = userModel::propNumber(shelf.propID);
@@ -25,10 +24,10 @@ boss::ShopTab warehouseTab(std::shared_ptr<AreaHorseRaceViewModel> model) {
           const Prefab row = scroll.add(createPiece("createShelf")).at(325, y + shelfHeight / 2).as<Prefab>();
           row["_gIcon"].add(gUI::createEffectSprite({.name = "box_light", .time = 600ms, .loop = 0}));
           row["_gIcon"].add(gUI::createIcon(propModel::getPropFormat(shelf.propID)));
-          row.fill("_txtName", propModel::getPropName(shelf.propID));
-          row.fill("_txtHeld", held);
-          row.fill("_txtSpeed", prop.speed);
-          row.fill("_txtCool", prop.cd);
+          row.bind({{"name", [id = shelf.propID] { return propModel::getPropName(id); }},
+                    {"held", [held] { return held; }},
+                    {"speed", [prop] { return prop.speed; }},
+                    {"cool", [prop] { return prop.cd; }}});
           y += shelfHeight + shelfGap;
         }
         scroll.setScrollHeight(y);

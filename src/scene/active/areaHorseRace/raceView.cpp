@@ -17,7 +17,7 @@ namespace areaHorseRace {
 namespace {
 
 constexpr Millis frame = 1000ms / framesPerSecond;
-constexpr double propStep = 150, firstPropX = 150, clockType = 59;
+constexpr int clockGlyphs = 59;  // the folder of the clock's digits
 constexpr int guidePages = 4, guideStart = 24;
 
 class RaceLayer {
@@ -30,7 +30,7 @@ class RaceLayer {
         root_(layer.add(createPiece("createRaceView"))) {
     horse_ = gUI::newSkeletalRole({.sprineName = "horseRace/areaHorse"});
     if (horse_) root_["_gHorse"].add(horse_);
-    root_.fill("_txtScore", 0);
+    root_.bind(bindings());
     if (model_.isFirstHorseRace()) {
       offerTrial();
       return;
@@ -66,8 +66,7 @@ class RaceLayer {
   void begin(RaceSetup setup) {
     isTrial_ = setup.isTrial;
     race_.emplace(std::move(setup));
-    root_["_txtTrial"].setVisible(isTrial_);
-    placeObstacle();
+    root_.update();
     drawClock();
     buildStrip();
     countdown();
@@ -96,14 +95,13 @@ class RaceLayer {
       case RaceEvent::started: started(); break;
       case RaceEvent::clockTick:
         drawClock();
-        root_.fill("_txtScore", int64_t(race_->score()));
+        score_ = int64_t(race_->score());
         break;
-      case RaceEvent::obstaclePlaced: placeObstacle(); break;
       case RaceEvent::hitInAir:
       case RaceEvent::hitOnGround: hit(event == RaceEvent::hitInAir); break;
       case RaceEvent::jumpReady:
       case RaceEvent::pauseOver: play("move", true); break;
-      case RaceEvent::speedChanged: drawSpeeds(false); break;
+      case RaceEvent::speedChanged: speedColon_ = ""; break;
       case RaceEvent::ended: conclude(); break;
       case RaceEvent::finished: stop(); break;
       default: break;
@@ -137,18 +135,13 @@ class RaceLayer {
     gMusic::playEffect("peng");
     play(inAir ? "hit" : "hit1", false);
     const Prefab penalty = layer_.add(createPiece("createPenalty")).at(375, 600).as<Prefab>();
-    penalty.fill("_txtPenalty", model_.settings.penalty);
+    penalty.bind({{"penalty", [this] { return model_.settings.penalty; }}});
     penalty.to({.time = 1000ms, .y = 450, .alpha = 0});
     penalty.after(1000ms, [penalty] { penalty.removeSelf(); });
   }
 
   void play(const char* animation, bool loops) {
     if (horse_) horse_.setAnimationByName(0, animation, loops);
-  }
-
-  void placeObstacle() {
-    root_["_imgStone"].as<Image>().setPicture(
-        concat("assets/image/scene/horseRace/other/stone", race_->picture(), ".png"));
   }
 
   void draw() {
@@ -158,54 +151,66 @@ class RaceLayer {
     root_["_imgStone"].setX(race_->obstacleX());
     root_["_imgCollider"].setY(race_->colliderY());
     root_["_gHorse"].setY(1000 - (Race::groundY - race_->colliderY()));
-    for (int place = 0; place < propCount; ++place) drawProp(place);
+    root_.update();
+    for (size_t place = 0; place < buttons_.size(); ++place) drawProp(place);
+  }
+
+  // The score shows what the events gave it; the speeds' first line has colons that a change drops. Until
+  // the race is set up the strip is hidden and the first obstacle waits.
+  cui::Bindings bindings() {
+    const auto ofRace = [this](auto read, double before) {
+      return [this, read, before] { return race_ ? read(*race_) : before; };
+    };
+    return {{"score", [this] { return score_; }},
+            {"isTrial", [this] { return isTrial_; }},
+            {"stone", [this] { return race_ ? race_->picture() : 1; }},
+            {"speedColon", [this] { return speedColon_; }},
+            {"speed", ofRace([](const Race& race) { return race.presentSpeed(); }, 0)},
+            {"initialSpeed", ofRace([](const Race& race) { return race.initialSpeed(); }, 0)},
+            {"propSpeed", ofRace([](const Race& race) { return race.propSpeed(); }, 0)}};
+  }
+
+  cui::Bindings propBindings(int place) {
+    return {{"count", [this, place] { return race_->count(place); }},
+            {"isEffective", [this, place] { return race_->effectLeft(place) > 0; }},
+            {"effectLeft", [this, place] { return race_->effectLeft(place); }},
+            {"isCooling", [this, place] { return race_->coolLeft(place) > 0; }},
+            {"coolLeft", [this, place] { return race_->coolLeft(place); }}};
   }
 
   void drawClock() {
     const Node clock = root_["_gClock"];
     clock.removeChildren();
-    gUI::createNumImg({.num = race_->secondsLeft(), .imgType = int(clockType), .parent = clock});
+    gUI::createNumImg({.num = race_->secondsLeft(), .imgType = clockGlyphs, .parent = clock});
   }
 
   void buildStrip() {
     root_["_gStrip"].show();
-    drawSpeeds(true);
     const Node props = root_["_gProps"];
+    const double firstX = layout().number("firstPropX"), step = layout().number("propStep");
     for (int place = 0; place < propCount; ++place) {
       const Prefab button =
-          props.add(createPiece("createPropButton")).at(firstPropX + place * propStep, 0).as<Prefab>();
+          props.add(createPiece("createPropButton")).at(firstX + place * step, 0).as<Prefab>();
       const Node icon =
           button["_gIcon"].add(gUI::createIcon(propModel::getPropFormat(model_.rideProps[place].propID)));
       icon.setScale(0.9);
       gFunc::setTap(button, [this, place] { fire(place); }, 0.88);
+      button.bind(propBindings(place));
       buttons_.push_back(button);
     }
-  }
-
-  void drawSpeeds(bool withColon) {
-    const char* colon = withColon ? ":" : "";
-    root_["_txtSpeed"].setText(concat("当前速度", colon, race_->presentSpeed(), "m/s"));
-    root_["_txtInitial"].setText(concat("初始速度:", race_->initialSpeed(), "m/s"));
-    root_["_txtBonus"].setText(concat("道具加成", colon, race_->propSpeed(), "m/s"));
   }
 
   void fire(int place) {
     if (!race_ || !race_->fireProp(place)) return;
     gMusic::playEffect("button");
-    drawSpeeds(false);
+    speedColon_ = "";
+    root_.update();
   }
 
-  void drawProp(int place) {
-    if (place >= int(buttons_.size())) return;
+  void drawProp(size_t place) {
     const Prefab& button = buttons_[place];
-    const int count = race_->count(place);
-    button.fill("_txtCount", count);
-    button["_gIcon"].setGrey(count <= 0 ? 1 : 0);
-    const int effect = race_->effectLeft(place), cool = race_->coolLeft(place);
-    button["_gEffect"].setVisible(effect > 0);
-    button["_txtEffect"].setText(effect);
-    button["_gCool"].setVisible(cool > 0);
-    button["_txtCool"].setText(cool);
+    button.update();
+    button["_gIcon"].setGrey(race_->count(int(place)) <= 0 ? 1 : 0);
   }
 
   // The listeners go 1300 ms after the last second, once any hit pause has put them back.
@@ -224,10 +229,12 @@ class RaceLayer {
     model_.reqGradeSubmit(outcome, layer_.whileAlive([this](int status, const std::string& message) {
       if (status == -7) {
         // A refused result keeps the race's own score on the strip.
-        root_.fill("_txtScore", int64_t(race_->score()));
+        score_ = int64_t(race_->score());
+        root_.update();
         return closeWithNotice(message, true);
       }
-      root_.fill("_txtScore", model_.topTitleScore);
+      score_ = model_.topTitleScore;
+      root_.update();
       showResult(model_.topTitleScore);
     }),
                           layer_.whileAlive([this] { rebuildMain(); }));
@@ -266,11 +273,9 @@ class RaceLayer {
     const Popup popup =
         gUI::openPopup({.parent = layer_, .maskAlpha = 0.6, .isCentred = false, .armDelay = 2500ms});
     const Prefab result = popup.add(createPiece("createResult")).as<Prefab>();
-    result.fill("_txtResult", score);
-    if (isTrial_)
-      result["_txtTrialNote"].show();
-    else
-      result.fill("_txtPoints", score).show();
+    result.bind({{"score", [score] { return score; }},
+                 {"isTrial", [this] { return isTrial_; }},
+                 {"isCounted", [this] { return !isTrial_; }}});
     const Node layer = layer_;
     const Callback closed = closed_;
     const bool isTrial = isTrial_;
@@ -292,6 +297,8 @@ class RaceLayer {
   Skeleton horse_;
   std::optional<Race> race_;
   bool isTrial_ = false;
+  int64_t score_ = 0;
+  const char* speedColon_ = ":";
   Millis owed_{};
   Task ticker_;
   Node countdown_, shield_, swipe_;

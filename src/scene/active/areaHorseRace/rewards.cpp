@@ -29,9 +29,7 @@ boss::RankColumns teamColumns(const OwnTeamRank& own) {
                   std::to_string(own.distance)}};
 }
 
-constexpr double cardX = 345, cardGap = 20;
 constexpr int stripType = 16, stripButton = 153;
-constexpr Point stampAt{565, 1250};
 
 // The first place's picture for a tier from the first three places, else "第N名" or "第N~M名".
 Node tierTitle(int first, int last) {
@@ -67,6 +65,7 @@ boss::TierCardOptions tierCard(const TierRow& first, const TierRow& second) {
 namespace {
 
 void buildTiers(ScrollView scroll, const std::vector<TierRow>& rows) {
+  const double cardX = layout().number("tierX"), cardGap = layout().number("tierGap");
   double y = cardGap;
   for (size_t at = 0; at + 1 < rows.size(); at += 2) {
     const boss::TierCard card = boss::createTierCard(tierCard(rows[at], rows[at + 1]));
@@ -105,7 +104,7 @@ class TeamRewards {
         .fontSize = 26,
         .btnType = stripButton,
         .gParent = root_,
-        .imgHaveGetXY = stampAt,
+        .imgHaveGetXY = layout().point("stampAt"),
         .onRank = [this] { openList(); },
         .onClaim = [this] { claim(); },
         .onSettle = [this] { model_->reqEnterAwardList(root_.whileAlive([this] { buildStrip(); })); },
@@ -131,7 +130,7 @@ class TeamRewards {
     boss::claimAndStamp({.screen = view_,
                          .model = model_,
                          .stampHolder = root_,
-                         .stampAt = stampAt,
+                         .stampAt = layout().point("stampAt"),
                          .rebuildStrip = [this] { buildStrip(); },
                          .afterClaim = [] {},
                          .congratulate = boss::showFramedCongratulation});

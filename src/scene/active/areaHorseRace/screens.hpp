@@ -9,6 +9,8 @@
 
 namespace areaHorseRace {
 
+// The activity's layout, for the places and pictures that code reads from it.
+PrefabModule layout();
 Prefab createPiece(std::string_view builder, const Value& with = {});
 
 using ModelHandle = std::shared_ptr<AreaHorseRaceViewModel>;

@@ -15,7 +15,6 @@
 namespace areaHorseRace {
 namespace {
 
-constexpr double cardHeight = 300, cardGap = 10;
 constexpr packs::PackLines packLook{.lineHeight = 110, .head = 50};
 constexpr int silverID = 2, goldID = 4;
 
@@ -26,34 +25,38 @@ class ShopCard {
     gUI::createNumImg({.num = row_.id, .imgType = 61, .parent = card_["_gNumber"]});
     const Award prop = row_.items.empty() ? Award{} : row_.items.front();
     pack_ = packs::fillPackCard(card_, row_.items, packs::packLines(row_.items.size()), packLook);
+    card_.bind(bindings(prop.id));
     // Every card's "拥有数量", whichever pack was bought.
-    model_->onChange(card_, Topic::holdings, [this, prop] { showHeld(prop.id); });
-    showHeld(prop.id);
-    const SpeedProp speed = model_->getPropValue(prop.id);
-    card_.fill("_txtSpeed", speed.speed);
-    card_.fill("_txtCool", speed.cd);
-    card_["_bg"].setSize(630, heightOf(row_));
+    model_->onChange(card_, Topic::holdings, [this] { card_.update(); });
+    card_["_bg"].setHeight(heightOf(row_));
     buildAction();
-    showLeft();
+    showGlows();
   }
 
   static double heightOf(const ShopRow& row) {
-    return cardHeight + packs::packLinesHeight(packs::packLines(row.items.size()), packLook);
+    return layout().number("cardHeight") +
+           packs::packLinesHeight(packs::packLines(row.items.size()), packLook);
   }
 
  private:
-  void showHeld(int propID) {
-    card_["_txtName"].setText(propModel::getPropName(propID) + "(拥有数量：" +
-                              std::to_string(userModel::propNumber(propID)) + ")");
+  cui::Bindings bindings(int propID) const {
+    const SpeedProp speed = model_->getPropValue(propID);
+    const bool isHere = row_.way == ShopRow::Way::here;
+    return {{"name", [propID] { return propModel::getPropName(propID); }},
+            {"held", [propID] { return userModel::propNumber(propID); }},
+            {"speed", [speed] { return speed.speed; }},
+            {"cool", [speed] { return speed.cd; }},
+            {"isSoldHere", [isHere] { return isHere; }},
+            {"price", [this] { return row_.price.amount; }},
+            {"hasLimit", [this, isHere] { return isHere && row_.limit != -1; }},
+            {"left", [this] { return std::max<int64_t>(left(), 0); }}};
   }
 
   void buildAction() {
     const Node button = card_["_gBuy"];
-    card_["_gPrice"].setVisible(row_.way == ShopRow::Way::here);
     switch (row_.way) {
       case ShopRow::Way::here:
         card_["_gCurrency"].add(gUI::createAwardIcon(row_.price)).setScale(0.6);
-        card_["_txtPrice"].setText(row_.price.amount);
         gUI::createCommonButton(
             {.text = "购买", .onRelease = [this] { buy(); }, .parent = button, .btnNewType = 2});
         break;
@@ -76,11 +79,10 @@ class ShopCard {
 
   int64_t left() const { return row_.limit - model_->bought(row_.id); }
 
-  void showLeft() {
+  // The pack's shine goes once its limit is spent.
+  void showGlows() {
     const bool spent = row_.limit != -1 && left() <= 0;
     for (Node shine : pack_.glows) shine.setVisible(!spent);
-    card_["_txtLimit"].setVisible(row_.way == ShopRow::Way::here && row_.limit != -1);
-    card_.fill("_txtLimit", std::max<int64_t>(left(), 0));
   }
 
   void buy() {
@@ -104,8 +106,9 @@ class ShopCard {
       packs::flyOut(effects_, pack_.icons[index].localToContent(),
                     propModel::getPropFormat(row_.items[index].id), {.isShifted = true});
     }
-    showLeft();
-    tab_["_txtGold"].setText(userModel::data().gold);
+    showGlows();
+    card_.update();
+    tab_.update();
   }
 
   const Prefab card_;
@@ -121,8 +124,9 @@ class ShopCard {
 boss::ShopTab raceShopTab(std::shared_ptr<AreaHorseRaceViewModel> model, Node effects) {
   return {"活动商城", [model, effects](Node content) {
             const Prefab tab = content.add(createPiece("createShopTab")).as<Prefab>();
-            tab["_txtGold"].setText(userModel::data().gold);
+            tab.bind({{"gold", [] { return userModel::data().gold; }}});
             const ScrollView scroll = tab.scroll("_scroll");
+            const double cardGap = layout().number("cardGap");
             double y = 0;
             for (const ShopRow& row : model->shopRows) {
               const Prefab card = scroll.add(createPiece("createShopCard")).as<Prefab>();

@@ -1,5 +1,4 @@
 // The team area of the main screen: the player's team, or the ways into one.
-#include "cUI/gColor.hpp"
 #include "cUI/tap.hpp"
 #include "gamelib/cards/playerCard.hpp"
 #include "gamelib/dialogs/popup.hpp"
@@ -20,16 +19,13 @@
 namespace areaHorseRace {
 namespace {
 
-constexpr double firstRowGap = 110, rowGap = 105, applicantGap = 190;
-constexpr Color ownBlue = gColor::exact(0x467AFE);
-
 // Who asks to join, by the office that sets his horse's speed.
 Prefab createApplicant(const AreaHorseRaceViewModel& model, const team::Member& applicant) {
   const Prefab row = createPiece("createApplicant");
   const Node office = row["_gOffice"].add(
       userModel::getOfficeImage({.officeLV = applicant.look.officeLV, .size = 24, .color = "fff9d7"}));
   office.setX(-office.boundsInParent().xMin);
-  row.fill("_txtSpeed", model.speedOf(applicant.look.officeLV));
+  row.bind({{"speed", [&model, level = applicant.look.officeLV] { return model.speedOf(level); }}});
   return row;
 }
 
@@ -73,6 +69,29 @@ void buildNoTeam(Node view, const ModelHandle& model, Node area) {
   addChat(view, *model, noTeam);
 }
 
+// What a row of the team shows: a member, or an empty place (`member` null).
+cui::Bindings memberBindings(const AreaHorseRaceViewModel& model, const RaceMember* member, int place,
+                             bool isForming, bool isOver) {
+  const bool isFilled = member != nullptr, isOwn = isFilled && member->key == PlayerKey::own();
+  const RaceMember shown = isFilled ? *member : RaceMember{};
+  const auto is = [](bool flag) { return [flag] { return flag; }; };
+  return {{"isFilled", is(isFilled)},
+          {"isEmpty", is(!isFilled)},
+          {"isCaptainRow", is(isFilled && place == 0)},
+          {"teamName", [&model] { return model.tTroops.name; }},
+          {"role", [place] { return place == 0 ? "队长" : "队员"; }},
+          {"name", [shown] { return shown.name; }},
+          {"area", [shown] { return gFunc::getPlatString(shown.key.area); }},
+          {"speed", [&model, shown] { return model.speedOf(shown.look.officeLV); }},
+          {"racesLeft", [&model, shown] { return model.returnNowNum(shown.racesToday); }},
+          {"racesPerDay", [&model] { return model.settings.racesPerDay; }},
+          {"distance", [shown] { return shown.distance; }},
+          {"nameInk", [isOwn] { return isOwn ? "ownInk" : "rowInk"; }},
+          {"distanceInk", [isOwn] { return isOwn ? "ownInk" : "gainInk"; }},
+          {"isRaced", is(!isForming)},
+          {"mayKick", is(isForming && model.isCaptain() && place > 0 && !isOver)}};
+}
+
 class TeamView {
  public:
   TeamView(Node view, ModelHandle model, Prefab root, Callback rebuild)
@@ -80,20 +99,41 @@ class TeamView {
     const Timed<Forming> status = model_.getTimeStatus2();
     isOver_ = status.status == Forming::over || model_.isActivityFinish;
     isForming_ = status.status == Forming::forming;
-    greet();
-    const TeamRow& team = model_.tTroops;
-    root_.fill("_txtRank", team.rank.isPlaced() ? team.rank.text() : "暂无排名");
     // Only the view built right after a creation: a later one shows the server's total with its unit.
-    if (model_.takeJustCreated())
-      root_["_txtTotal"].setText("总成绩：0");
-    else
-      root_.fill("_txtTotal", team.total);
+    isJustCreated_ = model_.takeJustCreated();
+    greet();
     addRows();
     addButtons();
+    root_.bind(bindings());
     addChat(view_, model_, root_);
   }
 
  private:
+  cui::Bindings bindings() {
+    const TeamRow& team = model_.tTroops;
+    const bool isCaptain = model_.isCaptain();
+    return {
+        {"rank", [&team] { return team.rank.isPlaced() ? team.rank.text() : "暂无排名"; }},
+        {"total", [&team] { return team.total; }},
+        {"totalUnit", [this] { return isJustCreated_ ? "" : "米"; }},
+        {"mayApply", [this, isCaptain] { return isCaptain && !isOver_; }},
+        {"hasApplications",
+         [this, isCaptain] {
+           return isCaptain && !isOver_ && model_.hasApplications &&
+                  model_.getTimeStatus().status != boss::Window::over;
+         }},
+        {"mainCaption",
+         [this, isCaptain] { return !isForming_ ? "开始游戏"
+                                    : isCaptain ? "解散队伍"
+                                                : "离开队伍"; }},
+        {"isMainShown", [this] { return !isOver_ && !isResting_; }},
+        {"isOver", [this] { return isOver_; }},
+        {"isResting", [this] { return isResting_; }},
+        {"hasRacesLeft", [this] { return racesLeft() > 0; }},
+        {"isSpent", [this] { return racesLeft() <= 0; }},
+        {"restLeft", [this] { return timelib::format(model_.settings.restedAt - timelib::getCurTime()); }}};
+  }
+
   void greet() {
     if (model_.isGreeted()) return;
     model_.setGreeted(true);
@@ -102,40 +142,26 @@ class TeamView {
 
   void addRows() {
     const Node rows = root_["_gRows"];
+    const double firstHeight = layout().number("firstRowHeight"), rowStep = layout().number("rowStep");
     for (int place = 0; place < model_.settings.maxMember; ++place) {
       const bool isFilled = place < int(model_.tTroopsTeam.size());
       const int kind = !isFilled ? 3 : place == 0 ? 1 : 2;
       const Prefab row = rows.add(createPiece("createMemberRow", {{"kind", kind}}));
-      row.at(0, firstRowGap / 2 + (place == 0 ? 0 : firstRowGap - rowGap + place * rowGap));
-      if (place == 0) row["_imgRow"].setHeight(firstRowGap);
-      row["_gFilled"].setVisible(isFilled);
-      row["_txtEmpty"].setVisible(!isFilled);
-      if (isFilled) fillRow(row, model_.tTroopsTeam[place], place);
+      // The captain's row is the taller, and the others follow it.
+      row.at(0, firstHeight / 2 + (place == 0 ? 0 : firstHeight - rowStep + place * rowStep));
+      if (place == 0) row["_imgRow"].setHeight(firstHeight);
+      const RaceMember* member = isFilled ? &model_.tTroopsTeam[place] : nullptr;
+      row.bind(memberBindings(model_, member, place, isForming_, isOver_));
+      if (member) connectRow(row, *member);
     }
   }
 
-  void fillRow(const Prefab& row, const RaceMember& member, int place) {
-    const bool isOwn = member.key == PlayerKey::own();
-    if (place == 0) row.fill("_txtTeamName", model_.tTroops.name).show();
+  void connectRow(const Prefab& row, const RaceMember& member) {
     const Node head = row["_gHead"].add(userModel::createHead(member.look)).setScale(0.42);
     gFunc::setTap(head, [key = member.key] { gUI::playerInfo({.userID = key.userID, .area = key.area}); });
-    const Node name = row.fill("_txtName", place == 0 ? "队长" : "队员", member.name,
-                               gFunc::getPlatString(member.key.area));
     const Node office = row["_gOffice"].add(
         userModel::getOfficeImage({.officeLV = member.look.officeLV, .size = 20, .color = "fff9d7"}));
     office.setX(-office.boundsInParent().xMin);
-    row.fill("_txtSpeed", model_.speedOf(member.look.officeLV));
-    row.fill("_txtToday", model_.returnNowNum(member.racesToday), model_.settings.racesPerDay);
-    const Node personal = row.fill("_txtPersonal", member.distance);
-    if (isOwn) {
-      name.setFillColor(ownBlue);
-      personal.setFillColor(ownBlue);
-    }
-    for (const char* tag : {"_txtTodayLabel", "_txtToday", "_txtPersonalLabel", "_txtPersonal"}) {
-      row[tag].setVisible(!isForming_);
-    }
-    const bool mayKick = isForming_ && model_.isCaptain() && place > 0 && !isOver_;
-    row["_btnKick"].setVisible(mayKick);
     gUI::onClick(row["_btnKick"], [this, member] { kick(member); });
   }
 
@@ -147,34 +173,25 @@ class TeamView {
 
   void addButtons() {
     const bool isCaptain = model_.isCaptain();
-    const Node apply = root_["_btnApply"], main = root_["_btnMain"];
-    apply.setVisible(isCaptain && !isOver_);
+    // Alone, the member's button takes the middle.
     if (!isCaptain) {
-      main.setX(375);
-      root_["_gRest"].setX(375);
+      const double middle = layout().number("soloButtonX");
+      root_["_btnMain"].setX(middle);
+      root_["_gRest"].setX(middle);
     }
-    root_["_imgRedApply"].setVisible(isCaptain && !isOver_ && model_.hasApplications &&
-                                     model_.getTimeStatus().status != boss::Window::over);
-    gUI::onClick(apply, [this] { openApplications(); });
-    const char* caption = !isForming_ ? "开始游戏" : isCaptain ? "解散队伍" : "离开队伍";
-    root_.button("_btnMain").setText(caption);
-    gUI::onClick(main, [this, isCaptain] { pressMain(isCaptain); });
-    if (isOver_) {
-      main.hide();
-      root_["_txtOver"].show();
-      return;
-    }
-    if (!isForming_) showRest();
+    gUI::onClick(root_["_btnApply"], [this] { openApplications(); });
+    gUI::onClick(root_["_btnMain"], [this, isCaptain] { pressMain(isCaptain); });
+    if (!isOver_ && !isForming_) startRest();
   }
 
   // The list notes its dot on the model as it closes, which announces nothing: the area is built again.
   void openApplications() {
     if (model_.activeTimeConfig.refusesFrom(ActivityTime::Phase::settling)) return;
-    team::showApplications(
-        {handle_, view_, rebuild_},
-        {.rowHeight = applicantGap, .createRow = [model = handle_](const team::Member& applicant) {
-           return createApplicant(*model, applicant);
-         }});
+    team::showApplications({handle_, view_, rebuild_},
+                           {.rowHeight = layout().number("applicantStep"),
+                            .createRow = [model = handle_](const team::Member& applicant) {
+                              return createApplicant(*model, applicant);
+                            }});
   }
 
   void pressMain(bool isCaptain) {
@@ -200,24 +217,17 @@ class TeamView {
     return own ? model_.returnNowNum(own->racesToday) : 0;
   }
 
-  void showRest() {
+  // The horse rests until its end has passed, or all day once the races are spent.
+  void startRest() {
     const int64_t rest = model_.settings.restedAt - timelib::getCurTime();
-    if (racesLeft() > 0 && rest <= 0) return;
-    root_["_btnMain"].hide();
-    root_["_gRest"].show();
-    if (racesLeft() <= 0) {
-      root_["_txtRestLabel"].setText("今日次数已用完");
-      root_["_txtRestLabel"].setY(0);
-      root_["_txtRest"].hide();
-      return;
-    }
-    root_["_txtRest"].setText(timelib::format(rest));
+    isResting_ = racesLeft() <= 0 || rest > 0;
+    if (!isResting_ || racesLeft() <= 0) return;
     restTimer_ = root_.every(1s, [this] {
-      const int64_t left = model_.settings.restedAt - timelib::getCurTime();
-      if (left >= 0) return void(root_["_txtRest"].setText(timelib::format(left)));
-      restTimer_.cancel();
-      root_["_btnMain"].show();
-      root_["_gRest"].hide();
+      if (model_.settings.restedAt - timelib::getCurTime() < 0) {
+        restTimer_.cancel();
+        isResting_ = false;
+      }
+      root_.update();
     });
   }
 
@@ -226,7 +236,7 @@ class TeamView {
   AreaHorseRaceViewModel& model_;
   const Prefab root_;
   const Callback rebuild_;
-  bool isOver_ = false, isForming_ = false;
+  bool isOver_ = false, isForming_ = false, isJustCreated_ = false, isResting_ = false;
   Task restTimer_;
 };
 
