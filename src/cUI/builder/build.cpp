@@ -105,7 +105,7 @@ bool isButtonPiece(const Value& lines) {
 
 }  // namespace
 
-Node build(const Module& outer, std::string builder, const Value& with) {
+Node build(const Module& outer, std::string builder, const Value& with, const Value& record) {
   if (outer.data.isAbsent()) return {};
   if (builder.empty() && outer.builders().size() == 1) builder = outer.builders().front();
   const Value& lines = outer.data[builder];
@@ -122,13 +122,13 @@ Node build(const Module& outer, std::string builder, const Value& with) {
   if (lines.empty()) logging::info(builder.substr(builder.starts_with("create") ? 6 : 0), "里面无内容");
   const Value placeholders = Value(module.data["pictures"]).merge(module.data["vars"]).merge(with);
   if (lines.kind() == Value::Kind::record) {
-    const std::vector<Element> only = expand(module, lines, placeholders);
+    const std::vector<Element> only = expand(module, lines, placeholders, record);
     return only.empty() ? newGroup() : make(only.front());
   }
   const Node root = isButtonPiece(lines) ? display::make<ButtonPiece>() : newGroup();
   Tree tree(root);
   for (const Value& line : lines) {
-    for (const Element& element : expand(module, line, placeholders)) tree.add(element);
+    for (const Element& element : expand(module, line, placeholders, record)) tree.add(element);
   }
   return root;
 }
