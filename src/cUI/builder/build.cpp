@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "cUI/builder/bound.hpp"
@@ -78,8 +79,13 @@ class Tree {
     return slash == path.npos ? found->second : found->second[path.substr(slash + 1)];
   }
 
-  // `at` moves on from the point that `on` or a side names.
+  // `at` moves on from the point that `on` or one side names; `gap` is a side's.
   void place(Node parent, Node node, const Element& element) const {
+    const auto placing =
+        std::ranges::count_if(sides, [&](const Side& side) { return element.has(side.key); });
+    if (placing > 1) return element.complain("two sides place it");
+    if (placing > 0 && element.has("on")) return element.complain("'on' and a side both place it");
+    if (element.has("gap") && placing == 0) return element.complain("'gap' needs a side");
     const Point offset = element.pair("at");
     if (element.has("on")) {
       const std::optional<Point> fraction = pointOf(element["on"].text());
