@@ -109,7 +109,11 @@ double PrefabModule::number(std::string_view name) const { return named("vars", 
 
 Point PrefabModule::point(std::string_view name) const {
   const Value value = named("vars", name);
-  return {value[1].number(), value[2].number()};
+  const bool isPair =
+      value.kind() == Value::Kind::list && value.size() == 2 && value[1].isNumber() && value[2].isNumber();
+  if (value.isPresent() && !isPair)
+    logging::error("Layout '", path_, "': '", name, "' is no pair of numbers");
+  return isPair ? Point{value[1].number(), value[2].number()} : Point{};
 }
 
 std::string PrefabModule::picture(std::string_view name) const {

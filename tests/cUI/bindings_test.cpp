@@ -1,22 +1,27 @@
 #include "cUI/gColor.hpp"
 #include "cUI/sampleLayout.hpp"
 #include "support/gameTest.hpp"
+#include "tools/markup.hpp"
 
 namespace {
 
 class Bindings : public GameTest {
  protected:
+  cui::Bindings bindings(int most = 10) {
+    return {{"stamina", [this] { return stamina; }},
+            {"most", [most] { return most; }},
+            {"name", [this] { return name; }},
+            {"canGo", [this] { return canGo; }},
+            {"hasStamina", [this] { return stamina > 0; }},
+            {"face", [this] { return face; }},
+            {"tone", [this] { return tone; }},
+            {"gain", [this] { return gain; }},
+            {"rows", [this] { return rows; }}};
+  }
+
   Prefab bound() {
     const Prefab root = sampleLayout().create("createBound");
-    root.bind({{"stamina", [this] { return stamina; }},
-               {"most", [] { return 10; }},
-               {"name", [this] { return name; }},
-               {"canGo", [this] { return canGo; }},
-               {"hasStamina", [this] { return stamina > 0; }},
-               {"face", [this] { return face; }},
-               {"tone", [this] { return tone; }},
-               {"gain", [this] { return gain; }},
-               {"rows", [this] { return rows; }}});
+    root.bind(bindings());
     return root;
   }
 
@@ -211,6 +216,56 @@ TEST_F(Bindings, RowsShowTheirRecordsAndRunTheirHook) {
   root.update();
   EXPECT_EQ(shown(), (Shown{{"钩1", {true, false}}, {"钩2", {true, true}}}));
   EXPECT_EQ(hooked, (std::vector<int>{1, 2, 2}));
+}
+
+// What a player wrote shows as it stands in a row, in plain and rich text alike: neither markup nor a name
+// that binds, even one that the record has.
+TEST_F(Bindings, ARowShowsItsRecordsTextAsItStands) {
+  const std::string hostile = "<text color = 'DF320A'>{power}</text>{place}";
+  const Prefab root = sampleLayout().create("createPlayerRows");
+  root.bind({{"rows", [&] { return Value::list({{{"place", 1}, {"name", hostile}, {"power", 99}}}); }}});
+  const Prefab row = root.list("_list").view().children().front().children().front().as<Prefab>();
+  EXPECT_EQ(row["_txtName"].text(), "1." + hostile);
+  EXPECT_EQ(row["_rtxtName"].text(), hostile + "：99");
+  const std::vector<markup::Piece> pieces = markup::parse(row.rich("_rtxtName").source());
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0].text, hostile);
+  EXPECT_EQ(pieces[0].color, Color::hex(0x6CFF00));
+  EXPECT_EQ(pieces[1].text, "：99");
+}
+
+// A row hook runs inside an update: what it changes is written once that update ends.
+TEST_F(Bindings, AnUpdateThatAHookChangesRunsOnceMore) {
+  rows = numbered({1, 2});
+  std::vector<int> hooked;
+  const Prefab root = sampleLayout().create("createBound");
+  root.bind(bindings(), {{"rows", [&](Prefab, const Value& record) {
+                            hooked.push_back(record["n"].asInt());
+                            stamina = 5;
+                            EXPECT_FALSE(root.update());
+                          }}});
+  EXPECT_EQ(root["_txtStamina"].text(), "体力：5/10");
+  EXPECT_EQ(hooked, (std::vector<int>{1, 2}));
+}
+
+// Binding anew drops what no longer binds; from a hook, only once the update that runs it has written.
+TEST_F(Bindings, ABindingThatAHookDeclaresTakesItsPlaceOnceTheUpdateEnds) {
+  const Prefab root = sampleLayout().create("createListFirst");
+  const auto rowsOnly = [] { return numbered({1}); };
+  root.bind({{"rows", rowsOnly}, {"stamina", [] { return 20; }}},
+            {{"rows", [&](Prefab, const Value&) { root.bind({{"rows", rowsOnly}}); }}});
+  EXPECT_TRUE(drive::takeError("'stamina' is not bound"));
+  EXPECT_EQ(root["_txtStamina"].text(), "体力：20");  // the first declaration's writing, which it keeps
+  EXPECT_EQ(rowsOf(root).size(), 1u);
+}
+
+// Once the root goes, no binding of its screen is read.
+TEST_F(Bindings, ARootThatAHookRemovesStopsTheUpdate) {
+  const Prefab root = sampleLayout().create("createListFirst");
+  int reads = 0;
+  root.bind({{"rows", [] { return numbered({1, 2}); }}, {"stamina", [&reads] { return ++reads; }}},
+            {{"rows", [root](Prefab, const Value&) { root.removeSelf(); }}});
+  EXPECT_EQ(reads, 0);
 }
 
 TEST_F(Bindings, NamesThatDoNotMeetAreErrors) {

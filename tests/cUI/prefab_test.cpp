@@ -75,6 +75,9 @@ TEST_F(Layouts, ElementsArePlacedByThePointsAndSidesTheyName) {
   sampleLayout().create("createMisplaced");
   EXPECT_TRUE(drive::takeError("no earlier element is '_nobody'"));
   EXPECT_TRUE(drive::takeError("'middle' is no point of the parent"));
+  EXPECT_TRUE(drive::takeError("'on' and a side both place it"));
+  EXPECT_TRUE(drive::takeError("two sides place it"));
+  EXPECT_TRUE(drive::takeError("'gap' needs a side"));
 }
 
 TEST_F(Layouts, CodeReadsTheNumbersAndPicturesThatTheLayoutNames) {
@@ -84,6 +87,8 @@ TEST_F(Layouts, CodeReadsTheNumbersAndPicturesThatTheLayoutNames) {
   EXPECT_EQ(sampleLayout().picture("tick"), "assets/image/tick.png");
   EXPECT_EQ(sampleLayout().create("createPlaced").image("_plate").filePath(), "samples/plate.png");
 
+  EXPECT_EQ(sampleLayout().point("lopsided"), (Point{}));
+  EXPECT_TRUE(drive::takeError("'lopsided' is no pair of numbers"));
   EXPECT_EQ(sampleLayout().number("nonesuch"), 0);
   EXPECT_TRUE(drive::takeError("no 'nonesuch' in its vars"));
   EXPECT_EQ(sampleLayout().picture("nonesuch"), "");

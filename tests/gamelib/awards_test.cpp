@@ -7,6 +7,7 @@
 #include "gamelib/awards/multiUse.hpp"
 #include "gamelib/awards/rankRewardView.hpp"
 #include "gamelib/awards/rewardView.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/successBox.hpp"
 #include "gamelib/dialogs/updateDialog.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
@@ -36,7 +37,7 @@ TEST_F(AwardsTest, TheBoxShowsEveryKindAndATapOpensItsDetails) {
                       {Kind::badge, 2, 0, 1},     {Kind::armyProp, 5, 241, 2},
                       {Kind::zombie, 2, 429, 3},  Award::prop(45, -2),
                       {Kind(77), 1, 0, 1},        {Kind::servant, 1, 5, 2}};
-  userModel::data().isPlay = true;
+  setFlag(PlayerFlag::isPlay, true);
   gNewUI::createGetAwardView({.tAward = awards, .onComplete = note("closed")});
   EXPECT_FALSE(userModel::data().isPlay);
   walk(R"(wait 400
@@ -46,7 +47,7 @@ TEST_F(AwardsTest, TheBoxShowsEveryKindAndATapOpensItsDetails) {
           shot awardBox.png)");
   EXPECT_TRUE(userModel::data().isPlay);
 
-  userModel::data().isPlay = false;
+  setFlag(PlayerFlag::isPlay, false);
   walk(R"(tap 250 552
           wait 300
           expect text "有效期：7天"
@@ -198,7 +199,7 @@ TEST_F(AwardsTest, TheSuccessBoxClosesOnlyAfterItsDelay) {
 TEST_F(AwardsTest, AFightHitsEndsAndPutsEverythingBack) {
   const Node hero = servantModel::createHalfBody(1).at(200, 900),
              enemy = servantModel::createHalfBody(2).at(500, 450);
-  userModel::data().isPlay = true;
+  setFlag(PlayerFlag::isPlay, true);
   const Node fight = gUI::createFightAnimation({.myObj = hero,
                                                 .enemyObj = enemy,
                                                 .hurtValue = -1280,
@@ -253,7 +254,7 @@ TEST_F(AwardsTest, AnAwardViewWithDetailTapsKeepsItselfUnderTheDetailAndClosesBe
 }
 
 TEST_F(AwardsTest, ARankAwardNamesThePlaceAndHoldsOtherPopupsUntilItCloses) {
-  userModel::data().isPlay = true;
+  setFlag(PlayerFlag::isPlay, true);
   const Awards five{Award::gold(100), Award::prop(62, 2), Award::prop(45), Award::prop(46), Award::prop(47)};
   gUI::showRankRewardView(five, {.rank = "3", .onClose = note("closed")});
   EXPECT_FALSE(userModel::data().isPlay);

@@ -4,6 +4,7 @@
 #include "gamelib/ceremonies/notices.hpp"
 #include "gamelib/ceremonies/servantCeremonies.hpp"
 #include "gamelib/ceremonies/wifeCeremonies.hpp"
+#include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/roof.hpp"
 #include "gamelib/portraits/bookIcons.hpp"
 #include "model/userModel.hpp"
@@ -18,7 +19,8 @@ class CeremoniesTest : public GameTest {
   CeremoniesTest() {
     walk("login");
     gNewUI::showRoof(2);
-    player().isPlay = player().isServantBack = player().isGuideText = true;
+    for (const PlayerFlag flag : {PlayerFlag::isPlay, PlayerFlag::isServantBack, PlayerFlag::isGuideText})
+      setFlag(flag, true);
     state<gUI::CeremonyHooks>().checkFeatures = [this](const std::vector<int>& ids) { checked = ids; };
   }
 

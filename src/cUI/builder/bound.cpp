@@ -15,6 +15,9 @@ namespace {
 
 using Kind = Target::Kind;
 
+// How often an update writes again for what its own writing changed.
+constexpr int maxRounds = 8;
+
 // Calls `each` with every "{name}" of a text and where it lies; "{1}" is left for `fill`.
 template <class Each>
 void forEachName(std::string_view text, Each each) {
@@ -49,6 +52,7 @@ std::vector<std::string> namesOf(const Target& target) {
 
 void keep(Node root, Target target) {
   Bound* bound = Attached<Bound>::of(root);
+  bound->root = root;
   bound->layout = target.module.path;
   bound->targets.push_back(std::move(target));
 }
@@ -120,7 +124,7 @@ Value valueOf(const Target& target, Read& read) {
 Node buildRow(const Target& target, ScrollView view, const Value& item, const cui::RowHook& hook) {
   const auto [module, builder] = target.module.resolve(target.rowBuilder, true);
   const Node row = newGroup(view);
-  const Node built = build(module, builder, item);
+  const Node built = build(module, builder, {}, item);
   row.add(built);
   if (Bound* own = Attached<Bound>::find(built)) bindRecord(*own, item);
   hook(built.as<Prefab>(), item);
@@ -201,13 +205,30 @@ void keepRows(Node root, Target rows, const Element& element) {
   keepNamed(root, std::move(rows), element, "rows", true);
 }
 
+// Its targets keep their places while it writes, since a declaration waits; a removed root stops it.
+bool writeChanged(Bound& bound) {
+  Read read(bound);
+  bool wrote = false;
+  for (Target& target : bound.targets) {
+    if (!bound.root.isExist()) break;
+    const Value value = valueOf(target, read);
+    if (target.shown == value && !(target.kind == Kind::rows && hasLostRows(target))) continue;
+    target.shown = value;
+    write(bound, target, value);
+    wrote = true;
+  }
+  return wrote;
+}
+
 }  // namespace
 
 void keepTargets(Node root, Node node, const Element& element) {
   if (!node) return;
   const Target blank{.node = node, .kind = Kind::text, .module = element.module};
   for (const char* key : {"text", "rich", "caption"}) {
-    const std::string text = element[key].text();
+    const std::string pattern = element.patterns[key].text();
+    // A row's line that `fill` writes takes its record at build time alone.
+    const std::string text = pattern.empty() || hasFillSlot(pattern) ? element[key].text() : pattern;
     bool isBound = false;
     forEachName(text, [&](std::string_view, size_t, size_t) { isBound = true; });
     if (!isBound) continue;
@@ -237,7 +258,9 @@ void keepTargets(Node root, Node node, const Element& element) {
   keepRows(root, with(Kind::rows), element);
 }
 
-void declare(Bound& bound, cui::Bindings bindings, cui::RowHooks rowHooks) {
+namespace {
+
+void declareNow(Bound& bound, cui::Bindings bindings, cui::RowHooks rowHooks) {
   std::set<std::string, std::less<>> used;
   for (const Target& target : bound.targets) {
     for (const std::string& name : namesOf(target)) used.insert(name);
@@ -262,6 +285,14 @@ void declare(Bound& bound, cui::Bindings bindings, cui::RowHooks rowHooks) {
   dropUnbound(bound);
 }
 
+}  // namespace
+
+void declare(Bound& bound, cui::Bindings bindings, cui::RowHooks rowHooks) {
+  if (!bound.isUpdating) return declareNow(bound, std::move(bindings), std::move(rowHooks));
+  bound.declared = Bound::Declared{std::move(bindings), std::move(rowHooks)};
+  bound.isAsked = true;
+}
+
 void bindRecord(Bound& bound, const Value& record) {
   bound.bindings.clear();
   for (const Target& target : bound.targets) {
@@ -279,15 +310,25 @@ void bindRecord(Bound& bound, const Value& record) {
 }
 
 bool update(Bound& bound) {
-  Read read(bound);
-  bool wrote = false;
-  for (Target& target : bound.targets) {
-    const Value value = valueOf(target, read);
-    if (target.shown == value && !(target.kind == Kind::rows && hasLostRows(target))) continue;
-    write(bound, target, value);
-    target.shown = value;
-    wrote = true;
+  if (bound.isUpdating) {
+    bound.isAsked = true;
+    return false;
   }
+  bound.isUpdating = true;
+  bool wrote = false;
+  for (int round = 0; round < maxRounds && bound.root.isExist(); ++round) {
+    bound.isAsked = false;
+    if (bound.declared) {
+      Bound::Declared declared = std::move(*bound.declared);
+      bound.declared.reset();
+      declareNow(bound, std::move(declared.bindings), std::move(declared.rowHooks));
+    }
+    wrote |= writeChanged(bound);
+    if (!bound.isAsked) break;
+    if (round + 1 == maxRounds)
+      logging::error("Layout '", bound.layout, "': its model changes at every update");
+  }
+  bound.isUpdating = false;
   return wrote;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "cUI/builder/bound.hpp"
@@ -78,8 +79,13 @@ class Tree {
     return slash == path.npos ? found->second : found->second[path.substr(slash + 1)];
   }
 
-  // `at` moves on from the point that `on` or a side names.
+  // `at` moves on from the point that `on` or one side names; `gap` is a side's.
   void place(Node parent, Node node, const Element& element) const {
+    const auto placing =
+        std::ranges::count_if(sides, [&](const Side& side) { return element.has(side.key); });
+    if (placing > 1) return element.complain("two sides place it");
+    if (placing > 0 && element.has("on")) return element.complain("'on' and a side both place it");
+    if (element.has("gap") && placing == 0) return element.complain("'gap' needs a side");
     const Point offset = element.pair("at");
     if (element.has("on")) {
       const std::optional<Point> fraction = pointOf(element["on"].text());
@@ -105,7 +111,7 @@ bool isButtonPiece(const Value& lines) {
 
 }  // namespace
 
-Node build(const Module& outer, std::string builder, const Value& with) {
+Node build(const Module& outer, std::string builder, const Value& with, const Value& record) {
   if (outer.data.isAbsent()) return {};
   if (builder.empty() && outer.builders().size() == 1) builder = outer.builders().front();
   const Value& lines = outer.data[builder];
@@ -122,13 +128,13 @@ Node build(const Module& outer, std::string builder, const Value& with) {
   if (lines.empty()) logging::info(builder.substr(builder.starts_with("create") ? 6 : 0), "里面无内容");
   const Value placeholders = Value(module.data["pictures"]).merge(module.data["vars"]).merge(with);
   if (lines.kind() == Value::Kind::record) {
-    const std::vector<Element> only = expand(module, lines, placeholders);
+    const std::vector<Element> only = expand(module, lines, placeholders, record);
     return only.empty() ? newGroup() : make(only.front());
   }
   const Node root = isButtonPiece(lines) ? display::make<ButtonPiece>() : newGroup();
   Tree tree(root);
   for (const Value& line : lines) {
-    for (const Element& element : expand(module, line, placeholders)) tree.add(element);
+    for (const Element& element : expand(module, line, placeholders, record)) tree.add(element);
   }
   return root;
 }

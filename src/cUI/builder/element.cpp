@@ -69,7 +69,31 @@ Value styled(const Module& module, const Value& line, const Value& placeholders)
   return styled(module, line, placeholders, within);
 }
 
-Element repeated(const Module& module, Value line, Value placeholders, int index, const Value& item) {
+// A row's record is what a player may have written: its text never becomes the layout's own, neither markup
+// nor a bound name. It fills a text key (escaped in rich text) so that the line is made and placed with it,
+// and the key keeps the record's names as the pattern that binds to it.
+Element made(const Module& module, const Value& line, const Value& placeholders, const Value& record) {
+  if (record.isAbsent()) return {module, filled(styled(module, line, placeholders), placeholders)};
+  const Value all = Value(placeholders).merge(record);
+  if (record.kind() != Value::Kind::record) return {module, filled(styled(module, line, all), all)};
+  const Value keys = styled(module, line, all);
+  Value own = placeholders, escaped = record;
+  for (const auto& [name, value] : record.fields()) {
+    own.erase(name);
+    if (value.isText()) escaped.set(name, markup::escape(value.text()));
+  }
+  Element element{module, filled(keys, all)};
+  for (const char* key : {"text", "rich", "caption"}) {
+    if (!keys[key].isText()) continue;
+    const Value pattern = fillText(keys[key].text(), own);
+    element.patterns.set(key, pattern);
+    element.keys.set(key, fillText(pattern.text(), key == std::string_view("rich") ? escaped : record));
+  }
+  return element;
+}
+
+Element repeated(const Module& module, Value line, Value placeholders, int index, const Value& item,
+                 const Value& record) {
   placeholders.set("i", index).set("v", item);
   if (item.kind() == Value::Kind::record) {
     placeholders.merge(item);
@@ -78,7 +102,7 @@ Element repeated(const Module& module, Value line, Value placeholders, int index
     }
   }
   line.set("repeat", 1);
-  Element element{module, filled(styled(module, line, placeholders), placeholders)};
+  Element element = made(module, line, placeholders, record);
   if (!element.has("step") || item.has("at")) return element;
   const int before = index - 1, columns = element["columns"].asInt();
   const Point at = element.pair("at"), step = element.pair("step");
@@ -141,15 +165,16 @@ void Element::complain(const std::string& fault) const {
   logging::error("Layout '", module.path, "': ", fault, " in ", keys.toJson());
 }
 
-std::vector<Element> expand(const Module& module, const Value& line, const Value& placeholders) {
-  const Value keys = filled(styled(module, line, placeholders), placeholders);
-  const Value& repeat = keys["repeat"];
-  if (repeat.isAbsent()) return {{module, keys}};
+std::vector<Element> expand(const Module& module, const Value& line, const Value& placeholders,
+                            const Value& record) {
+  Element element = made(module, line, placeholders, record);
+  const Value repeat = element["repeat"];
+  if (repeat.isAbsent()) return {std::move(element)};
   std::vector<Element> elements;
   const int count = std::min(repeat.isTable() ? repeat.size() : repeat.asInt(), maxRepeats);
   for (int index = 1; index <= count; ++index) {
     elements.push_back(
-        repeated(module, line, placeholders, index, repeat.isTable() ? repeat[index] : Value(index)));
+        repeated(module, line, placeholders, index, repeat.isTable() ? repeat[index] : Value(index), record));
   }
   return elements;
 }

@@ -33,9 +33,13 @@ struct Element {
 
   const Module& module;
   Value keys;
+  // A row's text keys with its record's names left unfilled, to bind to the record.
+  Value patterns = Value::record();
 };
 
-// The elements that a line stands for: one, unless it repeats.
-std::vector<Element> expand(const Module& module, const Value& line, const Value& placeholders);
+// The elements that a line stands for: one, unless it repeats. A row's record fills them as placeholders do,
+// except in text, where its names bind.
+std::vector<Element> expand(const Module& module, const Value& line, const Value& placeholders,
+                            const Value& record = {});
 
 }  // namespace prefabs

@@ -30,19 +30,15 @@ TEST_F(HeldFlag, NestedHoldsGiveBackTheFirstValueWhicheverGoesFirst) {
 
 // A set is a plain write: a standing hold still puts back what it found, as the scenes' pauses rely on.
 TEST_F(HeldFlag, ASetUnderAHoldLastsOnlyUntilTheHoldGoes) {
-  const Node popup = newGroup();
-  holdFlag(popup, PlayerFlag::isPlay, false);
-  setFlag(PlayerFlag::isPlay, true);
-  EXPECT_TRUE(isPlay());
-  popup.removeSelf();
-  EXPECT_TRUE(isPlay());
-
-  setFlag(PlayerFlag::isPlay, false);
-  const Node dialog = newGroup();
-  holdFlag(dialog, PlayerFlag::isPlay, false);
-  setFlag(PlayerFlag::isPlay, true);
-  dialog.removeSelf();
-  EXPECT_FALSE(isPlay());
+  for (const bool found : {true, false}) {
+    setFlag(PlayerFlag::isPlay, found);
+    const Node popup = newGroup();
+    holdFlag(popup, PlayerFlag::isPlay, false);
+    setFlag(PlayerFlag::isPlay, !found);
+    EXPECT_EQ(isPlay(), !found) << "the set stands while the hold lives";
+    popup.removeSelf();
+    EXPECT_EQ(isPlay(), found) << "the hold puts back what it found";
+  }
 }
 
 TEST_F(HeldFlag, ATimedHoldEndsWithItsTimeOrItsOwner) {
