@@ -376,7 +376,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       const int held = count == model_->table.hand.end() ? 0 : count->second;
       tile.bind({{"kind", [kind] { return kind; }},
                  {"count", [held] { return held; }},
-                 {"countColor", [held] { return held > 0 ? "held" : "none"; }}});
+                 {"countColor", [held] { return held > 0 ? "inHand" : "notInHand"; }}});
       gUI::onClick(tile["_gTile"], [this, kind] { tapTile(kind); });
     }
   }
