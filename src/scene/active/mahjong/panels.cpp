@@ -48,9 +48,6 @@ std::vector<Choice> choicesOf(int propID) {
   return choices;
 }
 
-constexpr double cellWidth = 170, cellHeight = 210, cellGap = 25, cellMargin = 10;
-constexpr int cellColumns = 3;
-
 void chooseReward(Node view, int propID, int64_t count, Fn<void(const Choice&)> chosen) {
   const BoxDialog dialog = gNewUI::openBox(
       {.size = 3, .title = "assets/newImage/scene/prop/title7.png", .popup = {.parent = view}});
@@ -60,6 +57,9 @@ void chooseReward(Node view, int propID, int64_t count, Fn<void(const Choice&)> 
   const auto picked = std::make_shared<Choice>();
   const auto lights = std::make_shared<std::vector<Node>>();
   const std::vector<Choice> choices = choicesOf(propID);
+  const double cellWidth = layoutNumber("cellWidth"), cellHeight = layoutNumber("cellHeight"),
+               cellGap = layoutNumber("cellGap"), cellMargin = layoutNumber("cellMargin");
+  const auto cellColumns = static_cast<size_t>(layoutNumber("cellColumns"));
   for (size_t index = 0; index < choices.size(); ++index) {
     const Prefab cell = list.add(createPiece("createChooseCell")).as<Prefab>();
     const double column = static_cast<double>(index % cellColumns),
