@@ -12,8 +12,7 @@
 namespace mahjong {
 namespace {
 
-constexpr double setRowHeight = 280, setStep = 92, setIconScale = 0.75, previewPanel = 740;
-constexpr int setColumns = 5;
+constexpr double previewPanel = 740;
 constexpr int rankAwardKind = 4;
 constexpr double areaLineWidth = 280;
 
@@ -75,12 +74,15 @@ phaseStrip::StripOptions stripOf(const MahjongViewModel& model) {
 
 void listSets(ScrollView list, const std::vector<SetReward>& rows) {
   const double centre = list.contentSize().width / 2;
-  details::listOneATick(list, static_cast<int>(rows.size()), [list, rows, centre](int index, double top) {
+  const double setRowHeight = layoutNumber("setRowHeight"), setStep = layoutNumber("setStep"),
+               setIconScale = layoutNumber("setIconScale");
+  const int setColumns = static_cast<int>(layoutNumber("setColumns"));
+  details::listOneATick(list, static_cast<int>(rows.size()), [=](int index, double top) {
     const SetReward& row = rows[index - 1];
     const Prefab item = list.add(createPiece("createSetRow")).as<Prefab>();
     item.at(centre, top + setRowHeight / 2);
-    item["_gTile"].add(newImage(tilePicture(row.kind)));
-    item.fill("_txtScore", row.score);
+    item.bind(
+        {{"kind", [kind = row.kind] { return kind; }}, {"score", [score = row.score] { return score; }}});
     for (size_t slot = 0; slot < row.awards.size(); ++slot) {
       const double column = static_cast<double>(slot % setColumns),
                    line = static_cast<double>(slot / setColumns);

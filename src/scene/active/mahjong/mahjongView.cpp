@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/player/redPoint.hpp"
@@ -34,10 +35,7 @@ namespace {
 
 constexpr int topSlot = 3;
 constexpr int noneWaiting = 999;
-constexpr double areaLineWidth = 280, areaLinkGap = 12;
-constexpr double rowPitch = 89, slotPitch = 45, handPitch = 90, noticeWithTeam = 402, noticeWithout = 200,
-                 noticeStart = 750, noticeMiddle = 0;
-constexpr double noticeGap = 60, rankLine = 38, chatDrop = 127, applicantRow = 185;
+double number(const char* name) { return gFabsMgr("active.mahjongView.mahjongViewFabs").number(name); }
 // The seat across the table has its plate beside it, clear of the desk.
 Value beside() { return {{"px", 150}, {"py", 0}}; }
 // The entry bar's dot: lowered on leaving, raised again while a completed set or the rank award waits.
@@ -67,24 +65,52 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     setFlag(PlayerFlag::isPlay, false);
     gMusic::rePlayBGM("find");
     root_ = view().add(createPiece("createMainView"));
-    model_->onChange(root_, Topic::team, [this] { refreshTeamView(); });
-    model_->onChange(root_, Topic::missions, [this] { refreshMissionBadge(); });
+    isTeaming_ = model_->isCreateTeamTime();
+    bindToModel(*model_, root_, bindings());
+    model_->onChange(root_, Topic::team, [this] { redrawTable(); });
     leaveWith(root_["_gTop/btnClose"], [this] { leaveTable(); });
     connectButtons();
     fillInfo();
     watchDeskShade();
     view().every(1000ms, [this] { tick(); });
     tick();
-    refreshTeamView();
-    refreshMainRank();
-    refreshNotice();
+    redrawTable();
+    showRankLines();
+    startNotices();
     // Only the first visit of a run opens the details by itself.
     if (std::exchange(state<FirstVisit>().showDetail, false)) showDetails(view(), model_, {});
   }
 
   // The team kit redraws the table after each of its own requests.
   team::Host teamHost() {
-    return {model_, view(), whileOpen([this] { refreshTeamView(); })};
+    return {model_, view(), whileOpen([this] { redrawTable(); })};
+  }
+
+  cui::Bindings bindings() {
+    const ActivityTime& time = model_->activeTimeConfig;
+    const auto isSettling = [this] { return model_->getActiveState().code == Phase::settling; };
+    const auto hasNoRank = [this, isSettling] { return isSettling() || model_->mainRank.empty(); };
+    const Standing& own = model_->standing;
+    const team::PlayerKey& captain = model_->ownTeam.captain;
+    return {{"hasTeam", [this] { return model_->hasTeam(); }},
+            {"noTeam", [this] { return !model_->hasTeam(); }},
+            {"start", [&time] { return timelib::formatDayHour(time.iStart); }},
+            {"end", [&time] { return timelib::formatDayHour(time.aEnd); }},
+            {"teamEnd", [&time] { return timelib::formatDayHour(time.aStart); }},
+            {"draws", [this] { return model_->drawMahjongNum; }},
+            {"hasDraws", [this] { return model_->drawMahjongNum > 0; }},
+            {"hasNoDraws", [this] { return model_->drawMahjongNum <= 0; }},
+            // The dot waits for a claim, or for the first look in this run; only while the contest runs.
+            {"hasMissionNews", [this] { return model_->isRunning() && model_->missionRed(); }},
+            {"isTeaming", [this] { return isTeaming_; }},
+            {"hasTeamed", [this] { return !isTeaming_; }},
+            {"dismissCaption", [this] { return model_->isLeader ? "解散队伍" : "离开队伍"; }},
+            {"rankTip", [isSettling] { return isSettling() ? "活动结算中" : "暂无榜单数据"; }},
+            {"hasNoRank", hasNoRank},
+            {"ownPlace", [&own] { return own.place() ? std::to_string(*own.place()) : "暂无排名"; }},
+            {"ownTeam", [this] { return model_->ownTeam.name; }},
+            {"ownCaptain", [&captain] { return std::to_string(captain.userID) + areaLabel(captain.area); }},
+            {"ownScore", [&own] { return own.score; }}};
   }
 
   void leaveTable() {
@@ -112,7 +138,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       const Phase code = model_->getActiveState().code;
       if (code == Phase::teaming) return gUI::toast("任务尚未开始"), void();
       if (model_->refusesAsOver()) return;
-      showMissions(view(), model_, whileOpen([this] { refreshTeamView(); }));
+      showMissions(view(), model_, whileOpen([this] { redrawTable(); }));
     });
     gUI::onClick(root_["_btnMyProp"], [this] {
       if (model_->refusesAsOver()) return;
@@ -130,15 +156,12 @@ class MahjongView : public ModelScene<MahjongViewModel> {
   }
 
   void fillInfo() const {
-    const ActivityTime& time = model_->activeTimeConfig;
-    root_.fill("_rtxtData", timelib::formatDayHour(time.iStart), timelib::formatDayHour(time.aEnd));
-    root_.fill("_rtxtTeamData", timelib::formatDayHour(time.iStart), timelib::formatDayHour(time.aStart));
     packs::showServerLine(
         {.screen = view(),
          .write = [root = root_](const std::string& shown) { return root.fill("_rtxtArea", shown); },
          .link = root_["_gAreaLink"],
-         .linkGap = areaLinkGap},
-        model_->areaList, {.width = areaLineWidth});
+         .linkGap = number("areaLinkGap")},
+        model_->areaList, {.width = number("areaLineWidth")});
     root_["_rtxtRule"].setText(ruleSummary);
     placeRuleLink();
   }
@@ -167,57 +190,44 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       case ActivityTime::Phase::before:
       case ActivityTime::Phase::preview: hasShownTeaming_ = true; break;
       case ActivityTime::Phase::running:
-        if (std::exchange(hasShownTeaming_, false)) refreshTeamView();
+        if (std::exchange(hasShownTeaming_, false)) redrawTable();
         hasShownPlay_ = true;
         break;
       case ActivityTime::Phase::settling:
-        if (std::exchange(hasShownPlay_, false)) {
-          refreshMainRank();
-          refreshMissionBadge();  // missions are over
-        }
+        if (std::exchange(hasShownPlay_, false)) showRankLines();
         hasShownSettling_ = true;
         break;
       case ActivityTime::Phase::claiming:
       case ActivityTime::Phase::over:
-        if (std::exchange(hasShownSettling_, false)) refreshMainRank();
+        if (std::exchange(hasShownSettling_, false)) showRankLines();
         break;
     }
+    // Written each second apart from the bindings, which wait for the table's redraw after a show.
     const std::string line = phaseLine(time, now);
     root_["_rtxtTime"].setText(line);
     root_["_rtxtTime1"].setText(line);
   }
 
-  void refreshTeamView() {
+  // The seats, the desk and the hand are built anew from the model; what the layout binds follows.
+  void redrawTable() {
     isTeaming_ = model_->isCreateTeamTime();
     const bool hasTeam = model_->hasTeam();
-    root_["_gNoJoin"].setVisible(!hasTeam);
-    root_["_gJoin"].setVisible(hasTeam);
-    root_["_gNotice"].setY(hasTeam ? noticeWithTeam : noticeWithout);
-    refreshChat();
+    root_["_gNotice"].setY(hasTeam ? number("noticeWithTeam") : number("noticeWithout"));
+    showChat();
     if (joinedUntold.get() == 1) {
       joinedUntold.set(0);
       team::showJoined(view());
     }
+    root_.update();
     if (!hasTeam) return;
-    root_.fill("_rtxtDrawNum", model_->drawMahjongNum, model_->drawMahjongNum > 0 ? "6CFF00" : "DF320A");
-    refreshMissionBadge();
-    root_["_btnDismiss"].setVisible(isTeaming_);
-    root_["_btnMyProp"].setVisible(!isTeaming_);
-    root_["_btnDismiss/tip"].setText(model_->isLeader ? "解散队伍" : "离开队伍");
     addSeats();
     addDesk();
     addHand();
-    refreshMainRank();
-  }
-
-  // The dot waits for a claim, or for the first look in this run; only while the contest runs.
-  void refreshMissionBadge() const {
-    root_["_imgMissionRed"].setVisible(model_->getActiveState().code == Phase::running &&
-                                       model_->missionRed());
+    showRankLines();
   }
 
   // Built again only when the team changes: a team adds its own channel, and fetches the missions.
-  void refreshChat() {
+  void showChat() {
     const team::PlayerKey captain = model_->hasTeam() ? model_->ownTeam.captain : team::PlayerKey{};
     if (chatHolder_ && captain == chatTeam_) return;
     chatTeam_ = captain;
@@ -230,7 +240,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
                                  .teamAreaType = captain.area,
                                  .areaID = model_->areaID});
     // Under the info block of the face without a team, as under the buttons of the table.
-    chatHolder_.add(box).setY(box.y() + chatDrop);
+    chatHolder_.add(box).setY(box.y() + number("chatDrop"));
     if (captain.userID != 0) model_->reqMission();
   }
 
@@ -239,8 +249,8 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     own.removeChildren();
     const Prefab plate = own.add(createPiece("createOwnSeat"));
     plate["_gHead"].add(userModel::createHead());
-    plate["_txtName"].setText(userModel::data().nickName + areaLabel(runtimeData::data().areaType));
-    plate["_gSeat"].add(newImage(seatPicture(model_->table.mySeatID)));
+    plate.bind({{"name", [] { return userModel::data().nickName + areaLabel(runtimeData::data().areaType); }},
+                {"seat", [this] { return model_->table.mySeatID; }}});
     bool isApplyShown = false;
     for (int slot = 2; slot <= teamSize; ++slot) {
       const int seat = (model_->table.mySeatID + slot - 2) % teamSize + 1;
@@ -251,12 +261,12 @@ class MahjongView : public ModelScene<MahjongViewModel> {
         addMember(group, held->second, slot == topSlot);
       } else {
         const Prefab empty = group.add(createPiece("createNoJoinItem", slot == topSlot ? beside() : Value{}));
-        empty["_gSeat"].add(newImage(seatPicture(seat)));
         const bool showsApply = model_->isLeader && !isApplyShown;
         isApplyShown = isApplyShown || showsApply;
-        empty["_gApply"].setVisible(showsApply);
-        empty["_gInfo"].setVisible(!showsApply);
-        empty["_imgRed"].setVisible(model_->hasApplications);
+        empty.bind({{"seat", [seat] { return seat; }},
+                    {"showsApply", [showsApply] { return showsApply; }},
+                    {"waits", [showsApply] { return !showsApply; }},
+                    {"hasApplications", [this] { return model_->hasApplications; }}});
         gUI::onClick(empty["_btnApply"], [this] { openApplications(); });
       }
     }
@@ -265,13 +275,13 @@ class MahjongView : public ModelScene<MahjongViewModel> {
   void addMember(Node group, const Seat& seat, bool isAcross) {
     const Prefab item = group.add(createPiece("createHeadItem", isAcross ? beside() : Value{}));
     item["_gHead"].add(userModel::createHead(seat.member.look));
-    item["_gSeat"].add(newImage(seatPicture(seat.seat)));
-    item["_txtName"].setText(seat.member.name);
-    item["_txtArea"].setText(areaLabel(seat.member.key.area));
-    item["_txtMahjongNum"].setText(std::to_string(seat.tiles) + "张");
+    item.bind({{"seat", [&seat] { return seat.seat; }},
+               {"name", [&seat] { return seat.member.name; }},
+               {"area", [&seat] { return areaLabel(seat.member.key.area); }},
+               {"tiles", [&seat] { return seat.tiles; }},
+               {"canKick", [this] { return model_->isLeader && isTeaming_; }}});
     gUI::onClick(item["_gHead"],
                  [key = seat.member.key] { gUI::playerInfo({.userID = key.userID, .area = key.area}); });
-    item["_btnOut"].setVisible(model_->isLeader && isTeaming_);
     gUI::onClick(item["_btnOut"], [this, key = seat.member.key, name = seat.member.name] {
       if (!model_->isCreateTeamTime()) return gUI::toast("组队期已结束，无法执行踢出操作"), void();
       const auto kick = [this, key] { model_->reqKickTeam(key, {}); };
@@ -287,7 +297,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       row.fill("_txtArea", gFunc::getPlatString(applicant.key.area));
       return row;
     };
-    team::showApplications(teamHost(), {.rowHeight = applicantRow,
+    team::showApplications(teamHost(), {.rowHeight = number("applicantRow"),
                                         .createRow = createRow,
                                         .closesOnAccept = true,
                                         .randomCaption = "允许其他玩家随机加入"});
@@ -310,7 +320,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     deskRows_.clear();
     const int kinds = static_cast<int>(model_->mahjongAward.size());
     for (int kind = 1; kind <= kinds; ++kind) addDeskRow(desk, kind);
-    desk.setScrollHeight(rowPitch * kinds);
+    desk.setScrollHeight(number("rowPitch") * kinds);
     // Once a visit: to the first set that waits for its award.
     if (std::exchange(isFirstDesk_, false) && firstUnclaimed_ < noneWaiting)
       desk.scrollToPosition({.y = rowAtTop(firstUnclaimed_), .time = 200ms});
@@ -319,36 +329,35 @@ class MahjongView : public ModelScene<MahjongViewModel> {
   // The desk's scroll that puts the kind's row at the top, or the last rows in view when it cannot.
   double rowAtTop(int kind) const {
     const ScrollView desk = root_.scroll("_scrollViewDesk");
-    return std::max(-rowPitch * (kind - 1), desk.endPosition().y);
+    return std::max(-number("rowPitch") * (kind - 1), desk.endPosition().y);
   }
 
   void addDeskRow(Node content, int kind) {
     const Prefab row = content.add(createPiece("createMahjongItem"));
     deskRows_[kind] = row;
-    row.at(178, rowPitch * kind - 45);
-    row["_gMahjong"].add(newImage(tilePicture(kind)));
+    row.at(number("rowX"), number("rowPitch") * kind - number("rowMiddle"));
     const DeskRow held = model_->rowOf(kind) ? *model_->rowOf(kind) : DeskRow{kind, 0, 0, {}};
     for (size_t slot = 0; slot < held.seats.size() && slot < setSize; ++slot) {
       const auto seat = model_->seats.find(held.seats[slot]);
       const Node place = row["_gSlots"].add(newGroup());
-      place.at(slotPitch * static_cast<double>(slot), 0);
+      place.at(number("slotPitch") * static_cast<double>(slot), 0);
       if (seat != model_->seats.end())
         place.add(userModel::createHead(seat->second.member.look)).setScale(0.25);
       place.add(newImage(seatPicture(held.seats[slot]))).setScale(0.5).at(0, 14);
     }
     const bool isOpen = held.unclaimed > 0;
     if (isOpen) firstUnclaimed_ = std::min(firstUnclaimed_, kind);
-    row["_imgOpenBox"].setVisible(isOpen);
-    row["_imgLight"].setVisible(isOpen);
-    row["_gRed"].setVisible(isOpen);
-    row["_imgBox"].setVisible(!isOpen);
-    row["_txtAwardNum"].setText(held.unclaimed > 1 ? std::to_string(held.unclaimed) : "");
+    const std::string awards = held.unclaimed > 1 ? std::to_string(held.unclaimed) : "";
+    row.bind({{"kind", [kind] { return kind; }},
+              {"isOpen", [isOpen] { return isOpen; }},
+              {"isShut", [isOpen] { return !isOpen; }},
+              {"awards", [awards] { return awards; }}});
     animations::circle(row["_imgLight"], 5000ms);
     animations::shake(row["_imgOpenBox"]);
     gUI::onClick(row["_imgBox"], [this, kind] { showSetPreview(view(), *model_, kind); });
     gUI::onClick(row["_imgOpenBox"], [this, kind] {
       claimSet(view(), model_, kind, whileOpen([this] { leaveTable(); }),
-               whileOpen([this] { refreshTeamView(); }));
+               whileOpen([this] { redrawTable(); }));
     });
     if (kind == selected_ && model_->table.show.playIndex == static_cast<int>(setSize))
       celebrateSet(view(), model_->table.show, row, kind);
@@ -361,13 +370,13 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     const int kinds = static_cast<int>(model_->mahjongAward.size());
     for (int kind = 1; kind <= kinds; ++kind) {
       const Prefab tile = hand.add(createPiece("createHandTile"));
-      tile.at(handPitch * kind - 360, kind == selected_ ? -20 : 0);
-      tile["_gTile"].add(newImage(tilePicture(kind)));
+      tile.at(number("handPitch") * kind - number("handLeft"), kind == selected_ ? -number("pickedLift") : 0);
       handTiles_[kind] = tile["_gTile"];
       const auto count = model_->table.hand.find(kind);
       const int held = count == model_->table.hand.end() ? 0 : count->second;
-      tile["_txtNum"].setText(std::to_string(held));
-      if (held > 0) tile["_txtNum"].setFillColor(gColor::green);
+      tile.bind({{"kind", [kind] { return kind; }},
+                 {"count", [held] { return held; }},
+                 {"countColor", [held] { return held > 0 ? "inHand" : "notInHand"; }}});
       gUI::onClick(tile["_gTile"], [this, kind] { tapTile(kind); });
     }
   }
@@ -383,7 +392,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     if (refusesPlay()) return;
     if (kind != selected_) {
       selected_ = kind;
-      return refreshTeamView();
+      return redrawTable();
     }
     const auto count = model_->table.hand.find(kind);
     if (count == model_->table.hand.end() || count->second <= 0) return gUI::toast("麻将张数不足"), void();
@@ -402,34 +411,35 @@ class MahjongView : public ModelScene<MahjongViewModel> {
                              lift();
                              if (!played) {
                                gUI::toast("当前轮次已满");
-                               return refreshAll();
+                               return redrawAll();
                              }
                              fly(kind);
                            }),
                            lift);
   }
 
-  void refreshAll() {
-    refreshTeamView();
-    refreshMainRank();
-    refreshNotice();
+  void redrawAll() {
+    redrawTable();
+    showRankLines();
+    startNotices();
   }
 
   // The flight keeps its own shield; the refresh at its end is where a completed set is celebrated.
   void fly(int kind) {
     const int slot = std::clamp(model_->table.show.playIndex, 1, static_cast<int>(setSize));
-    flyTile(
-        {.over = root_,
-         .from = handTiles_[kind],
-         .desk = root_.scroll("_scrollViewDesk"),
-         .target = [this, kind,
-                    slot] { return deskRows_[kind]["_gSlots"].localToContent({slotPitch * (slot - 1), 0}); },
-         .rowTop = rowAtTop(kind),
-         .picture = tilePicture(kind),
-         .land = whileOpen([this] {
-           refreshAll();
-           model_->endPlayShow();
-         })});
+    flyTile({.over = root_,
+             .from = handTiles_[kind],
+             .desk = root_.scroll("_scrollViewDesk"),
+             .target =
+                 [this, kind, slot] {
+                   return deskRows_[kind]["_gSlots"].localToContent({number("slotPitch") * (slot - 1), 0});
+                 },
+             .rowTop = rowAtTop(kind),
+             .picture = tilePicture(kind),
+             .land = whileOpen([this] {
+               redrawAll();
+               model_->endPlayShow();
+             })});
   }
 
   void draw() {
@@ -438,14 +448,15 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     model_->reqDrawMahjong(whileOpen([this] {
       playDrawShow(view(), false, whileOpen([this] {
                      showDrawResult(view(), *model_, whileOpen([this] {
-                                      refreshNotice();
-                                      refreshTeamView();
+                                      startNotices();
+                                      redrawTable();
                                     }));
                    }));
     }));
   }
 
-  void refreshMainRank() const {
+  // The lines are built in code for the own line's colour and its pinned copy; the own texts are bound.
+  void showRankLines() const {
     std::vector<rankStrip::Line> lines;
     const bool isSettling = model_->getActiveState().code == Phase::settling;
     int place = 0, ownPlace = 0;
@@ -457,22 +468,16 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       if (row.leader == model_->ownTeam.captain) line.color = gColor::green, ownPlace = place;
       lines.push_back(line);
     }
-    root_["_noRankTip"].setText(isSettling ? "活动结算中" : "暂无榜单数据");
-    root_["_noRankTip"].setVisible(lines.empty());
     const cui::RowList list = root_.list("_cusScrollViewRank");
-    rankStrip::fillList(
-        list, lines,
-        {.builder = "createRankLine", .height = rankLine, .layout = "active.mahjongView.mahjongViewFabs"});
+    rankStrip::fillList(list, lines,
+                        {.builder = "createRankLine",
+                         .height = number("rankLine"),
+                         .layout = "active.mahjongView.mahjongViewFabs"});
     const Node pinned = root_["_gMyInfo"];
     if (isSettling) pinned.hide();
     // Without a line of its own the row keeps what it showed.
-    if (ownPlace > 0) rankStrip::pinOwnLine(pinned, list.view(), ownPlace, {.rowHeight = rankLine});
-    const Standing& own = model_->standing;
-    root_["_txtMyRank"].setText(own.place() ? std::to_string(*own.place()) : "暂无排名");
-    root_["_txtMyTeam"].setText(model_->ownTeam.name);
-    root_["_txtMyID"].setText(std::to_string(model_->ownTeam.captain.userID) +
-                              areaLabel(model_->ownTeam.captain.area));
-    root_["_txtMyScore"].setText(std::to_string(own.score));
+    if (ownPlace > 0) rankStrip::pinOwnLine(pinned, list.view(), ownPlace, {.rowHeight = number("rankLine")});
+    root_.update();
   }
 
   std::string noticeText(const Notice& notice) const {
@@ -485,7 +490,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
   }
 
   // The notices drift through the band one after another and come round again.
-  void refreshNotice() const {
+  void startNotices() const {
     const Node window = root_["_gNoticeWindow"];
     window.removeChildren();
     if (model_->tNotice.empty()) return;
@@ -493,11 +498,11 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       const Notice& notice = model_->tNotice[static_cast<size_t>(index)];
       const Node text = line.add(createPiece("createNotice"))["_txt"];
       text.setText(noticeText(notice));
-      text.at(x, noticeMiddle);
+      text.setX(x);
       return text.width();
     };
     ticker::runTicker(window, static_cast<int>(model_->tNotice.size()), add,
-                      {.start = noticeStart, .gap = noticeGap});
+                      {.start = number("noticeStart"), .gap = number("noticeGap")});
   }
 
   Prefab root_;

@@ -48,9 +48,6 @@ std::vector<Choice> choicesOf(int propID) {
   return choices;
 }
 
-constexpr double cellWidth = 170, cellHeight = 210, cellGap = 25, cellMargin = 10;
-constexpr int cellColumns = 3;
-
 void chooseReward(Node view, int propID, int64_t count, Fn<void(const Choice&)> chosen) {
   const BoxDialog dialog = gNewUI::openBox(
       {.size = 3, .title = "assets/newImage/scene/prop/title7.png", .popup = {.parent = view}});
@@ -60,14 +57,17 @@ void chooseReward(Node view, int propID, int64_t count, Fn<void(const Choice&)> 
   const auto picked = std::make_shared<Choice>();
   const auto lights = std::make_shared<std::vector<Node>>();
   const std::vector<Choice> choices = choicesOf(propID);
+  const double cellWidth = layoutNumber("cellWidth"), cellHeight = layoutNumber("cellHeight"),
+               cellGap = layoutNumber("cellGap"), cellMargin = layoutNumber("cellMargin");
+  const auto cellColumns = static_cast<size_t>(layoutNumber("cellColumns"));
   for (size_t index = 0; index < choices.size(); ++index) {
     const Prefab cell = list.add(createPiece("createChooseCell")).as<Prefab>();
     const double column = static_cast<double>(index % cellColumns),
                  line = static_cast<double>(index / cellColumns);
     cell.at(cellMargin + column * (cellWidth + cellGap) + cellWidth / 2,
             cellMargin + line * (cellHeight + cellGap) + cellHeight / 2);
-    cell["_gTile"].add(newImage(tilePicture(choices[index].kind)));
-    cell["_txtName"].setText(kindName(choices[index].kind));
+    const int kind = choices[index].kind;
+    cell.bind({{"kind", [kind] { return kind; }}, {"kindName", [kind] { return kindName(kind); }}});
     lights->push_back(cell["_imgLight"]);
     animations::breathingAlpha(cell["_imgLight"], {.showAlpha = 0.8, .hideAlpha = 0.1});
     gUI::onClick(cell["_btn"], [picked, lights, index, choice = choices[index]] {
@@ -120,12 +120,10 @@ void useProp(Node view, const SharedModel& model, int propID, Callback refreshRo
 
 void fillPropRow(Node view, const SharedModel& model, Node slot, int propID) {
   const Prefab row = slot.add(createPiece("createPropItem"));
-  const auto write = [row, propID] {
-    row.fill("_rtxtName", propModel::getPropName(propID));
-    row.fill("_rtxtNum", heldOf(propID));
-    row.fill("_rtxtEffect", propModel::getPropEffect(propID));
-  };
-  write();
+  row.bind({{"name", [propID] { return propModel::getPropName(propID); }},
+            {"held", [propID] { return heldOf(propID); }},
+            {"effect", [propID] { return propModel::getPropEffect(propID); }}});
+  const auto write = [row] { row.update(); };
   const gUI::AwardIcon icon = gUI::createIconWithNum(Award::prop(propID));
   icon.txtNum().hide();
   row["_gProp"].add(icon);
@@ -140,10 +138,14 @@ std::string leaderLabel(team::PlayerKey leader) {
 void fillOwnTeam(Prefab root, const MahjongViewModel& model) {
   const RankRow& own = model.myRankInfo;
   const bool hasTeam = own.leader.area != 0;
-  root.fill("_txtName", hasTeam ? own.name : "暂无队伍");
-  root.fill("_txtEvaluate", hasTeam ? leaderLabel(own.leader) : "暂无队伍");
-  root.fill("_txtRank", hasTeam ? model.myRank.rank.text() : "暂无排名");
-  root.fill("_txtPrestige", hasTeam ? model.myRank.score : 0);
+  const std::string name = hasTeam ? own.name : "暂无队伍";
+  const std::string leader = hasTeam ? leaderLabel(own.leader) : "暂无队伍";
+  const std::string rank = hasTeam ? model.myRank.rank.text() : "暂无排名";
+  const int64_t score = hasTeam ? model.myRank.score : 0;
+  root.bind({{"ownName", [name] { return name; }},
+             {"ownLeader", [leader] { return leader; }},
+             {"ownRank", [rank] { return rank; }},
+             {"ownScore", [score] { return score; }}});
 }
 
 }  // namespace
@@ -199,8 +201,8 @@ void showSetPreview(Node view, const MahjongViewModel& model, int kind) {
                                             .title = "assets/newImage/scene/mission/title/cn_title2.png",
                                             .popup = {.parent = view, .maskAlpha = 0.4}});
   const Prefab preview = dialog.box.add(createPiece("createAwardPreview"));
-  preview.fill("_rtxtTip", kindName(kind));
-  preview.fill("_rtxtScore", row->score);
+  preview.bind(
+      {{"kindName", [kind] { return kindName(kind); }}, {"score", [score = row->score] { return score; }}});
   // The list's first row lies 180 under its origin; the window scrolls through the rows after it.
   constexpr double listX = 330, listY = -120, firstRow = 60, rowStep = 112;
   const ScrollView awards = preview.scroll("_scrollProp");
