@@ -3,6 +3,7 @@
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/fileCache/packs.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "scene/active/multiActive/itemStore.hpp"
@@ -46,16 +47,11 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
     const bool isCross = model_->isAreaFlag;
     root_ = view().add(createPiece(isCross ? "createCrossServerView" : "createLocalView"));
     root_.image("_imgBg").setPicture({folder() + "bg1.jpg", BaseDir::documents});
-    model_->onChange(root_, Topic::itemDot, [this] { showPropRed(); });
-    model_->onChange(root_, Topic::rankDot, [this] { showRankRed(); });
-    showBanner();
     createItemButton();
     createEnterButton();
     root_["_gRule"].add(gUI::createRuleBtn(isCross ? 21 : 19, rules));
-    showStartCountdown();
+    watchOpening();
     createBottomButtons();
-    root_["_txtName"].setText(model_->timeConfig.name);
-    root_["_txtPlain"].setText(model_->timeConfig.row["plain"].text());
     if (model_->rankLimit) {
       using Form = phaseStrip::RankLimitOptions::Form;
       root_["_gRankLimit"].add(phaseStrip::createRankLimit(
@@ -64,18 +60,32 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
     }
     gUI::sceneJump(view(), backIndex::activity, [this] { close(); });
     leaveWith(root_["_btnClose"], [this] { close(); });
+    bindToModel(*model_, root_, bindings());
+  }
+
+  cui::Bindings bindings() {
+    const ActivityTime& time = model_->timeConfig;
+    cui::Bindings bindings{{"firstDay", [&time] { return timelib::formatDate(time.aStart); }},
+                           {"lastDay", [&time] { return timelib::formatDate(time.aEnd); }},
+                           {"firstHour", [&time] { return time.pStart; }},
+                           {"lastHour", [&time] { return time.pEnd; }},
+                           {"name", [&time] { return time.name; }},
+                           {"plain", [&time] { return time.row["plain"].text(); }},
+                           {"hasItemNews", [this] { return model_->getPropRed(); }},
+                           {"hasRankNews", [this] { return model_->isExistRed == 1; }},
+                           {"isOpen", [this] { return day_ == Day::open; }},
+                           {"isClosed", [this] { return day_ != Day::open; }},
+                           {"startLine", [this] { return startLine(); }},
+                           {"startColor", [this] { return day_ == Day::over ? "ended" : "waiting"; }}};
+    if (model_->isAreaFlag) {
+      bindings.emplace_back(
+          "areas", [this] { return stringUtil::join(numlib::quSortConnact(model_->areaList), "、"); });
+    }
+    return bindings;
   }
 
   std::string folder() const {
     return gFileCache::packFolder(gFileCache::LoadType::active, model_->activeID) + "/";
-  }
-
-  void showBanner() {
-    const ActivityTime& time = model_->timeConfig;
-    root_.fill("_txtDate", timelib::formatDate(time.aStart), timelib::formatDate(time.aEnd));
-    root_.fill("_txtHours", concat(time.pStart, "点"), concat(time.pEnd, "点"));
-    if (model_->isAreaFlag)
-      root_.fill("_txtAreas", stringUtil::join(numlib::quSortConnact(model_->areaList), "、"));
   }
 
   void createItemButton() {
@@ -89,10 +99,8 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
     });
   }
 
-  void showPropRed() const { root_["_imgItemRed"].setVisible(model_->getPropRed()); }
-
   void createEnterButton() {
-    const Node button = root_["_btnEnter"].hide();
+    const Node button = root_["_btnEnter"];
     root_.image("_imgEnter").setPicture({folder() + "btn2.png", BaseDir::documents});
     animations::breathingScale(button, {.showScale = 1, .hideScale = 0.95});
     gFunc::setTap(button, [this] {
@@ -101,26 +109,26 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
     });
   }
 
-  void showStartCountdown() {
+  // The entry opens once, when the day's hours begin; an opened entry stays open.
+  void watchOpening() {
     const auto [status, seconds] = model_->getTimeStatus();
-    const Node text = root_["_txtStart"], band = root_["_imgStartBg"];
-    if (status == Day::open) return openEntry();
-    band.show();
-    if (status == Day::over) return void(text.setText("活动已结束").setFillColor(Color::hex(0xf6271d)));
-    const int64_t opensAt = timelib::getCurTime() + seconds;
-    text.setText(concat("活动开始倒计时：", timelib::format(seconds)));
-    countdown_ = gFunc::everySecond(view(), [this, text, opensAt](int64_t now) {
-      if (now < opensAt)
-        return void(text.setText(concat("活动开始倒计时：", timelib::format(opensAt - now))));
-      countdown_.cancel();
-      openEntry();
+    day_ = status;
+    if (status != Day::notYet) return;
+    opensAt_ = timelib::getCurTime() + seconds;
+    countdown_ = gFunc::everySecond(view(), [this](int64_t now) {
+      now_ = now;
+      if (now >= opensAt_) {
+        day_ = Day::open;
+        countdown_.cancel();
+      }
+      root_.update();
     });
   }
 
-  void openEntry() {
-    root_["_txtStart"].hide();
-    root_["_imgStartBg"].hide();
-    root_["_btnEnter"].show();
+  std::string startLine() const {
+    if (day_ == Day::over) return "活动已结束";
+    if (day_ == Day::open) return "";
+    return concat("活动开始倒计时：", timelib::format(opensAt_ - now_.value_or(timelib::getCurTime())));
   }
 
   void createBottomButtons() {
@@ -142,8 +150,6 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
     model_->reqOwnStanding();
   }
 
-  void showRankRed() const { root_["_imgRankRed"].setVisible(model_->isExistRed == 1); }
-
   void close() const {
     gMusic::playEffect("button");
     leaveTheme();
@@ -151,6 +157,9 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
 
   Prefab root_;
   Task countdown_;
+  Day day_ = Day::open;
+  int64_t opensAt_ = 0;
+  std::optional<int64_t> now_;
 };
 
 const RegisteredScreen<MultiActiveView, MultiActiveViewModel> scene{"active.multiActiveView"};

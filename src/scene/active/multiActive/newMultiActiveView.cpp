@@ -56,8 +56,8 @@ class NewMultiActiveView : public ModelScene<NewMultiActiveViewModel> {
     root_.list("_scrollView")
         .setItems(model_->tActiveConfig, {.rowHeight = rowHeight, .delayRow = 1},
                   [this](Node row, const ListedTheme& theme, int) { fillRow(row, theme); });
-    gFunc::everySecond(view(), [this](int64_t now) {
-      for (const auto& row : rows_) showCountdown(row->card, row->theme.time, now);
+    gFunc::everySecond(view(), [this](int64_t) {
+      for (const auto& row : rows_) row->card.update();
     });
   }
 
@@ -65,12 +65,8 @@ class NewMultiActiveView : public ModelScene<NewMultiActiveViewModel> {
     auto& row =
         *rows_.emplace_back(std::make_unique<Row>(Row{theme, group.add(createPiece("createItemView"))}));
     const Prefab card = row.card;
-    const ActivityTime& time = theme.time;
-    if (theme.isAreaFlag) card.add(newImage("assets/image/scene2/newMultiActive/tip1.png")).at(250, -112);
-    card["_imgRed"].setVisible(model_->isShowSingleRed(theme, true));
-    card.fill("_txtTime", timelib::formatDayHour(time.aStart), timelib::formatDayHour(time.aEnd));
-    theme.isAreaFlag ? showServers(card, time.smallType) : narrowBand(card);
-    showCountdown(card, time, timelib::getCurTime());
+    card.bind(bindings(row));
+    theme.isAreaFlag ? showServers(card, theme.time.smallType) : narrowBand(card);
     fetchPack(row);
     gFunc::setTap(card, [this, &row] { enter(row); }, 0.98, 1.0);
   }
@@ -92,12 +88,24 @@ class NewMultiActiveView : public ModelScene<NewMultiActiveViewModel> {
     card["_txtRemainingTime"].setY(y);
   }
 
-  static void showCountdown(Prefab card, const ActivityTime& time, int64_t now) {
-    const Node text = card["_txtRemainingTime"];
-    if (multiActive::hasPlayEnded(time, now))
-      return void(text.setText("活动已结束").setFillColor(gColor::red));
-    // From the preview on it counts to the end of play, where the clock's preview line counts to its start.
-    text.setText(concat("倒计时：", timelib::format(time.aEnd - now)));
+  cui::Bindings bindings(const Row& row) const {
+    const ActivityTime& time = row.theme.time;
+    const auto hasEnded = [&time] { return multiActive::hasPlayEnded(time, timelib::getCurTime()); };
+    return {{"firstHour", [&time] { return timelib::formatDayHour(time.aStart); }},
+            {"lastHour", [&time] { return timelib::formatDayHour(time.aEnd); }},
+            // From the preview on it counts to the end of play, where the clock's preview line counts to its
+            // start.
+            {"countdown",
+             [&time, hasEnded] {
+               return hasEnded() ? std::string("活动已结束")
+                                 : concat("倒计时：", timelib::format(time.aEnd - timelib::getCurTime()));
+             }},
+            {"countdownColor", [hasEnded] { return hasEnded() ? "ended" : "running"; }},
+            // The dot says what the list found when it opened.
+            {"hasNews", [hasNews = model_->isShowSingleRed(row.theme, true)] { return hasNews; }},
+            {"isCrossServer", [&row] { return row.theme.isAreaFlag; }},
+            {"isReady", [&row] { return row.isDownOk; }},
+            {"isLoading", [&row] { return !row.isDownOk; }}};
   }
 
   void fetchPack(Row& row) {
@@ -116,8 +124,7 @@ class NewMultiActiveView : public ModelScene<NewMultiActiveViewModel> {
   static void showReady(Row& row, bool isReady) {
     row.isDownOk = isReady;
     drawArt(row.card["_gImgBg"], row.theme.time.smallType);
-    row.card["_gDownOk"].setVisible(isReady);
-    row.card["_rtxtDownTip"].setVisible(!isReady);
+    row.card.update();
   }
 
   void enter(const Row& row) {

@@ -16,6 +16,7 @@
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/fileCache/packs.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/prop.hpp"
 #include "model/queries.hpp"
@@ -32,9 +33,9 @@
 namespace multiActive {
 namespace {
 
-constexpr double width = 750, height = 1334, slotY = 780, buttonY = 900, checkY = 975, lift = 300;
-constexpr double rowHeight = 40, rankTop = 1040, rankLeft = 40, rankWidth = 710;
 constexpr int playIndex = 5, popupIndex = 11;
+
+const PrefabModule layout = gFabsMgr("active.multiActiveView.multiActiveViewFabs");
 
 class PlayView {
  public:
@@ -54,11 +55,11 @@ class PlayView {
   bool inSettlement() const { return isSettling(model_->timeConfig, timelib::getCurTime()); }
 
   void build() {
-    group_.add(newImageRect({folder() + "bg2.jpg", BaseDir::documents}, width, height))
-        .at(width / 2, height / 2);
-    group_.add(newImage({folder() + "name.png", BaseDir::documents})).at(150, 160);
-    target_ = newGroup(group_);
-    slot_ = newGroup(group_).at(width / 2, slotY);
+    root_ = group_.add(layout.create("createPlayView"));
+    root_.image("_imgBg").setPicture({folder() + "bg2.jpg", BaseDir::documents});
+    root_.image("_imgName").setPicture({folder() + "name.png", BaseDir::documents});
+    target_ = root_["_gTarget"];
+    slot_ = root_["_gSlot"];
     gFunc::setTap(slot_, [this] {
       gMusic::playEffect("button");
       showItemStore(group_.parent(), model_,
@@ -66,29 +67,16 @@ class PlayView {
                      .listener = group_.whileAlive([this](int propID) { refresh(propID); }),
                      .curScene = 5});
     });
-    buttonGroup_ = newGroup(group_).at(width / 2, buttonY);
-    check_ = group_
-                 .add(ui::newCheckBox({.normal = "assets/image/checkBox/chk1.png",
-                                       .check = "assets/image/checkBox/chk1_over.png",
-                                       .over = "assets/image/checkBox/chk1_over.png",
-                                       .onRelease =
-                                           [this](bool isChecked) {
-                                             gMusic::playEffect("button");
-                                             model_->chooseFiveAtOnce(isChecked);
-                                             refreshBtn();
-                                           }}))
-                 .at(width - 50, checkY);
-    tip_ = group_.add(newText("", {.size = 24})).setAnchor(1, 0.5).at(width - 85, checkY);
-    banner_ = newGroup(group_).at(width / 2, 520).hide();
-    banner_.add(newImage("assets/image/bg/bg196.png"));
-    banner_.add(newText(theme_.notice(3), {.size = 24, .width = 560, .align = Align::center}));
-    // The list, and the own line under it.
-    const double backing = listHeight() + rowHeight;
-    group_.add(newRect(rankWidth, backing))
-        .at(width / 2, rankTop + backing / 2 - rowHeight / 2)
-        .setFillColor(Color::black().withAlpha(0.45));
-    rankArea_ = newGroup(group_).at(rankLeft, rankTop);
-    countdown_ = group_.add(newText("", {.size = 26})).at(width / 2, buttonY).hide();
+    buttonGroup_ = root_["_gButton"];
+    check_ = root_.checkBox("_chkFive").onRelease([this](bool isChecked) {
+      gMusic::playEffect("button");
+      model_->chooseFiveAtOnce(isChecked);
+      refreshBtn();
+    });
+    tip_ = root_["_txtTip"];
+    banner_ = root_["_gBanner"];
+    rankArea_ = root_["_gRanks"];
+    bindToModel(*model_, root_, bindings());
     refreshBtn();
     if (!userModel::data().isOpenFiveUse.isOn()) hideFive();
     if (!isInHours_) {
@@ -97,24 +85,28 @@ class PlayView {
     }
     refreshStatus();
     buildTabs();
-    refreshBottomFun();
-    tickerWindow_ = newGroup(group_).at(0, height - 40);
-    tickerWindow_.add(newRect(width, 40)).at(width / 2, 20).setFillColor(Color::black().withAlpha(0.5));
+    watchSettlement();
     refreshNotice();
-    buildClose();
+    gFunc::setTap(root_["_imgClose"], [this] { closeView(); });
+  }
+
+  cui::Bindings bindings() {
+    return {{"notice", [this] { return theme_.notice(3); }},
+            {"isLocal", [this] { return !model_->isCrossServer(); }},
+            {"isCross", [this] { return model_->isCrossServer(); }},
+            {"countdown", [this] { return settlementCountdown(model_->timeConfig, timelib::getCurTime()); }},
+            {"hasCountdown",
+             [this] {
+               return !hasCountdownEnded_ &&
+                      !settlementCountdown(model_->timeConfig, timelib::getCurTime()).empty();
+             }},
+            {"closePicture", [this] { return model_->isAreaFlag ? "crossClose" : "localClose"; }}};
   }
 
   void hideFive() {
     isFiveHidden_ = true;
     check_.hide();
     tip_.hide();
-  }
-
-  void buildClose() {
-    const std::string path = model_->isAreaFlag ? "assets/image/scene2/newMultiActive/btn_close.png"
-                                                : "assets/image/button/btn67.png";
-    const Node close = group_.add(newImage(path)).at(width - 50, 60);
-    gFunc::setTap(close, [this] { closeView(); });
   }
 
   void closeView() const {
@@ -127,7 +119,7 @@ class PlayView {
     target_.cancelTweens();
     const Node role =
         target_.add(newImage({concat(folder(), "role", model_->getImgType(), ".png"), BaseDir::documents}));
-    target_.at(width / 2, 450).show();
+    target_.at(layout.point("targetAt")).show();
     bob_ = animations::upDownAction(role);
   }
 
@@ -248,7 +240,7 @@ class PlayView {
     gMusic::playEffect("drop");
     mask.after(200ms, [mask, finish] { mask.onTap([finish](const Touch&) { return (*finish)(), true; }); });
     slot_.to({.time = isSlow ? 200ms : 50ms,
-              .y = -lift,
+              .y = -layout.number("lift"),
               .isRelative = true,
               .onComplete = stage.whileAlive([=, this] {
                 const Millis hop = isSlow ? 100ms : 50ms;
@@ -268,7 +260,7 @@ class PlayView {
     const Node number =
         stage.add(gUI::createNumImg({.num = concat("-", model_->getPropHurt(item)), .imgType = 12}))
             .setAnchor(0.5, 0)
-            .at(width / 2, 300);
+            .at(layout.point("damageAt"));
     const Millis rise = isSlow ? 1000ms : 100ms;
     number.to({.time = rise, .y = 0});
     number.to({.time = rise, .alpha = 0});
@@ -291,7 +283,7 @@ class PlayView {
       }
       return;
     }
-    const Node image = stage.add(newImage(light)).at(width / 2, height / 2 - 220);
+    const Node image = stage.add(newImage(light)).at(layout.point("lightAt"));
     animations::popIn(image);
     if (kind == 2) {
       gMusic::playEffect("findBeauty");
@@ -329,26 +321,27 @@ class PlayView {
   void restore() {
     if (bossStatus_ != 0 || inSettlement()) return;
     // Back in place also after the use that brought the target down, which lifted it too.
-    slot_.show().at(width / 2, slotY);
+    slot_.show().at(layout.point("slotAt"));
     buttonGroup_.setVisible(isInHours_);
     refresh(item_);
     drawTarget();
   }
 
-  double listHeight() const { return model_->isCrossServer() ? 220 : 190; }
+  double listHeight() const {
+    return layout.number(model_->isCrossServer() ? "crossListHeight" : "localListHeight");
+  }
 
   // Pictures on a local theme, words on a cross-server one.
   void buildTabs() {
-    tabs_.removeSelf();
-    tabs_ = newGroup(group_).at(20, rankTop - 50);
+    const Node tabs = root_["_gTabs"];
+    tabs.removeChildren();
     rankTabs_.clear();
     const bool isCross = model_->isCrossServer();
     const char* labels[] = {isCross ? "个人排名" : "btn73", isCross ? "联盟排名" : "btn74"};
     for (int index = 1; index <= 2; ++index) {
-      const Node group = tabs_.add(
-          gFabsMgr("active.multiActiveView.multiActiveViewFabs")
-              .create(isCross ? "createTextTab" : "createPictureTab", {{"label", labels[index - 1]}}));
-      group.at(80 + 160 * (index - 1), 0);
+      const Node group = tabs.add(
+          layout.create(isCross ? "createTextTab" : "createPictureTab", {{"label", labels[index - 1]}}));
+      group.at(layout.number("tabFirst") + layout.number("tabStep") * (index - 1), 0);
       rankTabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { selectTab(index); },
                                               .defaultColor = isCross ? "newTabDefault" : "yellow",
                                               .overColor = isCross ? "newTabOver" : "yellow"}));
@@ -373,16 +366,18 @@ class PlayView {
     const std::string ownName = isPersonal ? userModel::data().nickName : info.allianceName;
     const int64_t ownScore = isPersonal ? info.score : info.allianceScore;
     const int64_t ownIndex = ownRank ? *ownRank : static_cast<int64_t>(rows.size()) + 1;
+    const double rankWidth = layout.number("rankWidth"), middle = layout.number("rankMiddle");
+    const double rowHeight = layout.number("rankRowHeight");
     const cui::RowList list =
         rankArea_.add(cui::newDelayScrollView({.width = rankWidth, .height = listHeight()}))
             .as<cui::RowList>()
-            .at(width / 2 - rankLeft, listHeight() / 2 - rowHeight / 2);
+            .at(middle, listHeight() / 2 - rowHeight / 2);
     list.setItems(rows, {.rowHeight = rowHeight}, [this, ownIndex](Node row, const RankLine& line, int i) {
-      row.add(newRect(rankWidth, rowHeight)).setAlpha(0.01);
-      addRankLine(row, concat(i), line, i == ownIndex ? gColor::green : Color::white());
+      addRankLine(row.add(layout.create("createPlayRankRow")), concat(i), line,
+                  i == ownIndex ? gColor::green : Color::white());
     });
     if (rows.empty() || (!isPersonal && ownName.empty())) return;
-    const Node own = newGroup(rankArea_).at(width / 2 - rankLeft, listHeight());
+    const Prefab own = rankArea_.add(layout.create("createPlayRankLine")).at(middle, listHeight());
     const std::string& ownText = isPersonal ? info.rankText : info.allianceRankText;
     const std::string place = ownRank ? concat(*ownRank) : ownText.empty() ? "未上榜" : ownText;
     addRankLine(own, place, {ownName, ownScore, runtimeData::data().areaType}, Color::hex(0x6cff00));
@@ -391,38 +386,28 @@ class PlayView {
                           {.rowHeight = rowHeight});
   }
 
-  // Centred on the row's middle.
-  void addRankLine(Node row, const std::string& place, const RankLine& line, Color colour) const {
-    const TextStyle style{.size = 22, .color = colour};
+  void addRankLine(Prefab row, const std::string& place, const RankLine& line, Color colour) const {
     const std::string server =
         model_->isCrossServer() ? concat(" ", gFunc::getPlatString(line.areaType)) : "";
-    row.add(newText(concat(place, ". ", line.name, server), style))
-        .setAnchor(0, 0.5)
-        .at(20 - rankWidth / 2, 0);
-    row.add(newText(model_->scoreText(line.score), style)).setAnchor(1, 0.5).at(rankWidth / 2 - 20, 0);
+    row["_txtName"].setText(concat(place, ". ", line.name, server)).setFillColor(colour);
+    row["_txtScore"].setText(model_->scoreText(line.score)).setFillColor(colour);
   }
 
-  void refreshBottomFun() {
+  void watchSettlement() {
     const ActivityTime& time = model_->timeConfig;
-    const auto show = [this, time](int64_t now) {
-      const std::string text = settlementCountdown(time, now);
-      countdown_.setVisible(!text.empty());
-      if (!text.empty()) countdown_.setText(text);
-    };
-    show(timelib::getCurTime());
     if (isSettlementOver(time, timelib::getCurTime())) return;
     // Crossing the edges, not landing on them: a tick may come late or the clock may jump.
     bool isPlaying = !hasPlayEnded(time, timelib::getCurTime());
-    timer_ = group_.every(1000ms, [this, time, show, isPlaying]() mutable {
+    timer_ = group_.every(1000ms, [this, time, isPlaying]() mutable {
       const int64_t now = timelib::getCurTime();
       const bool wasPlaying = std::exchange(isPlaying, !hasPlayEnded(time, now));
-      show(now);
+      hasCountdownEnded_ = isSettled(time, now);
+      root_.update();
       if (wasPlaying && isSettling(time, now)) {
         rankArea_.removeChildren();
         refreshStatus();
       }
-      if (isSettled(time, now)) {
-        countdown_.hide();
+      if (hasCountdownEnded_) {
         buildTabs();
         timer_.cancel();
       }
@@ -445,16 +430,15 @@ class PlayView {
     }
     allNotices_.insert(allNotices_.end(), texts.begin(), texts.end());
     const auto add = [this](Node line, double x, int index) {
-      const Node text = line.add(newText(allNotices_[static_cast<size_t>(index)],
-                                         {.size = 24, .color = Color::hex(0xfffcb2)}))
-                            .setAnchor(0, 0.5)
-                            .at(x, 20);
+      const Node text = line.add(layout.create("createPlayNotice"))
+                            .setText(allNotices_[static_cast<size_t>(index)])
+                            .at(x, layout.number("noticeY"));
       return text.width();
     };
     const int count = static_cast<int>(allNotices_.size());
     // A point every 20 ms.
-    const ticker::Options options{.gap = 40, .speed = engine::framePeriod / 20ms};
-    if (!ticker_) return void(ticker_ = ticker::runTicker(tickerWindow_, count, add, options));
+    const ticker::Options options{.gap = layout.number("noticeGap"), .speed = engine::framePeriod / 20ms};
+    if (!ticker_) return void(ticker_ = ticker::runTicker(root_["_gTicker"], count, add, options));
     ticker_->refill(count, add);
   }
 
@@ -467,7 +451,9 @@ class PlayView {
   int bossStatus_ = model_->getBossStatus();
   int page_ = 1, tab_ = 1;
   std::optional<int> item_;
-  Node target_, slot_, buttonGroup_, tip_, banner_, rankArea_, countdown_, tabs_, tickerWindow_;
+  bool hasCountdownEnded_ = false;
+  Prefab root_;
+  Node target_, slot_, buttonGroup_, tip_, banner_, rankArea_;
   std::vector<Tab> rankTabs_;
   cui::CheckBox check_;
   Task bob_, timer_;
