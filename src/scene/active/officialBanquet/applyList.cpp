@@ -154,7 +154,7 @@ struct ApplyList {
 Node openApplyList(Screen& screen, Callback onClose) {
   const Node popup = newGroup();
   addShade(popup);
-  const Prefab root = popup.add(fabs().create("createApplyList")).at(375, 667);
+  const Prefab root = popup.add(fabs().create("createApplyList")).at(fabs().point("applyListAt"));
   animations::popIn(root);
   ApplyList& list = popup.own<ApplyList>(ApplyList{screen, popup, root, onClose});
 

@@ -89,7 +89,7 @@ void openFindApplicant(Screen& screen, Callback onDecided) {
   OfficialBanquetViewModel& model = *screen.model;
   const Node popup = screen.view.add(newGroup());
   const Node shade = addShade(popup, "createDarkShade");
-  const Prefab frame = popup.add(fabs().create("createMsgView")).at(375, 640);
+  const Prefab frame = popup.add(fabs().create("createMsgView")).at(fabs().point("findAt"));
   const Prefab find = frame["_gFind"].add(fabs().create("createMsgFind"));
   const Prefab result = find["_gRes"].add(fabs().create("createSelectRes"));
   result.hide();

@@ -75,14 +75,14 @@ struct Gate {
       auto& count = page.own<int>(1);
       auto& task = page.own<Task>();
       task = page.every(4s, [first, second, &count, &task] {
-        if (!first || first.indexLen3() < 1) return task.cancel();
-        if (first.indexLen3() == 1) return first.refreshText(count);
+        if (!first || first.murmurCount() < 1) return task.cancel();
+        if (first.murmurCount() == 1) return first.sayNext(count);
         ++count;
         if (count % 2 == 0) {
           second.show();
-          second.refreshText(count);
+          second.sayNext(count);
         } else {
-          first.refreshText(count);
+          first.sayNext(count);
         }
       });
     });
@@ -107,7 +107,7 @@ void openGateView(Screen& screen, Callback onEnter) {
   auto& task = page.own<Task>();
   task = page.every(3s, [invitation, &task] {
     if (!invitation) return task.cancel();
-    invitation.refreshText();
+    invitation.sayNext();
   });
 
   gColor::setGray(gate.out["_imgHas"]);

@@ -204,19 +204,17 @@ void showOpenedBox(Screen& screen, int kindID, int64_t partyID) {
                                                        .baseTitleY = -130,
                                                        .isParticle = true,
                                                        .isLightTitle = true});
-  box.setY(500);
+  box.setY(fabs().number("successBoxY"));
   gMusic::playEffect("miracle");
   const bool hasAward = screen.model->isOpenYouhua;
-  const double top = hasAward ? -40 : 0;
-  const std::string kindText = concat(screen.model->isCross ? "跨服" : "本服", kind->name);
-  box.add(newText(concat("恭喜大人成功举办", kind->seats, "个席位的", kindText), {.size = 28})).at(0, top);
-  box.add(newText("快叫上官场好友来参加吧", {.size = 26})).at(0, top + 44);
+  const Prefab lines = box.add(fabs().create(hasAward ? "createOpenedAward" : "createOpened"));
+  lines.bind(
+      {{"seats", [kind] { return kind->seats; }},
+       {"kind", [&screen, kind] { return concat(screen.model->isCross ? "跨服" : "本服", kind->name); }}});
   markOpenedBoxShown(partyID);
   if (!hasAward) return;
-  box.add(newText("(本次开宴获得以下奖励)", {.size = 24, .color = gColor::green})).at(0, top + 88);
   userModel::award(kind->openAward);
-  // The list puts its first row 180 below its origin; the row goes under the green line.
-  box.add(gUI::createAwardIconList(kind->openAward)).at(0, top + 175 - 180);
+  lines["_gAwards"].add(gUI::createAwardIconList(kind->openAward));
 }
 
 Node createAwardLabel(const Awards& awards, const AwardLabel& label) {

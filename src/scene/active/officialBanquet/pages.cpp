@@ -156,7 +156,7 @@ Node createSteward(const EnterInfo& info) {
   return newImage("assets/image/otherRole/home/1.png");
 }
 
-void SpeechBubble::refreshText(std::optional<int> n) const {
+void SpeechBubble::sayNext(std::optional<int> n) const {
   BubbleState* state = Attached<BubbleState>::find(*this);
   if (!state) return;
   state->counter = n.value_or(state->counter + 1);
@@ -173,7 +173,7 @@ void SpeechBubble::refreshText(std::optional<int> n) const {
   animations::popIn(*this);
 }
 
-int SpeechBubble::indexLen3() const {
+int SpeechBubble::murmurCount() const {
   const BubbleState* state = Attached<BubbleState>::find(*this);
   return state ? state->murmurs : 0;
 }
@@ -193,7 +193,7 @@ SpeechBubble createSpeechBubble(Screen& screen, const Bubble& look) {
     text.setOptions(options);
   }
   const SpeechBubble shown = bubble.as<SpeechBubble>();
-  shown.refreshText();
+  shown.sayNext();
   if (state.texts.empty() || (state.texts.size() == 1 && state.texts[0].empty())) bubble.hide();
   if (look.isGone) bubble.after(4s, [bubble] { bubble.removeSelf(); });
   return shown;
@@ -228,7 +228,7 @@ void showJoinRewardBox(Screen& screen) {
                                     .imgTitlePath = "assets/newImage/common/title/cn_title25.png",
                                     .isParticle = true,
                                     .isLightTitle = true});
-  box.setY(500);
+  box.setY(fabs().number("successBoxY"));
   gMusic::playEffect("miracle");
   const EnterInfo& info = model.banquetEnterInfo;
   const std::string giver = model.isCross ? model.nameWithArea(info.hostName, info.hostArea) : info.hostName;

@@ -54,8 +54,8 @@ struct Bubble {
 class SpeechBubble : public Handle<SpeechBubble> {
  public:
   // The next text, or text `n` of the list.
-  void refreshText(std::optional<int> n = std::nullopt) const;
-  int indexLen3() const;
+  void sayNext(std::optional<int> n = std::nullopt) const;
+  int murmurCount() const;
 };
 SpeechBubble createSpeechBubble(Screen& screen, const Bubble& bubble);
 Node createSteward(const EnterInfo& info);
