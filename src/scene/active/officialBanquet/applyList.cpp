@@ -1,5 +1,4 @@
 // The host's list of applicants: by tab, with agree and refuse, refuse-all, the search and auto-approve.
-#include "cUI/gColor.hpp"
 #include "cUI/rowList.hpp"
 #include "cUI/tap.hpp"
 #include "data/runtimeData.hpp"
@@ -8,8 +7,6 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/widgets/fabInit.hpp"
 #include "platform/display/image.hpp"
-#include "platform/display/shape.hpp"
-#include "platform/display/text.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/officialBanquet/screen.hpp"
 #include "tools/animations.hpp"
@@ -18,7 +15,6 @@
 namespace officialBanquet {
 namespace {
 
-constexpr double rowHeight = 220, shadeAlpha = 0.5;
 enum class Tab { all = 1, allies = 2, ownArea = 3 };
 
 Guest guestOf(const Applicant& row) {
@@ -35,11 +31,16 @@ struct ApplyList {
   std::vector<Applicant> shown;
   Toggle autoSwitch;
 
-  void refresh(bool keepsScroll) {
+  cui::Bindings bindings() {
+    return {{"seatsLeft", [this] { return seatsLeft(*screen.model); }},
+            {"isEmpty", [this] { return shown.empty(); }},
+            {"isCross", [this] { return screen.model->isCross; }},
+            {"hasAutoSwitch", [this] { return screen.model->isOpenYouhua; }}};
+  }
+
+  // The rows are those of the tab, built anew a few a frame.
+  void showRows(bool keepsScroll) {
     OfficialBanquetViewModel& model = *screen.model;
-    root.rich("_richTextNum")
-        .setText(concat("剩余席位：<text color = 'f2b660'>",
-                        model.enteredSeats() - static_cast<int>(model.joinStr.size()), "</text>"));
     shown.clear();
     const int64_t ownArea = runtimeData::data().areaType;
     for (const Applicant& row : model.tApplyInfo) {
@@ -47,7 +48,8 @@ struct ApplyList {
       if (tab == Tab::ownArea && row.area.value_or(ownArea) != ownArea) continue;
       shown.push_back(row);
     }
-    root["_txtNoPlayerTip"].setVisible(shown.empty());
+    root.update();
+    const double rowHeight = fabs().number("applyRowHeight");
     const cui::RowList table = root.list("_tableView");
     const ScrollView view = table.view();
     const double remembered = view.getContentPosition().y;
@@ -58,7 +60,7 @@ struct ApplyList {
                                   int index) { buildRow(slot, shown.at(static_cast<size_t>(index - 1))); },
          .delayRow = 200,
          .onComplete =
-             [this, view, remembered, keepsScroll] {
+             [this, view, remembered, keepsScroll, rowHeight] {
                if (!keepsScroll) return;
                const double lowest =
                    std::min(0.0, view.height() - rowHeight * static_cast<double>(shown.size()));
@@ -86,13 +88,15 @@ struct ApplyList {
           gMusic::playEffect("button");
           openGuestCard(screen, guest, positionOf(row), popup.whileAlive([this] {
             isChanged = true;
-            refresh(true);
+            showRows(true);
           }));
         },
         0.95);
-    const Prefab lines = item.piece("_gText");
-    fillGuestLines(screen, lines, guest);
-    if (row.allianceMark == -1) lines["txtName"].setFillColor(gColor::blue);
+    cui::Bindings bindings = guestLineBindings(screen, guest);
+    bindings.emplace_back("nameColor",
+                          [isAlly = row.allianceMark == -1] { return isAlly ? "blue" : "fff9d7"; });
+    item.bind(std::move(bindings));
+    layGuestLines(screen, item.piece("_gText"), guest);
     gUI::onClick(item["_btnAgree"], [this, row] { decide(row, Deal::agree); });
     gUI::onClick(item["_btnRefuse"], [this, row] { decide(row, Deal::refuse); });
   }
@@ -104,7 +108,7 @@ struct ApplyList {
         popup.whileAlive([this, deal](const Value&) {
           gUI::toast(dealToast(deal));
           isChanged = true;
-          refresh(true);
+          showRows(true);
         }));
   }
 
@@ -113,7 +117,7 @@ struct ApplyList {
     screen.model->reqApplyManage({.dealType = Deal::refuse, .targetAreaType = 0, .targetUserID = 0},
                                  popup.whileAlive([this](const Value&) {
                                    gUI::toast("一键拒绝成功");
-                                   refresh(false);
+                                   showRows(false);
                                  }));
   }
 
@@ -128,7 +132,7 @@ struct ApplyList {
          .okListener = popup.whileAlive([this] {
            screen.model->reqAutoJoin(true, popup.whileAlive([this] {
              isChanged = true;
-             refresh(false);
+             showRows(false);
            }));
          }),
          .cancelListener = popup.whileAlive([this] { autoSwitch.setIsON(screen.model->isRandom); }),
@@ -149,28 +153,27 @@ struct ApplyList {
 
 Node openApplyList(Screen& screen, Callback onClose) {
   const Node popup = newGroup();
-  popup.add(newRect(750, 1334)).setFillColor(Color{0, 0, 0, shadeAlpha}).at(375, 667).swallowTouches();
-  const Prefab root = popup.add(fabs().create("createApplyList")).at(375, 667);
+  addShade(popup);
+  const Prefab root = popup.add(fabs().create("createApplyList")).at(fabs().point("applyListAt"));
   animations::popIn(root);
   ApplyList& list = popup.own<ApplyList>(ApplyList{screen, popup, root, onClose});
 
+  root.bind(list.bindings());
   if (screen.model->isOpenYouhua) {
     const Node line = root["_gSwitch"];
-    const Text caption = line.add(newText("自动同意入席申请：", {.size = 24}));
-    caption.setAnchor(0, 0.5);
     list.autoSwitch = line.add(gUI::createSwitch(
         {.isON = screen.model->isRandom, .listener = [&list](bool isOn) { list.switchAuto(isOn); }}));
-    list.autoSwitch.setX(caption.width() + 50);
+    // The switch follows its caption, whose width is the font's.
+    list.autoSwitch.setX(line["txtSwitch"].width() + fabs().number("switchGap"));
   }
-  root["_gTab/btn3"].setVisible(screen.model->isCross);
   gFabInit::initTabGroup(
       {.tTabs = {root.button("_gTab/btn1"), root.button("_gTab/btn2"), root.button("_gTab/btn3")},
        .onTabClick = [&list](int tab) {
          list.tab = static_cast<Tab>(tab);
-         list.refresh(false);
+         list.showRows(false);
        }});
   gUI::onClick(root["_gBtn/btnSelect"],
-               [&screen, &list] { openFindApplicant(screen, [&list] { list.refresh(false); }); });
+               [&screen, &list] { openFindApplicant(screen, [&list] { list.showRows(false); }); });
   gUI::onClick(root["_gBtn/btnDelete"], [&list] { list.refuseAll(); });
   gUI::onRelease(root["_btnClose"], [&list] {
     gMusic::playEffect("button");

@@ -1,22 +1,17 @@
 // The host's search among his applicants by player number, and by server in a banquet open to others.
-#include "cUI/gColor.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/portraits/playerRank.hpp"
 #include "model/userModel.hpp"
-#include "platform/display/shape.hpp"
 #include "platform/input/textField.hpp"
 #include "scene/active/officialBanquet/screen.hpp"
 #include "scene/shared/playerSearch/playerSearch.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/markup.hpp"
 
 namespace officialBanquet {
 namespace {
-
-constexpr double shadeAlpha = 0.7;
 
 std::vector<playerSearch::Recent> recentOf(const OfficialBanquetViewModel& model) {
   std::vector<playerSearch::Recent> recent;
@@ -29,9 +24,17 @@ struct Finder {
   Node popup;
   Prefab frame, find, result;
   playerSearch::SearchBar bar;
-  Callback refresh;
+  Callback onDecided;
   bool isDecided = false;
   size_t position = 0;
+  Applicant chosen;
+
+  cui::Bindings bindings() {
+    return {{"name", [this] { return chosen.name; }},
+            {"nameColor", [this] { return chosen.allianceMark == -1 ? "blue" : "plain"; }},
+            {"alliance", [this] { return chosen.alliance.empty() ? "暂无联盟" : chosen.alliance; }},
+            {"seatsLeft", [this] { return seatsLeft(*screen.model); }}};
+  }
 
   void search(int64_t area, int64_t userID) {
     OfficialBanquetViewModel& model = *screen.model;
@@ -48,27 +51,16 @@ struct Finder {
     show(*found, static_cast<size_t>(found - all.begin()));
   }
 
-  void fillSeats() const {
-    const OfficialBanquetViewModel& model = *screen.model;
-    result.rich("_txtSeatNum")
-        .setText(concat("剩余席位：<text color = 'f2b660'>",
-                        model.enteredSeats() - static_cast<int>(model.joinStr.size()), "</text>"));
-  }
-
   void show(const Applicant& row, size_t at) {
     isDecided = false;
     position = at;
+    chosen = row;
     result.show();
     result["_container_1"].removeChildren();
     result["_container_1"].add(playerSearch::createFoundFigure(row.look));
-    result.rich("_gText/richText1").setText(markup::escape(row.name));
-    if (row.allianceMark == -1) result["_gText/richText1"].setFillColor(gColor::blue);
-    result.rich("_gText/richText2")
-        .setText(markup::escape(concat("联盟：", row.alliance.empty() ? "暂无联盟" : row.alliance)));
-    fillSeats();
-    const Applicant chosen = row;
-    gUI::onClick(result["_btnAgree"], [this, chosen] { decide(chosen, Deal::agree); });
-    gUI::onClick(result["_btnRefuse"], [this, chosen] { decide(chosen, Deal::refuse); });
+    result.update();
+    gUI::onClick(result["_btnAgree"], [this, row] { decide(row, Deal::agree); });
+    gUI::onClick(result["_btnRefuse"], [this, row] { decide(row, Deal::refuse); });
   }
 
   void decide(const Applicant& row, Deal deal) {
@@ -79,8 +71,8 @@ struct Finder {
         popup.whileAlive([this, deal](const Value&) {
           isDecided = true;
           gUI::toast(dealToast(deal));
-          fillSeats();
-          refresh();
+          result.update();
+          onDecided();
         }));
   }
 
@@ -93,26 +85,26 @@ struct Finder {
 
 }  // namespace
 
-void openFindApplicant(Screen& screen, Callback refresh) {
+void openFindApplicant(Screen& screen, Callback onDecided) {
   OfficialBanquetViewModel& model = *screen.model;
   const Node popup = screen.view.add(newGroup());
-  const Node shade =
-      popup.add(newRect(750, 1334)).setFillColor(Color{0, 0, 0, shadeAlpha}).at(375, 667).swallowTouches();
-  const Prefab frame = popup.add(fabs().create("createMsgView")).at(375, 640);
+  const Node shade = addShade(popup, "createDarkShade");
+  const Prefab frame = popup.add(fabs().create("createMsgView")).at(fabs().point("findAt"));
   const Prefab find = frame["_gFind"].add(fabs().create("createMsgFind"));
   const Prefab result = find["_gRes"].add(fabs().create("createSelectRes"));
   result.hide();
-  Finder& finder = popup.own<Finder>(Finder{screen, popup, frame, find, result, {}, refresh});
+  Finder& finder = popup.own<Finder>(Finder{screen, popup, frame, find, result, {}, onDecided});
+  result.bind(finder.bindings());
   finder.bar = find["_gSelect"].add(playerSearch::createSearchBar(
       {.areas = model.tJoinArea,
        .area = runtimeData::data().areaType,
        .hasAreas = model.isCross,
-       .areaRowHeight = 58,
-       .areaListHeight = 319,
+       .areaRowHeight = fabs().number("areaRowHeight"),
+       .areaListHeight = fabs().number("areaListHeight"),
        .holder = "输入玩家编号",
        .onQuery = [result] { result.hide(); },
        .onSearch = [&finder](int64_t area, int64_t userID) { finder.search(area, userID); }}));
-  finder.bar.setScale(0.95);
+  finder.bar.setScale(fabs().number("searchBarScale"));
   finder.bar.setRecent(recentOf(model));
   shade.onTap([bar = finder.bar](const Touch&) {
     textEntry::end();

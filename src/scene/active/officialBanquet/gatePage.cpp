@@ -6,7 +6,6 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/requests/reports.hpp"
 #include "model/userModel.hpp"
-#include "platform/display/shape.hpp"
 #include "scene/active/officialBanquet/screen.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
@@ -16,7 +15,6 @@ namespace officialBanquet {
 namespace {
 
 constexpr int applyPoint = 47;
-constexpr double shadeAlpha = 0.5;
 
 struct Gate {
   Screen& screen;
@@ -30,10 +28,9 @@ struct Gate {
     return static_cast<int>(screen.model->joinStr.size()) >= screen.model->enteredSeats();
   }
 
-  void showApplied() const {
-    const bool isWaiting = screen.model->banquetEnterInfo.isApplied || timelib::getCurTime() < nextApply;
-    out["_imgHas"].setVisible(isWaiting);
-    out["_btnJoin"].setVisible(!isWaiting);
+  // Written as the page opens and once the application is in, not as the wait runs out.
+  bool isWaiting() const {
+    return screen.model->banquetEnterInfo.isApplied || timelib::getCurTime() < nextApply;
   }
 
   void apply() {
@@ -44,7 +41,7 @@ struct Gate {
     nextApply = mathlib::added(now, mathlib::wholeOf(std::ceil(screen.model->applyInterval)));
     gReq::reqClientPoint(applyPoint, {concat("12:", partyID)});
     screen.model->reqApplyBanquet(page.whileAlive([this] {
-      showApplied();
+      out.update();
       gUI::toast("已申请入席");
     }),
                                   page.whileAlive([this] {
@@ -71,21 +68,21 @@ struct Gate {
     if (!userModel::data().isOpenAreaChat.isOn()) return;
     page.after(2s, [this] {
       if (isFull()) return;
-      const SpeechBubble first = createSpeechBubble(screen, {.iType = 3, .scaleX = -1});
-      const SpeechBubble second = createSpeechBubble(screen, {.iType = 3, .scaleX = -1});
-      page.add(first).at(250, 740);
-      page.add(second).at(550, 790).hide();
+      const SpeechBubble first = createSpeechBubble(screen, {.speech = Speech::murmurs, .scaleX = -1});
+      const SpeechBubble second = createSpeechBubble(screen, {.speech = Speech::murmurs, .scaleX = -1});
+      page.add(first).at(fabs().point("murmurAt"));
+      page.add(second).at(fabs().point("secondMurmurAt")).hide();
       auto& count = page.own<int>(1);
       auto& task = page.own<Task>();
       task = page.every(4s, [first, second, &count, &task] {
-        if (!first || first.indexLen3() < 1) return task.cancel();
-        if (first.indexLen3() == 1) return first.refreshText(count);
+        if (!first || first.murmurCount() < 1) return task.cancel();
+        if (first.murmurCount() == 1) return first.sayNext(count);
         ++count;
         if (count % 2 == 0) {
           second.show();
-          second.refreshText(count);
+          second.sayNext(count);
         } else {
-          first.refreshText(count);
+          first.sayNext(count);
         }
       });
     });
@@ -97,26 +94,25 @@ struct Gate {
 void openGateView(Screen& screen, Callback onEnter) {
   screen.isPageOpen = true;
   const Node page = screen.view.add(newGroup());
-  page.add(newRect(750, 1334)).setFillColor(Color{0, 0, 0, shadeAlpha}).at(375, 667).swallowTouches();
+  addShade(page);
   Gate& gate =
       page.own<Gate>(Gate{screen, page, page.add(fabs().create("createBanquetOutView")), onEnter,
                           userModel::data().partyID.value_or(0), screen.model->banquetEnterInfo.nextApply});
   createBanner(screen, page, {.color = "95fc4d", .size = 26, .width = 0});
   createPageBar(screen, page, {});
 
-  const Node steward = gate.out["_gHuaAn"];
-  steward.add(createSteward(screen.model->banquetEnterInfo));
-  const SpeechBubble invitation = createSpeechBubble(screen, {.iType = 1, .scaleX = -1});
-  steward.add(invitation).at(150, -280);
+  gate.out["_gHuaAn/_gSteward"].add(createSteward(screen.model->banquetEnterInfo));
+  const SpeechBubble invitation = createSpeechBubble(screen, {.speech = Speech::invitations, .scaleX = -1});
+  gate.out["_gHuaAn/_gInvitation"].add(invitation);
   auto& task = page.own<Task>();
   task = page.every(3s, [invitation, &task] {
     if (!invitation) return task.cancel();
-    invitation.refreshText();
+    invitation.sayNext();
   });
 
   gColor::setGray(gate.out["_imgHas"]);
-  gate.out["_imgHas"].swallowTouches();
-  gate.showApplied();
+  gate.out.bind({{"isWaiting", [&gate] { return gate.isWaiting(); }},
+                 {"canApply", [&gate] { return !gate.isWaiting(); }}});
   gUI::onClick(gate.out["_btnJoin"], [&gate] { gate.apply(); });
   createRoomChatBox(screen, page);
   gate.startMurmurs();

@@ -20,23 +20,16 @@ using chat::SeatStat;
 
 constexpr double lineHeight = 30;
 
-void showSeatState(Prefab card, bool isHostViewing, bool isHostShown, SeatStat seat) {
-  const Node badges = card["_gImgStat"];
-  if (isHostViewing) {
-    card["_btn1"].setVisible(!isHostShown && seat != SeatStat::barred);
-    card["_btn2"].setVisible(!isHostShown && seat == SeatStat::open);
-    badges.setVisible(!isHostShown && seat != SeatStat::open);
-    badges["imgStat1"].setVisible(seat == SeatStat::accepted);
-    badges["imgStat2"].setVisible(seat == SeatStat::barred);
-    return;
-  }
-  card["_btn1"].hide();
-  card["_btn2"].hide();
-  badges.setVisible(seat != SeatStat::open);
-  badges["imgStat1"].setVisible(seat == SeatStat::accepted);
-  badges["imgStat2"].setVisible(seat == SeatStat::barred);
-  // A guest sees the seated badge where the expelled one stands.
-  badges["imgStat1"].setY(badges["imgStat2"].y());
+// The host may act on anyone but himself; the others see only the badge of the seat.
+cui::Bindings seatBindings(const Screen& screen, bool isHostShown, SeatStat seat) {
+  const bool isHost = screen.model->isHost, isActing = isHost && !isHostShown;
+  return {{"canExpel", [isActing, seat] { return isActing && seat != SeatStat::barred; }},
+          {"canInvite", [isActing, seat] { return isActing && seat == SeatStat::open; }},
+          {"hasBadge",
+           [isHost, isHostShown, seat] { return (!isHost || !isHostShown) && seat != SeatStat::open; }},
+          {"isAccepted", [seat] { return seat == SeatStat::accepted; }},
+          {"isBarred", [seat] { return seat == SeatStat::barred; }},
+          {"seatsLeft", [&screen] { return seatsLeft(*screen.model); }}};
 }
 
 void decide(Screen& screen, Popup card, const Guest& guest, Deal deal, SeatStat seat,
@@ -58,20 +51,25 @@ void decide(Screen& screen, Popup card, const Guest& guest, Deal deal, SeatStat 
 
 }  // namespace
 
-void fillGuestLines(Screen& screen, Prefab lines, const Guest& guest) {
-  lines.label("txtName").setText(guest.name);
+cui::Bindings guestLineBindings(const Screen& screen, const Guest& guest) {
+  const bool isCross = screen.model->isCross;
+  return {{"name", [guest] { return guest.name; }},
+          {"alliance", [guest] { return guest.alliance.empty() ? "暂无联盟" : guest.alliance; }},
+          {"area",
+           [guest, isCross] { return isCross ? concat("区服：", gFunc::getPlatString(guest.area)) : ""; }}};
+}
+
+void layGuestLines(const Screen& screen, Prefab lines, const Guest& guest) {
   const Image title = userModel::createHonorImg(guest.look.honorID);
   if (title) {
     lines["gHonor"].add(title).setScale(userModel::getHonorType(guest.look.honorID).scale);
   }
-  lines.label("txtAlliance").setText(concat("联盟：", guest.alliance.empty() ? "暂无联盟" : guest.alliance));
   const Node office = lines["txtOffice"].add(
       userModel::getOfficeImage({.officeLV = guest.look.officeLV, .size = 24, .color = "lightWhite"}));
   // A peerage's badge stands left of the name, so the whole label starts where "官品：" ends.
   office.setX(lines["txtOffice"].localBounds().xMax - office.boundsInParent().xMin);
 
   const bool isCross = screen.model->isCross;
-  lines.label("txtArea").setText(isCross ? concat("区服：", gFunc::getPlatString(guest.area)) : "");
   std::vector<Node> shown{lines["txtName"]};
   if (isCross) shown.push_back(lines["txtArea"]);
   shown.push_back(lines["txtAlliance"]);
@@ -92,14 +90,15 @@ Node openGuestCard(Screen& screen, const Guest& guest, std::optional<size_t> ind
   const SeatStat seat = model.setSeatStat(guest.userID, guest.area);
   const PlayerData& player = userModel::data();
   const bool isHostShown = guest.userID == player.userID && guest.area == runtimeData::data().areaType;
-  showSeatState(card, model.isHost, isHostShown, seat);
-  card.rich("_richTextSeatNum")
-      .setText(concat("剩余席位：<text color = 'f2b660'>",
-                      model.enteredSeats() - static_cast<int>(model.joinStr.size()), "</text>"));
+  cui::Bindings bindings = seatBindings(screen, isHostShown, seat);
+  std::ranges::move(guestLineBindings(screen, guest), std::back_inserter(bindings));
+  card.bind(std::move(bindings));
+  // A guest sees the seated badge where the expelled one stands.
+  if (!model.isHost) card["_gImgStat/imgStat1"].setY(card["_gImgStat/imgStat2"].y());
   const Node head = card["_gApplyItem/gHead"];
   head.add(newImage("assets/image/headBg/headBg1.png"));
   head.add(userModel::createHead(guest.look)).setScale(0.8);
-  fillGuestLines(screen, card.piece("_gApplyItem/_gText"), guest);
+  layGuestLines(screen, card.piece("_gApplyItem/_gText"), guest);
 
   gFabInit::initButtonFab(card["_btn1"], "驱逐离开");
   gFabInit::initButtonFab(card["_btn2"], "邀请入席");

@@ -16,7 +16,6 @@
 namespace officialBanquet {
 namespace {
 
-constexpr double shadeAlpha = 0.5, leftX = 130, rightX = 620, firstY = 650, rowStep = 250;
 constexpr int desksPerTick = 20, dancerEvery = 4;
 
 void openGuestOf(Screen& screen, Node desk, const Seat& seat) {
@@ -27,24 +26,27 @@ void openGuestOf(Screen& screen, Node desk, const Seat& seat) {
                     }));
 }
 
+// A desk is built for one seat and rebuilt with the hall's floor, so it binds once.
+cui::Bindings deskBindings(const Screen& screen, const std::optional<Seat>& guest) {
+  const bool isCross = screen.model->isCross;
+  return {{"isTaken", [guest] { return guest.has_value(); }},
+          {"isPresent", [guest] { return !guest || !guest->isExpelled; }},
+          {"isExpelled", [guest] { return guest && guest->isExpelled; }},
+          {"name", [guest] { return guest ? guest->name : ""; }},
+          {"area", [guest, isCross] {
+             return guest && isCross ? concat("(", gFunc::getPlatString(guest->area.value_or(0)), ")") : "";
+           }}};
+}
+
 Node createDesk(Screen& screen, int seat) {
   const Prefab desk = fabs().create("createDeskItem");
   const std::vector<Seat>& seats = screen.model->joinStr;
-  if (static_cast<size_t>(seat) > seats.size()) {
-    desk["_Group1/imgFood"].hide();
-    desk["_gText"].hide();
-    return desk;
-  }
+  const bool isTaken = static_cast<size_t>(seat) <= seats.size();
+  desk.bind(
+      deskBindings(screen, isTaken ? std::optional(seats[static_cast<size_t>(seat - 1)]) : std::nullopt));
+  if (!isTaken) return desk;
   const Seat& guest = seats[static_cast<size_t>(seat - 1)];
-  desk["_Group1"].setVisible(!guest.isExpelled);
-  desk["_Group2"].setVisible(guest.isExpelled);
-  desk.label("_gText/txtName").setText(guest.name);
-  if (screen.model->isCross) {
-    desk.label("_gText/txtArea").setText(concat("(", gFunc::getPlatString(guest.area.value_or(0)), ")"));
-  } else {
-    desk.label("_gText/txtArea").setText("");
-    desk["_gText/txtName"].setY(0);
-  }
+  if (!screen.model->isCross) desk["_gText/txtName"].setY(fabs().number("deskNameAloneY"));
   const bool isOdd = seat % 2 == 1;
   const double offset = isOdd ? 70 : -70, facing = isOdd ? -1 : 1;
   if (guest.isExpelled) {
@@ -75,25 +77,30 @@ struct Hall {
   Prefab inside, banner;
   Node desks;
 
-  void refreshDesks() {
-    fillSeats(screen, banner);
+  // The floor, the host and the desks are built anew, a few desks a frame.
+  void buildDesks() {
+    banner.update();
     const ScrollView scroll = inside.scroll("_scrollView");
     desks.removeSelf();
     desks = newGroup();
     const Image floor = desks.add(newImage(concat(artDir, "bg/3.jpg")));
-    floor.setAnchor(0.5, 0).at(375, 0);
+    const PrefabModule layout = fabs();
+    const double middle = layout.number("hallMiddleX"), leftX = layout.number("deskLeftX");
+    const double rightX = layout.number("deskRightX"), rowStep = layout.number("deskRowStep");
+    floor.setAnchor(0.5, 0).at(middle, 0);
     double height = floor.height();
-    const Node host = desks.add(newContainer(200, 200)).at(375, 200);
+    const Node host = desks.add(newContainer(200, 200)).at(layout.point("hostAt"));
     host.add(userModel::createBody(screen.model->banquetEnterInfo.hostLook)).setScale(0.3).at(0, 100);
-    desks.add(createSpeechBubble(screen, {.iType = 2, .scaleX = -1, .isGone = true})).at(375 + 220, 260);
+    desks.add(createSpeechBubble(screen, {.speech = Speech::thanks, .scaleX = -1, .isGone = true}))
+        .at(layout.point("thanksAt"));
 
     const int seats = screen.model->enteredSeats();
-    auto& place = desks.own<Point>(Point{leftX, firstY});
+    auto& place = desks.own<Point>(Point{leftX, layout.number("firstDeskY")});
     auto& floorHeight = desks.own<double>(height);
     gFunc::delayToFunc(
         {.group = desks,
          .delayFunc =
-             [this, &place, &floorHeight](int seat) {
+             [this, &place, &floorHeight, middle, leftX, rightX, rowStep](int seat) {
                desks.add(createDesk(screen, seat)).at(place);
                place.x += rightX - leftX;
                if (seat % dancerEvery == 0) {
@@ -102,7 +109,7 @@ struct Hall {
                                                    .time = 2000ms,
                                                    .loop = 0,
                                                    .loopDirection = gUI::LoopDirection::bounce}))
-                     .at(375, place.y);
+                     .at(middle, place.y);
                }
                if (seat % 2 == 0) {
                  place.x = leftX;
@@ -110,7 +117,7 @@ struct Hall {
                }
                if (place.y > floorHeight) {
                  const Image more = desks.add(newImage(concat(artDir, "bg/4.jpg")));
-                 more.setAnchor(0.5, 0).at(375, floorHeight);
+                 more.setAnchor(0.5, 0).at(middle, floorHeight);
                  floorHeight += more.height();
                }
              },
@@ -122,11 +129,17 @@ struct Hall {
   }
 
   // Shown once: the count is spent as the badge shows it.
-  void refreshApply() {
-    const int64_t pending = screen.model->takePending();
-    inside["_gApply/_gRed"].setVisible(pending > 0);
-    if (pending <= 0) return;
-    inside.label("_gApply/_gRed/txtNum").setText(pending > 99 ? std::string("99+") : concat(pending));
+  int64_t pending = 0;
+
+  cui::Bindings bindings() {
+    return {{"isHost", [this] { return screen.model->isHost; }},
+            {"hasPending", [this] { return pending > 0; }},
+            {"pending", [this] { return pending > 99 ? std::string("99+") : concat(pending); }}};
+  }
+
+  void showPending() {
+    pending = screen.model->takePending();
+    inside.update();
   }
 };
 
@@ -136,7 +149,7 @@ void openHallView(Screen& screen, Callback onClose) {
   screen.isPageOpen = true;
   gMusic::rePlayBGM("oBanquet");
   const Node page = screen.view.add(newGroup());
-  page.add(newRect(750, 1334)).setFillColor(Color{0, 0, 0, shadeAlpha}).at(375, 667).swallowTouches();
+  addShade(page);
   const Prefab inside = page.add(fabs().create("createBanquetInView"));
   const Prefab banner = createBanner(screen, page, {.color = "95fc4d", .size = 24, .width = 0});
   createPageBar(screen, page, [onClose] {
@@ -144,15 +157,14 @@ void openHallView(Screen& screen, Callback onClose) {
     onClose();
   });
   Hall& hall = page.own<Hall>(Hall{screen, page, inside, banner, {}});
-  screen.model->onChange(page, OfficialBanquetViewModel::Topic::desks, [&hall] { hall.refreshDesks(); });
-  hall.refreshDesks();
+  screen.model->onChange(page, OfficialBanquetViewModel::Topic::desks, [&hall] { hall.buildDesks(); });
+  hall.buildDesks();
 
-  const bool isHost = screen.model->isHost;
-  inside["_gApply"].setVisible(isHost);
-  if (isHost) {
+  inside.bind(hall.bindings());
+  if (screen.model->isHost) {
     screen.model->onChange(page, OfficialBanquetViewModel::Topic::applicants,
-                           [&hall] { hall.refreshApply(); });
-    hall.refreshApply();
+                           [&hall] { hall.showPending(); });
+    hall.showPending();
     gUI::onClick(inside["_gApply/Applybtn"], [&screen, page] {
       screen.model->reqApplyInfo(page.whileAlive([&screen, page](const Value&) {
         page.add(openApplyList(screen, [&screen] { screen.model->keepApplicantsPending(); }));

@@ -25,7 +25,6 @@
 namespace officialBanquet {
 namespace {
 
-constexpr double rowHeight = 270, awardLabelRoom = 50;
 constexpr int ruleStyle = 21;
 
 int64_t ownArea() { return runtimeData::data().areaType; }
@@ -62,7 +61,7 @@ void enterFromRow(Screen& screen, Prefab item, int64_t partyID) {
     if (!model.isInRoom) {
       return openGateView(screen, [&screen, item, partyID] {
         screen.model->markSeated(partyID);
-        item["_imgIn"].setVisible(!screen.model->isHost);
+        item.update();
         screen.model->dropEnded();
       });
     }
@@ -76,23 +75,47 @@ void enterFromRow(Screen& screen, Prefab item, int64_t partyID) {
   }));
 }
 
-void fillCountdown(Screen& screen, Prefab item, int64_t partyID) {
-  const ListEntry* entry = screen.model->entryOf(partyID);
-  if (!entry) return;
-  const cui::RichText time = item.rich("_gText/txtRemainingTime");
-  // A text set again unchanged would still cost a frame.
-  const std::string text = screen.model->clockOf(entry->row.kind, entry->row.start).countdown(rowLines);
-  if (text != time.source()) time.setText(text);
+// A row shows its banquet as the list holds it now; one dropped from the list keeps what it showed.
+cui::Bindings rowBindings(const Screen& screen, int64_t partyID, int index) {
+  const OfficialBanquetViewModel& model = *screen.model;
+  const auto entry = [&model, partyID]() -> const ListEntry& {
+    static const ListEntry none;
+    const ListEntry* found = model.entryOf(partyID);
+    return found ? *found : none;
+  };
+  const auto row = [entry]() -> const BanquetRow& { return entry().row; };
+  return {{"index", [index] { return index; }},
+          {"kindLevel", [entry] { return entry().kindLevel; }},
+          {"isCrossKind", [entry] { return entry().kindLevel >= 3; }},
+          {"name", [&model, row] { return model.nameWithArea(row().hostName, row().hostArea); }},
+          {"nameColor",
+           [entry] {
+             return entry().stateRank == 4 ? "yellow" : entry().allianceMark == 1 ? "blue" : "black";
+           }},
+          {"seatsTaken", [row] { return row().seatsTaken; }},
+          {"seats",
+           [&model, row] {
+             const Kind* kind = model.kindOf(row().kind);
+             return kind ? kind->seats : 0;
+           }},
+          {"countdown", [&model, row] { return model.clockOf(row().kind, row().start).countdown(rowLines); }},
+          {"hasNews", [row] { return row().isRed && !row().isExpelled; }},
+          {"isSeated", [row] { return row().isSeated; }},
+          {"canGo", [row] { return !row().isExpelled; }},
+          {"isExpelled", [row] { return row().isExpelled; }},
+          {"isOwn", [&screen, row] { return isOwn(screen, row()); }}};
 }
 
 void buildRow(Screen& screen, Node slot, int index) {
   const ListEntry& entry = screen.model->banquetList.at(static_cast<size_t>(index - 1));
   const BanquetRow& row = entry.row;
   const Kind* kind = screen.model->kindOf(row.kind);
+  const int64_t partyID = row.partyID;
   const Prefab item = slot.add(fabs().create("createItemView"));
-  item.label("_txtIndex").setText(concat(index));
-  item["_gImgBg"].add(newImage(concat(artDir, "type/bg1/bg", entry.kindLevel, ".png")));
-  item["_flagArea"].setVisible(entry.kindLevel >= 3);
+  item.bind(rowBindings(screen, partyID, index));
+  item.every(1s, [&screen, item, partyID] {
+    if (screen.model->entryOf(partyID)) item.update();
+  });
 
   const Node role = item["_containerRole"];
   role.setMask(
@@ -101,25 +124,11 @@ void buildRow(Screen& screen, Node slot, int index) {
   role.after(1ms,
              [role, look = row.hostLook] { role.add(userModel::createBody(look)).setScale(0.7).at(0, 160); });
 
-  const Color nameColor = entry.stateRank == 4      ? gColor::yellow
-                          : entry.allianceMark == 1 ? gColor::blue
-                                                    : gColor::black;
-  item.label("_gText/_txtName")
-      .setText(screen.model->nameWithArea(row.hostName, row.hostArea))
-      .setFillColor(nameColor);
+  // An award that wraps grows downwards from the caption's line.
   const Node award = item["_gText/_gAward"].add(createAwardLabel(kind ? kind->entryReward : Awards{}));
-  if (award.height() > awardLabelRoom) award.moveBy(0, award.height() - awardLabelRoom);
-  item.fill("_gText/txtSeatNum", row.seatsTaken, kind ? kind->seats : 0);
+  const double awardRoom = fabs().number("awardRoom");
+  if (award.height() > awardRoom) award.moveBy(0, award.height() - awardRoom);
 
-  const int64_t partyID = row.partyID;
-  fillCountdown(screen, item, partyID);
-  item.every(1s, [&screen, item, partyID] { fillCountdown(screen, item, partyID); });
-
-  item["_imgRed"].setVisible(row.isRed && !row.isExpelled);
-  item["_imgIn"].setVisible(row.isSeated);
-  item["_btnGo"].setVisible(!row.isExpelled);
-  item["_imgExpel"].setVisible(row.isExpelled);
-  item["_imgMy"].setVisible(isOwn(screen, row));
   gUI::onClick(item["_btnGo"], [&screen, item, partyID] { enterFromRow(screen, item, partyID); });
 }
 
@@ -140,7 +149,7 @@ void showRows(Screen& screen, cui::RowList list) {
   }
   if (screen.isPageOpen) return;
   list.setFuncAndRow({.rowNum = static_cast<int>(screen.model->banquetList.size()),
-                      .rowHeight = rowHeight,
+                      .rowHeight = fabs().number("listRowHeight"),
                       .createItemFunc = [&screen](Node slot, int index) { buildRow(screen, slot, index); },
                       .delayRow = 1});
   // Told on the list's build, not when the row scrolls into sight.
@@ -162,14 +171,19 @@ std::string dealToast(Deal deal) {
   return "";
 }
 
+int64_t seatsLeft(const OfficialBanquetViewModel& model) {
+  return model.enteredSeats() - static_cast<int64_t>(model.joinStr.size());
+}
+
+Node addShade(Node parent, const char* builder) { return parent.add(fabs().create(builder)); }
+
 void createMainView(Screen& screen) {
   screen.isPageOpen = false;
   gMusic::rePlayBGM("feast");
   const Prefab root = screen.view.add(fabs().create("createMainView"));
   const Prefab bar = root.add(fabs().create("createTopView"));
-  bar["_gTitle"].add(newImage(concat(artDir, "title/cn_1.png")));
+  bar.bind({{"title", [] { return "listTitle"; }}, {"isCross", [] { return false; }}});
   bar["_gRule"].add(gUI::createRuleBtn(ruleStyle, screen.model->tCurRule));
-  bar["_imgArea"].hide();
   gUI::onClick(bar["_btnClose"], [] { gUI::homeORmap(); });
 
   const cui::RowList list = root.list("_scrollView");
@@ -190,19 +204,17 @@ void showOpenedBox(Screen& screen, int kindID, int64_t partyID) {
                                                        .baseTitleY = -130,
                                                        .isParticle = true,
                                                        .isLightTitle = true});
-  box.setY(500);
+  box.setY(fabs().number("successBoxY"));
   gMusic::playEffect("miracle");
   const bool hasAward = screen.model->isOpenYouhua;
-  const double top = hasAward ? -40 : 0;
-  const std::string kindText = concat(screen.model->isCross ? "跨服" : "本服", kind->name);
-  box.add(newText(concat("恭喜大人成功举办", kind->seats, "个席位的", kindText), {.size = 28})).at(0, top);
-  box.add(newText("快叫上官场好友来参加吧", {.size = 26})).at(0, top + 44);
+  const Prefab lines = box.add(fabs().create(hasAward ? "createOpenedAward" : "createOpened"));
+  lines.bind(
+      {{"seats", [kind] { return kind->seats; }},
+       {"kind", [&screen, kind] { return concat(screen.model->isCross ? "跨服" : "本服", kind->name); }}});
   markOpenedBoxShown(partyID);
   if (!hasAward) return;
-  box.add(newText("(本次开宴获得以下奖励)", {.size = 24, .color = gColor::green})).at(0, top + 88);
   userModel::award(kind->openAward);
-  // The list puts its first row 180 below its origin; the row goes under the green line.
-  box.add(gUI::createAwardIconList(kind->openAward)).at(0, top + 175 - 180);
+  lines["_gAwards"].add(gUI::createAwardIconList(kind->openAward));
 }
 
 Node createAwardLabel(const Awards& awards, const AwardLabel& label) {

@@ -26,7 +26,6 @@ namespace officialBanquet {
 namespace {
 
 constexpr int ruleStyle = 21;
-constexpr double bannerY = 160;
 
 struct BubbleState {
   std::vector<std::string> texts;
@@ -73,13 +72,14 @@ std::vector<std::string> murmurs(const Screen& screen) {
   return texts;
 }
 
-std::vector<std::string> textsOf(const Screen& screen, int iType) {
-  switch (iType) {
-    case 1: return invitations(screen);
-    case 2: return {"感谢大人们百忙之中前来参与宴会，一点薄礼还望笑纳"};
-    case 3: return murmurs(screen);
-    default: return {"大人里面请"};
+std::vector<std::string> textsOf(const Screen& screen, Speech speech) {
+  switch (speech) {
+    case Speech::invitations: return invitations(screen);
+    case Speech::thanks: return {"感谢大人们百忙之中前来参与宴会，一点薄礼还望笑纳"};
+    case Speech::murmurs: return murmurs(screen);
+    case Speech::welcome: return {"大人里面请"};
   }
+  return {};
 }
 
 const ActivityTime::CountdownLines bannerLines{.running = "倒计时：<text color = '95fc4d'>{1}</text>",
@@ -110,10 +110,11 @@ void runCountdown(Screen& screen, Node page, Prefab banner) {
 Prefab createPageBar(Screen& screen, Node page, Callback onClose) {
   const Prefab bar = page.add(fabs().create("createTopView"));
   bar["_gRule"].add(gUI::createRuleBtn(ruleStyle, screen.model->tCurRule));
-  bar["_imgArea"].setVisible(screen.model->isCross);
-  const int kind = screen.model->banquetEnterInfo.kind;
-  const std::string title = concat(artDir, "type/name1/title", kind, ".png");
-  bar["_gTitle"].add(newImage(storage::exists(title) ? title : concat(artDir, "title/cn_1.png")));
+  // A kind without its own title art shows the list's.
+  const std::string title = concat("type/name1/title", screen.model->banquetEnterInfo.kind, ".png");
+  const bool hasTitle = storage::exists(concat(artDir, title));
+  bar.bind({{"title", [title, hasTitle] { return hasTitle ? title : "listTitle"; }},
+            {"isCross", [&screen] { return screen.model->isCross; }}});
   gUI::onClick(bar["_btnClose"], [&screen, page, onClose] {
     page.removeSelf();
     screen.isPageOpen = false;
@@ -123,25 +124,22 @@ Prefab createPageBar(Screen& screen, Node page, Callback onClose) {
 }
 
 Prefab createBanner(Screen& screen, Node page, const AwardLabel& award) {
-  const Prefab banner = page.add(fabs().create("createBanquetTopView")).at(375, bannerY);
+  const Prefab banner = page.add(fabs().create("createBanquetTopView")).at(fabs().point("pageBannerAt"));
   const OfficialBanquetViewModel& model = *screen.model;
-  const EnterInfo& info = model.banquetEnterInfo;
-  banner.label("_gText/txtName")
-      .setText(model.nameWithArea(info.hostName, model.isCross ? info.hostArea : std::nullopt));
+  banner.bind({{"host",
+                [&model] {
+                  const EnterInfo& info = model.banquetEnterInfo;
+                  return model.nameWithArea(info.hostName, model.isCross ? info.hostArea : std::nullopt);
+                }},
+               {"seatsTaken", [&model] { return static_cast<int64_t>(model.joinStr.size()); }},
+               {"seats", [&model] { return model.enteredSeats(); }}});
   const Kind* kind = model.enteredKind();
   // The label is centred on its origin; here it follows the caption.
   const Node label =
       banner["_gText/_gAward"].add(createAwardLabel(kind ? kind->entryReward : Awards{}, award));
   label.setX(label.width() / 2);
-  fillSeats(screen, banner);
   runCountdown(screen, page, banner);
   return banner;
-}
-
-void fillSeats(Screen& screen, Prefab banner) {
-  banner.rich("_gText/richTextSeatNum")
-      .setText(concat("宴会席位：<text color = '95fc4d'>", screen.model->joinStr.size(), "/",
-                      screen.model->enteredSeats(), "</text>"));
 }
 
 Node createSteward(const EnterInfo& info) {
@@ -158,7 +156,7 @@ Node createSteward(const EnterInfo& info) {
   return newImage("assets/image/otherRole/home/1.png");
 }
 
-void SpeechBubble::refreshText(std::optional<int> n) const {
+void SpeechBubble::sayNext(std::optional<int> n) const {
   BubbleState* state = Attached<BubbleState>::find(*this);
   if (!state) return;
   state->counter = n.value_or(state->counter + 1);
@@ -175,7 +173,7 @@ void SpeechBubble::refreshText(std::optional<int> n) const {
   animations::popIn(*this);
 }
 
-int SpeechBubble::indexLen3() const {
+int SpeechBubble::murmurCount() const {
   const BubbleState* state = Attached<BubbleState>::find(*this);
   return state ? state->murmurs : 0;
 }
@@ -184,8 +182,8 @@ SpeechBubble createSpeechBubble(Screen& screen, const Bubble& look) {
   const Prefab bubble = fabs().create("createBubble");
   BubbleState& state = *Attached<BubbleState>::of(bubble);
   state.look = look;
-  state.texts = textsOf(screen, look.iType);
-  state.murmurs = look.iType == 3 ? static_cast<int>(state.texts.size()) : 0;
+  state.texts = textsOf(screen, look.speech);
+  state.murmurs = look.speech == Speech::murmurs ? static_cast<int>(state.texts.size()) : 0;
   bubble["frame"].setSize(look.width, look.height).setXScale(look.scaleX);
   for (const char* tag : {"txtLine", "txtWrapped"}) {
     cui::RichText text = bubble.rich(tag);
@@ -195,7 +193,7 @@ SpeechBubble createSpeechBubble(Screen& screen, const Bubble& look) {
     text.setOptions(options);
   }
   const SpeechBubble shown = bubble.as<SpeechBubble>();
-  shown.refreshText();
+  shown.sayNext();
   if (state.texts.empty() || (state.texts.size() == 1 && state.texts[0].empty())) bubble.hide();
   if (look.isGone) bubble.after(4s, [bubble] { bubble.removeSelf(); });
   return shown;
@@ -206,13 +204,14 @@ void playArrival(Screen& screen, Callback next) {
   screen.isPageOpen = true;
   gMusic::playEffect("joinFeast");
   const Prefab group = stage().add(fabs().create("createArrival"));
-  const std::string host = screen.model->isCross ? screen.model->nameWithArea(userModel::data().nameBoss,
-                                                                              userModel::data().areaBoss)
-                                                 : userModel::data().nameBoss;
-  group.rich("_txtGoing").format("前往 <text color = '088057'>{1}</text> 的宴会中...", host);
-  group["_gSteward"].add(createSteward(screen.model->banquetEnterInfo)).setScale(1.4);
-  const Node welcome = createSpeechBubble(screen, {.iType = 4, .width = 200, .scaleX = -1});
-  group["_gSteward"].add(welcome).at(200, -340);
+  group.bind({{"host", [&screen] {
+                 const PlayerData& player = userModel::data();
+                 return screen.model->isCross ? screen.model->nameWithArea(player.nameBoss, player.areaBoss)
+                                              : player.nameBoss;
+               }}});
+  group["_gSteward/_gFigure"].add(createSteward(screen.model->banquetEnterInfo));
+  group["_gSteward/_gWelcome"].add(
+      createSpeechBubble(screen, {.speech = Speech::welcome, .width = 200, .scaleX = -1}));
   group.setAlpha(0).to({.time = 800ms, .alpha = 1});
   const Node shield = group["_shield"];
   group.after(2s, [group, shield, next] {
@@ -229,7 +228,7 @@ void showJoinRewardBox(Screen& screen) {
                                     .imgTitlePath = "assets/newImage/common/title/cn_title25.png",
                                     .isParticle = true,
                                     .isLightTitle = true});
-  box.setY(500);
+  box.setY(fabs().number("successBoxY"));
   gMusic::playEffect("miracle");
   const EnterInfo& info = model.banquetEnterInfo;
   const std::string giver = model.isCross ? model.nameWithArea(info.hostName, info.hostArea) : info.hostName;

@@ -14,26 +14,23 @@ namespace {
 
 const storageData::Slot<bool> filterSwitch{storageData::tUserPerData, {"oBanquetStorageInfo", "isOpenGuolv"}};
 
-void showSwitch(Prefab bar) { bar["_checkGroup/imgOver"].setVisible(filterSwitch.get()); }
-
 }  // namespace
 
 Node createRoomChatBox(Screen& screen, Node parent) {
   const Prefab bar = parent.add(fabs().create("createBanquetBottomView"));
   OfficialBanquetViewModel& model = *screen.model;
-  if (!userModel::data().isOpenAreaChat.isOn()) {
-    bar["_checkGroup"].hide();
-    bar["_bgGroup/txtTip"].setX(0).setAnchor(0.5, 0.5).setY(0);
-    return bar;
-  }
-  showSwitch(bar);
+  const bool hasAreaChat = userModel::data().isOpenAreaChat.isOn();
+  bar.bind({{"hasAreaChat", [hasAreaChat] { return hasAreaChat; }},
+            {"hasNoAreaChat", [hasAreaChat] { return !hasAreaChat; }},
+            {"isFiltered", [] { return filterSwitch.get(); }}});
+  if (!hasAreaChat) return bar;
   gFunc::setTap(
       bar["_checkGroup"],
       [bar] {
         gMusic::playEffect("button");
         filterSwitch.set(!filterSwitch.get());
         storageData::saveUserAreaStroage();
-        showSwitch(bar);
+        bar.update();
         chat::refreshScrollGroup2();
       },
       1);
@@ -67,7 +64,7 @@ Node createRoomChatBox(Screen& screen, Node parent) {
   box.hide();
   const auto redraw = [box, bar] {
     box.banquetChatScreen();
-    showSwitch(bar);
+    bar.update();
   };
   model.onChange(holder, OfficialBanquetViewModel::Topic::chat, redraw);
   redraw();

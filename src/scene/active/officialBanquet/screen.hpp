@@ -33,9 +33,9 @@ Node createAwardLabel(const Awards& awards, const AwardLabel& label = {});
 
 // The top bar of the gate page and the hall, with the rule button; `onClose` after the page has gone.
 Prefab createPageBar(Screen& screen, Node page, Callback onClose);
-// The banner of the gate page and the hall: host, entry reward, and the count-down to the end.
+// The banner of the gate page and the hall: host, entry reward, and the count-down to the end. Its seats
+// are written again on `update()`.
 Prefab createBanner(Screen& screen, Node page, const AwardLabel& award);
-void fillSeats(Screen& screen, Prefab banner);
 
 // `onEnter` runs when the visitor goes on into the hall, before the arrival.
 void openGateView(Screen& screen, Callback onEnter = {});
@@ -44,16 +44,18 @@ void openHallView(Screen& screen, Callback onClose = {});
 void playArrival(Screen& screen, Callback next);
 void showJoinRewardBox(Screen& screen);
 
+// What a speech bubble says.
+enum class Speech { invitations, thanks, murmurs, welcome };
 struct Bubble {
-  int iType = 1;  // 1 the steward's invitations, 2 the host's thanks, 3 murmurs, 4 the welcome
+  Speech speech = Speech::invitations;
   double width = 280, height = 110, fontSize = 20, scaleX = 1;
   bool isGone = false;
 };
 class SpeechBubble : public Handle<SpeechBubble> {
  public:
   // The next text, or text `n` of the list.
-  void refreshText(std::optional<int> n = std::nullopt) const;
-  int indexLen3() const;
+  void sayNext(std::optional<int> n = std::nullopt) const;
+  int murmurCount() const;
 };
 SpeechBubble createSpeechBubble(Screen& screen, const Bubble& bubble);
 Node createSteward(const EnterInfo& info);
@@ -63,10 +65,17 @@ Node createRoomChatBox(Screen& screen, Node parent);
 
 // The host's popups.
 Node openApplyList(Screen& screen, Callback onClose);
-void openFindApplicant(Screen& screen, Callback refresh);
+// `onDecided` after each agreement or refusal.
+void openFindApplicant(Screen& screen, Callback onDecided);
 // Placed in the screen's view.
 Node openGuestCard(Screen& screen, const Guest& guest, std::optional<size_t> index, Callback onComplete);
-// The name, server, alliance, office and title lines of a guest, as the card and the applicant row lay them.
-void fillGuestLines(Screen& screen, Prefab lines, const Guest& guest);
+// The name, server and alliance lines of a guest, as the card and the applicant row bind them.
+cui::Bindings guestLineBindings(const Screen& screen, const Guest& guest);
+// The office and title of a guest, and the lines' places, once they show what they are bound to.
+void layGuestLines(const Screen& screen, Prefab lines, const Guest& guest);
+// The seats still free in the banquet entered.
+int64_t seatsLeft(const OfficialBanquetViewModel& model);
+// Dims the page behind a popup and takes its touches.
+Node addShade(Node parent, const char* builder = "createShade");
 
 }  // namespace officialBanquet
