@@ -110,7 +110,7 @@ void HeadGrid::animateDraw(int drawn) {
   const auto found = buttons_.find(drawn);
   const auto row = model_.tHeadInfo.find(drawn);
   if (found == buttons_.end() || row == model_.tHeadInfo.end()) {
-    hooks_.refreshCost();
+    hooks_.showCost();
     return hooks_.lift();
   }
   const Button button = found->second;
@@ -130,7 +130,7 @@ void HeadGrid::animateDraw(int drawn) {
                                 .onClosed = [this, button, head] {
                                   hooks_.lift();
                                   press(button, false);
-                                  hooks_.refreshCost();
+                                  hooks_.showCost();
                                   if (head.kind == 1) animations::seal(button.stamp);
                                 }});
          });
