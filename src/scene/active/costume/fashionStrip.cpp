@@ -44,7 +44,8 @@ FashionStrip::FashionStrip(Node view, Node main, ClothChangeViewModel& model, Fr
   dim_ = stage["_gDim"];
   strip_ = stage["_gStrip"];
   const Point roleAt = fabs().point("roleAt");
-  role_ = stage["_gRole"].add(gUI::newSkeletalRole({.sprineName = "clothChange", .x = roleAt.x, .y = roleAt.y}));
+  role_ =
+      stage["_gRole"].add(gUI::newSkeletalRole({.sprineName = "clothChange", .x = roleAt.x, .y = roleAt.y}));
   stage["_rectTouch"].setHitTestable().onTouch([this](const Touch& touch) {
     onTouch(touch);
     return true;
@@ -204,7 +205,9 @@ void FashionStrip::roll(int step, int steps, Callback done) {
                isBusy_ = false;
                const Node selected = strip_.children()[centre_ - 1];
                animations::zoomObject(selected);
-               selected.children().front().add(newImage(fabs().picture("landedLight")))
+               selected.children()
+                   .front()
+                   .add(newImage(fabs().picture("landedLight")))
                    .at(fabs().point("landedLightAt"))
                    .setAdditive();
                done();

@@ -20,8 +20,8 @@
 #include "scene/shared/ticker/ticker.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/timelib.hpp"
 #include "tools/markup.hpp"
+#include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 
 namespace costume {
@@ -120,8 +120,8 @@ bool Frame::isPaying() const { return model_.haveUse >= model_.freeDraws; }
 std::string Frame::costLine() const {
   if (!isPaying()) return concat("免费次数：", model_.freeDraws - model_.haveUse);
   const DrawPrice& price = model_.price;
-  const std::string count =
-      concat(price.isGold ? numlib::YW(static_cast<double>(held())) : std::to_string(held()), "/", price.amount);
+  const std::string count = concat(
+      price.isGold ? numlib::YW(static_cast<double>(held())) : std::to_string(held()), "/", price.amount);
   return concat(price.isGold ? "元宝" : markup::escape(costName()), "：<text style = '",
                 price.amount > held() ? "loss" : "gain", "'>", count, "</text>");
 }
