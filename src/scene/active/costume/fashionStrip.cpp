@@ -20,12 +20,12 @@
 namespace costume {
 namespace {
 
-constexpr char dir[] = "assets/newImage/scene/clothChange/";
-constexpr double swipe = 50, figureScale = 1.2;
 constexpr Millis slide = 500ms;
-constexpr Size iconBox{110, 130};
 
-std::string art(std::string_view name) { return concat(dir, name); }
+const PrefabModule& fabs() {
+  static const PrefabModule module = gFabsMgr("active.costume.fashionFabs");
+  return module;
+}
 
 Node effect(Node parent, const gUI::EffectOptions& options, Point at, double scale = 1) {
   const Node sprite = parent.add(gUI::createEffectSprite(options));
@@ -37,26 +37,21 @@ Node effect(Node parent, const gUI::EffectOptions& options, Point at, double sca
 
 FashionStrip::FashionStrip(Node view, Node main, ClothChangeViewModel& model, FrameHooks hooks)
     : view_(view), main_(main), model_(model), hooks_(std::move(hooks)) {
-  main.add(newImage(art("imgShadow.png"))).at(375, 940);
-  const Node figures = newGroup(main);
-  figure_ = figures.add(newContainer(750, 1000)).at(375, 640);
-  effect_ = newGroup(figures);
-  tip_ = newGroup(figures);
-  role_ = main.add(gUI::newSkeletalRole({.sprineName = "clothChange", .x = 375, .y = 660}));
-  dim_ = newGroup(main);
-  main.add(newImage(art("desk.png"))).setAnchor(0.5, 1).at(375, 1334);
-  main.add(newImage(art("imgTipBg.png"))).at(375, 1057);
-  main.add(newText("点击时装预览效果", {.size = 18, .color = Color::hex(0x9c9c9b)})).at(375, 1057);
-  strip_ = newGroup(main).at(0, 950);
-  const Node area = main.add(newRect(750, 950)).at(375, 620).setAlpha(0).setHitTestable();
-  area.onTouch([this](const Touch& touch) {
+  const Prefab stage = main.add(fabs().create("createClothStrip"));
+  figure_ = stage["_gFigure"];
+  effect_ = stage["_gEffect"];
+  tip_ = stage["_gTip"];
+  dim_ = stage["_gDim"];
+  strip_ = stage["_gStrip"];
+  const Point roleAt = fabs().point("roleAt");
+  role_ =
+      stage["_gRole"].add(gUI::newSkeletalRole({.sprineName = "clothChange", .x = roleAt.x, .y = roleAt.y}));
+  stage["_rectTouch"].setHitTestable().onTouch([this](const Touch& touch) {
     onTouch(touch);
     return true;
   });
-  main.add(newImage(art("left.png"))).at(40, 500);
-  main.add(newImage(art("right.png"))).at(710, 500);
   centre_ = model_.tListCloth.size() / 2 + 1;
-  refreshIcon(false);
+  rebuildStrip(false);
 }
 
 const FashionRow& FashionStrip::rowOf(int fashionID) const {
@@ -65,7 +60,7 @@ const FashionRow& FashionStrip::rowOf(int fashionID) const {
   return found == model_.tClothInfo.end() ? none : found->second;
 }
 
-void FashionStrip::refreshIcon(bool isDrawing) {
+void FashionStrip::rebuildStrip(bool isDrawing) {
   strip_.removeChildren();
   strip_.setX(0);
   std::vector<Node> items;
@@ -75,67 +70,67 @@ void FashionStrip::refreshIcon(bool isDrawing) {
     if (!isSelected) itemWidth_ = items.back().width();
   }
   if (items.empty()) return;
-  layout::centerInXmidAnchor(items.size() % 2 == 1 ? 375 : 375 - itemWidth_ / 2, items);
+  const double mid = fabs().number("midX");
+  layout::centerInXmidAnchor(items.size() % 2 == 1 ? mid : mid - itemWidth_ / 2, items);
 }
 
 Node FashionStrip::buildItem(const FashionRow& row, bool isSelected, bool isDrawing) {
-  const Node item = newGroup(strip_);
-  const Node artGroup = newGroup(item);
-  artGroup.add(newImage(concat(dir, "btn", row.kind, isSelected ? "_over.png" : ".png"))).setAnchor(0.5, 1);
-  const Node icon = artGroup.add(
+  const Prefab item = strip_.add(fabs().create(
+      "createStripItem", {{"kind", row.kind},
+                          {"over", isSelected ? "_over" : ""},
+                          {"isStampHidden", std::ranges::count(model_.tSpcialHaveGet, row.id) == 0},
+                          {"plateY", isSelected ? -35 : -25},
+                          {"number", row.number},
+                          {"name", propModel::getPropName(row.id)}}));
+  const Node icon = item["gArt/gIcon"].add(
       gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::cloth, .zipID = row.id, .imgType = 2})
           .node);
   // The default stands in at the size of a whole figure.
-  icon.at(0, -115).setScale(std::min({1.0, iconBox.width / icon.width(), iconBox.height / icon.height()}));
-  if (std::ranges::count(model_.tSpcialHaveGet, row.id) > 0)
-    artGroup.add(newImage("assets/newImage/common/tip/tip11.png")).at(0, -100).setScale(0.7);
-  const Node plate = newGroup(item).at(0, isSelected ? -35 : -25);
-  const Node name = newText(concat(row.number, " ", propModel::getPropName(row.id)),
-                            {.size = 22, .color = Color::hex(0xffebba)});
-  plate.add(cui::newSprite9Image({.path = art("nameBg2.png"), .width = name.width() + 25}));
-  plate.add(name);
+  const Point box = fabs().point("iconBox");
+  icon.setScale(std::min({1.0, box.x / icon.width(), box.y / icon.height()}));
+  item["gPlate/imgPlate"].setWidth(item["gPlate/txtName"].width() + fabs().number("namePadding"));
   if (!isSelected) return item;
-  artGroup.setScale(1.15);
-  const Node glow = artGroup.add(newContainer(140, 140)).at(0, -100);
+  const Node art = item["gArt"];
+  art.setScale(fabs().number("selectedScale"));
+  const Node glow = item["gArt/gGlow"];
+  const Point glowAt = fabs().point("glowEffectAt");
   if (isDrawing) {
-    effect(glow, {.name = "clothChange/clothDrawEffect", .time = 2000ms, .loop = 0}, {0, -20});
+    effect(glow, {.name = "clothChange/clothDrawEffect", .time = 2000ms, .loop = 0}, glowAt);
   } else if (row.isLimited()) {
-    effect(glow, {.name = "clothChange/clothDrawEffect2", .time = 2000ms, .loop = 0}, {0, -20}, 1.8);
+    effect(glow, {.name = "clothChange/clothDrawEffect2", .time = 2000ms, .loop = 0}, glowAt,
+           fabs().number("limitedGlowScale"));
     effect_.removeChildren();
-    effect(effect_, {.name = "clothChange/clothSelectEffect", .time = 1000ms}, {375, 487}).setScale(1, 1.6);
+    const Point stretch = fabs().point("selectEffectScale");
+    effect(effect_, {.name = "clothChange/clothSelectEffect", .time = 1000ms}, fabs().point("selectEffectAt"))
+        .setScale(stretch.x, stretch.y);
   } else {
     // Where the clip stands: inside it, 100 higher, only its lower edge would show.
-    artGroup.add(newImage(art("light.png"))).at(0, -100).setAdditive();
+    art.add(newImage(fabs().picture("light"))).at(fabs().point("lightAt")).setAdditive();
   }
-  refreshBody(row.id);
-  if (!isDrawing) refreshRoleTip(row);
+  dress(row.id);
+  if (!isDrawing) showTip(row);
   return item;
 }
 
-void FashionStrip::refreshBody(int fashionID) {
+void FashionStrip::dress(int fashionID) {
   figure_.removeChildren();
   PlayerLook look = PlayerLook::own();
   look.fashionID = fashionID;
   const userModel::Body body = figure_.add(userModel::createBody(look));
-  body.at(0, -100).setScale(figureScale);
-  if (!body.isClothShown()) body.setMask(art("mask1.jpg")).setMaskPose({.y = 130});
+  body.at(fabs().point("bodyAt")).setScale(fabs().number("bodyScale"));
+  if (!body.isClothShown())
+    body.setMask(fabs().picture("bodyMask")).setMaskPose({.y = fabs().number("bodyMaskY")});
 }
 
-void FashionStrip::refreshRoleTip(const FashionRow& row) {
+void FashionStrip::showTip(const FashionRow& row) {
   tip_.removeChildren();
-  tip_.add(newImage(art("imgTipBg2.png"))).at(630, 720);
-  tip_.add(newImage(concat(dir, "tip", row.kind, ".png"))).at(630, 655).setScale(0.7);
-  const Color color = Color::hex(0xe2dacb);
-  tip_.add(newText("1、活动期间强制穿戴", {.size = 20, .color = color})).setAnchor(0, 0.5).at(535, 700);
-  tip_.add(newText(concat("2、有效期：", validDays(Prop::of(row.id).expiredSeconds), "天"),
-                   {.size = 20, .color = color}))
-      .setAnchor(0, 0.5)
-      .at(535, 740);
+  tip_.add(fabs().create("createClothTip",
+                         {{"kind", row.kind}, {"days", validDays(Prop::of(row.id).expiredSeconds)}}));
 }
 
 void FashionStrip::onTouch(const Touch& touch) {
   if (isBusy_) return;
-  const double by = touch.position.x - pressX_;
+  const double by = touch.position.x - pressX_, swipe = fabs().number("swipe");
   switch (touch.phase) {
     case Touch::Phase::began:
       pressX_ = touch.position.x;
@@ -146,7 +141,7 @@ void FashionStrip::onTouch(const Touch& touch) {
       isArmed_ = false;
       return moveIcon(by < -swipe);
     case Touch::Phase::ended:
-      if (std::exchange(isArmed_, false) && by >= -swipe) moveIcon(touch.position.x >= 375);
+      if (std::exchange(isArmed_, false) && by >= -swipe) moveIcon(touch.position.x >= fabs().number("midX"));
       return;
     case Touch::Phase::cancelled: isArmed_ = false;
   }
@@ -170,7 +165,7 @@ void FashionStrip::moveIcon(bool isNext) {
       {.time = slide, .x = strip_.x() + (isNext ? -itemWidth_ : itemWidth_), .onComplete = [this, blocker] {
          blocker.removeSelf();
          isBusy_ = false;
-         refreshIcon(false);
+         rebuildStrip(false);
        }});
 }
 
@@ -186,7 +181,7 @@ void FashionStrip::animateDraw(int drawn) {
   rotate(true);
   isBusy_ = true;
   roll(1, steps, [this, drawn] {
-    hooks_.refreshCost();
+    hooks_.showCost();
     main_.after(500ms, [this, drawn] {
       role_.setAnimationByName(0, "idle3", false);
       dim_.removeChildren();
@@ -201,7 +196,7 @@ void FashionStrip::roll(int step, int steps, Callback done) {
              .delay = Millis(timing.delay),
              .x = strip_.x() - itemWidth_,
              .onComplete = [this, step, steps, done] {
-               refreshIcon(true);
+               rebuildStrip(true);
                gMusic::playEffect("iconLight");
                if (step < steps) {
                  rotate(true);
@@ -210,7 +205,11 @@ void FashionStrip::roll(int step, int steps, Callback done) {
                isBusy_ = false;
                const Node selected = strip_.children()[centre_ - 1];
                animations::zoomObject(selected);
-               selected.children().front().add(newImage(art("bottomLight.png"))).at(0, -70).setAdditive();
+               selected.children()
+                   .front()
+                   .add(newImage(fabs().picture("landedLight")))
+                   .at(fabs().point("landedLightAt"))
+                   .setAdditive();
                done();
              }});
 }
@@ -225,7 +224,7 @@ void FashionStrip::travel(int drawn) {
   gNewUI::showRoof(0);
   const Node overlay = newGroup(view_).setAlpha(0);
   const Node blocker = cui::newMaskLayer(overlay);
-  overlay.add(newImage(art("bg2.jpg"))).at(_MW, _MH).setSize(_W, _H);
+  overlay.add(newImage(fabs().picture("travelBack"))).at(_MW, _MH).setSize(_W, _H);
   overlay.add(newImage("assets/newImage/scene/newFeast/image/bg3.png")).at(_MW, _MH);
   overlay
       .add(newText(
@@ -241,7 +240,7 @@ void FashionStrip::travel(int drawn) {
       model_.owed.pay({Award::prop(drawn)});
       model_.tSpcialHaveGet.push_back(drawn);
     }
-    refreshIcon(false);
+    rebuildStrip(false);
     hooks_.lift();
     overlay.to({.time = 800ms, .alpha = 0, .onComplete = [overlay] { overlay.removeSelf(); }});
   });

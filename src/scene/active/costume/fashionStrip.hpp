@@ -15,10 +15,10 @@ class FashionStrip {
   void animateDraw(int drawn);
 
  private:
-  void refreshIcon(bool isDrawing);
+  void rebuildStrip(bool isDrawing);
   Node buildItem(const FashionRow& row, bool isSelected, bool isDrawing);
-  void refreshBody(int fashionID);
-  void refreshRoleTip(const FashionRow& row);
+  void dress(int fashionID);
+  void showTip(const FashionRow& row);
   void onTouch(const Touch& touch);
   void rotate(bool isNext);
   void moveIcon(bool isNext);

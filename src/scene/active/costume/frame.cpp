@@ -9,6 +9,7 @@
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/activityTime.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/noticeGoto.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
@@ -19,14 +20,26 @@
 #include "scene/shared/ticker/ticker.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/markup.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 
 namespace costume {
 namespace {
 
-constexpr char lacking[] = "df320a", enough[] = "6cff00";
-constexpr double goToRight = 30;
+// Also in the preview, the time left until the end of play.
+const ActivityTime::CountdownLines countdown{.before = "{1}",
+                                             .preview = "{1}",
+                                             .running = "{1}",
+                                             .settling = "活动已结束",
+                                             .claiming = "活动已结束",
+                                             .over = "活动已结束",
+                                             .countsToPlayEnd = true};
+
+const PrefabModule& fabs() {
+  static const PrefabModule module = gFabsMgr("active.costume.frameFabs");
+  return module;
+}
 
 }  // namespace
 
@@ -37,24 +50,11 @@ Frame::Frame(Node view, CostumeViewModel& model, const FrameLook& look, FramePar
 }
 
 Prefab Frame::buildBack() {
-  const Prefab back = main_.add(gFabsMgr("active.costume.frameFabs").create(look_.back));
-  buildHeader(back);
+  const Prefab back = main_.add(fabs().create(
+      look_.back, {{"start", timelib::formatYMDH(run_.aStart)}, {"end", timelib::formatYMDH(run_.aEnd)}}));
+  back.bind({{"remain", [run = run_] { return run.countdownAt(timelib::getCurTime(), countdown); }}});
+  back.every(1s, [back] { back.update(); });
   return back;
-}
-
-void Frame::buildHeader(const Prefab& back) {
-  back.fill("_txtTime", timelib::formatYMDH(run_.aStart), timelib::formatYMDH(run_.aEnd));
-  const Node remain = back["_txtRemain"];
-  // Also in the preview, the time left until the end of play.
-  static const ActivityTime::CountdownLines lines{.before = "{1}",
-                                                  .preview = "{1}",
-                                                  .running = "{1}",
-                                                  .settling = "活动已结束",
-                                                  .claiming = "活动已结束",
-                                                  .over = "活动已结束",
-                                                  .countsToPlayEnd = true};
-  gFunc::everySecond(remain,
-                     [remain, run = run_](int64_t now) { remain.setText(run.countdownAt(now, lines)); });
 }
 
 void Frame::buildTicker(Node window) {
@@ -69,14 +69,17 @@ void Frame::buildTicker(Node window) {
 
 Prefab Frame::buildFront(Fn<void(int drawn)> animate) {
   animate_ = std::move(animate);
-  front_ = main_.add(gFabsMgr("active.costume.frameFabs").create(look_.front));
+  front_ = main_.add(fabs().create(look_.front));
   buildTicker(front_["_gWindow"]);
-  front_["_gNotice"].setVisible(!model_.tNotice.empty());
   animations::breathingScale(front_["_gDraw/gPulse"]);
   gFunc::setTap(front_["_gDraw"], [this] { onDraw(); }, 0.95, 1);
+  gFunc::setTap(front_["_btnGoto"], [code = model_.gotoCode, item = model_.gotoItem] {
+    gMusic::playEffect("button");
+    gUI::gotoOther(code, item);
+  });
   const RuleButton rules = main_.add(gUI::createRuleBtn(look_.ruleStyle, parts_.rules));
   rules.at(look_.rulesAt);
-  refreshCost();
+  bindToModel(model_, front_, bindings(), {.onWritten = [this] { placeGoTo(); }});
   return front_;
 }
 
@@ -103,29 +106,30 @@ std::string Frame::costName() const {
   return model_.price.isGold ? "元宝" : propModel::getPropName(model_.price.propID);
 }
 
-void Frame::refreshCost() {
-  goTo_.removeSelf();
-  const cui::RichText line = front_.rich("_rtxtCost");
-  if (model_.haveUse < model_.freeDraws) {
-    line.format("免费次数：{1}", model_.freeDraws - model_.haveUse);
-    return;
-  }
+cui::Bindings Frame::bindings() {
+  return {{"hasNotices", [this] { return !model_.tNotice.empty(); }},
+          {"cost", [this] { return costLine(); }},
+          {"canGoTo", [this] {
+             return isPaying() && !model_.price.isGold && model_.price.amount > held() &&
+                    !model_.gotoCode.empty() && model_.gotoItem != 0;
+           }}};
+}
+
+bool Frame::isPaying() const { return model_.haveUse >= model_.freeDraws; }
+
+std::string Frame::costLine() const {
+  if (!isPaying()) return concat("免费次数：", model_.freeDraws - model_.haveUse);
   const DrawPrice& price = model_.price;
-  const char* color = price.amount > held() ? lacking : enough;
-  if (price.isGold) {
-    line.format("元宝：<text color = '{3}'>{1}/{2}</text>", numlib::YW(static_cast<double>(held())),
-                price.amount, color);
-    return;
-  }
-  line.format("{1}：<text color = '{4}'>{2}/{3}</text>", costName(), held(), price.amount, color);
-  if (price.amount <= held() || model_.gotoCode.empty() || model_.gotoItem == 0) return;
-  goTo_ = newImage("assets/image/button/btn1.png");
-  front_.insertWithTag("_btnGoto", goTo_);
-  goTo_.setScale(0.8).at(line.x() + line.width() / 2 + goToRight, line.y());
-  gFunc::setTap(goTo_, [code = model_.gotoCode, item = model_.gotoItem] {
-    gMusic::playEffect("button");
-    gUI::gotoOther(code, item);
-  });
+  const std::string count = concat(
+      price.isGold ? numlib::YW(static_cast<double>(held())) : std::to_string(held()), "/", price.amount);
+  return concat(price.isGold ? "元宝" : markup::escape(costName()), "：<text style = '",
+                price.amount > held() ? "loss" : "gain", "'>", count, "</text>");
+}
+
+// The way to the prop stands just right of the count.
+void Frame::placeGoTo() const {
+  const Node line = front_["_rtxtCost"];
+  front_["_btnGoto"].at(line.x() + line.width() / 2 + fabs().number("goToGap"), line.y());
 }
 
 void Frame::onDraw() {

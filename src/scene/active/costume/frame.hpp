@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cUI/bindings.hpp"
 #include "cUI/prefab.hpp"
 #include "data/storedSlot.hpp"
 #include "gamelib/dialogs/rules.hpp"
@@ -33,7 +34,7 @@ struct FrameParts {
 
 // What a look panel calls back in its frame.
 struct FrameHooks {
-  Callback refreshCost, lift;
+  Callback showCost, lift;
 };
 
 // The period and count-down, the ticker of others' draws, the price, the draw button up to the answer, the
@@ -47,21 +48,25 @@ class Frame {
   // `animate` runs with the drawn id under the touch shield, and ends with `lift`.
   Prefab buildFront(Fn<void(int drawn)> animate);
   void firstVisit();
-  void refreshCost();
+  // The cost is shown anew once a draw's animation has told its result.
+  void showCost() const { front_.update(); }
   void lift() const { shield_.removeSelf(); }
   FrameHooks hooks() {
-    return {[this] { refreshCost(); }, [this] { lift(); }};
+    return {[this] { showCost(); }, [this] { lift(); }};
   }
 
  private:
-  void buildHeader(const Prefab& back);
   void buildTicker(Node window);
+  cui::Bindings bindings();
+  bool isPaying() const;
+  std::string costLine() const;
+  void placeGoTo() const;
   void onDraw();
   void draw(const DrawCost& cost);
   int64_t held() const;
   std::string costName() const;
 
-  Node view_, main_, shield_, goTo_;
+  Node view_, main_, shield_;
   CostumeViewModel& model_;
   const FrameLook& look_;
   FrameParts parts_;

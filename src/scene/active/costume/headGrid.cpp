@@ -15,7 +15,6 @@ namespace costume {
 namespace {
 
 constexpr char dir[] = "assets/image/scene2/headChange/";
-constexpr double gridY = 1085, gridHeight = 440;
 
 std::string art(std::string_view name) { return concat(dir, name); }
 
@@ -32,8 +31,9 @@ Node faceOf(int headID, bool isPressed) {
 
 HeadGrid::HeadGrid(Node view, Node main, HeadChangeViewModel& model, FrameHooks hooks)
     : view_(view), model_(model), hooks_(std::move(hooks)) {
-  main.add(newImage(art("role.png"))).at(260, 590).setScale(0.9);
-  const Node speech = newGroup(main);
+  const PrefabModule fabs = gFabsMgr("active.costume.headFabs");
+  const Prefab stage = main.add(fabs.create("createHeadStage"));
+  const Node speech = stage["_gSpeech"];
   const Image bubble = speech.add(cui::newSprite9Image({.path = "assets/image/scene2/show/other/chat.png",
                                                         .width = 330,
                                                         .height = 140,
@@ -43,17 +43,13 @@ HeadGrid::HeadGrid(Node view, Node main, HeadChangeViewModel& model, FrameHooks 
                         .setAnchor(0.5, 0)
                         .at(550, 258);
   bubble.setHeight(said.height() + 60);
-  main.add(newImage(art("image3.png"))).setAnchor(0.5, 1).at(375, 1334);
-  main.add(newText("点击头像预览效果", {.size = 18, .color = Color::hex(0x9c9c9b)})).at(375, 828);
-  main.add(newImage(art("line.png"))).at(375, 850);
-  main.add(newImage(art("pot.png"))).at(135, 748);
-  main.add(gUI::createEffectSprite({.name = "clan/clansmoke", .time = 5000ms, .loop = 0}))
-      .at(135, 668)
-      .setScale(0.4);
-  grid_ = main.add(newScrollView(
-      {.width = 750, .height = gridHeight, .bottomPadding = 30, .horizontalScrollDisabled = true}));
-  grid_.at(375, gridY);
-  main.add(newImage(art("image5.png"))).at(375, 863);
+  stage["_gSmoke"].add(gUI::createEffectSprite({.name = "clan/clansmoke", .time = 5000ms, .loop = 0}));
+  const Point size = fabs.point("gridSize");
+  grid_ = stage["_gGrid"].add(newScrollView({.width = size.x,
+                                             .height = size.y,
+                                             .bottomPadding = fabs.number("gridBottomPadding"),
+                                             .horizontalScrollDisabled = true}));
+  grid_.at(fabs.point("gridAt"));
   buildGrid();
 }
 
@@ -110,7 +106,7 @@ void HeadGrid::animateDraw(int drawn) {
   const auto found = buttons_.find(drawn);
   const auto row = model_.tHeadInfo.find(drawn);
   if (found == buttons_.end() || row == model_.tHeadInfo.end()) {
-    hooks_.refreshCost();
+    hooks_.showCost();
     return hooks_.lift();
   }
   const Button button = found->second;
@@ -130,7 +126,7 @@ void HeadGrid::animateDraw(int drawn) {
                                 .onClosed = [this, button, head] {
                                   hooks_.lift();
                                   press(button, false);
-                                  hooks_.refreshCost();
+                                  hooks_.showCost();
                                   if (head.kind == 1) animations::seal(button.stamp);
                                 }});
          });
