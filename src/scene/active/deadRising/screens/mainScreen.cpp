@@ -107,7 +107,7 @@ class MainScreen {
             {"showsEnter", [entry] { return entry().showsEnter; }},
             {"showsFinish", [entry] { return !entry().showsEnter; }},
             {"entryTip", [entry] { return entry().tip; }},
-            {"hasRankDot", [this] { return hasRankDot(); }}};
+            {"hasRankDot", [this] { return hasRankDot_; }}};
   }
 
   std::vector<std::string> serverLabels() const {
@@ -166,12 +166,14 @@ class MainScreen {
                         [&data](int rankType) { return data.checkInRankByRankType(0, rankType) == 1; });
   }
 
-  // The dot is kept for the activity list too, as it stood when the screen opened or the awards closed.
-  void noteRankDot() const {
+  // The dot is reckoned when the screen opens and when the awards close, not as the clock or the model moves,
+  // and it is kept for the activity list too.
+  void noteRankDot() {
+    hasRankDot_ = hasRankDot();
     root_.update();
     const RedPoint dot(look_.redPoint);
     if (!dot.exists()) dot.replace(Value::list({0, 0, 0, 0}));
-    dot.set(3, hasRankDot() ? 1 : 0);
+    dot.set(3, hasRankDot_ ? 1 : 0);
     storageData::saveRedPointData();
   }
 
@@ -180,6 +182,7 @@ class MainScreen {
   const Look& look_;
   Node chat_;
   Task everySecond_;
+  bool hasRankDot_ = false;  // as last reckoned
 };
 
 }  // namespace
