@@ -7,7 +7,6 @@
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
-#include "gamelib/navigation/bound.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "scene/active/jueDiYaMen/model/jueDiYaMenViewModel.hpp"
 #include "scene/active/jueDiYaMen/model/standing.hpp"
@@ -49,10 +48,10 @@ class OwnAllianceView {
     createWeedOutBanner(root_["_gBanner"], model_,
                         [this] { model_->reqRank(root_.whileAlive([this] { refreshStateActivity(); })); });
     const bool hasVisits = model_->holdsVoucher() && !isOut_ && kind_ != 5;
-    bindToModel(*model_, root_,
-                {{"hasVisits", shows(hasVisits)},
-                 {"hasUnread", [this] { return model_->data.noReadVisitNum != 0; }},
-                 {"unread", [this] { return model_->data.noReadVisitNum; }}});
+    // The badge follows the bubble: both are written when the view opens and when the visits answer.
+    root_.bind({{"hasVisits", shows(hasVisits)},
+                {"hasUnread", [this] { return model_->data.noReadVisitNum != 0; }},
+                {"unread", [this] { return model_->data.noReadVisitNum; }}});
     showBubble();
     gUI::onClick(root_["_btnVisit"], [this] {
       model_->reqVisit(root_.whileAlive([this] {
