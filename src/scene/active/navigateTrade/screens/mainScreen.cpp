@@ -122,10 +122,10 @@ cui::Bindings MainScreen::bindings() const {
           {"voucherName", [this] { return model_->voucherName(); }},
           {"hasAwardNews", [this] { return hasAwardNews_; }},
           {"hasNoRanks", [this] { return model_->tMainAlliRank.empty(); }},
-          {"ownPlace", [this] { return model_->alliRank.place.text(); }},
-          {"ownAlliance", [this] { return model_->alliRank.name; }},
+          {"ownPlace", [this] { return ownLine_.place; }},
+          {"ownAlliance", [this] { return ownLine_.alliance; }},
           {"ownArea", [] { return gFunc::getPlatString(PlayerKey::own().areaType); }},
-          {"ownFunds", [this] { return fundsText(model_->alliRank.totalFunds); }}};
+          {"ownFunds", [this] { return ownLine_.funds; }}};
 }
 
 bool MainScreen::hasAwardNews() const {
@@ -157,8 +157,10 @@ void MainScreen::addClouds() {
   hasSeagulls_ = false;
 }
 
-void MainScreen::listRanks() const {
+void MainScreen::listRanks() {
   const OwnAlliance& own = model_->alliRank;
+  ownLine_ = {own.place.text(), own.name, fundsText(own.totalFunds)};
+  frame_.update();
   const Node index = frame_["_textMyIndex"];
   frame_["_textMyAlliName"].setX(index.x() + index.width() + ownNameGap);
 

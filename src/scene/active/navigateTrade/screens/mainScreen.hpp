@@ -26,7 +26,7 @@ class MainScreen {
   // The funds row catches up with the deals of a dialog over the map once it closes, not with every deal.
   Callback fundsCatchUp() const;
   void refreshActiveTime();
-  void listRanks() const;
+  void listRanks();
   void refreshShipTime();
   void buyShipRefresh();
   void addClouds();
@@ -44,8 +44,13 @@ class MainScreen {
   std::optional<RefreshCountdown> funds_;
   Node shipTimer_;
   double seagullX_ = 375;
-  bool hasSeagulls_ = true;
-  bool hasAwardNews_ = false;  // the first cloud layer of a visit brings them
+  bool hasSeagulls_ = true;  // the first cloud layer of a visit brings them
+  bool hasAwardNews_ = false;
+  // The pinned own line as the last ranking gave it: other answers change the model's copy, and the line
+  // is written and laid out only with the ranking.
+  struct OwnLine {
+    std::string place, alliance, funds;
+  } ownLine_;
 };
 
 }  // namespace navigateTrade

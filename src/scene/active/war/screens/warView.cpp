@@ -44,7 +44,8 @@ class WarView : public ModelScene<WarViewModel> {
       model_->listRanking(whileOpen([this] { openPanel("rewards", view(), model_); }));
     });
     gUI::onClick(root_["_btnAction"], [this] { act(); });
-    bindToModel(*model_, root_, bindings());
+    // A tap does what the button says, though the clock may have moved on since it was written.
+    bindToModel(*model_, root_, bindings(), {.onWritten = [this] { action_ = actionLabel(); }});
     buildRankBlock(root_["_gRank"], view(), model_);
     model_->reviewAwards();
     chat::chat(
@@ -100,9 +101,8 @@ class WarView : public ModelScene<WarViewModel> {
   }
 
   void act() {
-    const std::string action = actionLabel();
-    if (action == "膜拜") return openPanel("admireList", view(), model_);
-    if (action == "膜拜战况") return openPanel("admireResults", view(), model_);
+    if (action_ == "膜拜") return openPanel("admireList", view(), model_);
+    if (action_ == "膜拜战况") return openPanel("admireResults", view(), model_);
     model_->reqFightList(whileOpen([this] { openMatchPanel(view(), model_); }));
   }
 
@@ -124,6 +124,7 @@ class WarView : public ModelScene<WarViewModel> {
   }
 
   Prefab root_;
+  std::string action_;  // as the button shows it
   Task countDown_;
 };
 
