@@ -19,11 +19,12 @@
 namespace trial {
 namespace {
 
-constexpr double nearlyClear = 0.01, answerGap = 13, itemHeight = 82, floatRise = 100, tipMargin = 20;
+constexpr double nearlyClear = 0.01, floatRise = 100;
 constexpr Millis floatStep = 800ms, floatLife = 1500ms;
 constexpr std::array figureX{230.0, 375.0, 510.0};
 
-Prefab create(std::string_view builder) { return gFabsMgr("active.trialView.trialViewFabs").create(builder); }
+PrefabModule layout() { return gFabsMgr("active.trialView.trialViewFabs"); }
+Prefab create(std::string_view builder) { return layout().create(builder); }
 
 // A playing case; it lives as long as the story group.
 struct Playback {
@@ -150,9 +151,11 @@ void showAnswers(std::shared_ptr<Playback> playback, const std::vector<Answer>& 
   cui::newMaskLayer(group);
   const Prefab view = group.add(create("createAnswerView")).at(375, 667).as<Prefab>();
   // The backing is one row taller than the answers, and the tip stands in that row.
+  const double itemHeight = layout().number("answerHeight"), answerGap = layout().number("answerGap");
+  const double tipMargin = layout().number("answerTipMargin");
   const double count = static_cast<double>(answers.size());
   const double stack = count * (itemHeight + answerGap) - answerGap, height = (count + 1) * itemHeight;
-  view["_imgBg"].setSize(660, height).setAlpha(0.7).at(0, (height - stack) / 2 - tipMargin);
+  view["_imgBg"].setSize(layout().number("answerWidth"), height).at(0, (height - stack) / 2 - tipMargin);
   view["_txtTip"].at(0, stack / 2 + tipMargin);
   const double top = -stack / 2 + itemHeight / 2;
   for (size_t index = 0; index < answers.size(); ++index) {

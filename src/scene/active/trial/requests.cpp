@@ -66,6 +66,7 @@ void TrialViewModel::reqActiveDetails(Callback done) {
          tMyInfo.reputation = info[2].integer();
          tMyInfo.cases = info[3].integer();
          tMyInfo.highest = info[4].integer();
+         changed(Topic::detailsRead);
          done();
        },
        {.scope = scope().withUserID()});

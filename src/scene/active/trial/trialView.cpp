@@ -4,6 +4,7 @@
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -29,8 +30,6 @@ Prefab create(std::string_view builder) { return gFabsMgr("active.trialView.tria
 
 void refuse(const std::string& text) { gUI::toast(text); }
 
-std::string colouredCount(int64_t count) { return count > 0 ? "6CFF00" : "DF320A"; }
-
 class TrialView : public ModelScene<TrialViewModel> {
   void create(const SceneParams&) override {
     // The top bar's close button is the way out.
@@ -43,40 +42,73 @@ class TrialView : public ModelScene<TrialViewModel> {
 
   Court court() const { return {view(), root_, story_}; }
 
-  void listen() {
-    // An answer heard after the court has risen leaves the banner to the end view.
-    model_->onChange(root_, Topic::answered, [this] {
-      if (model_->isTimeActive().isOpen) refreshInfo();
-    });
-    model_->onChange(root_, Topic::recovered, [this] { refreshCharges(); });
-    model_->onChange(root_, Topic::claimed, [this] { refreshRedDots(); });
-    model_->onChange(root_, Topic::caseClosed, [this] { refreshBottomRank(); });
-  }
-
   void createMainView() {
     root_ = view().add(trial::create("createMainView")).as<Prefab>();
-    listen();
     story_ = std::make_shared<story::Player>(root_["_gStory"], view());
-    const bool isArea = model_->variant.isArea();
-    root_["_gDaren"].add(newImage(concat("assets/newImage/scene/trial/image/", isArea ? 2 : 4, ".png")));
-    root_["_gDesk"].add(newImage(concat("assets/newImage/scene/trial/bg/", isArea ? 4 : 2, ".png")));
-    root_["_top/imgTitleBg"].add(
-        newImage(concat("assets/newImage/scene/trial/title/", isArea ? 2 : 1, ".png")));
     gUI::onClick(root_["_top/btnClose"], [] { gUI::homeORmap(); });
-    refreshInfo();
-    refreshIsActiveTime();
-    refreshCharges();
-    root_["_gChat"].hide();
+    bindToModel(*model_, root_, bindings(),
+                {.onWritten = [this] { model_->storeRedFlag(model_->redDots()); }});
+    model_->onChange(root_, Topic::caseClosed, [this] { showBottomRank(); });
+    bindBanner();
     root_["_gPeople"].setAlpha(0.01);
     gUI::onClick(root_["_btnPromotion"], [this] { promote(); });
     gUI::onClick(root_["_btnTask"], [this] { openMissions(); });
     gUI::onClick(root_["_btnActiveDetails"], [this] { openDetails(); });
-    root_["_imgRed"].hide();
-    root_["_imgRedTask"].hide();
     firstBuild();
-    refreshBottomRank();
+    showBottomRank();
     runTicker();
     if (model_->isParticipant()) gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
+  }
+
+  // The banner reads the standing only when a case has it heard, as the court opens and when the details
+  // close: while they are open it keeps what the player saw before. An answer heard after the court has risen
+  // leaves it to the end view.
+  void bindBanner() {
+    banner_ = root_.piece("_gBanner");
+    banner_.bind({{"reputation", [this] { return model_->tMyInfo.reputation; }},
+                  {"evaluation", [this] { return model_->evaluation(); }}});
+    model_->onChange(root_, Topic::answered, [this] {
+      if (model_->isTimeActive().isOpen) banner_.update();
+    });
+  }
+
+  cui::Bindings bindings() {
+    const auto isArea = [this] { return model_->variant.isArea(); };
+    const auto reason = [this] { return model_->isTimeActive().reason; };
+    const auto isParticipant = [this] { return model_->isParticipant(); };
+    const auto isClosedToday = [reason, isParticipant] {
+      const Closed why = reason();
+      return isParticipant() &&
+             (why == Closed::notStarted || why == Closed::beforeHours || why == Closed::afterHours);
+    };
+    const auto hasNoRanks = [this] { return shownRanks().empty(); };
+    return {
+        {"judgeArt", [isArea] { return isArea() ? 2 : 4; }},
+        {"deskArt", [isArea] { return isArea() ? 4 : 2; }},
+        {"titleArt", [isArea] { return isArea() ? 2 : 1; }},
+        {"reputation", [this] { return model_->tMyInfo.reputation; }},
+        {"evaluation", [this] { return model_->evaluation(); }},
+        {"cases", [this] { return model_->tMyInfo.cases; }},
+        {"rank", [this] { return model_->tMyInfo.rank.text("未上榜"); }},
+        {"charges", [this] { return model_->tMyInfo.charges; }},
+        {"hasCharges", [this] { return model_->tMyInfo.charges > 0; }},
+        {"isOutOfCharges", [this] { return model_->tMyInfo.charges <= 0; }},
+        {"needsProps", [this, isParticipant] { return isParticipant() && model_->tMyInfo.charges <= 0; }},
+        {"isActive", [this, isParticipant] { return isParticipant() && model_->isTimeActive().isOpen; }},
+        {"isWatcher", [isParticipant] { return !isParticipant(); }},
+        {"voucherName", [this] { return propModel::getPropName(model_->propID); }},
+        {"isClosedToday", isClosedToday},
+        {"closedTip",
+         [reason] { return reason() == Closed::afterHours ? "今日升堂时间已过" : "今日活动暂未开放"; }},
+        {"openHour", [this] { return model_->activeTimeConfig.pStart; }},
+        {"closeHour", [this] { return model_->activeTimeConfig.pEnd; }},
+        {"showsEnd", [this, isParticipant] { return isParticipant() && mayShowEnd_ && showsEndNow(); }},
+        {"hasDetailsNews", [this] { return model_->redDots().details; }},
+        {"hasTaskNews", [this] { return model_->redDots().tasks; }},
+        {"hasNoRanks", hasNoRanks},
+        {"ownName", [this] { return nameWithServer(model_->ownRow().name, model_->ownRow().player.area); }},
+        {"ownPlace", [this] { return ownPlace().text("未上榜"); }},
+    };
   }
 
   void firstBuild() {
@@ -85,8 +117,7 @@ class TrialView : public ModelScene<TrialViewModel> {
     if (!playsWaiting) return openDetails();
     model_->reqActiveDetails(whileOpen([this] {
       playCase(court(), *model_, model_->tStory, [] {});
-      refreshRedDots();
-      refreshInfo();
+      banner_.update();
     }));
   }
 
@@ -102,95 +133,66 @@ class TrialView : public ModelScene<TrialViewModel> {
                            .parent = view()});
       return;
     }
-    refreshCharges();
-    refreshIsActiveTime();
+    if (showsEndNow()) endCase();
+    root_.update();
   }
 
-  void refreshInfo() const {
-    root_.fill("_rTxtNum", model_->tMyInfo.reputation);
-    root_.fill("_rTxtEvaluate", model_->evaluation());
+  bool showsEndNow() const {
+    return model_->isTimeActive().reason == Closed::ended && !model_->isPromoting();
   }
 
-  void refreshCharges() const {
-    const bool isParticipant = model_->isParticipant();
-    const int64_t charges = model_->tMyInfo.charges;
-    root_.fill("_rTxtProNums", charges, colouredCount(charges));
-    root_["_gTip"].setVisible(isParticipant && charges <= 0);
-  }
-
-  void refreshIsActiveTime() {
-    const Node cover = root_["_gNotActiveTime"];
-    cover.removeChildren();
-    const Window window = model_->isTimeActive();
-    const bool isParticipant = model_->isParticipant();
-    const bool isActive = isParticipant && window.isOpen;
-    if (!isParticipant) {
-      cover.add(trial::create("createNoPlayerView"))
-          .as<Prefab>()
-          .fill("_txtTip", propModel::getPropName(model_->propID));
-    } else if (window.reason == Closed::notStarted || window.reason == Closed::beforeHours ||
-               window.reason == Closed::afterHours) {
-      const Prefab closed = cover.add(trial::create("createNoActiveTime")).as<Prefab>();
-      closed["_txtTip"].setText(window.reason == Closed::afterHours ? "今日升堂时间已过"
-                                                                    : "今日活动暂未开放");
-      closed["_txtTime"].setText(concat("(活动开放时间为", model_->activeTimeConfig.pStart, "点-",
-                                        model_->activeTimeConfig.pEnd, "点)"));
-    } else if (window.reason == Closed::ended && !model_->isPromoting()) {
-      showEndView(cover);
-    }
-    for (const char* tag : {"_gSoldier", "_gDaren", "_btnPromotion", "_rTxtProNums", "_btnTask"})
-      root_[tag].setVisible(isActive);
-  }
-
-  void showEndView(Node cover) {
+  // The end view clears what a case left and shows the player's details, fetched once, from their reply or
+  // the next second, whichever comes first.
+  void endCase() {
     root_["_gStory"].removeChildren();
-    const auto build = [this, cover] {
-      const Prefab end = cover.add(trial::create("createActiveEndView")).as<Prefab>();
-      end.fill("_rTxtValue", model_->tMyInfo.reputation);
-      end.fill("_rTxtEvaluation", model_->evaluation());
-      end.fill("_rTxtTimes", model_->tMyInfo.cases);
-      end.fill("_rTxtRank", model_->tMyInfo.rank.text("未上榜"));
-    };
-    if (std::exchange(hasEndDetails_, true)) return build();
-    model_->reqActiveDetails(cover.whileAlive(build));
-  }
-
-  void refreshRedDots() const {
-    const RedDots dots = model_->redDots();
-    root_["_imgRed"].setVisible(dots.details);
-    root_["_imgRedTask"].setVisible(dots.tasks);
-    model_->storeRedFlag(dots);
+    if (std::exchange(hasAskedEnd_, true)) {
+      mayShowEnd_ = true;
+      return;
+    }
+    model_->reqActiveDetails(whileOpen([this] {
+      mayShowEnd_ = true;
+      root_.update();
+    }));
   }
 
   std::string nameWithServer(const std::string& name, int64_t area) const {
     return model_->variant.isArea() ? concat(name, "(", gFunc::getPlatString(area), ")") : name;
   }
 
-  void refreshBottomRank() const {
-    const std::vector<RankRow> rows = model_->bottomRank();
+  // The rows that the strip draws: no more than the enter reply carried.
+  std::vector<RankRow> shownRanks() const {
+    std::vector<RankRow> rows = model_->bottomRank();
+    rows.resize(std::min(rows.size(), static_cast<size_t>(std::max(model_->tRankNum, 0))));
+    return rows;
+  }
+
+  // The own row's place in the strip, from 1; 0 if it is not there.
+  int ownIndex() const {
+    const std::vector<RankRow> rows = shownRanks();
     const RankRow own = model_->ownRow();
-    const Prefab mine = root_.piece("_gMyInfo");
-    mine.fill("_textMyScore", own.reputation);
-    mine["_textMyArea"].setText(model_->evaluation());
-    mine["_textMyName"].setText(nameWithServer(own.name, own.player.area));
-    int ownPlace = 0;
-    const size_t shown = std::min(rows.size(), static_cast<size_t>(std::max(model_->tRankNum, 0)));
-    for (size_t index = 0; index < shown; ++index)
-      if (rows[index].player.area == own.player.area && rows[index].name == own.name)
-        ownPlace = static_cast<int>(index) + 1;
-    const Rank place = ownPlace > 0 ? Rank(ownPlace) : model_->tMyInfo.rank;
-    mine.fill("_textMyIndex", place.text("未上榜"));
-    const std::vector<RankRow> drawn(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(shown));
+    for (size_t index = rows.size(); index > 0; --index)
+      if (rows[index - 1].player.area == own.player.area && rows[index - 1].name == own.name)
+        return static_cast<int>(index);
+    return 0;
+  }
+
+  Rank ownPlace() const { return ownIndex() > 0 ? Rank(ownIndex()) : model_->tMyInfo.rank; }
+
+  // The rows are drawn anew, and the own line pinned, when a case closes and when the details open.
+  void showBottomRank() const {
+    const std::vector<RankRow> rows = shownRanks();
+    const RankRow own = model_->ownRow();
     const cui::RowList list = root_.list("_scrollView");
     list.clearGroup();
     list.setItems(
-        drawn, {.rowHeight = rowHeight + rowGap, .topHeight = 20},
+        rows, {.rowHeight = rowHeight + rowGap, .topHeight = 20},
         [this, own](Node slot, const RankRow& row, int index) { addRankRow(slot, row, index, own); });
-    root_["_txtNoRankTip"].setVisible(drawn.empty());
+    const Rank place = ownPlace();
     const bool showsOwn = model_->isParticipant() && place.isNumber();
+    const Node mine = root_["_gMyInfo"];
     mine.setVisible(showsOwn);
-    if (showsOwn && ownPlace > 0)
-      rankStrip::pinOwnLine(mine, list.view(), ownPlace, {.rowHeight = rowHeight, .gap = rowGap});
+    if (showsOwn && ownIndex() > 0)
+      rankStrip::pinOwnLine(mine, list.view(), ownIndex(), {.rowHeight = rowHeight, .gap = rowGap});
   }
 
   void addRankRow(Node slot, const RankRow& row, int index, const RankRow& own) const {
@@ -233,25 +235,21 @@ class TrialView : public ModelScene<TrialViewModel> {
     Sequence(root_)
         .await([this](Callback next) { model_->reqMission(next); })
         .await([this](Callback next) { showMissionPanel(view(), *model_, next); })
-        .play([this] { refreshRedDots(); });
+        .play();
   }
 
   void openDetails() {
     model_->reqActiveDetails(whileOpen([this] {
-      const auto closed = whileOpen([this] {
-        refreshRedDots();
-        refreshInfo();
-      });
-      showDetails(view(), model_, closed);
-      refreshRedDots();
-      refreshBottomRank();
+      showDetails(view(), model_, whileOpen([this] { banner_.update(); }));
+      showBottomRank();
     }));
   }
 
-  Prefab root_;
+  Prefab root_, banner_;
   std::shared_ptr<story::Player> story_;
   bool isOver_ = false;
-  bool hasEndDetails_ = false;  // the end view has fetched the player's details once
+  bool hasAskedEnd_ = false;  // the end view has fetched the player's details once
+  bool mayShowEnd_ = false;
 };
 
 const RegisteredScreen<TrialView, TrialViewModel> registration{"active.trialView"};

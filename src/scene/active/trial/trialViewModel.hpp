@@ -44,10 +44,11 @@ struct RedDots {
 
 // What a change touches, for the parts of the court that redraw alone.
 enum class Topic {
-  answered,    // an answer's reply moved the reputation
-  recovered,   // props bought hearing charges back
-  claimed,     // a rank or evaluation award was claimed
-  caseClosed,  // the case-result panel went, so the reputation may have moved the rank strip
+  answered,     // an answer's reply moved the reputation
+  recovered,    // props bought hearing charges back
+  claimed,      // a rank or evaluation award was claimed
+  caseClosed,   // the case-result panel went, so the reputation may have moved the rank strip
+  detailsRead,  // the player's rank, reputation, cases and highest reputation came
 };
 
 class TrialViewModel : public ViewModel, public phaseStrip::AwardState {
