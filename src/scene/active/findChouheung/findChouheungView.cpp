@@ -14,14 +14,11 @@
 #include "tools/common.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
-#include "util/stringUtil.hpp"
 
 namespace findChouheung {
 namespace {
 
-constexpr double ruleWidth = 570, ruleGap = 25, ruleFont = 22;
 constexpr Millis bubbleTurn = 3000ms;
-constexpr double limitRoom = 32;
 
 class FindChouheungView : public ModelScene<FindChouheungViewModel> {
   void create(const SceneParams&) override {
@@ -30,24 +27,39 @@ class FindChouheungView : public ModelScene<FindChouheungViewModel> {
     root_ = view().add(createPiece("createMainView"));
     animations::breathingScale(root_["_btnJoin"], {});
     runBubbles();
-    root_.fill("_rtxtTime", timelib::formatDate(model_->time.aStart), timelib::formatDate(model_->time.aEnd));
-    root_.fill("_rtxtArea", gFunc::getPlatString(runtimeData::data().areaType));
-    const std::string prop = model_->propName();
-    root_["_txtRule"].setText(stringUtil::format(
-        "活动期间，全服大人均可消耗{1}协助寻找秋香，按掀开佳人的等级获得奖励。每掀开一次面纱消耗{1}×1，"
-        "找到秋香或倒计时结束后开启新一轮寻访。",
-        prop));
+    // The dots and the mission button follow the panels that the player closes, not the answers under them.
+    root_.bind(bindings());
     placeRuleLink();
     gUI::onClick(root_["_gRule"], [this] { gUI::systemRules(model_->ruleExtract()); });
-    showLimit();
-    refreshMissionButton();
-    root_["_imgAwardRed"].setVisible(model_->isGalleryNew());
+    if (model_->trumpetLimit.rankLimit > 0) root_["_gInfo"].moveBy(0, fabs().number("limitRoom"));
     gUI::onClick(root_["_btnJoin"], [this] { join(); });
     gUI::onClick(root_["_btnMission"], [this] { openMissions({}); });
-    gUI::onClick(root_["_btnAward"], [this] {
-      showGallery(view(), *model_, whileOpen([this] { root_["_imgAwardRed"].hide(); }));
-    });
+    gUI::onClick(root_["_btnAward"],
+                 [this] { showGallery(view(), *model_, whileOpen([this] { root_.update(); })); });
     gUI::onClick(root_["_gTop/btnClose"], [] { gUI::homeORmap(); });
+  }
+
+  cui::Bindings bindings() const {
+    const Participation& limit = model_->trumpetLimit;
+    return {
+        {"start", [this] { return timelib::formatDate(model_->time.aStart); }},
+        {"end", [this] { return timelib::formatDate(model_->time.aEnd); }},
+        {"area", [] { return gFunc::getPlatString(runtimeData::data().areaType); }},
+        {"prop", [this] { return model_->propName(); }},
+        {"rankLimit", [&limit] { return limit.rankLimit; }},
+        {"vipLevel", [&limit] { return limit.vipLevel; }},
+        {"limitsVip", [&limit] { return limit.rankLimit > 0 && limit.vipLevel > 0; }},
+        {"limitsRank", [&limit] { return limit.rankLimit > 0 && limit.vipLevel <= 0; }},
+        {"mayOpenMissions", [this] { return mayOpenMissions(); }},
+        {"hasMissionNews", [this] { return mayOpenMissions() && model_->hasMissionNews(); }},
+        {"hasGalleryNews", [this] { return model_->isGalleryNew(); }},
+    };
+  }
+
+  bool mayOpenMissions() const {
+    const ActiveState state = model_->getActiveState();
+    return model_->trumpetLimit.mayJoin && state != ActiveState::preview && state != ActiveState::awarding &&
+           state != ActiveState::over;
   }
 
   void runBubbles() {
@@ -63,32 +75,12 @@ class FindChouheungView : public ModelScene<FindChouheungViewModel> {
 
   // After the introduction's last line, where the link fits in the line's width; the gap may run past it.
   void placeRuleLink() const {
+    const PrefabModule layout = fabs();
+    const double width = layout.number("ruleLineWidth");
     const Text rule = root_.label("_txtRule");
-    const double last = common::uWidthThird(rule.text(), ruleWidth, ruleFont);
-    if (last + root_["_txtRuleLink"].width() > ruleWidth) return;
-    root_["_gRule"].at(rule.x() + last + ruleGap, rule.y() + rule.height());
-  }
-
-  void showLimit() const {
-    const Participation& limit = model_->trumpetLimit;
-    if (limit.rankLimit <= 0) return;
-    const Node line = root_["_rtxtLimit"].show();
-    line.setText(
-        limit.vipLevel > 0
-            ? stringUtil::format("参与条件：活动图标开启前达到势力榜前<text color = '6CFF00' >{1}</text>名或"
-                                 "VIP<text color = '6CFF00' >{2}</text>及以上玩家",
-                                 limit.rankLimit, limit.vipLevel)
-            : stringUtil::format("参与条件：活动图标开启前达到势力榜前<text color = '6CFF00' >{1}</text>名",
-                                 limit.rankLimit));
-    root_["_gInfo"].moveBy(0, limitRoom);
-  }
-
-  void refreshMissionButton() const {
-    const ActiveState state = model_->getActiveState();
-    const bool isShown = model_->trumpetLimit.mayJoin && state != ActiveState::preview &&
-                         state != ActiveState::awarding && state != ActiveState::over;
-    root_["_btnMission"].setVisible(isShown);
-    root_["_imgMissionRed"].setVisible(isShown && model_->hasMissionNews());
+    const double last = common::uWidthThird(rule.text(), width, layout.number("ruleFont"));
+    if (last + root_["_txtRuleLink"].width() > width) return;
+    root_["_gRule"].at(rule.x() + last + layout.number("ruleLinkGap"), rule.y() + rule.height());
   }
 
   bool refusesAsOver() const {
@@ -106,8 +98,7 @@ class FindChouheungView : public ModelScene<FindChouheungViewModel> {
       model_->board.oldRound = 0;
       const Node layer = newGroup(view());
       board_ = std::make_unique<SearchBoard>(layer, *model_, host(), [this] {
-        refreshMissionButton();
-        root_["_imgAwardRed"].setVisible(model_->isGalleryNew());
+        root_.update();
         after(0ms, [this] { board_.reset(); });
       });
     }));
@@ -123,7 +114,7 @@ class FindChouheungView : public ModelScene<FindChouheungViewModel> {
     if (refusesAsOver()) return;
     model_->reqMission(whileOpen([this, onClose] {
       showMissionPanel(view(), *model_, [this, onClose] {
-        refreshMissionButton();
+        root_.update();
         if (onClose) onClose();
       });
     }));

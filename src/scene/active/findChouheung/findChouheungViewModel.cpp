@@ -100,6 +100,7 @@ void FindChouheungViewModel::reqMainView(Callback done) {
   request("093403", {}, [this, done](const Value& reply) {
     board.read(reply["info"], reply["taskinfo"], config.totalNum, ownID());
     setNotices(reply["firstNotice"]);
+    changed();
     done();
   });
 }
@@ -113,6 +114,7 @@ void FindChouheungViewModel::reqGet(int slot, Callback done, Callback reread, Ca
             oneGet = Award::listFrom(info[3]);
             board.revealOne(slot, std::clamp(info[2].asInt(levelCount), 1, levelCount), ownID());
             userModel::award(oneGet, {.isShowSkin = false});
+            changed();
             done();
           },
           {.isReservationRefused = true, .onRefused = reread, .onFailed = lift});
@@ -129,6 +131,7 @@ void FindChouheungViewModel::reqTen(Fn<void(const Awards&)> done, Callback rerea
               userModel::award(row.awards, {.isShowSkin = false});
               combined.insert(combined.end(), row.awards.begin(), row.awards.end());
             }
+            changed();
             done(combined);
           },
           {.isReservationRefused = true, .onRefused = reread, .onFailed = lift});

@@ -92,12 +92,10 @@ void buildLevels(std::shared_ptr<Gallery> gallery, std::optional<int> tapped) {
     const BeautyLevel& level = gallery->model.config.levels[index];
     const int number = static_cast<int>(index) + 1;
     if (tapped == number && !gallery->expanded.erase(number)) gallery->expanded.insert(number);
-    const Prefab item = rows.add(createPiece("createBeautyItem"));
+    const LevelText& text = levelText(number);
+    const Prefab item = rows.add(createPiece(
+        "createBeautyItem", {{"level", number}, {"name", text.label}, {"description", text.description}}));
     const double cardHalf = item["imgBg"].height() / 2;
-    item["_gCardBg"].add(newImage(art("roleBg/", number, ".png")));
-    item["_conRole"].add(newImage(art("role/role", number, ".png"))).setScale(1.2);
-    item["_txtName"].setText(concat(number, ".", levelText(number).label)).moveBy(0, 40);
-    item["_txtInfo"].setText(levelText(number).description).moveBy(0, 50);
     const bool isExpanded = level.hasAwards() && gallery->expanded.contains(number);
     const double height = isExpanded ? drawExpansion(item, level) + cardHalf : 2 * cardHalf;
     if (level.hasAwards()) {
@@ -126,8 +124,7 @@ void showLevels(std::shared_ptr<Gallery> gallery) {
 }
 
 void fillSkinRow(Node row, const Skin& skin, int index) {
-  const Prefab item = row.add(createPiece("createSkinItem"));
-  item["_gBg"].add(newImage(art("bg", index % 2 + 8, ".png")));
+  const Prefab item = row.add(createPiece("createSkinItem", {{"look", index % 2 + 8}}));
   item["_txtSkinName"].setText(skin.skinName);
   const bool isServant = skin.skinType == SkinType::servant;
   item["_txtEffect"].setVisible(!skin.effect.empty());

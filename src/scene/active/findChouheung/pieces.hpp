@@ -5,8 +5,10 @@
 
 namespace findChouheung {
 
+inline PrefabModule fabs() { return gFabsMgr("active.findChouheungView.findChouheungViewFab"); }
+
 inline Prefab createPiece(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.findChouheungView.findChouheungViewFab").create(builder, with);
+  return fabs().create(builder, with);
 }
 
 // art("role/role", 3, ".png")

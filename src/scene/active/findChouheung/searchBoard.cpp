@@ -3,6 +3,7 @@
 #include "cUI/gColor.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/portraits/propIcons.hpp"
 #include "gamelib/texts/awardTexts.hpp"
@@ -25,7 +26,6 @@ namespace findChouheung {
 namespace {
 
 constexpr int perRow = 5;
-constexpr double rowHeight = 257, slotGap = 125;
 constexpr Millis revealPause = 900ms, othersSpread = 4000ms;
 
 int rowOf(int slot) { return (slot - 1) / perRow + 1; }
@@ -36,20 +36,18 @@ SearchBoard::SearchBoard(Node parent, FindChouheungViewModel& model, BoardHost h
     : model_(model), host_(std::move(host)) {
   cui::newMaskLayer(parent, 0.4);
   root_ = parent.add(createPiece("createFindView"));
-  root_["_gActiveTip"].hide();
   state_ = model_.getActiveState();
   lastRead_ = timelib::getCurTime();
-  showOverlay();
   gUI::onClick(root_["_btnAward"], [this] { host_.openGallery({}); });
   root_["_gProp"].add(propModel::createIcon(model_.config.propID)).setScale(0.4);
-  root_["_txtCount"].setText(concat("×", model_.curEnergy));
   root_.list("_dTableView")
       .setFuncAndRow({.rowNum = (model_.config.totalNum + perRow - 1) / perRow,
-                      .rowHeight = rowHeight,
+                      .rowHeight = fabs().number("boardRowHeight"),
                       .createItemFunc = [this](Node row, int index) { buildRow(row, index); },
                       .delayRow = 10});
   buildNotices();
-  refreshHeader();
+  bindToModel(model_, root_, bindings());
+  followRound();
   gUI::onClick(root_["_btnTen"], [this] { revealTen(); });
   gUI::onClick(root_["_gTop/btnClose"], [parent, onClose] {
     parent.removeSelf();
@@ -59,27 +57,31 @@ SearchBoard::SearchBoard(Node parent, FindChouheungViewModel& model, BoardHost h
   root_.onRemove([] { logging::info("停止刷新"); });
 }
 
-void SearchBoard::showOverlay() {
-  root_["_gTip"].removeChildren();
+cui::Bindings SearchBoard::bindings() {
   const Participation& limit = model_.trumpetLimit;
-  const bool isRunning = state_ == ActiveState::running;
-  if (isRunning && limit.mayJoin) return root_["_gActiveTip"].hide(), void();
-  cui::newMaskLayer(root_["_gTip"], 0.5);
-  root_["_gActiveTip"].show();
-  root_["_gActiveTip/imgEnd"].setVisible(!isRunning);
-  root_["_gActiveTip/imgLimit"].setVisible(isRunning);
-  root_["_txtLimitTitle"].setVisible(isRunning);
-  if (!isRunning) return root_["_rtxtActiveTime"].setText(stateText(state_)), void();
-  // The longer condition with a VIP level takes a wider line.
-  if (limit.vipLevel > 0) root_["_rtxtActiveTime"].setWidth(650);
-  root_["_rtxtActiveTime"].setText(
-      limit.vipLevel > 0
-          ? stringUtil::format("活动图标开启前，达到势力榜前<text color = '6CFF00' >{1}</text>名或VIP<text "
-                               "color = '6CFF00' >{2}</text>及以上的大人方可参与",
-                               limit.rankLimit, limit.vipLevel)
-          : stringUtil::format(
-                "活动图标开启前，达到势力榜前<text color = '6CFF00' >{1}</text>名的大人方可参与",
-                limit.rankLimit));
+  const auto isPlaying = [this] { return state_ <= ActiveState::running; };
+  const auto isRunning = [this] { return state_ == ActiveState::running; };
+  const auto countdown = [this] {
+    const int64_t roundEnd = mathlib::added(model_.board.round.start, model_.config.roundTime);
+    return timelib::format(mathlib::subtracted(roundEnd, timelib::getCurTime()));
+  };
+  return {
+      {"isPlaying", isPlaying},
+      {"isEnded", [isPlaying] { return !isPlaying(); }},
+      {"round", [this] { return model_.board.round.number; }},
+      {"countdown", countdown},
+      {"beautiesLeft", [this] { return model_.board.beautiesNum; }},
+      {"beautiesTotal", [this] { return model_.config.totalNum; }},
+      {"energy", [this] { return model_.curEnergy; }},
+      {"isBarred", [isRunning, &limit] { return !isRunning() || !limit.mayJoin; }},
+      {"isRunning", isRunning},
+      {"isStopped", [isRunning] { return !isRunning(); }},
+      {"stateNote", [this] { return stateText(state_); }},
+      {"rankLimit", [&limit] { return limit.rankLimit; }},
+      {"vipLevel", [&limit] { return limit.vipLevel; }},
+      {"limitsVip", [isRunning, &limit] { return isRunning() && limit.vipLevel > 0; }},
+      {"limitsRank", [isRunning, &limit] { return isRunning() && limit.vipLevel <= 0; }},
+  };
 }
 
 void SearchBoard::tick(int64_t now) {
@@ -95,9 +97,8 @@ void SearchBoard::tick(int64_t now) {
   }
   // Any other pause leaves the board as it stands; a reveal then says why it cannot be made.
   if (state_ != ActiveState::running || !model_.trumpetLimit.mayJoin) return;
-  showOverlay();
   const int64_t roundEnd = mathlib::added(model_.board.round.start, model_.config.roundTime);
-  refreshHeader();
+  followRound();
   if (now - lastRead_ > model_.config.refreshTime || roundEnd <= now) {
     lastRead_ = now;
     reread([this] { refreshSlots(std::nullopt); });
@@ -106,27 +107,16 @@ void SearchBoard::tick(int64_t now) {
 
 void SearchBoard::reread(Callback then) {
   model_.reqMainView(root_.whileAlive([this, then] {
-    refreshHeader();
+    followRound();
     then();
   }));
 }
 
-void SearchBoard::refreshHeader() {
-  const int64_t now = timelib::getCurTime();
-  if (state_ > ActiveState::running) {
-    root_["_txtRound"].setText("结束");
-    root_["_rtxtNum"].setText("剩余美女：<text color = 'DF320A'>0</text>");
-    root_["_rtxtTime"].setText("刷新倒计时：<text color = 'DF320A'>00:00:00</text>");
-    return;
-  }
+// A new round clears the board's finds and may show another player's find of the last one.
+void SearchBoard::followRound() {
+  root_.update();
+  if (state_ > ActiveState::running) return;
   Board& board = model_.board;
-  const int64_t roundEnd = mathlib::added(board.round.start, model_.config.roundTime);
-  root_["_txtRound"].setText(stringUtil::format("第{1}轮", board.round.number));
-  root_["_rtxtNum"].setText(stringUtil::format("剩余美女：<text color = '6CFF00'>{1}/{2}</text>",
-                                               board.beautiesNum, model_.config.totalNum));
-  root_["_rtxtTime"].setText(stringUtil::format("刷新倒计时：<text color = '6CFF00'>{1}</text>",
-                                                timelib::format(mathlib::subtracted(roundEnd, now))));
-  root_["_txtCount"].setText(concat("×", model_.curEnergy));
   if (board.oldRound != 0 && board.round.number > board.oldRound) {
     gMusic::playEffect("refurbish");
     buildNotices();
@@ -147,20 +137,20 @@ void SearchBoard::showFoundByOther() {
   isPaused_ = true;
   showFoundPopup(root_.parent(), model_.tNotice.front(), [this] {
     isPaused_ = false;
-    refreshHeader();
+    followRound();
   });
 }
 
 void SearchBoard::buildRow(Node row, int index) {
-  row.add(newImage(art(index % 2 == 1 ? "bg6.png" : "bg7.png")));
+  const Node slots = row.add(createPiece("createBoardRow", {{"look", index % 2 == 1 ? 6 : 7}}))["_gSlots"];
+  const double slotGap = fabs().number("slotGap");
   const int last = std::min(index * perRow, model_.config.totalNum);
   for (int slot = index * perRow - perRow + 1; slot <= last; ++slot) {
-    const Prefab item = row.add(createPiece("createRoleItem"));
+    const Prefab item = slots.add(createPiece("createRoleItem"));
     item.at((slot - (index - 1) * perRow - 3) * slotGap, 0);
     slots_[slot] = item;
     refreshSlot(slot, std::nullopt);
   }
-  row.add(newImage(art("railing.png"))).at(0, 90);
 }
 
 void SearchBoard::refreshSlots(std::optional<Millis> delay) {
@@ -213,10 +203,7 @@ bool SearchBoard::refusesReveal() {
   if (model_.curEnergy > 0) return false;
   gUI::showTextOption(
       {.texts = {stringUtil::format("道具【{1}】不足", model_.propName()), "是否前往查看活动任务？"},
-       .okListener =
-           [this] {
-             host_.openMissions([this] { root_["_txtCount"].setText(concat("×", model_.curEnergy)); });
-           },
+       .okListener = [this] { host_.openMissions([this] { root_.update(); }); },
        .parent = root_});
   return true;
 }
@@ -248,12 +235,12 @@ void SearchBoard::revealOne(int slot) {
       if (const Entry* entry = model_.board.entry(slot)) model_.board.addFindList[slot] = *entry;
       refreshSlot(slot, 0ms);
       recoveryMarks_[rowOf(slot)] = slot;
-      refreshHeader();
+      followRound();
     }));
   };
   const auto revealed = [this, slot] {
     floatCost(1);
-    refreshHeader();
+    followRound();
     const Prefab item = slots_[slot];
     liftVeil(item["_gRole"], item["_gAnimation"], model_.board.entry(slot)->level);
     root_.after(revealPause, [this, slot] {
@@ -275,7 +262,7 @@ void SearchBoard::revealTen() {
   };
   const auto revealed = [this](const Awards& combined) {
     floatCost(static_cast<int>(model_.tenAward.size()));
-    refreshHeader();
+    followRound();
     refreshSlots(0ms);
     buildNotices();
     root_.after(revealPause, [this, combined] {

@@ -21,12 +21,12 @@ class SearchBoard {
 
  private:
   void tick(int64_t now);
-  void refreshHeader();
+  cui::Bindings bindings();
+  void followRound();
   void refreshSlots(std::optional<Millis> delay);
   void refreshSlot(int slot, std::optional<Millis> delay);
   void buildRow(Node row, int index);
   void buildNotices();
-  void showOverlay();
   void reread(Callback then);
   bool refusesReveal();
   void revealOne(int slot);
