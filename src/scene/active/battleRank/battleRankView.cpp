@@ -1,4 +1,5 @@
 #include "gamelib/dialogs/heldFlag.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
@@ -18,8 +19,8 @@ void showTeamChange(TeamChange change) {
   if (change == TeamChange::none) return;
   gMusic::playEffect("up_bgm");
   const Popup popup = gUI::openPopup({.maskAlpha = 0.4, .closesOnMaskTap = true, .closeSound = ""});
-  popup.add(createPiece("createTeamChange"))["_txtChange"].setText(
-      change == TeamChange::joined ? "恭喜大人成功加入队伍" : "队长已将大人请出，请另行组队");
+  const bool isJoined = change == TeamChange::joined;
+  popup.add(createPiece("createTeamChange", {{"isJoined", isJoined}, {"isRemoved", !isJoined}}));
 }
 
 class BattleRankView : public ModelScene<BattleRankViewModel> {
@@ -28,7 +29,7 @@ class BattleRankView : public ModelScene<BattleRankViewModel> {
     model_->createScene = whileOpen([this] { reenter(); });
     createMultiMainView();
     showDetails(model_, view(), [this] {
-      refreshMainRank_(Board::team);
+      selectBoard_(Board::team);
       tellsTeamChanges_ = true;
       showTeamChange(model_->getChange());
     });
@@ -45,23 +46,24 @@ class BattleRankView : public ModelScene<BattleRankViewModel> {
   void createMultiMainView() {
     root_ =
         view().add(createPiece("createMainView", {{"kind", std::clamp(model_->imgType(), 1, raceKinds)}}));
-    model_->onChange(root_, Topic::team, [this] { refreshTeam(); });
-    refreshTeam();
+    model_->onChange(root_, Topic::team, [this] { buildTeamArea(); });
+    buildTeamArea();
     gUI::onClick(root_["_btnBack"], [] {
       setFlag(PlayerFlag::isPlay, true);
       gFunc::gotoScene("active.multiNewListRankView");
     });
     gUI::onClick(root_["_btnDetails"],
-                 [this] { showDetails(model_, view(), [this] { refreshMainRank_(Board::team); }); });
+                 [this] { showDetails(model_, view(), [this] { selectBoard_(Board::team); }); });
   }
 
   // Not tied to the notices: a clock that leaps two phases replaces a notice before its end is seen.
   void redrawAtStages(Node owner) {
-    gFunc::atSecond(owner, model_->teamTime, [this] { refreshTeam(); });
-    gFunc::atSecond(owner, model_->timeConfig.settledAt(), [this] { refreshTeam(); });
+    gFunc::atSecond(owner, model_->teamTime, [this] { buildTeamArea(); });
+    gFunc::atSecond(owner, model_->timeConfig.settledAt(), [this] { buildTeamArea(); });
   }
 
-  void refreshTeam() {
+  // What the area holds depends on the team and the stage, so it is built anew when either changes.
+  void buildTeamArea() {
     const Node area = root_["_gTeam"];
     area.removeChildren();
     if (tellsTeamChanges_) showTeamChange(model_->getChange());
@@ -72,7 +74,7 @@ class BattleRankView : public ModelScene<BattleRankViewModel> {
     } else {
       addParticipationNotice(area);
     }
-    refreshMainRank_ = addMainRank(model_, view(), area);
+    selectBoard_ = addMainRank(model_, view(), area);
     redrawAtStages(area.add(createPiece("createBottomFrame")));
     addChat(area);
   }
@@ -95,13 +97,14 @@ class BattleRankView : public ModelScene<BattleRankViewModel> {
 
   void addParticipationNotice(Node area) const {
     const Prefab notice = area.add(createPiece("createParticipation"));
-    const std::string office = userModel::getOfficeName(userModel::data().battlefieldOfficeLv);
-    const bool isTooLow = model_->isPlayer == Eligibility::officeTooLow;
-    const bool isTeamTime = model_->getStatus() == Status::teamTime;
-    notice.fill("_txtNeeds", office).setVisible(isTeamTime);
-    notice.fill("_txtTooLow", office).setVisible(!isTeamTime && isTooLow);
-    notice["_txtNoTeam"].setVisible(!isTooLow);
-    notice["_txtCheer"].setVisible(!isTeamTime);
+    const auto isTooLow = [this] { return model_->isPlayer == Eligibility::officeTooLow; };
+    const auto isTeamTime = [this] { return model_->getStatus() == Status::teamTime; };
+    bindToModel(*model_, notice,
+                {{"office", [] { return userModel::getOfficeName(userModel::data().battlefieldOfficeLv); }},
+                 {"isTeamTime", isTeamTime},
+                 {"isLeftOut", [=] { return !isTeamTime() && isTooLow(); }},
+                 {"hasOffice", [=] { return !isTooLow(); }},
+                 {"isWatching", [=] { return !isTeamTime(); }}});
   }
 
   void addChat(Node area) const {
@@ -115,7 +118,7 @@ class BattleRankView : public ModelScene<BattleRankViewModel> {
   }
 
   Prefab root_;
-  SelectBoard refreshMainRank_;
+  SelectBoard selectBoard_;
   bool tellsTeamChanges_ = false;  // not under the opening details, nor after a notice from the server
 };
 

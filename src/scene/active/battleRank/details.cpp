@@ -1,8 +1,8 @@
-#include "cUI/gColor.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/awards/rewardReveal.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "scene/active/battleRank/panels.hpp"
 #include "scene/shared/contest/contestModel.hpp"
 #include "scene/shared/contest/ruleLink.hpp"
@@ -18,17 +18,21 @@ using namespace contest;
 using Phase = ActivityTime::Phase;
 
 constexpr int medals = 3, stripButtonType = 36;
-constexpr Point stampPlace{565, 1200};
 
+// The captains' awards over the members', each under its label.
 TierPanel createPairPanel(const AwardTier& tier, const AwardTier& partner) {
-  constexpr double firstLabelY = 90, labelToIcons = 85;
-  constexpr gUI::AwardTableOptions table{.rowStep = 140};
+  const PrefabModule layout = fabs();
+  const double firstLabelY = layout.number("pairLabelTop"), labelToIcons = layout.number("pairLabelToIcons");
+  const gUI::AwardTableOptions table{.rowStep = layout.number("pairIconStep")};
   const Awards& captains = (tier.positionId == 1 ? tier : partner).rewardFormat;
   const Awards& members = (tier.positionId == 1 ? partner : tier).rewardFormat;
   const int firstRows = gUI::awardRowCount(captains);
-  const double secondLabelY = firstLabelY + 145 * firstRows + 50;
-  const TierPanel panel = createTierFrame(createRankLabel(tier.min, tier.min <= medals ? tier.min : tier.max),
-                                          205 + 141 * (firstRows + gUI::awardRowCount(members)));
+  const double secondLabelY =
+      firstLabelY + layout.number("pairLabelStep") * firstRows + layout.number("pairLabelGap");
+  const double height = layout.number("pairFrameBase") +
+                        layout.number("pairFrameStep") * (firstRows + gUI::awardRowCount(members));
+  const TierPanel panel =
+      createTierFrame(createRankLabel(tier.min, tier.min <= medals ? tier.min : tier.max), height);
   panel.add(createPiece("createPairLabels", {{"firstY", firstLabelY}, {"secondY", secondLabelY}}));
   return panel.addAwards(captains, firstLabelY + labelToIcons, table)
       .addAwards(members, secondLabelY + labelToIcons, table);
@@ -38,30 +42,37 @@ class Details {
  public:
   Details(const Model& model, Node view, Popup popup, Prefab root)
       : model_(model), view_(view), time_(model->timeConfig), popup_(popup), root_(root) {
-    root["_txtTheme"].setText(model_->getText().title);
-    root.fill("_txtDates", timelib::formatDate(time_.aStart), timelib::formatDate(time_.aEnd));
     root["_gRules"].add(createRulesWithLink(
         {.text = model_->ruleSummary(), .rules = model_->getActiveDetailsText(), .underline = 1}));
-    showTimeLine();
-    model_->onChange(root, Topic::awards, [this] { refresh(); });
+    bindToModel(*model_, root, bindings());
+    model_->onChange(root, Topic::awards, [this] { buildStrip(); });
     const SelectBoard select = connectTabs(root, [this](Board board) { showTab(board); });
     select(model_->isPlayer == Eligibility::officeTooLow ? Board::personal : Board::team);
   }
 
  private:
   // The team time is told first, also before play; the settlement runs to its own end, even where claiming
-  // ends first.
-  void showTimeLine() const {
-    const int64_t now = timelib::getCurTime();
-    const bool isTeamTime = now < model_->teamTime,
-               isCounting = isTeamTime || time_.phase() <= Phase::running;
-    root_["_txtTimeLabel"].setText(isTeamTime ? "组队时间：" : "活动时间：");
-    const Node value = root_["_txtTime"].setFillColor(isCounting ? gColor::green : gColor::red);
-    if (isCounting) {
-      value.setText(timelib::format((isTeamTime ? model_->teamTime : time_.aEnd) - now));
-    } else {
-      value.setText(now < time_.settledAt() ? "结算中" : "活动已结束");
-    }
+  // ends first. The claim dots follow the claiming time.
+  cui::Bindings bindings() const {
+    const auto isTeamTime = [this] { return timelib::getCurTime() < model_->teamTime; };
+    const auto isCounting = [this, isTeamTime] { return isTeamTime() || time_.phase() <= Phase::running; };
+    const auto time = [this, isTeamTime, isCounting] {
+      const int64_t now = timelib::getCurTime();
+      if (isCounting()) return timelib::format((isTeamTime() ? model_->teamTime : time_.aEnd) - now);
+      return std::string(now < time_.settledAt() ? "结算中" : "活动已结束");
+    };
+    const auto hasAward = [this](Board board) {
+      return time_.phase(ActivityTime::claimThroughEnd) == Phase::claiming &&
+             model_->rankState(board) == claimState::claimable;
+    };
+    return {{"theme", [this] { return model_->getText().title; }},
+            {"start", [this] { return timelib::formatDate(time_.aStart); }},
+            {"end", [this] { return timelib::formatDate(time_.aEnd); }},
+            {"timeLabel", [isTeamTime] { return isTeamTime() ? "组队时间：" : "活动时间："; }},
+            {"time", time},
+            {"timeTone", [isCounting] { return isCounting() ? "running" : "stopped"; }},
+            {"hasTeamAward", [hasAward] { return hasAward(Board::team); }},
+            {"hasPersonalAward", [hasAward] { return hasAward(Board::personal); }}};
   }
 
   void showTab(Board board) {
@@ -71,17 +82,15 @@ class Details {
     root_["_gStamp"].removeChildren();
     root_["_gTiers"].add(board == Board::team ? createTeamTiers(tiers) : createPersonalTiers(tiers));
     *marks_ = {};
-    refresh();
+    buildStrip();
+    root_.update();
   }
 
-  void refresh() const {
-    const bool isClaiming = time_.phase(ActivityTime::claimThroughEnd) == Phase::claiming;
-    root_["_redTeam"].setVisible(isClaiming && model_->rankState(Board::team) == claimState::claimable);
-    root_["_redPersonal"].setVisible(isClaiming &&
-                                     model_->rankState(Board::personal) == claimState::claimable);
+  // The strip is built for the board and the ranks shown.
+  void buildStrip() const {
     root_["_gStrip"].removeChildren();
     const Node holder = newGroup(root_["_gStrip"]);
-    holder.add(phaseStrip::createDtime(stripOptions(holder))).setY(stampPlace.y);
+    holder.add(phaseStrip::createDtime(stripOptions(holder))).setY(fabs().point("stampAt").y);
   }
 
   phaseStrip::StripOptions stripOptions(Node holder) const {
@@ -99,10 +108,10 @@ class Details {
             .rankColor = Color::hex(0xFFE958),
             .btnType = stripButtonType,
             .gParent = holder,
-            .imgHaveGetXY = stampPlace,
+            .imgHaveGetXY = fabs().point("stampAt"),
             .onRank = [this] { openRanks(); },
             .onClaim = [this] { claim(); },
-            .onTick = [this] { showTimeLine(); },
+            .onTick = [this] { root_.update(); },
             .onSettle = [this] { reload(); }};
   }
 
@@ -126,7 +135,7 @@ class Details {
       const auto reveal = [=] {
         gUI::showRewardReveal(awards, {.caption = "恭喜大人获得第" + rank.text() + "名"});
       };
-      animations::seal(root_["_gStamp"].add(phaseStrip::createStamp()).at(stampPlace),
+      animations::seal(root_["_gStamp"].add(phaseStrip::createStamp()).at(fabs().point("stampAt")),
                        {.onComplete = reveal});
     }));
   }
@@ -157,7 +166,9 @@ Node createPersonalTiers(const AwardTiers& tiers) {
 Node createTeamTiers(const AwardTiers& tiers) {
   std::vector<TierPanel> panels;
   for (size_t i = 0; i + 1 < tiers.size(); i += 2) panels.push_back(createPairPanel(tiers[i], tiers[i + 1]));
-  return createTierList(panels, {.width = 680, .gap = 20});
+  const PrefabModule layout = fabs();
+  return createTierList(panels,
+                        {.width = layout.number("pairListWidth"), .gap = layout.number("pairListGap")});
 }
 
 void showDetails(const Model& model, Node view, Callback onClose) {
@@ -167,7 +178,8 @@ void showDetails(const Model& model, Node view, Callback onClose) {
                                         .motion = PopupOptions::Motion::popOut,
                                         .isCentred = false,
                                         .onClose = onClose});
-    popup.closeWith(gUI::createCommonBox(710, 1150, popup).btnClose());
+    const Point box = fabs().point("detailsBox");
+    popup.closeWith(gUI::createCommonBox(box.x, box.y, popup).btnClose());
     const Prefab root = popup.add(createPiece("createDetails"));
     root.own<Details>(model, view, popup, root);
   });

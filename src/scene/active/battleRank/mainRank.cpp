@@ -10,7 +10,6 @@ namespace battleRank {
 namespace {
 
 constexpr int lastLine = 5;
-constexpr double lineHeight = 42;
 
 class MainRank {
  public:
@@ -38,32 +37,39 @@ class MainRank {
 
   void countDown(const char* builder, int64_t end) const {
     const Prefab notice = root_["_gContent"].add(createPiece(builder));
-    gFunc::everySecond(notice,
-                       [notice, end](int64_t now) { notice.fill("_txtLeft", timelib::format(end - now)); });
+    notice.bind({{"left", [end] { return timelib::format(end - timelib::getCurTime()); }}});
+    gFunc::everySecond(notice, [notice](int64_t) { notice.update(); });
   }
 
   void showLines() const {
-    const Standing& standing = model_->standing(board_);
     const Prefab page = root_["_gContent"].add(createPiece("createTopFive"));
-    page["_txtNone"].setVisible(standing.topFive.empty());
-    gUI::onClick(page["_gLink"].setVisible(!standing.topFive.empty()), [this] {
+    const auto topFive = [this, board = board_]() -> const std::vector<RankRow>& {
+      return model_->standing(board).topFive;
+    };
+    page.bind({{"isEmpty", [topFive] { return topFive().empty(); }},
+               {"hasLines", [topFive] { return !topFive().empty(); }},
+               {"lines", [this, topFive] {
+                  return cui::rowsOf(topFive(),
+                                     [this](const RankRow& row, size_t index) { return lineOf(row, index); });
+                }}});
+    gUI::onClick(page["_gLink"], [this] {
       const Callback reload = root_.whileAlive([this, board = board_] { select(board); });
       showRankList(model_, view_, board_, view_, model_->hasRanks() ? reload : Callback());
     });
-    page.list("_list").setItems(
-        standing.topFive, {.rowHeight = lineHeight},
-        [this](Node slot, const RankRow& row, int place) { addLine(slot, row, place); });
   }
 
-  void addLine(Node slot, const RankRow& listed, int place) const {
+  // The last line gives way to the player's own when the player is not listed above it.
+  Value lineOf(const RankRow& listed, size_t index) const {
+    const int place = static_cast<int>(index) + 1;
     const Rank& rank = model_->standing(board_).rank;
     const bool givesWay = place == lastLine && (rank.place() == 0 || rank.place() > lastLine);
     const RankRow own = model_->ownRow(board_);
     const RankRow& row = givesWay ? own : listed;
-    const Prefab line =
-        slot.add(createPiece("createTopLine", {{"ink", row.key == own.key ? "00ff12" : "lightWhite"}}));
-    line.fill("_txtName", givesWay ? rank.text() : concat(place), row.name);
-    line.fill("_txtScore", model_->scoreKind(), row.score);
+    return {{"place", givesWay ? rank.text() : concat(place)},
+            {"name", row.name},
+            {"scoreKind", model_->scoreKind()},
+            {"score", row.score},
+            {"ink", row.key == own.key ? "ownLine" : "otherLine"}};
   }
 
   const Model model_;

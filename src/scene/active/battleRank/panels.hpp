@@ -13,8 +13,10 @@ inline team::Host teamHost(const Model& model, Node view) {
   return {model, view, [model] { model->announceTeam(); }};
 }
 
+inline PrefabModule fabs() { return gFabsMgr("active.battleRankView.battleRankFabs"); }
+
 inline Prefab createPiece(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.battleRankView.battleRankFabs").create(builder, with);
+  return fabs().create(builder, with);
 }
 
 using SelectBoard = Fn<void(Board)>;

@@ -11,17 +11,18 @@ namespace battleRank {
 namespace {
 
 constexpr int medals = 3;
-constexpr double rowHeight = 70;
 
 void addRow(const Model& model, Node view, Board board, Popup popup, Node slot, const RankRow& row,
             int place) {
+  const Prefab item = slot.add(createPiece("createRankRow", {{"place", place},
+                                                             {"badge", std::min(place, medals + 1)},
+                                                             {"isMedal", place <= medals},
+                                                             {"name", row.name},
+                                                             {"area", gFunc::getPlatString(row.key.area)},
+                                                             {"hidesArea", board == Board::team},
+                                                             {"score", numlib::Y(row.score)}}));
   const bool isOwn = row.key == model->ownRow(board).key;
-  const Prefab item = slot.add(createPiece(
-      "createRankRow", {{"ink", isOwn ? "7ebae8" : "df320a"}, {"badge", std::min(place, medals + 1)}}));
-  item["_txtPlace"].setText(place).setVisible(place > medals);
-  item["_txtName"].setText(row.name);
-  item["_txtArea"].setText(gFunc::getPlatString(row.key.area)).setVisible(board == Board::personal);
-  item["_txtScore"].setText(numlib::Y(row.score));
+  item.bind({{"ink", [isOwn] { return isOwn ? "ownRow" : "otherRow"; }}});
   gFunc::setTap(item, [=] {
     gMusic::playEffect("button");
     if (board == Board::team) return team::showTeamInfo(teamHost(model, view), row.key, popup);
@@ -36,16 +37,18 @@ void openList(const Model& model, Node view, Board board, Node parent, Callback 
                                       .backIndex = backIndex::none,
                                       .isCentred = false,
                                       .onClose = onClose});
-  popup.closeWith(gUI::createCommonBox(710, 980, popup).btnClose());
+  const Point box = fabs().point("listBox");
+  popup.closeWith(gUI::createCommonBox(box.x, box.y, popup).btnClose());
   const Prefab root = popup.add(createPiece(board == Board::team ? "createTeamRankList" : "createRankList"));
-  root["_txtKind"].setText(model->scoreKind());
-  root["_txtNone"].setVisible(standing.all.empty());
-  root.fill("_txtName", model->ownRow(board).name);
-  root.fill("_txtArea", gFunc::getPlatString(team::PlayerKey::own().area));
-  root.fill("_txtRank", standing.rank.text());
-  root.fill("_txtScore", model->scoreKind(), numlib::Y(standing.score));
+  const auto held = [model, board]() -> const Standing& { return model->standing(board); };
+  root.bind({{"scoreKind", [model] { return model->scoreKind(); }},
+             {"isEmpty", [held] { return held().all.empty(); }},
+             {"ownName", [model, board] { return model->ownRow(board).name; }},
+             {"ownArea", [] { return gFunc::getPlatString(team::PlayerKey::own().area); }},
+             {"rank", [held] { return held().rank.text(); }},
+             {"score", [held] { return numlib::Y(held().score); }}});
   root.list("_list").setItems(
-      standing.all, {.rowHeight = rowHeight},
+      standing.all, {.rowHeight = fabs().number("rankRowHeight")},
       [=](Node slot, const RankRow& row, int place) { addRow(model, view, board, popup, slot, row, place); });
 }
 
