@@ -12,6 +12,7 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
+#include "platform/scroll/scrollView.hpp"
 #include "platform/time/sequence.hpp"
 #include "scene/active/summit/phases.hpp"
 #include "scene/active/summit/screens.hpp"
@@ -157,10 +158,18 @@ class SummitView : public ModelScene<SummitViewModel> {
     root_["_btnTab1"].setGrey(isPersonal ? 0 : 0.6);
     root_["_btnTab2"].setGrey(isPersonal ? 0.6 : 0);
     root_.update();
+    showTop();
+  }
+
+  // A tab drawn again starts at its first row; bound rows keep the list where it was.
+  void showTop() const {
+    const ScrollView list = root_.list("_list").view();
+    if (list.getContentPosition().y != 0) list.scrollToPosition({.y = 0, .time = 400ms});
   }
 
   void reloadRanks() {
-    model_->reqRankList(tab_ == Tab::personal ? awardKind::personal : awardKind::area, [] {});
+    model_->reqRankList(tab_ == Tab::personal ? awardKind::personal : awardKind::area,
+                        whileOpen([this] { showTop(); }));
   }
 
   Prefab root_;
