@@ -12,6 +12,7 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
+#include "platform/scroll/scrollView.hpp"
 #include "platform/time/sequence.hpp"
 #include "scene/active/summit/phases.hpp"
 #include "scene/active/summit/screens.hpp"
@@ -65,8 +66,8 @@ class SummitView : public ModelScene<SummitViewModel> {
       model_->reqShop(whileOpen([this] { openSummitShop(view(), *model_); }));
     });
     gUI::onClick(root_["_btnRank"], [this] {
-      model_->reqEnterAwardList(whileOpen(
-          [this] { openSummitRanks(view(), model_, whileOpen([this] { model_->reqEnterAwardList(); })); }));
+      model_->reqEnterAwardList(
+          whileOpen([this] { openSummitRanks(view(), model_, whileOpen([this] { refreshRedImg(); })); }));
     });
     gUI::onClick(root_["_btnWorship"], [this] { worship(); });
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
@@ -75,12 +76,14 @@ class SummitView : public ModelScene<SummitViewModel> {
         chat::chat({.g = view(), .cType = 1, .activityType = bigType, .activeType = umbrellaType});
     root_["_gChat"].add(chat).setAnchor(0.5, 0.5);
 
+    ownBar_ = model_->myRankInfo;
+    areaBar_ = model_->myAreaInfo;
     bindToModel(*model_, root_, bindings(),
                 {.rowHooks = {{"rankRows", [this](Prefab row, const Value& record) {
                                  if (record["hasName"].flag()) openPlayerOnTouch(row, record);
                                }}}});
     selectTab(Tab::personal);
-    model_->reqEnterAwardList();
+    refreshRedImg();
   }
 
   cui::Bindings bindings() {
@@ -89,27 +92,25 @@ class SummitView : public ModelScene<SummitViewModel> {
       return isPersonal() ? model_->personalRankInfo.empty() : model_->areaRankInfo.empty();
     };
     const auto ownArea = [] { return gFunc::getPlatString(runtimeData::data().areaType); };
-    return {
-        {"startDay", [this] { return timelib::formatDayHour(model_->umbrella.aStart); }},
-        {"endDay", [this] { return timelib::formatDayHour(model_->umbrella.aEnd); }},
-        {"voucher", [this] { return propModel::getPropName(model_->propID); }},
-        {"isContestant", [this] { return model_->isContest; }},
-        {"isOutsider", [this] { return !model_->isContest; }},
-        {"isPersonalTab", isPersonal},
-        {"hasNoRows", hasNoRows},
-        {"showsMyBar", [=, this] { return !hasNoRows() && isPersonal() && model_->isContest; }},
-        {"showsAreaBar", [=] { return !hasNoRows() && !isPersonal(); }},
-        {"rankRows", [this, isPersonal] { return isPersonal() ? personalRows() : areaRows(); }},
-        {"ownRank",
-         [this] { return model_->myRankInfo.rank.isNumber() ? model_->myRankInfo.rank.text() : "10000+"; }},
-        {"nickName", [] { return userModel::data().nickName; }},
-        {"ownArea", ownArea},
-        {"ownPoints", [this] { return model_->myRankInfo.points; }},
-        {"ownGrowth", [this] { return growthOf(model_->myRankInfo.growth); }},
-        {"areaRank", [this] { return model_->myAreaInfo.rank.text(); }},
-        {"areaPoints", [this] { return model_->myAreaInfo.points; }},
-        {"areaGrowth", [this] { return growthOf(model_->myAreaInfo.growth); }},
-        {"hasAwardNews", [this] { return model_->getRed() == 1; }}};
+    return {{"startDay", [this] { return timelib::formatDayHour(model_->umbrella.aStart); }},
+            {"endDay", [this] { return timelib::formatDayHour(model_->umbrella.aEnd); }},
+            {"voucher", [this] { return propModel::getPropName(model_->propID); }},
+            {"isContestant", [this] { return model_->isContest; }},
+            {"isOutsider", [this] { return !model_->isContest; }},
+            {"isPersonalTab", isPersonal},
+            {"hasNoRows", hasNoRows},
+            {"showsMyBar", [=, this] { return !hasNoRows() && isPersonal() && model_->isContest; }},
+            {"showsAreaBar", [=] { return !hasNoRows() && !isPersonal(); }},
+            {"rankRows", [this, isPersonal] { return isPersonal() ? personalRows() : areaRows(); }},
+            {"ownRank", [this] { return ownBar_.rank.isNumber() ? ownBar_.rank.text() : "10000+"; }},
+            {"nickName", [] { return userModel::data().nickName; }},
+            {"ownArea", ownArea},
+            {"ownPoints", [this] { return ownBar_.points; }},
+            {"ownGrowth", [this] { return growthOf(ownBar_.growth); }},
+            {"areaRank", [this] { return areaBar_.rank.text(); }},
+            {"areaPoints", [this] { return areaBar_.points; }},
+            {"areaGrowth", [this] { return growthOf(areaBar_.growth); }},
+            {"hasAwardNews", [this] { return model_->isExistRed; }}};
   }
 
   Value personalRows() const {
@@ -157,14 +158,37 @@ class SummitView : public ModelScene<SummitViewModel> {
     root_["_btnTab1"].setGrey(isPersonal ? 0 : 0.6);
     root_["_btnTab2"].setGrey(isPersonal ? 0.6 : 0);
     root_.update();
+    showTop();
   }
 
+  // A tab drawn again starts at its first row; bound rows keep the list where it was.
+  void showTop() const {
+    const ScrollView list = root_.list("_list").view();
+    if (list.getContentPosition().y != 0) list.scrollToPosition({.y = 0, .time = 400ms});
+  }
+
+  // Only the server bar follows a reload; the personal bar keeps what the screen opened with.
   void reloadRanks() {
-    model_->reqRankList(tab_ == Tab::personal ? awardKind::personal : awardKind::area, [] {});
+    model_->reqRankList(tab_ == Tab::personal ? awardKind::personal : awardKind::area, whileOpen([this] {
+                          areaBar_ = model_->myAreaInfo;
+                          root_.update();
+                          showTop();
+                        }));
+  }
+
+  // The dot changes only with the screen's own award-list answers, not with claims or other reloads.
+  void refreshRedImg() {
+    model_->reqEnterAwardList(whileOpen([this] {
+      model_->isExistRed = model_->getRed() == 1;
+      root_.update();
+    }));
   }
 
   Prefab root_;
   Tab tab_ = Tab::personal;
+  // The own bars as the screen last filled them.
+  OwnRow ownBar_;
+  OwnRow areaBar_;
 };
 
 const RegisteredScreen<SummitView, SummitViewModel> registration{"active.summitView"};

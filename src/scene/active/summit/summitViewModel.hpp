@@ -110,6 +110,7 @@ class SummitViewModel : public ViewModel,
   std::vector<PersonalRow> personalRankInfo;
   std::vector<AreaRow> areaRankInfo;
   std::vector<PersonalRow> myAreaRankInfo;  // most popular first
+  bool isExistRed = false;  // the rank-award button's dot, as the main screen last computed it
   Awards tReward;
   int worshipsUsed = 0;
   std::optional<Award> awardWorship;

@@ -203,14 +203,13 @@ std::string joinLine(const ChuHanBattleViewModel& model) {
                         propModel::getPropName(prop));
 }
 
-// Before the rounds the layout's word stays.
-std::string phaseWord(const ChuHanBattleViewModel& model) {
-  const std::optional<PhaseResult> phase = model.getWeedNumTime();
+// The phases before the rounds and after them have no word: the last one shown stays.
+std::optional<std::string> phaseWord(const std::optional<PhaseResult>& phase) {
   switch (phase ? phase->phase : Phase::preview) {
     case Phase::running: return "对战期";
     case Phase::claiming: return "领奖期";
     case Phase::settling: return "结算期";
-    default: return "未开始";
+    default: return std::nullopt;
   }
 }
 
@@ -237,7 +236,10 @@ Prefab createMainPanel(const Model& model, Callback enter) {
               {{"dates", [model] { return playDates(model->siege.tCurActiveConfig); }},
                {"canJoin", [model] { return model->siege.iJoinState != JoinState::none; }},
                {"joinLine", [model] { return joinLine(*model); }},
-               {"phaseWord", [model] { return phaseWord(*model); }}});
+               {"phaseWord", [model, shown = std::string("未开始")]() mutable {
+                  shown = phaseWord(model->getWeedNumTime()).value_or(shown);
+                  return shown;
+                }}});
   const cui::RowList list = root.list("_cScrollView");
   const Callback redraw = [list, model] { fillGeneralList(list, model); };
   for (const Topic topic : {Topic::state, Topic::generals, Topic::camps})

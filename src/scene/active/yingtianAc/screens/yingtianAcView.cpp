@@ -48,13 +48,13 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     decorate();
     model_->onChange(root_, Topic::info, [this] { markEvent(); });
     model_->reqMission({});
-    gUI::onClick(root_["_btnMission"], [this] { showMissionPanel(academy(), [this] { root_.update(); }); });
+    gUI::onClick(root_["_btnMission"], [this] { showMissionPanel(academy(), [this] { redraw(); }); });
     root_["_gTop"]
         .add(gUI::createRuleBtn(captionedRuleButton, model_->tCurRule))
         .at(gFabsMgr("active.yingtianAcView.academyMainFabs").point("ruleButtonAt"));
     placeSpots();
     wireBuildings();
-    bindToModel(*model_, root_, bindings());
+    bindToModel(*model_, root_, bindings(), {.onWritten = [this] { placeTopUp(); }});
     markEvent();
     gUI::onClick(root_["_btnDetail"], [this] { openDetails(); });
     enter();
@@ -126,13 +126,21 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     return bindings;
   }
 
-  // The event's charges regrow as the strip shows them; the marker counts them, and the top-up button
-  // follows the action points' width.
-  void markEvent() {
-    model_->computeTime(ChargeKind::event);
-    root_.update();
+  // The screen's own writings move the top-up button as the model's changes do.
+  void redraw() const {
+    if (root_.update()) placeTopUp();
+  }
+
+  // The top-up button follows the action points' width.
+  void placeTopUp() const {
     const Node strength = root_["_rtxtStrength"];
     root_["_btnAdd"].setX(strength.x() + strength.width() + addGap);
+  }
+
+  // The event's charges regrow as the strip shows them; the marker counts them.
+  void markEvent() {
+    model_->computeTime(ChargeKind::event);
+    redraw();
     const int place = model_->eventPlaceID;
     if (place < 1 || place > spotCount) return;
     const Node count = spots_[static_cast<size_t>(place - 1)]["_gNum"];
@@ -149,7 +157,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     const Phase code = model_->getActiveState().code;
     if (code == Phase::over) return;
     if (code == Phase::open || code == Phase::beforeHours || code == Phase::afterHours) return markEvent();
-    root_.update();
+    redraw();
   }
 
   void showPhase() {
