@@ -4,6 +4,7 @@
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/purchase/purchase.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/regression/pages.hpp"
@@ -16,9 +17,9 @@
 namespace regression {
 namespace {
 
-constexpr int columns = 4;
-constexpr double rowGap = 20, columnStep = 150, lineStep = 145, rowMargin = 285;
 constexpr int priceDigits = 5, vipDigits = 73, discountDigits = 74;
+
+int columns() { return static_cast<int>(number("giftColumns")); }
 
 double priceOf(const GiftPack& pack) {
   if (!pack.isRmbGift) return static_cast<double>(pack.curCost);
@@ -31,13 +32,14 @@ Node createGoldPrice(const GiftPack& pack) {
   const Node price = gUI::createNumImg({.num = pack.curCost, .imgType = priceDigits, .parent = line});
   if (pack.preCost == 0) {
     line["_imgFormerGold"].removeSelf();
-    layout::rightInX(0, 6, {line["_imgGold"], price});
+    layout::rightInX(0, number("priceGap"), {line["_imgGold"], price});
     return line;
   }
   const Node former =
       gUI::createNumImg({.num = floorToInteger(pack.preCost), .imgType = priceDigits, .parent = line});
-  layout::rightInX(0, 6,
-                   {line["_imgGold"], price.setScale(1.2), line["_imgFormerGold"], former.setScale(0.75)});
+  layout::rightInX(0, number("priceGap"),
+                   {line["_imgGold"], price.setScale(number("priceScale")), line["_imgFormerGold"],
+                    former.setScale(number("formerPriceScale"))});
   packs::strikeThrough(former);
   return line;
 }
@@ -76,6 +78,10 @@ class GiftPage {
     gUI::onClick(root["_btnRecharge"], runtimeData::gotoRechargeScene);
     cashTab_ = makeTab("_tab1", false);
     goldTab_ = makeTab("_tab2", true);
+    host.bind(root, Section::packs,
+              {{"gold", [] { return numlib::Y(userModel::data().gold); }},
+               {"isGold", [this] { return isGold_; }},
+               {"hasFreePack", [this] { return host_.model.hasFreePack(); }}});
     choose(false);
   }
 
@@ -97,22 +103,24 @@ class GiftPage {
   }
 
   void choose(bool isGold) {
-    root_["_gGold"].setVisible(isGold);
+    isGold_ = isGold;
+    root_.update();
     cashTab_.setChecked(!isGold);
     goldTab_.setChecked(isGold);
     list_.removeChildren();
     rows_.clear();
     double bottom = 0;
     for (const GiftPack& pack : isGold ? host_.model.config.goldPacks : host_.model.config.cashPacks)
-      bottom += addRow(pack).setY(bottom)["_imgBg"].height() + rowGap;
+      bottom += addRow(pack).setY(bottom)["_imgBg"].height() + number("giftRowGap");
     list_.setScrollHeight(bottom).jumpTo({});
-    refresh();
+    for (size_t index = 0; index < rows_.size(); ++index) bindRow(index);
   }
 
   Node addRow(const GiftPack& pack) {
-    const double height = gUI::awardRowCount(pack.giftFormat, columns) * lineStep + rowMargin;
-    const Prefab view = list_.add(createPiece("createGiftItem", {{"height", height}, {"foot", height - 70}}));
-    view["_txtName"].setText(pack.name);
+    const double height =
+        gUI::awardRowCount(pack.giftFormat, columns()) * number("giftLineStep") + number("giftRowMargin");
+    const Prefab view = list_.add(createPiece(
+        "createGiftItem", {{"height", height}, {"foot", height - number("giftFootAboveBottom")}}));
     view["_gPrice"].add(createPrice(pack));
     addBadge(view["_gBadge"], pack);
     gUI::onClick(view["_btnBuy"], [this, pack] { buy(pack); });
@@ -120,22 +128,30 @@ class GiftPage {
     return view;
   }
 
-  void refresh() {
-    root_["_txtGold"].setText(numlib::Y(userModel::data().gold));
-    goldTab_.group()["imgRed"].setVisible(host_.model.hasFreePack());
-    const bool hasEnded = host_.model.config.span(Section::packs).hasEnded();
-    for (Row& row : rows_) {
-      const int left = host_.model.purchasesLeft(row.pack);
-      row.view.fill("_txtLeft", left);
-      row.view["_imgRed"].setVisible(!hasEnded && host_.model.isFreeToTake(row.pack));
-      row.grid.removeSelf();
-      row.grid = row.view["_gAward"].add(gUI::createAwardRows(row.pack.giftFormat, {.columns = columns,
-                                                                                    .step = columnStep,
-                                                                                    .rowStep = lineStep,
-                                                                                    .scale = 1,
-                                                                                    .fillsLastRow = true,
-                                                                                    .hasGlow = left > 0}));
-    }
+  void bindRow(size_t index) {
+    const GiftPack& pack = rows_[index].pack;
+    const RegressionViewModel& model = host_.model;
+    bindToModel(host_.model, rows_[index].view,
+                {{"name", [pack] { return pack.name; }},
+                 {"left", [pack] { return RegressionViewModel::purchasesLeft(pack); }},
+                 {"isFree",
+                  [&model, pack] {
+                    return !model.config.span(Section::packs).hasEnded() &&
+                           RegressionViewModel::isFreeToTake(pack);
+                  }}},
+                {.onWritten = [this, index] { showAwards(rows_[index]); }});
+  }
+
+  // The awards glow while the pack can still be bought.
+  void showAwards(Row& row) const {
+    row.grid.removeSelf();
+    row.grid = row.view["_gAward"].add(
+        gUI::createAwardRows(row.pack.giftFormat, {.columns = columns(),
+                                                   .step = number("giftColumnStep"),
+                                                   .rowStep = number("giftLineStep"),
+                                                   .scale = 1,
+                                                   .fillsLastRow = true,
+                                                   .hasGlow = host_.model.purchasesLeft(row.pack) > 0}));
   }
 
   bool refuses(const GiftPack& pack) const {
@@ -165,15 +181,14 @@ class GiftPage {
                    .sType = packType,
                    .paidGiftID = pack.curCost,
                    .awards = pack.giftFormat,
-                   .onCountChanged = root_.whileAlive([this] { refresh(); }),
+                   .onCountChanged = announce,
                    .onBought = [announce, onBought] {
                      announce();
                      onBought();
                    }});
   }
 
-  void showBought(int giftID) {
-    refresh();
+  void showBought(int giftID) const {
     for (const Row& row : rows_) {
       if (row.pack.giftID == giftID)
         packs::flyOut(host_.screen, row.grid, row.pack.giftFormat, {.isShifted = true});
@@ -184,6 +199,7 @@ class GiftPage {
   Prefab root_;
   ScrollView list_;
   Tab cashTab_, goldTab_;
+  bool isGold_ = false;
   std::vector<Row> rows_;
 };
 

@@ -5,15 +5,21 @@
 #include "tools/timelib.hpp"
 
 namespace regression {
+namespace {
+
+const char* const layoutPath = "active.regressionView.regressionViewFabs";
+
+}  // namespace
 
 Prefab createPiece(std::string_view builder, const Value& with) {
-  return gFabsMgr("active.regressionView.regressionViewFabs").create(builder, with);
+  return gFabsMgr(layoutPath).create(builder, with);
 }
 
+double number(std::string_view name) { return gFabsMgr(layoutPath).number(name); }
+
 Prefab createAwardRow(std::string_view builder, const Awards& awards, double lineStep) {
-  constexpr double margin = 180, footAboveBottom = 55;
-  const double height = gUI::awardRowCount(awards) * lineStep + margin;
-  return createPiece(builder, {{"height", height}, {"foot", height - footAboveBottom}});
+  const double height = gUI::awardRowCount(awards) * lineStep + number("awardRowMargin");
+  return createPiece(builder, {{"height", height}, {"foot", height - number("footAboveBottom")}});
 }
 
 Prefab PageHost::open(std::string_view builder, Section section) const {
@@ -25,14 +31,22 @@ Prefab PageHost::open(std::string_view builder, Section section) const {
     gUI::onClick(page["_top/btnClose"], leave);
     page["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, model.tCurRule())).at(0, 0);
   }
-  gFunc::everySecond(page, [page, span = model.config.span(section)](int64_t now) {
-    if (span.hasEnded()) {
-      page["_rTxtTime"].setText("<text color = 'DF320A'>活动已结束</text>");
-    } else {
-      page.fill("_rTxtTime", timelib::format(span.aEnd - now));
-    }
-  });
   return page;
+}
+
+void PageHost::bind(Prefab page, Section section, cui::Bindings bindings, BindOptions options) const {
+  const Span span = model.config.span(section);
+  // The count-down moves on its own ticks, not at each change of the model.
+  const auto tick = std::make_shared<int64_t>(timelib::getCurTime());
+  bindings.insert(bindings.end(), {{"timeLeft", [span, tick] { return timelib::format(span.aEnd - *tick); }},
+                                   {"isRunning", [span] { return !span.hasEnded(); }},
+                                   {"hasEnded", [span] { return span.hasEnded(); }}});
+  const Callback onWritten = options.onWritten;
+  bindToModel(model, page, std::move(bindings), std::move(options));
+  gFunc::everySecond(page, [page, onWritten, tick](int64_t now) {
+    *tick = now;
+    if (page.update()) onWritten();
+  });
 }
 
 bool PageHost::refusesAsEnded(Section section) const {

@@ -12,16 +12,13 @@
 namespace regression {
 namespace {
 
-constexpr int columns = 4;
-constexpr double slotStep = 120, panelMargin = 130;
-
 void showBoxAward(Node parent, const Box& box) {
   setFlag(PlayerFlag::isPlay, false);
   gMusic::playEffect("up_bgm");
-  const int extraLines = (std::max<int>(box.awards.size(), 1) - 1) / columns;
+  const int extraLines = (std::max<int>(box.awards.size(), 1) - 1) / static_cast<int>(number("boxColumns"));
   const Popup popup = gUI::openPopup({.parent = parent, .closesOnMaskTap = true, .armDelay = 50ms});
-  const Prefab root =
-      popup.add(createPiece("createBoxAward", {{"height", 510 + std::min(150 * extraLines, 400)}}));
+  const double growth = std::min(number("prizeLineGrowth") * extraLines, number("prizeMostGrowth"));
+  const Prefab root = popup.add(createPiece("createBoxAward", {{"height", number("prizeHeight") + growth}}));
   root["_gIcon"].add(gUI::createIconWithNum(box.face()));
   root["_gSparks"].add(particleDesigner::newEmitter("assets/particle/3.json"));
 }
@@ -35,9 +32,11 @@ class RandomBox {
   RandomBox(Node screen, Prefab root, const RegressionViewModel& model, int drawnBoxID)
       : screen_(screen), root_(root), model_(model) {
     const std::vector<Box>& boxes = model.config.boxes;
-    const int count = static_cast<int>(boxes.size()), lines = (count + columns - 1) / columns;
-    root["_rect"].setHeight(lines * slotStep + panelMargin);
-    root["_txtTip"].setY(root["_rect"].boundsInParent().height() + root["_rect"].y() + 30);
+    const int columns = static_cast<int>(number("boxColumns")), count = static_cast<int>(boxes.size());
+    const int lines = (count + columns - 1) / columns;
+    const double slotStep = number("slotStep");
+    root["_rect"].setHeight(lines * slotStep + number("boxPanelMargin"));
+    root["_txtTip"].setY(root["_rect"].boundsInParent().height() + root["_rect"].y() + number("closeTipGap"));
     for (int index = 0; index < lines * columns; ++index) {
       const Prefab slot = root["_gSlots"].add(createPiece("createBoxSlot"));
       slot.at(index % columns * slotStep, index / columns * slotStep);

@@ -3,6 +3,7 @@
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/roof.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
 #include "scene/active/regression/pages.hpp"
@@ -34,12 +35,15 @@ class RegressionView : public ModelScene<RegressionViewModel> {
 
   void createMainView() {
     root_ = view().add(createPiece("createMainView"));
-    model_->onChange(root_, Topic::claims, [this] { refreshBtnRed(); });
+    cui::Bindings bindings;
     for (const PageKind& kind : pageKinds) {
-      const Node group = root_[concat("_tab", tabs_.size() + 1)];
-      tabs_.emplace(kind.section, gUI::pakTab(group, {.listener = [this, &kind] { choose(kind); }}));
+      const std::string number = concat(tabs_.size() + 1);
+      tabs_.emplace(kind.section,
+                    gUI::pakTab(root_["_tab" + number], {.listener = [this, &kind] { choose(kind); }}));
+      bindings.emplace_back("hasClaims" + number,
+                            [this, &kind] { return model_->getIsCanGetAward(kind.section); });
     }
-    refreshBtnRed();
+    bindToModel(*model_, root_, std::move(bindings));
     showPage(firstPage());
   }
 
@@ -68,11 +72,6 @@ class RegressionView : public ModelScene<RegressionViewModel> {
     root_["_gView"].removeChildren();
     kind.show({root_, root_["_gView"], *model_, [this] { close(); }});
     for (const auto& [section, tab] : tabs_) tab.setChecked(section == kind.section);
-  }
-
-  void refreshBtnRed() const {
-    for (const auto& [section, tab] : tabs_)
-      tab.group()["imgRed"].setVisible(model_->getIsCanGetAward(section));
   }
 
   void close() const {

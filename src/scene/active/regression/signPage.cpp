@@ -3,6 +3,7 @@
 #include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "model/userModel.hpp"
 #include "platform/time/sequence.hpp"
 #include "scene/active/regression/pages.hpp"
@@ -12,8 +13,6 @@
 
 namespace regression {
 namespace {
-
-constexpr double rowGap = 15, lineStep = 125;
 
 Awards allAwardsOf(const Tier& tier) {
   Awards all;
@@ -28,11 +27,11 @@ void markVipAwards(gUI::AwardGrid grid, const Tier& tier) {
     const bool isLocked = userModel::data().vipLV < row.vipLV;
     for (size_t count = 0; count < row.awards.size(); ++count, ++icon) {
       if (row.vipLV <= 0) continue;
-      const Prefab mark = grid.parent().add(createPiece("createVipMark"));
+      const Prefab mark = grid.parent().add(createPiece("createVipMark", {{"vip", row.vipLV}}));
       mark.at(icon->position());
       mark["_imgCover"].setVisible(isLocked);
       const Node lock = mark["_imgLock"].setVisible(isLocked);
-      layout::centerInX(0, {isLocked ? lock : Node(), mark.fill("_txtVip", row.vipLV)});
+      layout::centerInX(0, {isLocked ? lock : Node(), mark["_txtVip"]});
     }
   }
 }
@@ -42,6 +41,7 @@ class SignPage {
   SignPage(const PageHost& host, Prefab root)
       : host_(host), root_(root), list_(root.scroll("_scrollViewAward")) {
     createBigBox();
+    host.bind(root, Section::sign, {});
     gFunc::delayToFunc({.group = root,
                         .delayFunc = [this](int tier) { addRow(tier); },
                         .totalTimes = static_cast<int>(host.model.config.tiers.size()),
@@ -64,10 +64,10 @@ class SignPage {
   void addRow(int tier) {
     const Tier& config = host_.model.config.tiers[tier - 1];
     const Awards awards = allAwardsOf(config);
-    const Prefab row = list_.add(createAwardRow("createAwardItem", awards, lineStep));
+    const Prefab row = list_.add(createAwardRow("createAwardItem", awards, number("signLineStep")));
     row.setY(bottom_);
     rows_.push_back(row);
-    list_.setScrollHeight(bottom_ += row["_imgBg"].height() + rowGap);
+    list_.setScrollHeight(bottom_ += row["_imgBg"].height() + number("signRowGap"));
 
     const Node number =
         gUI::createNumImg({.num = tier, .imgType = 14, .isNew = true, .parent = row["_gLabel"]});
@@ -75,18 +75,20 @@ class SignPage {
     markVipAwards(row["_gAward"].add(gUI::createAwardRows(awards, {.fillsLastRow = true, .hasGlow = true})),
                   config);
 
-    const int signDays = host_.model.signDays;
-    row.fill("_rTxtCondition", tier <= signDays ? "6cff00" : "DF320A", signDays, tier);
-    gUI::onClick(row.button("_btnGet").setAvailable(tier <= signDays), [=, this] { claim(row, tier); });
-    refreshButton(row, tier);
+    const bool isSigned = tier <= host_.model.signDays;
+    gUI::onClick(row.button("_btnGet").setAvailable(isSigned), [=, this] { claim(row, tier); });
+    // The stamp shows at opening; a claim strikes it on.
     row["_imgGot"].setVisible(host_.model.tierState(tier) == TierState::claimed);
-  }
-
-  void refreshButton(Prefab row, int tier) const {
-    const TierState state = host_.model.tierState(tier);
-    row.button("_btnGet")
-        .setText(state == TierState::vipRowsLeft ? "继续领取" : "领取")
-        .setVisible(state != TierState::claimed);
+    const RegressionViewModel& model = host_.model;
+    bindToModel(
+        host_.model, row,
+        {{"signDays", [&model] { return model.signDays; }},
+         {"tier", [tier] { return tier; }},
+         {"isSigned", [isSigned] { return isSigned; }},
+         {"isShort", [isSigned] { return !isSigned; }},
+         {"claimCaption",
+          [&model, tier] { return model.tierState(tier) == TierState::vipRowsLeft ? "继续领取" : "领取"; }},
+         {"mayClaim", [&model, tier] { return model.tierState(tier) != TierState::claimed; }}});
   }
 
   void scrollToTier(int tier) const {
@@ -106,7 +108,6 @@ class SignPage {
   }
 
   void celebrate(Prefab row, int tier, const Awards& awards, int boxID) const {
-    refreshButton(row, tier);
     const Node screen = host_.screen;
     const Image stamp = row.image("_imgGot");
     Sequence steps(root_);

@@ -2,6 +2,7 @@
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/dialogs/controls.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/player/gates.hpp"
@@ -16,8 +17,6 @@ namespace regression {
 namespace {
 
 using TaskState = TaskStanding::State;
-
-constexpr double tabStep = 165, tabY = 40, rowGap = 15, lineStep = 110;
 
 const Value& missionOf(int taskID) { return clientData::table("tChapterMission")[taskID]; }
 
@@ -35,15 +34,16 @@ class TaskPage {
  public:
   TaskPage(const PageHost& host, Prefab root)
       : host_(host), root_(root), list_(root.scroll("_scrollViewTask")) {
+    host.bind(root, Section::tasks, {});
     for (int day = 1; day <= std::ssize(host.model.config.taskDays); ++day) addTab(day);
     choose(1);
   }
 
  private:
   void addTab(int day) {
-    const Prefab group = root_["_cScrollViewTab"].add(createPiece("createDayTab"));
-    group.at((day - 0.5) * tabStep, tabY);
-    group.fill("btnName", numlib::numToCh(day));
+    const Prefab group =
+        root_["_cScrollViewTab"].add(createPiece("createDayTab", {{"day", numlib::numToCh(day)}}));
+    group.at((day - 0.5) * number("dayTabStep"), number("dayTabY"));
     const Callback onTap = [this, day] {
       gMusic::playEffect("button");
       choose(day);
@@ -53,19 +53,20 @@ class TaskPage {
                                         .defaultStrokeColor = "deepCoffee",
                                         .overColor = "deepCoffee",
                                         .overStrokeColor = "color5"}));
-    refreshTabStat(day);
-    gFunc::atSecond(root_, host_.model.config.span(Section::tasks).startOfDay(day), [this, day] {
-      refreshTabStat(day);
+    const RegressionViewModel& model = host_.model;
+    // The name centres on itself and the lock beside it.
+    const Callback centre = [group] {
+      const Node lock = group["imgLock"];
+      layout::centerInX(0, number("lockGap"), {group["btnName"], lock.isVisible() ? lock : Node()});
+    };
+    bindToModel(host_.model, group,
+                {{"isLocked", [&model, day] { return !model.getIsUnLock(day); }},
+                 {"hasNews", [&model, day] { return model.getIsUnLock(day) && model.getTaskTabRed(day); }}},
+                {.onWritten = centre});
+    gFunc::atSecond(root_, model.config.span(Section::tasks).startOfDay(day), [this, group, day, centre] {
+      if (group.update()) centre();
       if (day == day_) fillList();
     });
-  }
-
-  void refreshTabStat(int day) const {
-    const Node group = tabs_[day - 1].group();
-    const bool isLocked = !host_.model.getIsUnLock(day);
-    const Node lock = group["imgLock"].setVisible(isLocked);
-    layout::centerInX(0, 10, {group["btnName"], isLocked ? lock : Node()});
-    group["imgRed"].setVisible(!isLocked && host_.model.getTaskTabRed(day));
   }
 
   void choose(int day) {
@@ -84,7 +85,7 @@ class TaskPage {
     for (const DayTask& task : host_.model.getTaskStat(day_)) {
       const Prefab row = list_.add(createRow(task));
       row.setY(bottom);
-      bottom += row["_imgBg"].height() + rowGap;
+      bottom += row["_imgBg"].height() + number("taskRowGap");
       if (task.id == rechargeTaskID) root_["_gTip"].show();
     }
     list_.setScrollHeight(bottom).jumpTo(offset);
@@ -92,12 +93,14 @@ class TaskPage {
 
   Prefab createRow(const DayTask& task) {
     const TaskStanding standing = host_.model.getTaskLevel(day_, task);
-    const Prefab row = createAwardRow("createTaskItem", standing.awards, lineStep);
+    const Prefab row = createAwardRow("createTaskItem", standing.awards, number("taskLineStep"));
     row["_gTitle"].add(tryImage(concat("assets/newImage/scene/regression/task/", task.id, ".png")));
     row["_gAward"].add(gUI::createAwardIconTable(standing.awards));
-    row.fill("_rTxtCondition", conditionOf(task.id, standing.target));
+    // A row is built again at each change of its task, so it writes its lines once.
+    row.bind({{"condition", [id = task.id, target = standing.target] { return conditionOf(id, target); }},
+              {"value", [value = standing.value] { return value; }},
+              {"target", [target = standing.target] { return target; }}});
     row.progress("_progress").setRatio(standing.value, standing.target);
-    row.fill("_txtProgress", standing.value, standing.target);
 
     const bool isUnlocked = host_.model.getIsUnLock(day_);
     row["_imgGot"].setVisible(standing.state == TaskState::finished);
@@ -111,11 +114,10 @@ class TaskPage {
   }
 
   void claim(int taskID, Point from) {
-    const auto onClaimed = [this, from, day = day_, root = root_](const Awards& awards) {
+    const auto onClaimed = [this, from, root = root_](const Awards& awards) {
       if (!root) return;
       claimStamp::floatAwards(host_.screen, awards, from);
       fillList();
-      refreshTabStat(day);
     };
     host_.model.reqTaskAward(day_, taskID, onClaimed);
   }
