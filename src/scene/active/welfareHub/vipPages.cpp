@@ -119,7 +119,8 @@ void createFirstCharge(const Page& page) {
   const ActiveViewModel& model = *page.model;
   const auto isClaimed = [&model] { return model.hasCharged && model.isFirstChargeClaimed; };
   const auto hasCharged = [&model] { return model.hasCharged; };
-  if (!offer.offersClaim(isClaimed, hasCharged, {{"hasTip", [] { return false; }}, {"missing", [] { return 0; }}}))
+  if (!offer.offersClaim(isClaimed, hasCharged,
+                         {{"hasTip", [] { return false; }}, {"missing", [] { return 0; }}}))
     return;
   gUI::onClick(offer.root["_btn"],
                [offer] { offer.page.model->reqFirstChargeInfo([offer] { offer.celebrate(); }); });
