@@ -3,6 +3,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/fileCache/packs.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
 #include "scene/active/welfareHub/page.hpp"
@@ -16,7 +17,6 @@ using gFileCache::LoadType;
 using gFileCache::Phase;
 
 constexpr int openedEvent = 73;
-constexpr double tabStep = 180;
 
 // A download runs on after the hub has closed.
 struct PacksUnderWay {
@@ -59,30 +59,27 @@ class ActiveView : public ModelScene<ActiveViewModel> {
 
   void createMainView(size_t opening) {
     root_ = view().add(createPiece("createMainView"));
-    model_->onChange(root_, [this] { refresh(); });
     leaveWith(root_["_top/btnClose"]);
     for (const char* arrow : {"_imgLeft", "_imgRight"}) animations::breathingScale(root_[arrow]);
     const ScrollView strip = root_.scroll("_strip");
+    const double tabStep = hubFabs().number("tabStep");
     for (const Tab& tab : model_->getButtonPath()) {
       const size_t index = slots_.size();
       const Prefab node = strip.add(createPiece("createTab")).at(tabStep * (index + 0.5), strip.height() / 2);
       gUI::onClick(node["_btn"], [this, index] { select(index); });
+      bindToModel(*model_, node, {{"hasAward", [this, tab] { return model_->getIsCanGetAward(tab); }}});
       slots_.push_back({tab, node});
+      showIcon(slots_.back());
     }
     strip.setScrollWidth(tabStep * slots_.size());
     fadeEnds(strip);
-    refresh();
     if (slots_.empty()) return;
     select(opening);
     strip.scrollToPosition({.x = std::max(-tabStep * opening, strip.endPosition().x), .time = 100ms});
   }
 
-  void refresh() const {
-    for (const auto& [tab, node] : slots_) {
-      node.image("_imgIcon").setPicture(iconOf(tab));
-      node["_imgRed"].setVisible(model_->getIsCanGetAward(tab));
-    }
-  }
+  // A servant welfare's own icon comes with its pack.
+  static void showIcon(const Slot& slot) { slot.node.image("_imgIcon").setPicture(iconOf(slot.tab)); }
 
   void select(size_t index) {
     selected_ = index;
@@ -128,7 +125,7 @@ class ActiveView : public ModelScene<ActiveViewModel> {
     if (phase == Phase::complete || phase == Phase::failed) root_["_gDownload"].removeChildren();
     if (phase != Phase::complete) return;
     gUI::toast(" 加载完成！");
-    refresh();
+    for (const Slot& slot : slots_) showIcon(slot);
     if (slots_[selected_].tab.id == id) select(selected_);
   }
 

@@ -9,6 +9,7 @@
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/purchase/purchase.hpp"
 #include "model/userModel.hpp"
@@ -24,7 +25,6 @@ namespace welfareHub {
 namespace {
 
 constexpr int captionedRuleButton = 21, goldGlyphs = 68, dailyGold = 100, firstPerkNumber = 4;
-constexpr double perkStep = 63;
 
 struct CardKind {
   int title;
@@ -68,16 +68,18 @@ void explainRenewal(Node parent) {
 // Lives as long as its layout; what may come later than that checks `root_` first.
 class CardPage {
  public:
-  CardPage(const Page& page, const CardKind& kind, Prefab root) : page_(page), kind_(kind), root_(root) {
+  CardPage(const Page& page, const CardKind& kind, Prefab root)
+      : page_(page), kind_(kind), root_(root), product_(kind.product) {
     decorate();
     listPerks();
+    isBought_ = card().isInForce();
+    bindToModel(*page_.model, root_, bindings());
     showProduct(kind.product);
     if (isMonth()) offerRenewal();
     gUI::onClick(root_["_btnBuy"], [this] { buy(); });
     gUI::onClick(root_["_btnMaster"], [this] { openSecretary(); });
-    if (!card().isInForce()) return;
-    showBought();
-    showValidity();
+    if (!isBought_) return;
+    root_["_txtValid"].show();
     if (hasSecretary() && !secretaryOffered.has()) secretaryOffered.set(1);
   }
 
@@ -85,22 +87,47 @@ class CardPage {
   bool isMonth() const { return &kind_ == &monthKind; }
   const Card& card() const { return (*page_.model).*kind_.card; }
   Node marker() const { return root_[hasSecretary() ? "_txtBought" : "_imgBought"]; }
+  bool offersRenewal() const {
+    return isMonth() && userModel::data().isAutoMonthCard.isOn() &&
+           (runtimeData::isIOS() ? sdk::isRestoreMonth() : sdk::isSupportSubCard());
+  }
+  bool showsStoreNotes() const { return isTicked_ && runtimeData::isIOS(); }
+
+  // What stays shown once bought, though the card lapse while the page is open.
+  cui::Bindings bindings() {
+    const auto isAutoMonthly = [] { return userModel::data().isAutoMonthCard.isOn(); };
+    return {
+        {"hasBossNote", [] { return !userModel::data().isCardFreeBoss.isOff(); }},
+        {"price", [this] { return purchase::productPriceText(product_); }},
+        {"isMonthly", [this, isAutoMonthly] { return isMonth() && isAutoMonthly(); }},
+        {"isThirtyDays", [this, isAutoMonthly] { return isMonth() && !isAutoMonthly(); }},
+        {"offersRenewal", [this] { return offersRenewal(); }},
+        {"canRestore", [] { return sdk::isRestoreMonth(); }},
+        {"canTick", [this] { return !isBought_; }},
+        {"hasNotes", [this] { return !showsStoreNotes(); }},
+        {"hasStoreNotes", [this] { return showsStoreNotes(); }},
+        {"hasLinks", [this] { return isTicked_; }},
+        {"canBuy", [this] { return !isBought_; }},
+        {"hasBoughtLine", [this] { return isBought_ && hasSecretary(); }},
+        {"hasBoughtStamp", [this] { return isBought_ && !hasSecretary(); }},
+        {"validUntil", [this] { return timelib::formatDate(card().expiry); }},
+    };
+  }
 
   void decorate() const {
     animations::angleRock(root_["_imgCard"], {.doTime = 1200ms, .doRotation = 2});
     root_["_gFire"].add(gUI::createEffectSprite({.name = "sutra/fire", .time = 1s, .loop = 0}));
     if (const RuleTexts rules = page_.model->getCardRule(page_.tab.kind); !rules.empty())
-      page_.gTitle.add(gUI::createRuleBtn(captionedRuleButton, rules)).at(-305, 25);
-    root_["_txtBossNote"].setVisible(!userModel::data().isCardFreeBoss.isOff());
+      page_.gTitle.add(gUI::createRuleBtn(captionedRuleButton, rules)).at(hubFabs().point("ruleAt"));
     showNumber(root_["_gDailyGold"], dailyGold);
   }
 
   void listPerks() const {
     const PlayerData& player = userModel::data();
-    const auto addPerk = [list = root_["_gPerks"]](int art) {
+    const auto addPerk = [list = root_["_gPerks"], step = hubFabs().number("perkStep")](int art) {
       const int position = list.numChildren();
       return list.add(createPiece("createPerk", {{"number", firstPerkNumber + position}, {"art", art}}))
-          .at(0, perkStep * position);
+          .at(0, step * position);
     };
     if (hasSecretary()) {
       const Prefab perk = addPerk(11);
@@ -116,50 +143,35 @@ class CardPage {
   void showProduct(int index) {
     product_ = index;
     showNumber(root_["_gGold"], goldOf(index));
-    root_.fill("_txtPrice", purchase::productPriceText(index));
+    root_.update();
   }
 
   void offerRenewal() {
-    const bool isOffered = userModel::data().isAutoMonthCard.isOn();
-    root_[isOffered ? "_imgMonthly" : "_imgThirty"].show();
-    if (!isOffered || !(runtimeData::isIOS() ? sdk::isRestoreMonth() : sdk::isSupportSubCard())) return;
-    root_["_gRenew"].show();
+    if (!offersRenewal()) return;
     for (const char* links : {"_links", "_storeLinks"}) fillLinks(root_.piece(links));
     root_.checkBox("_chkRenew").onRelease([this](bool isTicked) {
       gMusic::playEffect("button");
       applyTick(isTicked);
     });
     gUI::onClick(root_["_btnInfo"], [this] { explainRenewal(page_.view); });
-    gUI::onClick(root_["_btnRestore"].setVisible(sdk::isRestoreMonth()), [] {
+    gUI::onClick(root_["_btnRestore"], [] {
       sdk::restoreMonthCard(
           [](int result) { gUI::toast(result == 1 ? "恢复成功" : "恢复失败，请联系客服"); });
     });
     applyTick(sdk::isDefaultSubCard());
-    refreshCheck();
+    keepTickOfCard();
   }
 
   void applyTick(bool isTicked) {
+    isTicked_ = isTicked;
     root_.checkBox("_chkRenew").setChecked(isTicked);
     showProduct(isTicked ? renewingProduct : monthProduct);
-    const bool showsStoreNotes = isTicked && runtimeData::isIOS();
-    root_["_gNotes"].setVisible(!showsStoreNotes);
-    root_["_gStoreNotes"].setVisible(showsStoreNotes);
-    root_["_links"].setVisible(isTicked);
   }
 
-  void refreshCheck() {
-    if (!root_["_gRenew"].isVisible() || !card().isInForce()) return;
-    applyTick(page_.model->isNewMouth);
-    root_.checkBox("_chkRenew").setEnabled(false);
+  // A card in force says whether it renews; the box then only tells.
+  void keepTickOfCard() {
+    if (offersRenewal() && isBought_) applyTick(page_.model->isNewMouth);
   }
-
-  void showBought() const {
-    root_["_gBuy"].hide();
-    marker().show();
-    root_["_btnMaster"].setVisible(hasSecretary());
-  }
-
-  Node showValidity() const { return root_.fill("_txtValid", timelib::formatDate(card().expiry)).show(); }
 
   void buy() {
     if (runtimeData::isRechargeClosed()) {
@@ -182,8 +194,9 @@ class CardPage {
 
   void celebrate(Callback then) {
     const int64_t gold = goldOf(product_);
-    refreshCheck();
-    showBought();
+    isBought_ = true;
+    keepTickOfCard();
+    root_.update();
     const Millis stampTime = hasSecretary() ? 0ms : animations::Entrance{}.time;
     if (!hasSecretary()) {
       holdFlagFor(stampTime, root_, PlayerFlag::isPlay, false);
@@ -194,7 +207,7 @@ class CardPage {
   }
 
   void reveal(int64_t gold) const {
-    showValidity().setAlpha(0).to({.alpha = 1});
+    root_["_txtValid"].show().setAlpha(0).to({.alpha = 1});
     gMusic::playEffect("get1");
     const Node gain = root_["_gGain"].add(gUI::createAwardEffect(Award::gold(gold))).setAlpha(0);
     gain.to({.time = 200ms, .alpha = 1});
@@ -216,6 +229,7 @@ class CardPage {
   const CardKind& kind_;
   Prefab root_;
   int product_ = 0;
+  bool isTicked_ = false, isBought_ = false;
 };
 
 }  // namespace

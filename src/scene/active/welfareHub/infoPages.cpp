@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/fileCache/packs.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
 #include "gamelib/portraits/wifePortraits.hpp"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int groupServantID = 23, accountWifeID = 25, accountSkinID = 63, fanPageTitle = 10;
 constexpr int thresholdGlyphs = 6;
-constexpr double miracleHeight = 193, contactStep = 65, ruledLineStep = 41;
+constexpr double miracleHeight = 193;
 
 struct Miracle {
   int miracleID = 0;
@@ -50,27 +51,32 @@ void showCondition(Prefab root, const VipService& service) {
 void showIntroduction(Prefab root, const std::string& text) {
   const auto lines = root["_gIntro"].add(cui::newMultiText(
       {{text}}, {.size = 26, .width = 550, .yDis = 13, .defaultColor = gColor::deepCoffee}));
+  const double step = hubFabs().number("ruledLineStep");
   for (int line = 1; line <= lines.lineNum(); ++line)
-    root["_gIntro"].add(createPiece("createRuledLine")).setY(ruledLineStep * line);
+    root["_gIntro"].add(createPiece("createRuledLine")).setY(step * line);
+}
+
+cui::Bindings featureBindings(const gHint::Feature& feature, bool isLocked) {
+  cui::Bindings bindings{{"name", [name = feature.name] { return name; }},
+                         {"about", [about = feature.text] { return about; }}};
+  if (isLocked) bindings.push_back({"condition", [id = feature.id] { return gFunc::getSceneUnlockStr(id); }});
+  return bindings;
 }
 
 // Gives the height that it took.
 double addFeatures(ScrollView list, double top, const std::vector<gHint::Feature>& features, bool isLocked) {
-  constexpr double headingHeight = 80;
   if (features.empty()) return 0;
+  const PrefabModule fabs = hubFabs();
   const Prefab section =
       list.add(createPiece(isLocked ? "createLockedSection" : "createUnlockedSection")).at(0, top);
-  double y = headingHeight;
+  const double rowHeight = fabs.number(isLocked ? "lockedFeatureHeight" : "unlockedFeatureHeight");
+  double y = fabs.number("featureHeadingHeight");
   for (const gHint::Feature& feature : features) {
     const Prefab row =
         section.add(createPiece(isLocked ? "createLockedFeature" : "createUnlockedFeature")).at(0, y);
-    row["_txtName"].setText(feature.name);
-    row["_txtAbout"].setText(feature.text);
-    if (isLocked) {
-      row["_txtCondition"].setText(gFunc::getSceneUnlockStr(feature.id));
-      gColor::setGray(row["_gGrey"]);
-    }
-    y += isLocked ? 130 : 110;
+    row.bind(featureBindings(feature, isLocked));
+    if (isLocked) gColor::setGray(row["_gGrey"]);
+    y += rowHeight;
   }
   for (const Node backing : section["_gFrame"].children()) backing.setHeight(y);
   return y;
@@ -94,16 +100,19 @@ void createMiracle(const Page& page) {
 
 void groupWelfare(const Page& page) {
   const ActiveViewModel& model = *page.model;
+  const Value with{{"servant", nameIn("servants", groupServantID)}};
   const Prefab root =
-      isFanPageBuild() ? page.show(fanPageTitle, "createFanGroup") : page.show(8, "createGroup");
+      isFanPageBuild() ? page.show(fanPageTitle, "createFanGroup", with) : page.show(8, "createGroup", with);
   root["_poster/_gFigure"].add(servantModel::createFullBody(groupServantID)).setScale(1.3);
-  root.fill("_txtNote", nameIn("servants", groupServantID));
   if (!isFanPageBuild()) {
-    root.fill("_txtNumber", model.groupNumber);
+    bindToModel(*page.model, root, {{"groupNumber", [&model] { return model.groupNumber; }}});
     copyOnClick(root["_btnCopy"], model.groupNumber, "已复制群号");
-  } else if (model.fanPage) {
-    root["_gLink"].show();
-    root["_txtLink"].setText(model.fanPage->text);
+    return;
+  }
+  bindToModel(*page.model, root,
+              {{"hasFanPage", [&model] { return model.fanPage.has_value(); }},
+               {"fanLink", [&model] { return model.fanPage ? model.fanPage->text : ""; }}});
+  if (model.fanPage) {
     gUI::onClick(root["_btnLink"], [url = model.fanPage->link] {
       if (!url.empty()) native::openURL(url);
     });
@@ -111,16 +120,16 @@ void groupWelfare(const Page& page) {
 }
 
 void VxWelfare(const Page& page) {
-  const Prefab root =
-      isFanPageBuild() ? page.show(fanPageTitle, "createFanAccount") : page.show(9, "createAccount");
+  const Value with{{"wife", nameIn("wife", accountWifeID)},
+                   {"skin", nameIn("skinBaseConfig", accountSkinID, "skinName")}};
+  const Prefab root = isFanPageBuild() ? page.show(fanPageTitle, "createFanAccount", with)
+                                       : page.show(9, "createAccount", with);
+  bindToModel(*page.model, root, {{"account", [model = page.model.get()] { return model->wxChat; }}});
   const Node stand = root["_poster/_gFigure"];
-  root["_txtName"].setText(page.model->wxChat);
-  root.fill("_txtNote", nameIn("wife", accountWifeID), nameIn("skinBaseConfig", accountSkinID, "skinName"));
   const Node wife = stand.add(wifeModel::createFullBody(accountWifeID)).setScale(0.65).setY(30);
   if (isFanPageBuild()) return;
   stand.add(createPiece("createAccountSkin")).toBack();
   wife.setXScale(-0.65).setX(-170);
-  root.fill("_txtFollow", page.model->wxChat);
 }
 
 void VIPCusService(const Page& page) {
@@ -129,15 +138,20 @@ void VIPCusService(const Page& page) {
   const Prefab root = page.show(4, "createService");
   showCondition(root, service);
   root["_gPicture"].add(gFileCache::loadPropIcon(service.icon, gFileCache::IconKind::customerService).node);
+  const double contactStep = hubFabs().number("contactStep");
+  const auto isUnlocked = [&service] { return service.isUnlocked(); };
   for (const auto& [label, value] : service.contacts) {
     const double y = contactStep * root["_gContacts"].numChildren();
     const Prefab line = root["_gContacts"].add(createPiece("createContact")).at(0, y);
     line.fill("_txtContact", label, value);
-    copyOnClick(line["_btnCopy"].setVisible(service.isUnlocked()), value);
+    bindToModel(*page.model, line, {{"isUnlocked", isUnlocked}});
+    copyOnClick(line["_btnCopy"], value);
   }
   showIntroduction(root, service.introduction);
-  root[service.isUnlocked() ? "_gUnlocked" : "_gLocked"].show();
-  root.fill("_txtMissing", service.missingAmount());
+  bindToModel(*page.model, root,
+              {{"isUnlocked", isUnlocked},
+               {"isLocked", [&service] { return !service.isUnlocked(); }},
+               {"missing", [&service] { return service.missingAmount(); }}});
   gUI::onClick(root["_btnRecharge"], [] { gFunc::gotoScene(sceneName::recharge); });
 }
 
@@ -154,9 +168,10 @@ void servantWelfare(const Page& page) {
   page.gTitle.add(newImage({folder + "/title.png", BaseDir::documents}));
   const Prefab root = page.area.add(createPiece("createServantWelfare"));
   root.image("_imgBg").setPicture({folder + "/bg.png", BaseDir::documents});
-  root["_txtNotes"].setText(row["welfareNotes"]);
-  root["_txtValue"].setText(row["value"]);
-  copyOnClick(root["_btnCopy"].setVisible(row["isShowCopy"] == 1), row["value"].text());
+  root.bind({{"notes", [notes = row["welfareNotes"]] { return notes; }},
+             {"value", [value = row["value"]] { return value; }},
+             {"canCopy", [canCopy = row["isShowCopy"] == 1] { return canCopy; }}});
+  copyOnClick(root["_btnCopy"], row["value"].text());
 }
 
 }  // namespace welfareHub

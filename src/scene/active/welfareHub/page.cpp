@@ -12,9 +12,9 @@ Prefab Page::show(int title, std::string_view builder, const Value& with) const 
   return area.add(createPiece(builder, with));
 }
 
-Prefab createPiece(std::string_view builder, const Value& with) {
-  return gFabsMgr("active.activeView.activeViewFabs").create(builder, with);
-}
+PrefabModule hubFabs() { return gFabsMgr("active.activeView.activeViewFabs"); }
+
+Prefab createPiece(std::string_view builder, const Value& with) { return hubFabs().create(builder, with); }
 
 void copyOnClick(Node button, const std::string& text, const char* toast) {
   gUI::onClick(button, [=] {

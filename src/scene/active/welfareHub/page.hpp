@@ -29,6 +29,7 @@ void createUnlock(const Page& page);
 // Only once its image pack is at hand.
 void servantWelfare(const Page& page);
 
+PrefabModule hubFabs();
 Prefab createPiece(std::string_view builder, const Value& with = {});
 // Copies the text and says so with that toast.
 void copyOnClick(Node button, const std::string& text, const char* toast = "已复制");

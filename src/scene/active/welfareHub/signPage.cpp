@@ -11,13 +11,14 @@ namespace welfareHub {
 namespace {
 
 constexpr int columns = 11, dayGlyphs = 5;
-constexpr double columnStep = 141, awardStep = 150, futureCover = 0.6;
+constexpr double futureCover = 0.6;
 
 double openingScroll(int64_t curDay) { return curDay > 5 ? 340 : curDay == 5 ? 210 : curDay == 4 ? 80 : 0; }
 
 void listAwards(Node group, const Awards& awards, bool isToday) {
+  const double step = hubFabs().number("signAwardStep");
   for (const Award& award : awards) {
-    const double y = awardStep * group.numChildren();
+    const double y = step * group.numChildren();
     const Node slot = group.add(createPiece("createSignAward")).setY(y);
     slot.add(gUI::createIconWithNum(award));
     if (isToday) slot.add(gUI::createEffectSprite({.name = "box_light", .time = 600ms, .loop = 0}));
@@ -65,6 +66,7 @@ Prefab createColumn(const Page& page, Prefab root, int index) {
 void createSign(const Page& page) {
   const Prefab root = page.show(7, "createSign");
   const ScrollView days = root.scroll("_days");
+  const double columnStep = hubFabs().number("signColumnStep");
   for (int index = 1; index <= columns; ++index)
     days.add(createColumn(page, root, index)).at(columnStep * (index - 0.5), 0);
   days.setScrollWidth(columnStep * columns).jumpTo({-openingScroll(page.model->curDay), 0});

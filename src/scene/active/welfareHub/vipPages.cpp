@@ -9,6 +9,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/media/skeletalRole.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
 #include "gamelib/portraits/wifePortraits.hpp"
 #include "model/userModel.hpp"
@@ -31,36 +32,31 @@ void presentUnlocked(VipUnlock unlocks) {
 }
 
 struct Offer {
-  Offer(const Page& page, int level, const Awards& awards, VipUnlock unlocks)
+  Offer(const Page& page, const Value& with, const Awards& awards, VipUnlock unlocks)
       : page(page),
-        root(page.show(3, "createVipView", {{"level", level}})),
+        root(page.show(3, "createVipView", with)),
         awards(awards),
         unlocks(unlocks),
         icons(
             root["_gProp"].add(gUI::createAwardRows(awards, {.columns = 6, .step = 115, .hasGlow = true}))) {}
 
-  void withdraw() const {
-    root["_btn"].hide();
-    root["_txtDownTip"].hide();
-  }
-
-  // False when there is nothing to claim, or not yet.
-  bool offersClaim(bool isClaimed, bool isEarned) const {
-    if (isClaimed) {
-      withdraw();
+  // Binds the button and the line under it; false when there is nothing to claim, or not yet.
+  bool offersClaim(const Fn<bool()>& isClaimed, const Fn<bool()>& isEarned, cui::Bindings tip) const {
+    const auto isDue = [=] { return isEarned() && !isClaimed(); };
+    tip.push_back({"isOpen", [=] { return !isClaimed(); }});
+    tip.push_back({"action", [=] { return std::string(isDue() ? "领取奖励" : "前往充值"); }});
+    bindToModel(*page.model, root, std::move(tip));
+    if (isClaimed()) {
       root["_imgGet"].show();
       icons.closeLight();
-    } else if (isEarned) {
-      root.button("_btn").setText("领取奖励");
-    } else {
+    } else if (!isEarned()) {
       gUI::onClick(root["_btn"], runtimeData::gotoRechargeScene);
     }
-    return isEarned && !isClaimed;
+    return isDue();
   }
 
   void celebrate() const {
     if (!page.view) return;
-    withdraw();
     const Node mask = cui::newMaskLayer(page.view);
     holdFlag(mask, PlayerFlag::isServantBack, false);
     holdFlag(mask, PlayerFlag::isPlay, false);
@@ -117,27 +113,40 @@ void showLiving(Prefab root, int level, VipUnlock unlocks) {
 
 void createFirstCharge(const Page& page) {
   sdk::submitExtraData(firstChargeEvent);
-  const Offer offer(page, 1, ActiveViewModel::firstChargeAwards(), {.servantID = firstChargeServantID});
-  offer.root["_txtDownTip"].hide();
+  const Offer offer(page, {{"level", 1}, {"currency", ""}, {"wifeNote", ""}},
+                    ActiveViewModel::firstChargeAwards(), {.servantID = firstChargeServantID});
   offer.root["_gServant"].add(servantModel::createFullBody(firstChargeServantID)).setScale(1.25);
-  if (!offer.offersClaim(page.model->hasCharged && page.model->isFirstChargeClaimed, page.model->hasCharged))
+  const ActiveViewModel& model = *page.model;
+  const auto isClaimed = [&model] { return model.hasCharged && model.isFirstChargeClaimed; };
+  const auto hasCharged = [&model] { return model.hasCharged; };
+  if (!offer.offersClaim(isClaimed, hasCharged,
+                         {{"hasTip", [] { return false; }}, {"missing", [] { return 0; }}}))
     return;
   gUI::onClick(offer.root["_btn"],
                [offer] { offer.page.model->reqFirstChargeInfo([offer] { offer.celebrate(); }); });
 }
 
 void VIPWelfare(const Page& page) {
-  const int level = page.tab.parameter, vipLV = userModel::data().vipLV;
-  const Offer offer(page, level, ActiveViewModel::vipAwards(level), vipUnlockFormat(level));
+  const int level = page.tab.parameter;
+  const VipUnlock unlocks = vipUnlockFormat(level);
+  const bool givesWife = unlocks.wifeID != 0;
+  const Offer offer(page,
+                    {{"level", level},
+                     {"currency", isFanPageBuild() ? "CNY" : ""},
+                     {"wifeNote", givesWife ? "（官品达到正九品可领取）" : ""}},
+                    ActiveViewModel::vipAwards(level), unlocks);
   const Prefab root = offer.root;
-  const bool givesWife = offer.unlocks.wifeID != 0;
   root["_gBox"].add(tryImage(concat("assets/newImage/scene/welfare/box/v", level, ".png")));
   level < firstSkeletalLevel ? showStills(root["_gServant"], level, offer.unlocks)
                              : showLiving(root, level, offer.unlocks);
-  root.fill("_txtDownTip", level, isFanPageBuild() ? "CNY" : "", missingForVip(level),
-            givesWife ? "（官品达到正九品可领取）" : "")
-      .setVisible(level <= firstVipLevel || vipLV >= level - 1);
-  if (!offer.offersClaim(!page.model->getVipAward(level), vipLV >= level)) return;
+  const ActiveViewModel& model = *page.model;
+  const auto isClaimed = [&model, level] { return !model.getVipAward(level); };
+  const auto isEarned = [level] { return userModel::data().vipLV >= level; };
+  const auto isNear = [level] { return level <= firstVipLevel || userModel::data().vipLV >= level - 1; };
+  if (!offer.offersClaim(isClaimed, isEarned,
+                         {{"hasTip", [=] { return isNear() && !isClaimed(); }},
+                          {"missing", [level] { return missingForVip(level); }}}))
+    return;
   gUI::onClick(root["_btn"], [=] {
     if (givesWife && userModel::data().officeLV < marriageOffice) {
       gUI::toast("官品达到正九品即可领取");
