@@ -4,6 +4,7 @@
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "proto/longConnect.hpp"
 #include "scene/active/deadRising/screens/propBar.hpp"
 #include "scene/active/deadRising/screens/zombieMap.hpp"
@@ -35,12 +36,10 @@ class AttackMap {
     animations::breathingScale(root()["_gBuff/_imgBuffTip"]);
     root()["_gBatEffect"].add(createCrowFlock());
     root()["_gMapView"].setY(_H);
-    root()["_txtTip"].setText("*可使用道具直接派遣僵尸");
-    root()["_txtTip2"].setText("*活动结束前未抵达城门的僵尸，无法获得派遣奖励");
     gUI::onClick(root()["_objTitle/btnClose"], [this] { close(); });
     // The back key closes the map as its button does, so that the defend map resumes.
     gUI::sceneJump(group_, backIndex::next, [this] { close(); });
-    root()["_txtEnemyName"].setText(model().attackView.sEnemyName);
+    bindToModel(model(), root(), {{"enemyName", [this] { return model().attackView.sEnemyName; }}});
     map_.drawDistanceMarkers();
     dressTopBar(siege_, root()["_objTitle"]);
     map_.onCountsChanged = [this] { refreshAttackZombieCount(); };

@@ -146,21 +146,15 @@ bool ZombieMap::checkGateFallen(const Callback& stop) {
 }
 
 Node ZombieMap::createGateFallenPanel() const {
+  if (side_ == Side::attack) return mapFabs().create("createEliminatedView");
   const Prefab panel = mapFabs().create("createFinishView");
-  if (side_ == Side::defend) {
-    panel["_txtRes"].setText("守城失败");
-    layout::centerInX(0, 10, {panel["_imgLeft"], panel["_txtRes"], panel["_imgRight"]});
-    panel["_txtTip"].setText("阵营城门倒塌，大量僵尸涌入城内");
-    const DeadRisingViewModel& data = model();
-    panel["_txtRank"].setText(
-        concat(data.isServerCamps ? "区服排名：" : "联盟排名：", data.myInfo.camp.text()));
-    panel["_txtRank"].setFillColor(gColor::green);
-    return panel;
-  }
-  for (const char* tag : {"_imgLeft", "_imgRight", "_txtRank"}) panel[tag].hide();
-  panel["_imgBg"].setY(0);
-  panel["_txtRes"].setText("该阵营城门倒塌，已被淘汰").setY(-24);
-  panel["_txtTip"].setText("无法进行僵尸派遣").setY(22);
+  panel["_txtRes"].setText("守城失败");
+  layout::centerInX(0, 10, {panel["_imgLeft"], panel["_txtRes"], panel["_imgRight"]});
+  panel["_txtTip"].setText("阵营城门倒塌，大量僵尸涌入城内");
+  const DeadRisingViewModel& data = model();
+  panel["_txtRank"].setText(
+      concat(data.isServerCamps ? "区服排名：" : "联盟排名：", data.myInfo.camp.text()));
+  panel["_txtRank"].setFillColor(gColor::green);
   return panel;
 }
 
