@@ -4,6 +4,7 @@
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/dialogs/controls.hpp"
 #include "gamelib/dialogs/roof.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/show/model/showViewModel.hpp"
 #include "scene/active/show/screens/ceremony.hpp"
@@ -64,19 +65,19 @@ class AwardPanel {
     root_["_gTab2"].setVisible(hasTiers);
     tabs_[0] = gUI::pakTab(root_["_gTab1"], {.listener = [this] { showTab(selectionAward); }});
     if (hasTiers) tabs_[1] = gUI::pakTab(root_["_gTab2"], {.listener = [this] { showTab(chanceRankAward); }});
-    model_->onChange(root_, Topic::outcome, [this] {
-      rebuildStrip();
-      refreshTabReds();
-    });
+    model_->onChange(root_, Topic::outcome, [this] { rebuildStrip(); });
     tabs_[0].check();
-    refreshTabReds();
+    bindToModel(*model_, root_, bindings());
   }
 
-  void refreshTabReds() const {
-    const bool isOut = model_->isAfterResult();
-    root_["_imgRed1"].setVisible(isOut && model_->checkInRankByRankType(0, selectionAward) == 1);
-    root_["_imgRed2"].setVisible(!model_->config.tiers.empty() && isOut &&
-                                 model_->checkInRankByRankType(0, chanceRankAward) == 1);
+  cui::Bindings bindings() const {
+    return {
+        {"isPlaceAwardDue", [this] { return isAwardDue(selectionAward); }},
+        {"isTierAwardDue", [this] { return !model_->config.tiers.empty() && isAwardDue(chanceRankAward); }}};
+  }
+
+  bool isAwardDue(int awardType) const {
+    return model_->isAfterResult() && model_->checkInRankByRankType(0, awardType) == 1;
   }
 
  private:
@@ -201,7 +202,7 @@ class AwardPanel {
   void endClaim(int outcomeKind, int64_t shownRank) {
     gMusic::playEffect("up_bgm");
     rebuildStrip();
-    refreshTabReds();
+    root_.update();
     const Image stamp = root_["_gStamp"].add(phaseStrip::createStamp()).at(stampAt).as<Image>();
     stamp.hide();
     const ClaimCaption caption{.awardType = awardType_,

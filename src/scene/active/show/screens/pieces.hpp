@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cUI/prefab.hpp"
+#include "util/numlib.hpp"
 
 namespace show {
 
@@ -11,6 +12,9 @@ inline Prefab createCeremonyPiece(std::string_view builder) {
 inline Prefab createPlacePiece(std::string_view builder) {
   return gFabsMgr("active.showView.showPlaceViewFabs").create(builder);
 }
+
+// A count as the screens show it, in ten thousands past a size.
+inline std::string shortNumber(int64_t number) { return numlib::YW(static_cast<double>(number), 2); }
 
 inline std::string showArt(std::string_view path) { return concat("assets/image/scene2/show/", path); }
 

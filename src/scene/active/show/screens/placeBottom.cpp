@@ -19,10 +19,6 @@ constexpr double cardScale = 0.85, maskShift = 70, frameWidth = 40, frameHeight 
 
 PlayerKey ownKey() { return {static_cast<int>(runtimeData::data().areaType), userModel::data().userID}; }
 
-std::string valued(std::string_view label, const std::string& value) {
-  return concat(label, "<text color = '6cff00'>", markup::escape(value), "</text>");
-}
-
 }  // namespace
 
 void PlaceScreen::refreshBottomBtn(CardTarget target) {
@@ -37,10 +33,12 @@ void PlaceScreen::refreshBottomBtn(CardTarget target) {
     isCardShown_ = true;
     imgHuman_.hide();
     root_["_gRules"].hide();
-    bottom["_imgBar"].show();
     drawCard();
     createSupportControls(bottom["_gSupport"], model_, root_["_gPropNotice"]);
   }
+  bottom.bind({{"isCardShown", [this] { return isCardShown_; }},
+               {"canChoose", [this] { return model_.selectedInfo.placeID == 0; }},
+               {"hasDispatched", [this] { return model_.selectedInfo.placeID != 0; }}});
   addButtons(bottom);
 }
 
@@ -62,26 +60,31 @@ void PlaceScreen::drawCard() {
   const Node figure = card["_gFigure"].add(childModel::createChildBody(look)).setScale(cardScale);
   figure.setMask("assets/image/other/mask8.jpg").setMaskPose({.x = maskShift});
   animations::popIn(figure);
-  card["_txtWho"].setText(entrant.key() == ownKey() ? "我的子嗣" : entrant.nickname);
-  card["_txtChild"].setText(entrant.childName);
-  refreshCard();
+  card.bind(cardBindings());
+  fitCardFrame();
 }
 
-void PlaceScreen::refreshCard() {
+cui::Bindings PlaceScreen::cardBindings() {
+  const auto target = [this]() -> const SupportTarget& { return model_.messData; };
+  const auto attributeShare = [target] { return share(target().entrant.attribute, target().totalAttribute); };
+  const auto supportShare = [target] { return share(target().entrant.support, target().totalSupport); };
+  return {
+      {"who",
+       [target] {
+         const EntrantRow& entrant = target().entrant;
+         return entrant.key() == ownKey() ? std::string("我的子嗣") : entrant.nickname;
+       }},
+      {"childName", [target] { return target().entrant.childName; }},
+      {"chance", [attributeShare, supportShare] { return keepTwo2(attributeShare(), supportShare()).text; }},
+      {"attribute", [target] { return shortNumber(target().entrant.attribute); }},
+      {"baseChance", [attributeShare] { return keepTwo(attributeShare() / 2).text; }},
+      {"support", [target] { return shortNumber(target().entrant.support); }},
+      {"raisedChance", [supportShare] { return keepTwo(supportShare() / 2).text; }}};
+}
+
+// The frame holds its lines with a margin, centred on them.
+void PlaceScreen::fitCardFrame() {
   const Prefab card = card_;
-  if (!card.isExist()) return;
-  const SupportTarget& target = model_.messData;
-  const EntrantRow& entrant = target.entrant;
-  const double attributeShare = share(entrant.attribute, target.totalAttribute),
-               supportShare = share(entrant.support, target.totalSupport);
-  card.rich("_rtxtChance").setText(valued("当前中选概率：", keepTwo2(attributeShare, supportShare).text));
-  card.rich("_rtxtAttr")
-      .setText(valued("子嗣属性：", numlib::YW(static_cast<double>(entrant.attribute), 2)) + "  " +
-               valued("基础概率：", keepTwo(attributeShare / 2).text));
-  card.rich("_rtxtSupport")
-      .setText(valued("声援分数：", numlib::YW(static_cast<double>(entrant.support), 2)) + "  " +
-               valued("提升概率：", keepTwo(supportShare / 2).text));
-  // The frame holds its lines with a margin, centred on them.
   double width = 0;
   for (const char* tag : {"_txtWho", "_txtChild", "_rtxtChance", "_rtxtAttr", "_rtxtSupport"})
     width = std::max(width, card[tag].width());

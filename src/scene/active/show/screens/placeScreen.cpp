@@ -53,21 +53,18 @@ void PlaceScreen::build(int placeID, CardTarget target) {
     // only its totals, top rows and card.
     model_.onChange(popup_, Topic::dispatch, [this] { build(current_, CardTarget::own); });
     model_.onChange(popup_, Topic::support, [this] {
-      refreshAttr(model_.messData.totalSupport);
-      refreshTop4Rank();
-      refreshCard();
+      shownTotalSupport_ = model_.messData.totalSupport;
+      root_.update();
+      addTopRows();
+      if (card_.update()) fitCardFrame();
     });
   }
   popup_.content().removeChildren();
   isCardShown_ = false;
-  const std::string picture = concat(placeID, "_", model_.rankType);
   root_ = popup_.add(createPlacePiece("createMainView"));
-  root_["gImgBg"].add(newImage(showArt(concat("type/bg/", picture, ".jpg"))));
-  root_["gImgTitle"].add(newImage(showArt(concat("type/name1/", picture, ".png"))));
-  root_["_txtType"].setText(
-      concat("选取", model_.princeName(placeID), "：", model_.config.open.chooseNum[placeID], "名"));
   model_.resetSearchTotals();
-  refreshAttr(model_.showPlaceInfo.totalSupport);
+  shownTotalSupport_ = model_.showPlaceInfo.totalSupport;
+  root_.bind(bindings());
   addColumns();
   if (placeID == 1 && model_.selectedInfo.placeID != 1) {
     imgHuman_ = root_["_gHuman"].add(newImage(showArt("other/man.png"))).setAnchor(0.5, 1).setScale(0.8);
@@ -84,23 +81,26 @@ void PlaceScreen::build(int placeID, CardTarget target) {
   root_.button("_btnClose").onRelease([this] { popup_.close(); });
 }
 
-void PlaceScreen::refreshAttr(int64_t totalSupport) {
-  const PlaceSummary& info = model_.showPlaceInfo;
-  root_["_txtNum"].setText("参选人数：" + numlib::YW(static_cast<double>(info.entrants), 2));
-  root_["_txtAttr"].setText("参赛总属性：" + numlib::YW(static_cast<double>(info.totalAttribute), 2));
-  root_["_txtShowNum"].setText(stringUtil::format("{1}声援总分数：{2}", model_.kind().placeName,
-                                                  numlib::YW(static_cast<double>(totalSupport), 2)));
+cui::Bindings PlaceScreen::bindings() {
+  return {{"placeArt", [this] { return concat(current_, "_", model_.rankType); }},
+          {"princeName", [this] { return model_.princeName(current_); }},
+          {"chosen", [this] { return model_.config.open.chooseNum[current_]; }},
+          {"entrants", [this] { return shortNumber(model_.showPlaceInfo.entrants); }},
+          {"totalAttribute", [this] { return shortNumber(model_.showPlaceInfo.totalAttribute); }},
+          {"placeName", [this] { return model_.kind().placeName; }},
+          {"totalSupport", [this] { return shortNumber(shownTotalSupport_); }},
+          {"hasNoRows", [this] { return model_.showPlaceRank.empty(); }}};
 }
 
 void PlaceScreen::addColumns() {
-  refreshTop4Rank();
+  addTopRows();
   gUI::onClick(root_["_txtLink"], [this, placeID = current_] {
     model_.reqRankList(placeID,
                        scene_.whileAlive([this, placeID] { showPlaceRankList(scene_, model_, placeID); }));
   });
 }
 
-void PlaceScreen::refreshTop4Rank() {
+void PlaceScreen::addTopRows() {
   const Node rows = root_["gRank/_gRows"];
   rows.removeChildren();
   const PlaceSummary& info = model_.showPlaceInfo;
@@ -112,7 +112,7 @@ void PlaceScreen::refreshTop4Rank() {
     row["_imgLight"].setVisible(isOwn && info.ownRank > topRowCount);
     row["_txtRank"].setText(std::to_string(rank));
     row["_txtName"].setText(entrant.nickname);
-    row["_txtAttr"].setText(numlib::YW(static_cast<double>(entrant.attribute), 2));
+    row["_txtAttr"].setText(shortNumber(entrant.attribute));
     row["_txtSupport"].setText(std::to_string(entrant.support));
     row["_txtChance"].setText(
         chanceOf(entrant.attribute, info.totalAttribute, entrant.support, info.totalSupport).text);
@@ -120,9 +120,6 @@ void PlaceScreen::refreshTop4Rank() {
     for (const char* tag : {"_txtRank", "_txtName", "_txtAttr", "_txtSupport", "_txtChance"})
       gColor::setColorHex(row[tag], isOwn ? ownColour : rowColour);
   }
-  root_["gRank/_txtNone"]
-      .setText("暂无子嗣参选" + model_.princeName(current_))
-      .setVisible(model_.showPlaceRank.empty());
 }
 
 void PlaceScreen::addRules() {

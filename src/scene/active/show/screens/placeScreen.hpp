@@ -24,9 +24,10 @@ class PlaceScreen {
 
  private:
   void build(int placeID, CardTarget target);
-  void refreshAttr(int64_t totalSupport);
-  void refreshTop4Rank();
-  void refreshCard();
+  cui::Bindings bindings();
+  cui::Bindings cardBindings();
+  void addTopRows();
+  void fitCardFrame();
   void addColumns();
   void addRules();
   void close();
@@ -49,6 +50,8 @@ class PlaceScreen {
   Node imgHuman_;
   int current_ = 0, line_ = 0, winner_ = 1;
   bool isCardShown_ = false;
+  // The place's total as last told: from the place, or from the last support.
+  int64_t shownTotalSupport_ = 0;
   ResultRow result_;
   Task autoStep_;
 };
