@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "cUI/gColor.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/widgets/fabInit.hpp"
-#include "platform/display/shape.hpp"
+#include "platform/display/image.hpp"
 #include "platform/input/textField.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "platform/time/sequence.hpp"

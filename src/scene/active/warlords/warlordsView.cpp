@@ -15,7 +15,6 @@
 #include "model/prop.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
-#include "platform/display/shape.hpp"
 #include "platform/input/textField.hpp"
 #include "scene/active/warlords/popups.hpp"
 #include "scene/active/warlords/rewardList.hpp"
