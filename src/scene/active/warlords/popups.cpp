@@ -10,6 +10,7 @@
 #include "gamelib/portraits/playerRank.hpp"
 #include "gamelib/widgets/fabInit.hpp"
 #include "model/userModel.hpp"
+#include "platform/display/shape.hpp"
 #include "platform/input/textField.hpp"
 #include "platform/time/sequence.hpp"
 #include "tools/animations.hpp"
@@ -23,18 +24,19 @@
 namespace warlords {
 namespace {
 
-constexpr double messageHeight = 135;  // of the text the frame holds without growing
-constexpr double memberRowHeight = 255;
 constexpr int membersPerStep = 4;
 
 void buildMember(Node slot, const WarlordsViewModel& model, const Member& row) {
-  const Prefab item = slot.add(fabs().create("createMenberItem")).at(332, memberRowHeight / 2);
-  item["_gHead"].add(userModel::createHead(row.look)).setScale(0.8);
+  const Prefab item = slot.add(fabs().create("createMenberItem"))
+                          .at(fabs().number("memberX"), fabs().number("memberRowHeight") / 2);
+  item["_gHead"].add(userModel::createHead(row.look)).setScale(fabs().number("memberHeadScale"));
   item.fill("_txtName", row.name, gUI::alliancePositionName(row.position));
   item.fill("_txtInfluence", row.influence);
-  const Node office = item["_txtOffice"].add(userModel::getOfficeImage(
-      {.officeType = userModel::OfficeType::text, .officeLV = row.look.officeLV, .size = 24}));
-  office.setAnchor(0, 0.5).at(72, 0);
+  const Node office =
+      item["_txtOffice"].add(userModel::getOfficeImage({.officeType = userModel::OfficeType::text,
+                                                        .officeLV = row.look.officeLV,
+                                                        .size = fabs().number("officeFont")}));
+  office.setAnchor(0, 0.5).at(fabs().point("officeAt"));
   gColor::setColor(office.f("txtOfficeName"), "green");
   item.fill("_txtContri", row.contribution, row.contributionAll);
   item.fill("_txtDate", timelib::allianceParseToCn(timelib::getCurTime() - row.lastLogin));
@@ -45,13 +47,20 @@ void buildMember(Node slot, const WarlordsViewModel& model, const Member& row) {
 
 PrefabModule fabs() { return gFabsMgr("active.warlordsView.warlordsViewFabs"); }
 
+void underline(Node label, double gap) {
+  const Node line =
+      label.parent().add(newRect(label.width(), fabs().number("underlineWeight")).setFillColor(gColor::red));
+  line.at(label.x(), label.y() + label.height() / 2 + gap);
+}
+
 void showLeaderMessage(Node parent, const LeaderMessage& message, Callback onClose) {
   const Popup popup = gUI::openPopup({.parent = parent, .closesOnMaskTap = true, .onClose = onClose});
   const Prefab root = popup.add(fabs().create("createMessageView"));
   root["_gHead"].add(userModel::createHead(message.look));
   root["_txtName"].setText(message.name);
   const Node text = root["_txtMessage"].setText(message.text);
-  if (const double excess = text.height() - messageHeight; excess > 0) {
+  // The frame grows with a text longer than it holds.
+  if (const double excess = text.height() - fabs().number("messageHeight"); excess > 0) {
     const Node frame = root["_imgBg"];
     frame.setHeight(frame.height() + excess);
   }
@@ -92,7 +101,7 @@ void showMemberList(Node parent, const WarlordsViewModel& model, Callback onClos
   popup.closeWith(root["_btnClose"]);
   root.fill("_txtCurNum", model.curPeople, model.memberData.size());
   root.list("_scrollMember")
-      .setItems(model.memberData, {.rowHeight = memberRowHeight, .delayRow = membersPerStep},
+      .setItems(model.memberData, {.rowHeight = fabs().number("memberRowHeight"), .delayRow = membersPerStep},
                 [&model](Node slot, const Member& row, int) { buildMember(slot, model, row); });
 }
 
@@ -116,7 +125,7 @@ void showClaimResult(Node parent, const Awards& awards, Callback onClose) {
                              layout::Nodes icons;
                              for (const Award& award : awards)
                                icons.push_back(root["_gIcon"].add(gUI::createIconWithNum(award)));
-                             layout::centerInX(0, 15, icons);
+                             layout::centerInX(0, fabs().number("resultAwardGap"), icons);
                            })});
                     })});
 }

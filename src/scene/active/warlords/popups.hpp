@@ -6,6 +6,8 @@
 namespace warlords {
 
 PrefabModule fabs();
+// A red line under a label that acts as a link, `gap` below its text.
+void underline(Node label, double gap);
 
 void showLeaderMessage(Node parent, const LeaderMessage& message, Callback onClose);
 void showMessageEditor(Node parent, WarlordsViewModel& model);

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "cUI/gColor.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/widgets/fabInit.hpp"
-#include "platform/display/shape.hpp"
+#include "platform/display/image.hpp"
 #include "platform/input/textField.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "platform/time/sequence.hpp"
@@ -20,13 +19,13 @@
 namespace warlords {
 namespace {
 
-constexpr double tierPitch = 225, firstTierY = 20;
-constexpr const char* box = "assets/image/scene/allianceMass/box/";
+double tierPitch() { return fabs().number("tierPitch"); }
 
 void addAwards(Node group, const Awards& awards) {
   layout::Nodes icons;
-  for (const Award& award : awards) icons.push_back(group.add(gUI::createIconWithNum(award)).setScale(0.7));
-  layout::centerInX(0, 5, icons);
+  for (const Award& award : awards)
+    icons.push_back(group.add(gUI::createIconWithNum(award)).setScale(fabs().number("tierAwardScale")));
+  layout::centerInX(0, fabs().number("tierAwardGap"), icons);
 }
 
 void playClaimEffects(Node column, bool isMirrored) {
@@ -54,7 +53,8 @@ void RewardList::refresh() {
   content.removeChildren();
   for (size_t index = 0; index < model_.rewardConfig.size(); ++index)
     buildTier(content, model_.rewardConfig[index], index);
-  scroll.setScrollHeight(firstTierY + tierPitch * static_cast<double>(model_.rewardConfig.size()));
+  scroll.setScrollHeight(fabs().point("tierAt").y +
+                         tierPitch() * static_cast<double>(model_.rewardConfig.size()));
   isBuilt_ = true;
 }
 
@@ -63,13 +63,15 @@ void RewardList::scrollToFirstClaimable() const {
   // A tier near the end is brought up only as far as the list goes.
   const ScrollView scroll = root_.scroll("_scrollReward");
   const double end = std::min(scroll.endPosition().y, 0.0);
-  scroll.scrollToPosition(
-      {.y = std::clamp(-(*firstClaimable_ - 1) * tierPitch, end, 0.0), .time = 800ms, .ease = Ease::outQuad});
+  scroll.scrollToPosition({.y = std::clamp(-(*firstClaimable_ - 1) * tierPitch(), end, 0.0),
+                           .time = 800ms,
+                           .ease = Ease::outQuad});
 }
 
 void RewardList::buildTier(Node content, const Tier& tier, size_t index) {
   const Prefab item = content.add(fabs().create("createRewardItem"));
-  item.at(375, firstTierY + tierPitch * static_cast<double>(index));
+  const Point first = fabs().point("tierAt");
+  item.at(first.x, first.y + tierPitch() * static_cast<double>(index));
   const TierLook look = lookOf(model_, tier);
   item.fill("_txtAlreadyChange", model_.curPeople, tier.threshold);
   addAwards(item["gLeader/gLeaderAwards"], tier.leaderAwards);
@@ -85,11 +87,11 @@ void RewardList::buildTier(Node content, const Tier& tier, size_t index) {
   const bool isInAlliance = model_.isInAlliance();
   const bool isPreviousReached = isFirst || model_.rewardConfig[index - 1].threshold <= model_.curPeople;
   const bool isNext = isInAlliance && !look.isReached && isPreviousReached;
-  const char* art = !isInAlliance    ? "box6.png"
-                    : look.isReached ? "box4.png"
-                    : isNext         ? "box3.png"
-                                     : "box6.png";
-  item["_gBg"].add(newImage(concat(box, art)));
+  const char* art = !isInAlliance    ? "tierClosed"
+                    : look.isReached ? "tierReached"
+                    : isNext         ? "tierNext"
+                                     : "tierClosed";
+  item["_gBg"].add(newImage(fabs().picture(art)));
   item["_gLight"].setVisible(isInAlliance && look.isReached);
   if (isNext) showNextTier(item);
 }
@@ -107,9 +109,9 @@ void RewardList::fillColumn(Prefab item, const Column& column, bool isLeaderSide
   stamp.setVisible(column.kind == Column::Kind::stamp);
   if (column.kind != Column::Kind::claim) return;
   // The count sits below the button, small.
-  state.setY(button.y() + 44);
+  state.setY(button.y() + fabs().number("countBelowButton"));
   gFabInit::initButtonFab(button, "领取", {.size = 28});
-  if (!column.text.empty()) state.as<Text>().setFontSize(18);
+  if (!column.text.empty()) state.as<Text>().setFontSize(fabs().number("countFont"));
   playClaimEffects(side, isLeaderSide);
   const Side claimed = isLeaderSide ? Side::leader : Side::member;
   gUI::onRelease(button, [this, tier, claimed, look, item] { claim(tier, claimed, look, item); });
@@ -118,11 +120,10 @@ void RewardList::fillColumn(Prefab item, const Column& column, bool isLeaderSide
 void RewardList::showNextTier(Prefab item) {
   item["_gLight"].show();
   item["_imgDownLine"].hide();
-  const Node glow = item["_gFullLight"].add(newImage("assets/image/scene/allianceMass/other/mask1.png"));
-  glow.setMask("assets/image/other/mask5.jpg");
+  const Node glow = item["_gFullLight"].add(newImage(fabs().picture("nextGlow")));
+  glow.setMask(fabs().picture("nextGlowMask"));
   const Node check = item["_txtCheck"].show();
-  item.add(newRect(check.width(), 2).setFillColor(gColor::red))
-      .at(check.x(), check.y() + check.height() / 2 + 1);
+  underline(check, fabs().number("checkUnderlineGap"));
   gUI::onClick(item["_btnCheck"], [this] { checkMembers(); });
   gUI::onClick(check, [this] { checkMembers(); });
 }

@@ -15,7 +15,6 @@
 #include "model/prop.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
-#include "platform/display/shape.hpp"
 #include "platform/input/textField.hpp"
 #include "scene/active/warlords/popups.hpp"
 #include "scene/active/warlords/rewardList.hpp"
@@ -61,10 +60,7 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
       textEntry::end();
       gUI::homeORmap();
     });
-    const ActivityTime run = model_->activeTimeConfig.value_or(ActivityTime{});
-    root_.rich("_txtDate")
-        .format("活动日期：<text color = '6CFF00'>{1}-{2}</text>", timelib::formatDayHour(run.iStart),
-                timelib::formatDayHour(run.iEnd));
+    root_.bind(bindings());
 
     root_.input("_gChangeName/_inputName").setHandlerFunction([this](cui::InputField::Event) {
       showCount(root_["_gChangeName/_txtNameLen"], common::ulen(nameField().text()), nameCounterLimit);
@@ -73,7 +69,6 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
       showCount(root_["_gPrefixName/_txtPrefixLen"], common::ulen(prefixField().text()),
                 model_->lenLimit.prefix);
     });
-    root_.fill("_gChangeName/_txtProp", propModel::getPropName(renameCardID));
     gFabInit::initButtonFab(root_["_gChangeName/_btnChange"], "修改");
     gFabInit::initButtonFab(root_["_gPrefixName/_btnPrefix"], "发布");
     gUI::onClick(root_["_gChangeName/_btnChange"], [this] { rename(); });
@@ -83,11 +78,11 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
       textEntry::end();
       showMessageEditor(view(), *model_);
     });
-    underline(root_["_gNoAlli/_txtGoto"]);
+    underline(root_["_gNoAlli/_txtGoto"], fabs().number("gotoUnderlineGap"));
     fillNamePanel();
 
     const Node fire = root_.add(gUI::createEffectSprite({.name = "sutra/fire", .time = 1500ms, .loop = 0}));
-    fire.at(205, 32).setScale(0.5);
+    fire.at(fabs().point("fireAt")).setScale(fabs().number("fireScale"));
     rewards_ = &root_.own<RewardList>(*model_, root_, view(), [this] { fillNamePanel(); });
     rewards_->refresh();
     if (model_->message.isLeft())
@@ -95,17 +90,39 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
     else
       rewards_->scrollToFirstClaimable();
 
-    countdown_ = gFunc::everySecond(root_, [this](int64_t now) { refreshCountdown(now); });
-    refreshCountdown(timelib::getCurTime());
+    countdown_ = gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
+    tick(timelib::getCurTime());
     root_["_gRule"].add(gUI::createRuleBtn(ruleStyle, model_->rules(), [] { textEntry::end(); }));
   }
 
-  void refreshCountdown(int64_t now) {
-    const std::optional<ActivityTime>& run = model_->activeTimeConfig;
-    if (model_->isCountingAt(now))
-      return void(
-          root_.rich("_txtTime")
-              .format("活动倒计时：<text color = '6CFF00'>{1}</text>", timelib::format(run->iEnd - now)));
+  cui::Bindings bindings() {
+    const ActivityTime run = model_->activeTimeConfig.value_or(ActivityTime{});
+    return {
+        {"start", [run] { return timelib::formatDayHour(run.iStart); }},
+        {"end", [run] { return timelib::formatDayHour(run.iEnd); }},
+        {"timeLeft", [this] { return now_ ? timelib::format(model_->activeTimeConfig->iEnd - *now_) : ""; }},
+        {"cardName", [] { return propModel::getPropName(renameCardID); }},
+        {"isLeader", [this] { return model_->isLeader(); }},
+        {"hasNoAlliance", [this] { return !model_->isInAlliance(); }},
+        {"canRelease", [this] { return canRelease(); }},
+        {"canRename", [this] { return model_->isInAlliance() && !canRelease(); }},
+        {"isReleased", [this] { return model_->isReleased(); }},
+        {"isUnreleased", [this] { return !model_->isReleased(); }},
+        {"prefixName", [this] { return model_->prefixName; }},
+        {"isRenamed", [this] { return isRenamed(); }},
+        {"isRenameOpen", [this] { return !isRenamed(); }},
+    };
+  }
+
+  bool canRelease() const { return model_->isInAlliance() && !model_->isReleased() && model_->isLeader(); }
+  bool isRenamed() const { return model_->isReleased() && model_->isChange; }
+
+  void tick(int64_t now) {
+    if (model_->isCountingAt(now)) {
+      now_ = now;
+      root_.update();
+      return;
+    }
     countdown_.cancel();
     gUI::showTextOption(
         {.texts = {"活动已结束"}, .okListener = [] { gUI::homeORmap(); }, .showType = ShowType::okOnly});
@@ -119,42 +136,29 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
   cui::InputField nameField() const { return root_.input("_gChangeName/_inputName"); }
   cui::InputField prefixField() const { return root_.input("_gPrefixName/_inputPrefix"); }
 
+  // The panel's fields are the player's to type in, so they are set afresh only when the panel is filled.
   void fillNamePanel() {
-    const Prefab change = root_.piece("_gChangeName");
+    root_.update();
     root_["_gChat"].removeChildren();
-    root_["_btnLeaveMsg"].setVisible(model_->isLeader());
-    const bool isInAlliance = model_->isInAlliance();
-    root_["_gNoAlli"].setVisible(!isInAlliance);
-    root_["_gPrefixName"].setVisible(isInAlliance && !model_->isReleased() && model_->isLeader());
-    change.setVisible(isInAlliance && !root_["_gPrefixName"].isVisible());
-    if (!isInAlliance) return;
+    if (!model_->isInAlliance()) return;
     const Node chat = chat::chat({.g = view(), .cType = 2, .isActive = chat::Mode::general});
     root_["_gChat"].add(chat).setAnchor(0.5, 0.5);
     if (model_->isReleased()) {
-      change.rich("_txtNameTip")
-          .format("联盟专属昵称：<text color = '615438'>{1}</text>", model_->prefixName);
       nameField().setText(model_->prefixName).setEnable(true);
-      change["_imgIsChange"].hide();
-      change.button("_btnChange").setEnabled(true);
-      gColor::setGray(change["_btnChange"].show(), false);
+      gColor::setGray(root_["_gChangeName/_btnChange"], false);
       if (model_->isChange) lockRenamed(userModel::data().nickName);
-      showCount(change["_txtNameLen"], common::ulen(nameField().text()), nameCounterLimit);
+      showCount(root_["_gChangeName/_txtNameLen"], common::ulen(nameField().text()), nameCounterLimit);
     } else if (model_->isLeader()) {
       showCount(root_["_gPrefixName/_txtPrefixLen"], 0, model_->lenLimit.prefix);
     } else {
-      change.rich("_txtNameTip").setText("盟主暂未发布专属昵称");
       nameField().setText("").setEnable(false);
-      change["_imgIsChange"].hide();
-      gColor::setGray(change["_btnChange"].show());
-      change.button("_btnChange").setEnabled(false);
+      gColor::setGray(root_["_gChangeName/_btnChange"]);
     }
   }
 
   void lockRenamed(const std::string& name) {
+    root_.update();
     nameField().setText(name).setEnable(false);
-    root_["_gPrefixName"].hide();
-    root_["_gChangeName/_btnChange"].hide();
-    root_["_gChangeName/_imgIsChange"].show();
   }
 
   void release() {
@@ -204,14 +208,10 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
                              })});
   }
 
-  static void underline(Node label) {
-    const Node line = label.parent().add(newRect(label.width(), 2).setFillColor(gColor::red));
-    line.at(label.x(), label.y() + label.height() / 2 + 2);
-  }
-
   Prefab root_;
   RewardList* rewards_ = nullptr;
   Task countdown_;
+  std::optional<int64_t> now_;
 };
 
 const RegisteredScreen<WarlordsView, WarlordsViewModel> registration{"active.warlordsView"};
