@@ -45,13 +45,13 @@ class EnemyFound {
  public:
   EnemyFound(Prefab popup, FoundOptions options) : popup_(popup), options_(std::move(options)) {
     const int id = options_.npcID;
-    const std::string glow = id == empressID ? "other/1.png" : id <= 4 ? "other/5.png" : "other/6.png";
-    popup_["_imgFrame"].as<Image>().setPicture(art + (id == empressID ? "box/box2.png" : "box/box12.png"));
-    popup_["_imgGlow"].as<Image>().setPicture(art + glow);
-    popup_["_imgFigure"].as<Image>().setPicture(art + "areaRole/role" + std::to_string(id) + ".png");
-    popup_["_imgBig"].as<Image>().setPicture(art + "areaRole/role" + std::to_string(id) + ".png");
-    popup_["_imgName"].as<Image>().setPicture(art + "name/real/" + std::to_string(id) + ".png");
-    popup_.fill("_rtxtFound", tables().npc(id).name);
+    const bool isEmpress = id == empressID;
+    popup_.bind({{"npcID", [id] { return id; }},
+                 {"npcName", [id] { return tables().npc(id).name; }},
+                 {"frame", [isEmpress] { return std::string(isEmpress ? "empressFrame" : "followerFrame"); }},
+                 {"glow", [id, isEmpress] {
+                    return std::string(isEmpress ? "empressGlow" : id <= 4 ? "guardGlow" : "followerGlow");
+                  }}});
     gMusic::playEffect("findNpc");
     popup_["_imgGlow"].to({.time = reveal, .scale = 1.1});
     fadeIn(popup_["_imgFigure"], reveal);
@@ -59,7 +59,7 @@ class EnemyFound {
     big.to({.time = reveal, .alpha = 0.2, .onComplete = [big] {
               animations::breathingScale(big, {.showScale = 1.3, .hideScale = 1.2});
             }});
-    if (id == empressID) {
+    if (isEmpress) {
       addFigure(popup_["_gBack"], "rootDemon/boss1back", reveal);
       addFigure(popup_["_gHand"], "rootDemon/boss1hand", figureFade);
     }
