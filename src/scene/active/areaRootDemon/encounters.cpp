@@ -1,5 +1,4 @@
 // What an explore finds: an enemy to fight or a chest to open.
-#include "cUI/gColor.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/popup.hpp"
@@ -130,11 +129,11 @@ class ChestFound {
     popup_["_gChest"].add(newImage(art + "award/" + std::to_string(k) + ".png"));
     animations::circle(popup_["_imgRays"], 10000ms);
     gMusic::playEffect("findBox");
-    popup_["_txtName"].setText(npc_.name);
-    popup_.fill("_rtxtFound", npc_.name);
     const int64_t held = userModel::propNumber(npc_.keyPropID);
-    popup_.fill("_txtKey", propModel::getPropName(npc_.keyPropID), held)
-        .setFillColor(held >= 1 ? gColor::green : gColor::red);
+    popup_.bind({{"chestName", [this] { return npc_.name; }},
+                 {"keyName", [this] { return propModel::getPropName(npc_.keyPropID); }},
+                 {"keysHeld", [held] { return held; }},
+                 {"keyColor", [held] { return std::string(held >= 1 ? "green" : "red"); }}});
     addButton(popup_["_gLeft"], "开启", [this] { open(); });
     addButton(popup_["_gRight"], "放弃", [this] { giveUp(); });
     gUI::sceneJump(popup_, chestIndex, [this] { giveUp(); });
