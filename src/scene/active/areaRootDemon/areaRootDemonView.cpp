@@ -1,5 +1,6 @@
 // The demon empress's event: its main screen, in either release.
 #include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/releases.hpp"
 #include "scene/active/areaRootDemon/ranks.hpp"
 #include "scene/active/areaRootDemon/screens.hpp"
@@ -37,11 +38,10 @@ class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
     gUI::onClick(root_["_btnShop"], [this] { createBossShopView(); });
     gUI::onClick(root_["_btnRank"], [this] { createBossRankView(); });
     gUI::onClick(root_["_top/btnClose"], [] { gUI::homeORmap(); });
-    root_["_btnShop"].setVisible(model_->isPlayer());
+    bindToModel(*model_, root_,
+                {{"isPlayer", [this] { return model_->isPlayer(); }},
+                 {"hasAwardNews", [this] { return model_->isExistRed == 1; }}});
     boss::showEventStatus(root_, model_, {.enterTag = "_btnExplore"});
-    // The dot keeps the layout's until the first answer.
-    model_->onChange(root_, boss::EventTopic::awards,
-                     [this] { root_["_imgRed"].setVisible(model_->isExistRed == 1); });
     model_->reqEnterAwardList();
   }
 

@@ -1,5 +1,4 @@
 // What an explore finds: an enemy to fight or a chest to open.
-#include "cUI/gColor.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/popup.hpp"
@@ -45,13 +44,13 @@ class EnemyFound {
  public:
   EnemyFound(Prefab popup, FoundOptions options) : popup_(popup), options_(std::move(options)) {
     const int id = options_.npcID;
-    const std::string glow = id == empressID ? "other/1.png" : id <= 4 ? "other/5.png" : "other/6.png";
-    popup_["_imgFrame"].as<Image>().setPicture(art + (id == empressID ? "box/box2.png" : "box/box12.png"));
-    popup_["_imgGlow"].as<Image>().setPicture(art + glow);
-    popup_["_imgFigure"].as<Image>().setPicture(art + "areaRole/role" + std::to_string(id) + ".png");
-    popup_["_imgBig"].as<Image>().setPicture(art + "areaRole/role" + std::to_string(id) + ".png");
-    popup_["_imgName"].as<Image>().setPicture(art + "name/real/" + std::to_string(id) + ".png");
-    popup_.fill("_rtxtFound", tables().npc(id).name);
+    const bool isEmpress = id == empressID;
+    popup_.bind({{"npcID", [id] { return id; }},
+                 {"npcName", [id] { return tables().npc(id).name; }},
+                 {"frame", [isEmpress] { return std::string(isEmpress ? "empressFrame" : "followerFrame"); }},
+                 {"glow", [id, isEmpress] {
+                    return std::string(isEmpress ? "empressGlow" : id <= 4 ? "guardGlow" : "followerGlow");
+                  }}});
     gMusic::playEffect("findNpc");
     popup_["_imgGlow"].to({.time = reveal, .scale = 1.1});
     fadeIn(popup_["_imgFigure"], reveal);
@@ -59,7 +58,7 @@ class EnemyFound {
     big.to({.time = reveal, .alpha = 0.2, .onComplete = [big] {
               animations::breathingScale(big, {.showScale = 1.3, .hideScale = 1.2});
             }});
-    if (id == empressID) {
+    if (isEmpress) {
       addFigure(popup_["_gBack"], "rootDemon/boss1back", reveal);
       addFigure(popup_["_gHand"], "rootDemon/boss1hand", figureFade);
     }
@@ -130,11 +129,11 @@ class ChestFound {
     popup_["_gChest"].add(newImage(art + "award/" + std::to_string(k) + ".png"));
     animations::circle(popup_["_imgRays"], 10000ms);
     gMusic::playEffect("findBox");
-    popup_["_txtName"].setText(npc_.name);
-    popup_.fill("_rtxtFound", npc_.name);
     const int64_t held = userModel::propNumber(npc_.keyPropID);
-    popup_.fill("_txtKey", propModel::getPropName(npc_.keyPropID), held)
-        .setFillColor(held >= 1 ? gColor::green : gColor::red);
+    popup_.bind({{"chestName", [this] { return npc_.name; }},
+                 {"keyName", [this] { return propModel::getPropName(npc_.keyPropID); }},
+                 {"keysHeld", [held] { return held; }},
+                 {"keyColor", [held] { return std::string(held >= 1 ? "green" : "red"); }}});
     addButton(popup_["_gLeft"], "开启", [this] { open(); });
     addButton(popup_["_gRight"], "放弃", [this] { giveUp(); });
     gUI::sceneJump(popup_, chestIndex, [this] { giveUp(); });

@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/skeletalRole.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/prop.hpp"
@@ -42,12 +43,11 @@ class ExploreScreen {
     if (model_->isPlayer()) {
       model_->onChange(root_, Topic::explores, [this] { refreshBtn(); });
       refreshBtn();
-    } else {
-      showSpectator();
     }
-    root_["_btnIntel"].setVisible(model_->isPlayer());
+    bindToModel(*model_, root_, bindings());
+    if (model_->isSpectator())
+      spectatorTimer_ = gFunc::everySecond(root_, [this](int64_t) { tickSpectator(); });
     gUI::onRelease(root_["_btnIntel"], [this] { openIntel(); });
-    refreshRed();
     refreshNotice();
     const Node chat = chat::chat({.g = root_, .activityType = 9, .activeType = model_->activeType()});
     root_.add(chat).setAnchor(0.5, 0.5).at(root_["_gChat"].position());
@@ -93,18 +93,20 @@ class ExploreScreen {
 
   void refreshRank() { boss::createRankStrip(root_["_gRank"], model_); }
 
-  void refreshRed() { root_["_imgIntelRed"].setVisible(model_->isPlayer() && model_->allianceCurNum > 0); }
+  cui::Bindings bindings() {
+    return {{"isPlayer", [this] { return model_->isPlayer(); }},
+            {"isSpectator", [this] { return model_->isSpectator(); }},
+            {"hasSharedEnemies", [this] { return model_->isPlayer() && model_->allianceCurNum > 0; }},
+            {"timeLeft", [this] { return timelib::format(spectatorSecondsLeft()); }}};
+  }
 
-  void showSpectator() {
-    root_["_gButtons"].hide();
-    root_["_gSpectator"].show();
-    const int64_t endsAt = model_->time.aEnd;
-    const auto tick = [this, endsAt](int64_t now) {
-      root_.fill("_rtxtSpectator", timelib::format(std::max<int64_t>(endsAt - now, 0)));
-      if (now >= endsAt) spectatorTimer_.cancel();
-    };
-    tick(timelib::getCurTime());
-    spectatorTimer_ = gFunc::everySecond(root_, tick);
+  int64_t spectatorSecondsLeft() const {
+    return std::max<int64_t>(model_->time.aEnd - timelib::getCurTime(), 0);
+  }
+
+  void tickSpectator() {
+    root_.update();
+    if (spectatorSecondsLeft() == 0) spectatorTimer_.cancel();
   }
 
   // The explore button while explores are left, else the purchase and the cool-down.
@@ -150,7 +152,6 @@ class ExploreScreen {
 
   void sendExplore() {
     model_->reqExplore(root_.whileAlive([this] {
-      refreshRed();
       const ExploreInfo& found = model_->exploreInfo;
       if (found.npcType == Found::nothing) return void(gUI::toast("本日敌军已全部击杀！"));
       refreshBtn();
@@ -190,7 +191,6 @@ class ExploreScreen {
 
   void openList(bool withRank) {
     createSharedEnemyView(root_, model_, root_.whileAlive([this, withRank] {
-      refreshRed();
       refreshNotice();
       refreshInfo();
       if (withRank) refreshRank();
@@ -200,9 +200,7 @@ class ExploreScreen {
   void refreshAll(bool withRank) {
     refreshNotice();
     refreshInfo();
-    if (!withRank) return;
-    refreshRed();
-    refreshRank();
+    if (withRank) refreshRank();
   }
 
   void reopenPending() {
