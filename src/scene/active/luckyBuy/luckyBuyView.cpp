@@ -17,7 +17,6 @@ namespace {
 constexpr int tabsInSight = 3;
 
 void showBuyers(Node strip, const std::vector<Buyer>& notices) {
-  strip.setVisible(!notices.empty());
   if (notices.empty()) return;
   const auto add = [notices](Node line, double x, int index) {
     const Buyer& buyer = notices[index];
@@ -96,6 +95,8 @@ class LuckyBuyView : public ModelScene<LuckyBuyViewModel> {
     return {{"start", [&time] { return timelib::formatDate(time.aStart); }},
             {"end", [&time] { return timelib::formatDate(time.aEnd); }},
             {"hasHiddenTabs", [count] { return count > tabsInSight; }},
+            // The strip runs the notices that the screen opened with.
+            {"hasNotices", [hasNotices = !model_->tNotice.empty()] { return hasNotices; }},
             {"isLeftRed", [this] { return isPrizeBeyond(-1); }},
             {"isRightRed", [this] { return isPrizeBeyond(1); }}};
   }
