@@ -1,5 +1,6 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -13,11 +14,9 @@
 namespace luckyBuy {
 namespace {
 
-constexpr double stripWidth = 680, tabStep = 190, firstTabX = 15;
 constexpr int tabsInSight = 3;
 
 void showBuyers(Node strip, const std::vector<Buyer>& notices) {
-  strip.setVisible(!notices.empty());
   if (notices.empty()) return;
   const auto add = [notices](Node line, double x, int index) {
     const Buyer& buyer = notices[index];
@@ -31,13 +30,10 @@ class LuckyBuyView : public ModelScene<LuckyBuyViewModel> {
   void create(const SceneParams&) override {
     model_->saveRedData();
     root_ = view().add(build("createMainView"));
-    // The marks are kept anew for a draw that the open screen has shown.
-    model_->onChange(root_, Topic::draws, [this] {
-      model_->saveRedData();
-      refreshTabRed();
-    });
-    model_->onChange(root_, Topic::prizes, [this] { refreshTabRed(); });
+    // The marks are kept anew for a draw that the open screen has shown, before the dots read them.
+    model_->onChange(root_, Topic::draws, [this] { model_->saveRedData(); });
     createRoundStrip();
+    bindToModel(*model_, root_, bindings());
     showBuyers(root_["_gTicker"], model_->tNotice);
     createHeader();
     watchForEnd();
@@ -60,11 +56,8 @@ class LuckyBuyView : public ModelScene<LuckyBuyViewModel> {
   }
 
   void createHeader() {
-    const ActivityTime& time = model_->activeTimeConfig;
-    root_.fill("_txtTime", timelib::formatDate(time.aStart), timelib::formatDate(time.aEnd));
-    root_["_gArea"].add(
-        packs::createServerLine(view(), model_->tJoinArea(), 220,
-                                gNewUI::battlefieldAreas("assets/image/scene2/luckyBuy/cn_areas.png")));
+    root_["_gArea"].add(packs::createServerLine(view(), model_->tJoinArea(), fabs().number("areaWidth"),
+                                                gNewUI::battlefieldAreas(fabs().picture("areas"))));
     const RuleTexts rules{
         {"1.", concat("本次活动将有", model_->roundInfo.size(), "轮锦鲤抽奖；")},
         {"2.", "每轮次将从购买了该轮次礼包的玩家中抽取相应人数获得锦鲤大奖（单轮次不重复中奖）；"},
@@ -79,37 +72,48 @@ class LuckyBuyView : public ModelScene<LuckyBuyViewModel> {
   void createRoundStrip() {
     const ScrollView strip = root_.scroll("_scrollTabs");
     const int count = static_cast<int>(model_->roundInfo.size()), current = model_->getCurRound();
+    const Point first = fabs().point("firstTabAt");
+    const double step = fabs().number("tabStep");
     std::vector<cui::Button> buttons;
     for (int number = 1; number <= count; ++number) {
-      const Prefab tab = strip.add(build("createTab")).at(firstTabX + (number - 1) * tabStep, 36);
-      buttons.push_back(tab.button("_btnTab").setText(concat("第", numlib::numToCh(number), "轮")));
-      tabDots_.push_back(tab["_imgRed"]);
+      const Prefab tab = strip.add(build("createTab")).at(first.x + (number - 1) * step, first.y);
+      buttons.push_back(tab.button("_btnTab"));
+      bindToModel(*model_, tab,
+                  {{"number", [number] { return numlib::numToCh(number); }},
+                   {"hasPrizeWaiting", [this, number] { return model_->hasPrizeWaiting(number); }}});
     }
     gFabInit::initTabGroup(
         {buttons, current, [this](int roundID) { showRound(root_["_gRound"], roundID, view(), *model_); }});
     if (current > tabsInSight && current <= count)
-      strip.jumpTo({-(firstTabX + (current - 1) * tabStep - (stripWidth - buttons.front().width())), 0});
-    root_["_gArrows"].setVisible(count > tabsInSight);
-    strip.onScroll([this](ScrollView::Event) { refreshTabRed(); });
-    refreshTabRed();
+      strip.jumpTo({-(first.x + (current - 1) * step - (strip.width() - buttons.front().width())), 0});
+    strip.onScroll([this](ScrollView::Event) { root_.update(); });
   }
 
-  // An arrow carries the dots of the tabs that lie beyond it.
-  void refreshTabRed() {
-    const double left = -root_.scroll("_scrollTabs").getContentPosition().x;
-    bool isLeftRed = false, isRightRed = false;
-    for (int number = 1; number <= std::ssize(tabDots_); ++number) {
-      const bool isRaised = model_->hasPrizeWaiting(number);
-      tabDots_[number - 1].setVisible(isRaised);
-      isLeftRed |= isRaised && number * tabStep < left;
-      isRightRed |= isRaised && number * tabStep > left + stripWidth;
+  cui::Bindings bindings() {
+    const ActivityTime& time = model_->activeTimeConfig;
+    const int count = static_cast<int>(model_->roundInfo.size());
+    return {{"start", [&time] { return timelib::formatDate(time.aStart); }},
+            {"end", [&time] { return timelib::formatDate(time.aEnd); }},
+            {"hasHiddenTabs", [count] { return count > tabsInSight; }},
+            // The strip runs the notices that the screen opened with.
+            {"hasNotices", [hasNotices = !model_->tNotice.empty()] { return hasNotices; }},
+            {"isLeftRed", [this] { return isPrizeBeyond(-1); }},
+            {"isRightRed", [this] { return isPrizeBeyond(1); }}};
+  }
+
+  // An arrow carries the dots of the tabs that lie beyond it: `side` -1 is the left one, 1 the right one.
+  bool isPrizeBeyond(int side) const {
+    const ScrollView strip = root_.scroll("_scrollTabs");
+    const double left = -strip.getContentPosition().x, step = fabs().number("tabStep");
+    for (int number = 1; number <= std::ssize(model_->roundInfo); ++number) {
+      const double edge = number * step;
+      const bool isBeyond = side < 0 ? edge < left : edge > left + strip.width();
+      if (isBeyond && model_->hasPrizeWaiting(number)) return true;
     }
-    root_["_imgArrowLeftRed"].setVisible(isLeftRed);
-    root_["_imgArrowRightRed"].setVisible(isRightRed);
+    return false;
   }
 
   Prefab root_;
-  std::vector<Node> tabDots_;
 };
 
 const RegisteredScreen<LuckyBuyView, LuckyBuyViewModel> registration{"active.luckyBuyView"};

@@ -87,6 +87,7 @@ int64_t LuckyBuyViewModel::drawTime(const RoundConfig& config) const {
 void LuckyBuyViewModel::markBought(int roundID) {
   if (Round* bought = round(roundID); bought && !std::exchange(bought->isBought, true))
     ++bought->participants;
+  changed(Topic::purchases);
 }
 
 void LuckyBuyViewModel::reqDraw(Callback done) {

@@ -45,8 +45,9 @@ struct RoundConfig {
 
 // What a change touches, for the parts of the screen that redraw alone.
 enum class Topic {
-  draws,   // the answers fetched anew once a round's draw time has passed
-  prizes,  // a prize claimed
+  draws,      // the answers fetched anew once a round's draw time has passed
+  prizes,     // a prize claimed
+  purchases,  // a round's pack bought
 };
 
 class LuckyBuyViewModel : public packs::CrossSaleModel {

@@ -4,6 +4,7 @@
 #include "cUI/timing.hpp"
 #include "gamelib/ceremonies/notices.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
 #include "gamelib/portraits/wifePortraits.hpp"
@@ -24,15 +25,17 @@ constexpr int buyPoint = 42;
 
 Node createSkinFigure(int skinID) {
   const auto [type, goalID] = skinModel::getSkinTypeAndGoalID(skinID);
-  return type == SkinType::servant ? servantModel::createFullBody(goalID, skinID).setScale(0.7)
-                                   : wifeModel::createFullBody(goalID, skinID).setScale(0.4);
+  return type == SkinType::servant
+             ? servantModel::createFullBody(goalID, skinID).setScale(fabs().number("servantScale"))
+             : wifeModel::createFullBody(goalID, skinID).setScale(fabs().number("wifeScale"));
 }
 
+// Two columns, each line as high as its name.
 void addWinner(Node list, const Buyer& winner, int index) {
-  const Prefab entry = list.add(build("createWinner"));
+  const Prefab entry = list.add(build(index == 0 && winner.isPlayer() ? "createOwnWinner" : "createWinner"));
   const Node name = entry.fill("_txtName", winner.nickName, gFunc::getPlatString(winner.area));
-  entry.at(165 + 330 * (index % 2), 10 + index / 2 * (name.height() + 15));
-  if (index == 0 && winner.isPlayer()) name.setFillColor(Color::hex(0xFFA000));
+  const Point first = fabs().point("firstWinnerAt"), step = fabs().point("winnerStep");
+  entry.at(first.x + step.x * (index % 2), first.y + index / 2 * (name.height() + step.y));
 }
 
 class RoundView {
@@ -40,8 +43,7 @@ class RoundView {
   RoundView(Prefab root, Node screen, LuckyBuyViewModel& model, const RoundConfig& config)
       : root_(root), screen_(screen), model_(model), config_(config) {
     showGrandPrize();
-    root_.fill("_txtTime", timelib::formatMDHMTime(config_.start), timelib::formatMDHMTime(config_.end));
-    refreshTextNum();
+    bindToModel(model_, root_, bindings());
     if (timelib::getCurTime() < drawTime()) {
       showPack();
       return;
@@ -59,26 +61,38 @@ class RoundView {
 
   int64_t drawTime() const { return model_.drawTime(config_); }
 
+  cui::Bindings bindings() {
+    const auto count = [this] { return config_.getAwardNum(record().participants); };
+    const bool hasSkin = packs::skinAmong(config_.grandPrize).has_value();
+    return {{"hasSkin", [hasSkin] { return hasSkin; }},
+            {"isPlain", [hasSkin] { return !hasSkin; }},
+            {"start", [this] { return timelib::formatMDHMTime(config_.start); }},
+            {"end", [this] { return timelib::formatMDHMTime(config_.end); }},
+            {"isBought", [this] { return record().isBought; }},
+            {"participants", [this] { return record().participants; }},
+            {"prizes", [count] { return count().prizes; }},
+            {"threshold", [count] { return count().threshold; }},
+            {"extraPrizes", [this] { return config_.extraPrizes; }}};
+  }
+
   void showGrandPrize() {
     const Awards& prizes = config_.grandPrize;
     const std::optional<int> skinID = packs::skinAmong(prizes);
-    root_["_imgPlain"].setVisible(!skinID);
-    if (skinID) root_["_gSkin"].show()["gFigure"].add(createSkinFigure(*skinID)).setAnchor(0.5, 1).at(0, 200);
-    if (prizes.size() <= 8) root_["_imgPrizeBg"].setHeight(220);
+    if (skinID) {
+      root_["_gSkin"]["gFigure"]
+          .add(createSkinFigure(*skinID))
+          .setAnchor(0.5, 1)
+          .at(fabs().point("figureAt"));
+    }
+    if (prizes.size() <= 8) root_["_imgPrizeBg"].setHeight(fabs().number("shortPrizeBgHeight"));
     root_.scroll("_scrollPrizes")
         .setIsLocked(prizes.size() <= 12)
-        .add(gUI::createAwardRows(
-            prizes, {.columns = 4, .step = 90, .scale = 0.75, .fillsLastRow = true, .hasGlow = true}))
-        .at(188, 58);
-  }
-
-  void refreshTextNum() {
-    const Round round = record();
-    const PrizeCount count = config_.getAwardNum(round.participants);
-    root_["_imgJoin"].setVisible(round.isBought);
-    root_.fill("_txtJoinNum", round.participants);
-    root_.fill("_txtPrizeNum", count.prizes);
-    root_.fill("_txtMore", count.threshold, config_.extraPrizes);
+        .add(gUI::createAwardRows(prizes, {.columns = 4,
+                                           .step = fabs().number("prizeStep"),
+                                           .scale = fabs().number("prizeScale"),
+                                           .fillsLastRow = true,
+                                           .hasGlow = true}))
+        .at(fabs().point("prizesAt"));
   }
 
   void showPack() {
@@ -87,35 +101,47 @@ class RoundView {
     pack_ = *pack;
     panel_ = root_["_gBottom"].add(build("createPackPanel"));
     const int count = static_cast<int>(pack_.giftFormat.size());
-    icons_ = panel_["_gAward"].add(
-        gUI::createAwardRows(pack_.giftFormat, {.columns = count, .scale = 0.9, .hasGlow = true}));
+    icons_ = panel_["_gAward"].add(gUI::createAwardRows(
+        pack_.giftFormat, {.columns = count, .scale = fabs().number("packPrizeScale"), .hasGlow = true}));
     if (record().isBought) icons_.closeLight();
-    panel_.button("_btnBuy").setText(concat("购买(", purchase::productPriceText(pack_.payID), ")"));
     gUI::onClick(panel_["_btnBuy"], [this] { buy(); });
-    refreshLimit();
-    gFunc::everySecond(panel_, [this](int64_t now) { refreshStatus(now); });
+    // Gray, yet still touched, before the round starts: the touch says why it cannot buy.
+    bindToModel(model_, panel_, packBindings(), {.onWritten = [this] {
+                  gColor::setGray(panel_["_btnBuy"], timelib::getCurTime() < config_.start);
+                }});
+    gFunc::everySecond(panel_, [this](int64_t) { panel_.update(); });
     gFunc::atSecond(panel_, drawTime(), [this] { fetchDraw(); });
   }
 
-  int purchasesLeft() const { return packs::purchasesLeft(packs::Kind::plain, pack_); }
-  void refreshLimit() { panel_.fill("_txtLimit", purchasesLeft()); }
-
-  void refreshStatus(int64_t now) {
-    const bool isWaiting = now > config_.end, isBought = record().isBought;
-    const auto count = [&](const char* label, int64_t until, uint32_t color) {
-      panel_["_txtStatus"].setText(label + timelib::format(until - now)).setFillColor(Color::hex(color));
-    };
-    if (now <= config_.start) {
-      count("距离开始时间：", config_.start, 0x6CFF00);
-    } else if (!isWaiting) {
-      count("距离结束时间：", config_.end, 0xFF0000);
-    } else {
-      count("距离开奖时间：", drawTime(), 0xFFA000);
-    }
-    panel_["_imgWaiting"].setVisible(isWaiting);
-    panel_["_imgBought"].setVisible(!isWaiting && isBought);
-    gColor::setGray(panel_["_btnBuy"].setVisible(!isWaiting && !isBought), now < config_.start);
+  // The countdown runs to the start, then to the end, then to the draw.
+  struct Countdown {
+    const char* label;
+    int64_t until;
+    const char* color;
+  };
+  Countdown countdown() const {
+    const int64_t now = timelib::getCurTime();
+    if (now <= config_.start) return {"距离开始时间：", config_.start, "toStart"};
+    if (now <= config_.end) return {"距离结束时间：", config_.end, "toEnd"};
+    return {"距离开奖时间：", drawTime(), "toDraw"};
   }
+
+  cui::Bindings packBindings() {
+    const auto isWaiting = [this] { return timelib::getCurTime() > config_.end; };
+    return {{"price", [this] { return purchase::productPriceText(pack_.payID); }},
+            {"left", [this] { return purchasesLeft(); }},
+            {"status",
+             [this] {
+               const Countdown shown = countdown();
+               return shown.label + timelib::format(shown.until - timelib::getCurTime());
+             }},
+            {"statusColor", [this] { return countdown().color; }},
+            {"isWaiting", isWaiting},
+            {"isSealed", [this, isWaiting] { return !isWaiting() && record().isBought; }},
+            {"canBuy", [this, isWaiting] { return !isWaiting() && !record().isBought; }}};
+  }
+
+  int purchasesLeft() const { return packs::purchasesLeft(packs::Kind::plain, pack_); }
 
   void buy() {
     if (timelib::getCurTime() < config_.start) {
@@ -142,23 +168,18 @@ class RoundView {
                    .giftID = pack_.giftID,
                    .awards = pack_.giftFormat,
                    .showsVipUp = false,
-                   .onCountChanged = panel_.whileAlive([this] { refreshLimit(); }),
+                   .onCountChanged = panel_.whileAlive([this] { panel_.update(); }),
                    .onBought = screen_.whileAlive(onBought)});
   }
 
   void celebrate(Callback onSealed) {
-    refreshStatus(timelib::getCurTime());
-    refreshTextNum();
     animations::seal(panel_["_imgBought"], {.onComplete = onSealed});
     packs::flyOut(screen_, icons_.closeLight(), pack_.giftFormat,
-                  {.isScattered = false, .scale = 0.9, .isShifted = true});
+                  {.isScattered = false, .scale = fabs().number("packPrizeScale"), .isShifted = true});
   }
 
   void fetchDraw() {
-    model_.reqDraw(root_.whileAlive([this] {
-      refreshTextNum();
-      showResult();
-    }));
+    model_.reqDraw(root_.whileAlive([this] { showResult(); }));
   }
 
   void showResult() {
@@ -166,23 +187,31 @@ class RoundView {
     root_["_gBottom"].removeChildren();
     const Prefab result = root_["_gBottom"].add(build("createResultPanel"));
     const Node list = result["_scrollWinners"];
-    result["_txtNobody"].setVisible(round.winners.empty());
     gFunc::delayToFunc({.group = list,
                         .delayFunc = [list, winners = round.winners](
                                          int number) { addWinner(list, winners[number - 1], number - 1); },
                         .totalTimes = static_cast<int>(round.winners.size()),
                         .doTimes = 80,
                         .time = 5ms});
-    result["_txtLost"].setVisible(round.drawState == DrawState::lost && round.isBought);
-    result["_txtAbsent"].setVisible(round.drawState == DrawState::lost && !round.isBought);
-    result["_gWon"].setVisible(round.drawState == DrawState::won);
-    result["_imgClaimed"].setVisible(round.drawState == DrawState::claimed);
     gUI::onClick(result["_btnGet"], [this, result] { claim(result); });
+    bindToModel(model_, result, resultBindings());
   }
 
+  cui::Bindings resultBindings() {
+    const auto isIn = [this](DrawState state) {
+      return [this, state] { return record().drawState == state; };
+    };
+    const auto isLost = isIn(DrawState::lost);
+    return {{"hasNoWinners", [this] { return record().winners.empty(); }},
+            {"isLostBought", [this, isLost] { return isLost() && record().isBought; }},
+            {"isAbsent", [this, isLost] { return isLost() && !record().isBought; }},
+            {"isWon", isIn(DrawState::won)},
+            {"isClaimed", isIn(DrawState::claimed)}};
+  }
+
+  // The claim's answer has already shown the stamp; it lands from above.
   void claim(Prefab result) {
     model_.reqGetAward(config_.id, result.whileAlive([screen = screen_, result](const Awards& prizes) {
-      result["_gWon"].hide();
       animations::seal(result["_imgClaimed"], {.onComplete = [screen, prizes] {
                          packs::showPrizePopup(screen, "恭喜大人获得锦鲤大奖", prizes);
                        }});

@@ -5,9 +5,8 @@
 
 namespace luckyBuy {
 
-inline Prefab build(std::string_view builder) {
-  return gFabsMgr("active.luckyBuyView.luckyBuyViewFabs").create(builder);
-}
+inline PrefabModule fabs() { return gFabsMgr("active.luckyBuyView.luckyBuyViewFabs"); }
+inline Prefab build(std::string_view builder) { return fabs().create(builder); }
 
 // One round: its grand prize, and below it the pack or, after the draw, the result. An unknown round shows
 // nothing.
