@@ -34,14 +34,10 @@ class CurrencyRecruitView : public ModelScene<CurrencyRecruitViewModel> {
       if (count > 1) root_.every(itemTick, [this] { addItem(nextItem_); }, static_cast<int>(count) - 1);
     }
     gFunc::everySecond(root_.scroll("_scrollView"), [this](int64_t now) {
-      for (const Item& item : items_) refreshCountdown(item, now);
+      now_ = now;
+      updateItems();
     });
   }
-
-  struct Item {
-    Prefab view;
-    ActivityTime time;
-  };
 
   // A record whose picture is missing is left out, and leaves no gap.
   void addItem(size_t index) {
@@ -53,34 +49,32 @@ class CurrencyRecruitView : public ModelScene<CurrencyRecruitViewModel> {
     nextY_ += item["container_1"].height() - itemOverlap;
     list.setScrollHeight(nextY_);
     item["_gImgBg"].add(newImage(itemPicture(time.smallType)));
-    item.rich("_txtTime")
-        .format("活动时间：<text color = 'dfdfdf'>{1}-{2}</text>", timelib::formatMonthDay(time.aStart),
-                timelib::formatMonthDay(time.aEnd));
-    items_.push_back({item, time});
-    refreshDot(items_.back());
-    refreshCountdown(items_.back(), timelib::getCurTime());
+    now_ = timelib::getCurTime();
+    item.bind(itemBindings(time));
+    items_.push_back(item);
     gFunc::setTap(item["_btnGoto"], [this, time] { openGroup(time); }, 1);
   }
 
-  void refreshDot(const Item& item) const {
-    item.view["_imgRed"].setVisible(model_->getItemRed(item.time.smallType));
+  cui::Bindings itemBindings(const ActivityTime& time) {
+    return {{"start", [text = timelib::formatMonthDay(time.aStart)] { return text; }},
+            {"end", [text = timelib::formatMonthDay(time.aEnd)] { return text; }},
+            {"countdown", [this, time] { return time.countdownAt(now_, countdownLines); }},
+            {"hasNews", [this, group = time.smallType] { return model_->getItemRed(group); }}};
   }
 
-  static void refreshCountdown(const Item& item, int64_t now) {
-    const cui::RichText text = item.view.rich("_txtRemainingTime");
-    text.format(item.time.countdownAt(now, countdownLines));
+  void updateItems() const {
+    for (const Prefab& item : items_) item.update();
   }
 
   void openGroup(const ActivityTime& time) {
     gMusic::playEffect("button");
     if (time.refusesFrom(ActivityTime::Phase::settling, {.text = "活动已结束!"})) return;
-    showGroupDetail(root_, model_, time.smallType, root_.whileAlive([this] {
-      for (const Item& item : items_) refreshDot(item);
-    }));
+    showGroupDetail(root_, model_, time.smallType, root_.whileAlive([this] { updateItems(); }));
   }
 
   Prefab root_;
-  std::vector<Item> items_;
+  std::vector<Prefab> items_;
+  int64_t now_ = 0;  // the time the count-downs show
   size_t nextItem_ = 0;
   double nextY_ = 0;
 };

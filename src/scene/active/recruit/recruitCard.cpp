@@ -13,7 +13,6 @@ namespace {
 
 constexpr double infoWidth = 400, infoRight = 105, frameTop = 440, booksPerLine = 3, bookStep = 230,
                  lineStep = 55, lightWider = 6;
-constexpr Color scarce = gColor::exact(0xDF320A), enough = gColor::exact(0x11BE15);
 
 struct LineRule {
   double frameHeight = 130;
@@ -47,16 +46,17 @@ void drawLines(Prefab card, const Theme& theme, const LineRule& rule) {
 }
 
 void drawBooks(Prefab card, const Theme& theme, const Servant& servant) {
-  const Value with{{"bookColor", theme.bookColor}, {"star", theme.art["star"]}};
   for (size_t index = 0; index < servant.books.size(); ++index) {
     const Book& book = servant.books[index];
+    const Value with{{"bookColor", theme.bookColor}, {"star", theme.art["star"]}};
     const Prefab entry =
         card["_gBooks"].add(gFabsMgr("active.recruitingView.recruitFabs").create("createBook", with));
     entry.at(static_cast<double>(index % 3) * bookStep,
              std::floor(static_cast<double>(index) / booksPerLine) * lineStep);
-    entry.label("_txtName").setText(book.name);
+    entry.bind(
+        {{"name", [name = book.name] { return name; }}, {"stars", [stars = book.star] { return stars; }}});
     const Image star = entry.image("_imgStar");
-    entry.fill("_txtStar", book.star).setX(star.x() + star.width() / 2);
+    entry["_txtStar"].setX(star.x() + star.width() / 2);
   }
 }
 
@@ -91,7 +91,6 @@ CardView CardView::build(const Theme& theme, const RecruitCard& card) {
   const Prefab root = gFabsMgr("active.recruitingView.recruitFabs").create("createCard", with);
   const Servant servant = Servant::of(card.servantID);
   const LineRule rule = lineRuleOf(theme, servant.books.size());
-  root.fill("_txtDate", theme.dateText(card.time.aStart), theme.dateText(card.time.aEnd));
   drawFigure(root, theme, servant);
   drawLines(root, theme, rule);
   drawTotal(root, theme, servant);
@@ -99,18 +98,32 @@ CardView CardView::build(const Theme& theme, const RecruitCard& card) {
 
   const std::optional<Award> token = tokenOf(card.servantID);
   CardView view{root, frameTop + rule.frameHeight, token ? heldOf(*token) : 0, token ? token->amount : 0};
-  const bool isRecruited = !isLocked(card.servantID);
-  root["_gRecruit"].setVisible(!isRecruited);
-  root["_imgStamp"].setVisible(isRecruited);
-  root.fill("_txtHeld", view.held, view.needed).setFillColor(view.held < view.needed ? scarce : enough);
-  view.update(card, timelib::getCurTime());
+  view.now = std::make_shared<int64_t>(timelib::getCurTime());
+  root.bind(bindings(theme, card, view));
   return view;
 }
 
-void CardView::update(const RecruitCard& card, int64_t now) const {
-  const bool isEnded = card.time.phaseAt(now) > ActivityTime::Phase::running;
-  root.label("_txtLabel").setText(isEnded ? "活动已结束" : "倒计时：");
-  root.label("_txtCount").setText(card.time.countdownAt(now, {.running = "{1}"}));
+// The stamp or the button as the record stood when the card was built: the stamp lands only after a recruit.
+cui::Bindings CardView::bindings(const Theme& theme, const RecruitCard& card, const CardView& view) {
+  const bool isRecruited = !isLocked(card.servantID);
+  const auto isEnded = [time = card.time, now = view.now] {
+    return time.phaseAt(*now) > ActivityTime::Phase::running;
+  };
+  return {
+      {"start", [text = theme.dateText(card.time.aStart)] { return text; }},
+      {"end", [text = theme.dateText(card.time.aEnd)] { return text; }},
+      {"held", [held = view.held] { return held; }},
+      {"needed", [needed = view.needed] { return needed; }},
+      {"heldColor", [isScarce = view.held < view.needed] { return isScarce ? "scarce" : "enough"; }},
+      {"isRecruited", [isRecruited] { return isRecruited; }},
+      {"canRecruit", [isRecruited] { return !isRecruited; }},
+      {"countLabel", [isEnded] { return isEnded() ? "活动已结束" : "倒计时："; }},
+      {"count", [time = card.time, now = view.now] { return time.countdownAt(*now, {.running = "{1}"}); }}};
+}
+
+void CardView::update(int64_t now) const {
+  *this->now = now;
+  root.update();
 }
 
 void CardView::stamp(Callback landed) const {

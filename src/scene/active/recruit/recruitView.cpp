@@ -36,7 +36,7 @@ class RecruitView : public ModelScene<Model> {
     cards_ = model_->cards();
     buildList();
     countdown_ = gFunc::everySecond(root_, [this](int64_t now) {
-      for (size_t index = 0; index < views_.size(); ++index) views_[index].update(cards_[index], now);
+      for (const CardView& card : views_) card.update(now);
     });
   }
 

@@ -1,5 +1,4 @@
 #include "cUI/cui.hpp"
-#include "cUI/gColor.hpp"
 #include "cUI/tap.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/ceremonies/servantCeremonies.hpp"
@@ -53,9 +52,12 @@ ScrollView buildBooks(const Prefab& view, const Servant& servant) {
                                 static_cast<double>(index / 2) * cellHeight + cellTop);
     cell["_gIcon"].add(bookModel::createIcon(book.bookID));
     cell["_gStars"].add(bookModel::createStarT(book.star));
-    cell.fill("_txtTitle", book.name, book.bookLV);
-    const Node kind = cell.fill("_txtKind", bookModel::getSpecialtyName(book.specialtyID));
-    cell.label("_txtStar").setText(concat(book.star)).setX(kind.x() + kind.width());
+    cell.bind({{"name", [name = book.name] { return name; }},
+               {"level", [level = book.bookLV] { return level; }},
+               {"kind", [kind = bookModel::getSpecialtyName(book.specialtyID)] { return kind; }},
+               {"stars", [stars = book.star] { return stars; }}});
+    const Node kind = cell["_txtKind"];
+    cell["_txtStar"].setX(kind.x() + kind.width());
   }
   return books;
 }
@@ -97,16 +99,24 @@ void confirm(const Card& card, const CurrencyModel& model) {
                                })});
 }
 
-void buildRecruit(const Card& card, const CurrencyModel& model) {
+// What the card shows of the servant and the token, as they stood when it opened.
+cui::Bindings cardBindings(const Card& card, const Servant& servant) {
   const bool isRecruited = !isLocked(card.servantID);
-  card.view["_imgStamp"].setVisible(isRecruited);
-  card.view["_gRecruit"].setVisible(!isRecruited);
-  if (isRecruited) return;
+  return {{"name", [name = servant.name] { return name; }},
+          {"attribute", [total = floorToInteger(servant.getBookTotalAttr())] { return total; }},
+          {"specialty", [name = servantModel::getSpecialtyName(servant.specialtyID)] { return name; }},
+          {"isRecruited", [isRecruited] { return isRecruited; }},
+          {"canRecruit", [isRecruited] { return !isRecruited; }},
+          {"have", [have = card.have] { return have; }},
+          {"need", [need = card.need] { return need; }},
+          {"costColor", [isEnough = card.have >= card.need] { return isEnough ? "green" : "red"; }}};
+}
+
+void buildRecruit(const Card& card, const CurrencyModel& model) {
+  if (!isLocked(card.servantID)) return;
   const std::string art = concat("assets/image/scene2/newRecruit/", card.group, "/");
   const cui::Button button =
       card.view["_gButton"].add(cui::newButton({.normal = art + "btn_over.png", .over = art + "btn.png"}));
-  card.view.fill("_txtCost", card.have, card.need)
-      .setFillColor(card.have >= card.need ? gColor::green : gColor::red);
   animations::breathingScale(card.view["_gRecruit"]);
   button.onRelease([card, model] {
     gMusic::playEffect("button");
@@ -156,9 +166,7 @@ void showServantCard(Node root, const CurrencyModel& model, int servantID, int g
   card.view["_gVerse"].add(
       newImage(concat("assets/image/scene2/newRecruit/", group, "/shi/", servantID, ".png")));
   card.books = buildBooks(card.view, servant);
-  card.view.fill("_txtAttr", floorToInteger(servant.getBookTotalAttr()));
-  card.view.fill("_txtSpecialty", servantModel::getSpecialtyName(servant.specialtyID));
-  card.view.label("_txtName").setText(servant.name);
+  card.view.bind(cardBindings(card, servant));
   buildRecruit(card, model);
   open(card, dim);
 }
