@@ -76,7 +76,6 @@ class DailyTab {
     claimStamp::strike(host_.screen, stamp, host_.page.whileAlive([this, row, stamp, index] {
       claimStamp::floatAwards(host_.screen, ladder_.at(index).awards, stamp.localToContent());
       showState(row, TierState::claimed);
-      host_.refreshRed();
       unlock(index + 1);
     }));
   }
