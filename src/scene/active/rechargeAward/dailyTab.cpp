@@ -18,7 +18,7 @@ class DailyTab {
     const auto run = ActivityTime::first(dailyBigType);
     if (run) end_ = std::min(end_, run->aEnd);
     const Prefab header = host.page.add(createPiece("createDailyHeader"));
-    header.fill("_txtToday", price_.daily(ladder_.progress));
+    header.bind({{"today", [this] { return price_.daily(ladder_.progress); }}});
     if (run && checkDayRechargeOpen())
       header.fill("_txtDate", timelib::formatMonthDay(run->aStart), timelib::formatMonthDay(run->aEnd))
           .show();

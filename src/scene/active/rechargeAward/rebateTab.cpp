@@ -37,8 +37,9 @@ class RebateTab {
     const Node amount = heading.add(createThreshold(tier.threshold)).setY(heading["_txtLead"].y());
     layout::rightInX(heading["_txtLead"].x(), number("pieceGap"),
                      {heading["_txtLead"], amount, heading["_txtTail"]});
-    heading.fill("_txtPaid", price_.rebate(ladder_.progress), goal)
-        .setFillColor(goal <= paid ? gColor::green : gColor::red);
+    heading.bind({{"paid", [this] { return price_.rebate(ladder_.progress); }},
+                  {"goal", [goal] { return goal; }},
+                  {"paidShade", [paid, goal] { return goal <= paid ? "reached" : "short"; }}});
     showState(row, tier.threshold > ladder_.progress ? TierState::ahead : ladder_.state(index));
     wireButtons(row, [this, index] { claim(index); });
     return row.setVisible(host_.model.isRebateShown(index));
