@@ -11,13 +11,12 @@
 namespace rechargeAward {
 namespace {
 
-constexpr double awardRise = 60;
 constexpr Millis scrollTime = 800ms, glowTime = 500ms;
 
 class AccumulativeTab {
  public:
   explicit AccumulativeTab(const TabHost& host) : host_(host), ladder_(host.model.accumulative) {
-    addEventHeader(host.page, "tip/tip163", accumulativeBigType);
+    addEventHeader(host.page, "createAccumulativeHeader", accumulativeBigType);
     table_ = host.page.add(createPiece("createTable")).list("_list").view().as<TableView>();
     table_.onRowRender([this](Node slot, int index) { fillRow(slot, index); });
     for (const Tier& tier : ladder_.tiers) table_.insertRows(1, rowHeight(tier.awards));
@@ -52,13 +51,12 @@ class AccumulativeTab {
           claimStamp::strike(host_.screen, row.image("_gFooter/imgStamp"), next);
         })
         .call([this, row, index] {
-          claimStamp::floatAwards(host_.screen, ladder_.at(index).awards, {_MW, _MH - awardRise});
+          claimStamp::floatAwards(host_.screen, ladder_.at(index).awards, {_MW, _MH - number("awardRise")});
           showState(row, TierState::claimed);
         })
         .wait(300ms)
         .call([this] {
           gUI::toast("领取成功");
-          host_.refreshRed();
           table_.scrollToIndex(host_.model.getScrollLayer(), scrollTime);
         })
         .wait(scrollTime)

@@ -18,7 +18,7 @@ class DailyTab {
     const auto run = ActivityTime::first(dailyBigType);
     if (run) end_ = std::min(end_, run->aEnd);
     const Prefab header = host.page.add(createPiece("createDailyHeader"));
-    header.fill("_txtToday", price_.daily(ladder_.progress));
+    header.bind({{"today", [this] { return price_.daily(ladder_.progress); }}});
     if (run && checkDayRechargeOpen())
       header.fill("_txtDate", timelib::formatMonthDay(run->aStart), timelib::formatMonthDay(run->aEnd))
           .show();
@@ -76,7 +76,6 @@ class DailyTab {
     claimStamp::strike(host_.screen, stamp, host_.page.whileAlive([this, row, stamp, index] {
       claimStamp::floatAwards(host_.screen, ladder_.at(index).awards, stamp.localToContent());
       showState(row, TierState::claimed);
-      host_.refreshRed();
       unlock(index + 1);
     }));
   }

@@ -13,7 +13,6 @@ namespace rechargeAward {
 namespace {
 
 constexpr int thresholdDigits = 12, goldDigits = 16;
-constexpr double thresholdScale = 0.6, pieceGap = 6, goldRise = 40;
 
 int64_t goldOf(const Tier& tier) { return tier.awards.empty() ? 0 : tier.awards.front().amount; }
 
@@ -21,7 +20,7 @@ class RebateTab {
  public:
   explicit RebateTab(const TabHost& host) : host_(host), ladder_(host.model.rebate), stack_(host.page) {
     if (hasLists_) rebateItemsNews.set(0);
-    addEventHeader(host.page, "tip/tip57", rebateBigType);
+    addEventHeader(host.page, "createRebateHeader", rebateBigType);
     std::vector<int> indices(ladder_.tiers.size());
     std::iota(indices.begin(), indices.end(), 1);
     stack_.build(
@@ -36,9 +35,11 @@ class RebateTab {
     const Prefab row = hasLists_ ? createTierRow(tier, paid, goal) : createGoldRow(tier);
     const Prefab heading = row.add(createPiece("createRebateHeading"));
     const Node amount = heading.add(createThreshold(tier.threshold)).setY(heading["_txtLead"].y());
-    layout::rightInX(heading["_txtLead"].x(), pieceGap, {heading["_txtLead"], amount, heading["_txtTail"]});
-    heading.fill("_txtPaid", price_.rebate(ladder_.progress), goal)
-        .setFillColor(goal <= paid ? gColor::green : gColor::red);
+    layout::rightInX(heading["_txtLead"].x(), number("pieceGap"),
+                     {heading["_txtLead"], amount, heading["_txtTail"]});
+    heading.bind({{"paid", [this] { return price_.rebate(ladder_.progress); }},
+                  {"goal", [goal] { return goal; }},
+                  {"paidShade", [paid, goal] { return goal <= paid ? "reached" : "short"; }}});
     showState(row, tier.threshold > ladder_.progress ? TierState::ahead : ladder_.state(index));
     wireButtons(row, [this, index] { claim(index); });
     return row.setVisible(host_.model.isRebateShown(index));
@@ -52,7 +53,8 @@ class RebateTab {
 
   Node createThreshold(int64_t yuan) const {
     if (price_.isLocal) return newText(price_.rebate(yuan), {.size = 24, .color = gColor::deepYellow});
-    return gUI::createNumImg({.num = concat("¥", yuan), .imgType = thresholdDigits}).setScale(thresholdScale);
+    return gUI::createNumImg({.num = concat("¥", yuan), .imgType = thresholdDigits})
+        .setScale(number("thresholdScale"));
   }
 
   void scrollToNews() const {
@@ -61,10 +63,7 @@ class RebateTab {
     if (claimable != 0) {
       stack_.scrollIntoView(claimable);
     } else if (hasLists_) {
-      stack_.scrollIntoView(memory().showPropIndex, [this] {
-        memory().showPropIndex = 0;
-        host_.refreshRed();
-      });
+      stack_.scrollIntoView(memory().showPropIndex, [this] { host_.model.markPropNewsSeen(); });
     }
     if (hasLists_) stack_.followLink(rebateTab, ladder_);
   }
@@ -79,11 +78,10 @@ class RebateTab {
   void showClaim(int index) {
     const Prefab row = stack_.row(index);
     const Image stamp = row.image("_gFooter/imgStamp");
-    host_.refreshRed();
     claimStamp::strike(host_.screen, stamp, host_.page.whileAlive([this, row, stamp, index] {
       const Tier& tier = ladder_.at(index);
       claimStamp::floatAwards(host_.screen, hasLists_ ? tier.awards : Awards{Award::gold(goldOf(tier))},
-                              stamp.localToContent({0, hasLists_ ? 0 : -goldRise}));
+                              stamp.localToContent({0, hasLists_ ? 0 : -number("goldRise")}));
       showState(row, TierState::claimed);
       unlock(index + 1);
     }));

@@ -1,5 +1,6 @@
 // Recharge rewards: the daily, rebate and accumulative events, one tab each.
 #include "gamelib/dialogs/controls.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/offers/giftOffers.hpp"
 #include "scene/active/rechargeAward/rows.hpp"
@@ -23,7 +24,10 @@ class RechargeAwardView : public ModelScene<RechargeAwardViewModel> {
                                  select(tab);
                                }});
     }
-    refreshRed();
+    bindToModel(*model_, root_,
+                {{"hasDailyNews", [this] { return model_->isTabRed(dailyTab); }},
+                 {"hasRebateNews", [this] { return model_->isTabRed(rebateTab); }},
+                 {"hasAccumulativeNews", [this] { return model_->isTabRed(accumulativeTab); }}});
     select(arrangeTabs());
   }
 
@@ -40,15 +44,11 @@ class RechargeAwardView : public ModelScene<RechargeAwardViewModel> {
   void select(int chosen) {
     for (const auto& [number, tab] : tabs_) tab.setChecked(number == chosen);
     root_["_gContent"].removeChildren();
-    const TabHost host{*model_, view(), newGroup(root_["_gContent"]), [this] { refreshRed(); },
+    const TabHost host{*model_, view(), newGroup(root_["_gContent"]),
                        [this](Callback next) { offerHiddenGift(next); }};
     if (chosen == dailyTab) showDailyTab(host);
     if (chosen == rebateTab) showRebateTab(host);
     if (chosen == accumulativeTab) showAccumulativeTab(host);
-  }
-
-  void refreshRed() const {
-    for (const auto& [number, tab] : tabs_) tab.group()["imgRed"].setVisible(model_->isTabRed(number));
   }
 
   void offerHiddenGift(Callback next) const {

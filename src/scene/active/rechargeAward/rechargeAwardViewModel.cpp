@@ -103,12 +103,13 @@ void RechargeAwardViewModel::mapEntered(const Value& reply) {
 
 void RechargeAwardViewModel::claim(Ladder& ladder, const char* code, const char* field, int64_t threshold,
                                    Callback done) {
-  request(code, {{field, threshold}}, [&ladder, threshold, done](const Value& reply) {
+  request(code, {{field, threshold}}, [this, &ladder, threshold, done](const Value& reply) {
     // A rebate in gold comes as one bare entry.
     const Value& reward = reply["reward"];
     const bool isOneEntry = reward.has(1) && !reward[1].isTable();
     ladder.claimed.push_back(threshold);
     userModel::award(isOneEntry ? Awards{Award::from(reward)} : Award::listFrom(reward));
+    changed();
     done();
   });
 }
@@ -181,6 +182,11 @@ int RechargeAwardViewModel::havePropShowRed() const {
     }
   }
   return memory().showPropIndex;
+}
+
+void RechargeAwardViewModel::markPropNewsSeen() {
+  memory().showPropIndex = 0;
+  changed();
 }
 
 void RechargeAwardViewModel::getTriggerList() {

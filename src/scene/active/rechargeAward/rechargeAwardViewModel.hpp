@@ -51,6 +51,8 @@ class RechargeAwardViewModel : public ViewModel {
 
   bool isTabRed(int tab) const;
   int havePropShowRed() const;
+  // The rebate tier with a new item has been shown.
+  void markPropNewsSeen();
   // Notes the packs that today's recharge has newly unlocked, and sets `iMaxCondition`.
   void getTriggerList();
 

@@ -15,7 +15,6 @@
 namespace rechargeAward {
 namespace {
 
-constexpr double rowGap = 10, bareRowHeight = 190, iconRowHeight = 130, footerRise = 62;
 constexpr int rowsPerBatch = 10;
 
 using Phase = ActivityTime::Phase;
@@ -28,14 +27,16 @@ void showCountdown(Node text, const ActivityTime& run) {
   if (phase == Phase::preview || phase == Phase::running) text.setText(run.countdown(headerLines));
 }
 
+PrefabModule layout() { return gFabsMgr("active.rechargeAwardView.rechargeAwardViewFabs"); }
+
 }  // namespace
 
-Prefab createPiece(std::string_view builder, const Value& with) {
-  return gFabsMgr("active.rechargeAwardView.rechargeAwardViewFabs").create(builder, with);
-}
+Prefab createPiece(std::string_view builder, const Value& with) { return layout().create(builder, with); }
 
-void addEventHeader(Node page, const char* banner, int bigType) {
-  const Prefab header = page.add(createPiece("createEventHeader", {{"banner", banner}}));
+double number(std::string_view name) { return layout().number(name); }
+
+void addEventHeader(Node page, std::string_view builder, int bigType) {
+  const Prefab header = page.add(createPiece(builder));
   const auto run = ActivityTime::first(bigType);
   if (!run) return;
   header.fill("_txtDate", timelib::formatDate(run->aStart), timelib::formatDate(run->aEnd)).show();
@@ -50,16 +51,18 @@ void addEventHeader(Node page, const char* banner, int bigType) {
   });
 }
 
-double rowHeight(const Awards& awards) { return bareRowHeight + iconRowHeight * gUI::awardRowCount(awards); }
+double rowHeight(const Awards& awards) {
+  return number("bareRowHeight") + number("awardRowStep") * gUI::awardRowCount(awards);
+}
 
 Prefab createTierRow(const Tier& tier, int64_t progress, int64_t goal, Millis glowTime) {
   const Prefab row = createPiece("createTierRow");
-  const double height = rowHeight(tier.awards) - rowGap;
+  const double height = rowHeight(tier.awards) - number("rowGap");
   row["_imgPanel"].setHeight(height);
-  row["_gFooter"].setY(height - footerRise);
+  row["_gFooter"].setY(height - number("footerRise"));
   row["_txtTitle"].setText(tier.title);
   const gUI::AwardRowsOptions grid{
-      .rowStep = iconRowHeight, .fillsLastRow = true, .hasGlow = true, .glowTime = glowTime};
+      .rowStep = number("awardRowStep"), .fillsLastRow = true, .hasGlow = true, .glowTime = glowTime};
   row["_gAwards"].insertWithTag("grid", gUI::createAwardRows(tier.awards, grid));
   gUI::pakProgress(row["_imgBar"], goal > 0 ? 100.0 * progress / goal : 100);
   row.fill("_txtProgress", progress, goal);
@@ -86,7 +89,7 @@ void TierStack::build(const std::vector<int>& indices, Fn<Prefab(int)> createRow
   const auto addRow = [this, indices, createRow](int place) {
     const int index = indices[place - 1];
     const Prefab row = rows_[index] = view_.add(createRow(index)).at(_MW, bottom_);
-    bottom_ += row.height() + rowGap;
+    bottom_ += row.height() + number("rowGap");
     fitScrollHeight();
   };
   gFunc::delayToFunc({.group = view_,
@@ -125,7 +128,7 @@ void TierStack::followLink(int tab, const Ladder& ladder) const {
 
 void TierStack::fitScrollHeight() const {
   double height = 0;
-  for (const auto& [index, row] : rows_) height += row.isVisible() ? row.height() + rowGap : 0;
+  for (const auto& [index, row] : rows_) height += row.isVisible() ? row.height() + number("rowGap") : 0;
   view_.setScrollHeight(height);
 }
 

@@ -7,8 +7,10 @@
 namespace rechargeAward {
 
 Prefab createPiece(std::string_view builder, const Value& with = {});
+// One of the layout's named places or sizes.
+double number(std::string_view name);
 // The banner, the dates and the countdown; the event's end sends the player home.
-void addEventHeader(Node page, const char* banner, int bigType);
+void addEventHeader(Node page, std::string_view builder, int bigType);
 
 // With the gap below the row.
 double rowHeight(const Awards& awards);

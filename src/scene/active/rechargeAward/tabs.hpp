@@ -10,7 +10,6 @@ struct TabHost {
   RechargeAwardViewModel& model;
   Node screen;
   Node page;  // goes when another tab is chosen
-  Callback refreshRed;
   // Shows the hidden-gift prompt if one is due, and then goes on.
   Fn<void(Callback)> afterHiddenGift;
 };

@@ -185,7 +185,7 @@ TEST_F(RechargeAward, TheHeaderCountsDownToEachEdgeOfPlay) {
     serverData::setTable("activeTime",
                          Value::record().set(rebateBigType, {{"activeDetail", Value::list({run})}}));
     const Node page = stage().add(newGroup());
-    addEventHeader(page, "tip/tip57", rebateBigType);
+    addEventHeader(page, "createRebateHeader", rebateBigType);
     EXPECT_EQ(page.children().front().as<Prefab>()["_txtTime"].text(), c.line) << c.aEnd;
     walk(c.isEnded ? "wait 1000\nexpect text \"活动已结束\"\ntap \"确定\""
                    : "wait 1000\nexpect no text \"活动已结束\"");
