@@ -161,7 +161,7 @@ class WarViewModel : public ViewModel,
 
   // Clock, at the server's present second.
   TimeStatus getTimeStatus() const;
-  int getTimeStatus1() const;
+  int getWarPhase() const;
   int getWarType() const override;
   std::pair<int, int> setCurWarID() const;
   int setCurWarID2(int64_t time) const;

@@ -119,7 +119,7 @@ TimeStatus Schedule::getTimeStatus(int64_t now) const {
   return {4, size(), "活动结束", false, finalists >> finalRound};
 }
 
-int Schedule::getTimeStatus1(int64_t now) const {
+int Schedule::getWarPhase(int64_t now) const {
   const int64_t lock = lockSeconds();
   const Phase phase = time.phaseAt(now);
   if (phase >= Phase::settling) return -1;
@@ -136,7 +136,7 @@ int Schedule::getTimeStatus1(int64_t now) const {
 }
 
 int Schedule::getWarType(int64_t now) const {
-  const int phase = getTimeStatus1(now);
+  const int phase = getWarPhase(now);
   return phase == 0 || phase == 1 ? 1 : 2;
 }
 

@@ -68,7 +68,7 @@ struct Schedule {
   ActivityTime promotionStage() const { return setTimeConfig()[0]; }
 
   TimeStatus getTimeStatus(int64_t now) const;
-  int getTimeStatus1(int64_t now) const;
+  int getWarPhase(int64_t now) const;
   int getWarType(int64_t now) const;
   // (counted, reached).
   std::pair<int, int> setCurWarID(int64_t now) const;
@@ -83,7 +83,7 @@ struct Schedule {
 };
 
 struct RankTipInputs {
-  int warPhase = 0;      // `getTimeStatus1`
+  int warPhase = 0;      // `getWarPhase`
   int counted = 0;       // the first of `setCurWarID`
   int failedWarID = -1;  // `checkAllianceFail`
   int rank = 0;          // `myAllianceRank`
