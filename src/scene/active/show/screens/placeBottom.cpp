@@ -74,7 +74,8 @@ void PlaceScreen::refreshCard() {
   const EntrantRow& entrant = target.entrant;
   const double attributeShare = share(entrant.attribute, target.totalAttribute),
                supportShare = share(entrant.support, target.totalSupport);
-  card.rich("_rtxtChance").setText(valued("当前中选概率：", keepTwo2(attributeShare, supportShare).text));
+  card.rich("_rtxtChance")
+      .setText(valued("当前中选概率：", chanceOfShares(attributeShare, supportShare).text));
   card.rich("_rtxtAttr")
       .setText(valued("子嗣属性：", numlib::YW(static_cast<double>(entrant.attribute), 2)) + "  " +
                valued("基础概率：", keepTwo(attributeShare / 2).text));
