@@ -88,7 +88,7 @@ int WarViewModel::getWarType() const { return data.schedule.getWarType(timelib::
 std::pair<int, int> WarViewModel::setCurWarID() const {
   return data.schedule.setCurWarID(timelib::getCurTime());
 }
-int WarViewModel::setCurWarID2(int64_t time) const { return data.schedule.setCurWarID2(time); }
+int WarViewModel::nextRaceAfter(int64_t time) const { return data.schedule.nextRaceAfter(time); }
 RaceState WarViewModel::getSaiShiXQTime(int index) const {
   return data.schedule.getSaiShiXQTime(index, timelib::getCurTime());
 }

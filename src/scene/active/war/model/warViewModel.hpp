@@ -164,7 +164,7 @@ class WarViewModel : public ViewModel,
   int getWarPhase() const;
   int getWarType() const override;
   std::pair<int, int> setCurWarID() const;
-  int setCurWarID2(int64_t time) const;
+  int nextRaceAfter(int64_t time) const;
   void judgeRefresh(int counted, int reached);
   // The match panel has shown that race's lock.
   void noteLockShown(int position);

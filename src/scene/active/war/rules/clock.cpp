@@ -149,7 +149,7 @@ std::pair<int, int> Schedule::setCurWarID(int64_t now) const {
   return {counted, reached};
 }
 
-int Schedule::setCurWarID2(int64_t time) const {
+int Schedule::nextRaceAfter(int64_t time) const {
   int started = 0;
   for (int i = 1; i <= size(); ++i)
     if (getFightTime(i) <= time) started = i;

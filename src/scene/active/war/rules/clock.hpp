@@ -72,7 +72,8 @@ struct Schedule {
   int getWarType(int64_t now) const;
   // (counted, reached).
   std::pair<int, int> setCurWarID(int64_t now) const;
-  int setCurWarID2(int64_t time) const;
+  // The index, from 1, of the first race that starts after `time`.
+  int nextRaceAfter(int64_t time) const;
   RaceState getSaiShiXQTime(int index, int64_t now) const;
   RaceState getFourCtrlTime(int64_t now) const;
   // (knockout flag, promotion flag): 2 before L, 1 inside the claim window, else 0.

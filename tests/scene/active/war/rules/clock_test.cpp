@@ -129,9 +129,9 @@ TEST_F(Clock, RaceCounters) {
   EXPECT_EQ(schedule.setCurWarID(t1 - 30 * minute), (std::pair{0, 1}));
   EXPECT_EQ(schedule.setCurWarID(t1 + countingTime), (std::pair{1, 1}));
   EXPECT_EQ(schedule.setCurWarID(t1 + 2 * hour - 30 * minute), (std::pair{1, 2}));
-  EXPECT_EQ(schedule.setCurWarID2(t1 - 1), 1);
-  EXPECT_EQ(schedule.setCurWarID2(t1), 2);
-  EXPECT_EQ(schedule.setCurWarID2(6 * day), 12);
+  EXPECT_EQ(schedule.nextRaceAfter(t1 - 1), 1);
+  EXPECT_EQ(schedule.nextRaceAfter(t1), 2);
+  EXPECT_EQ(schedule.nextRaceAfter(6 * day), 12);
 }
 
 TEST_F(Clock, BracketTabStates) {
