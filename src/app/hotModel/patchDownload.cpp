@@ -32,7 +32,7 @@ std::string megabytes(int64_t bytes) {
 void showProgress(const downloadMod::Event& event, size_t position, size_t count) {
   const UpdateDialog dialog = state<Download>().dialog;
   dialog.txtTip().setText(concat("总文件数：", position, "/", count));
-  dialog.txtTip2().setText(
+  dialog.txtAmount().setText(
       concat("正在下载：(", megabytes(event.bytesTransferred), "/", megabytes(event.bytesEstimated), ")"));
   dialog.imgProgress().setRatio(event.bytesTransferred, event.bytesEstimated);
 }

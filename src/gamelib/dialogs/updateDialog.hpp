@@ -6,7 +6,7 @@
 class UpdateDialog : public Handle<UpdateDialog> {
  public:
   Node txtTip() const { return (*this)["txtTip"]; }
-  Node txtTip2() const { return (*this)["txtTip2"]; }
+  Node txtAmount() const { return (*this)["txtTip2"]; }
   // Shown once the player has confirmed.
   cui::Progress imgProgress() const { return (*this)["imgProgress"].as<cui::Progress>(); }
 };

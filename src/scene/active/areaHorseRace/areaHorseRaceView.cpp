@@ -92,7 +92,7 @@ class AreaHorseRaceView : public ModelScene<AreaHorseRaceViewModel> {
 
   // The phase's count-down is counted on the screen, not read from the clock.
   void startPhaseCount() {
-    const Timed<Forming> status = model_->getTimeStatus2();
+    const Timed<Forming> status = model_->getFormingStatus();
     phase_ = status.status;
     const bool isRacing = phase_ == Forming::racing;
     if (!isRacing && phase_ != Forming::forming) return;

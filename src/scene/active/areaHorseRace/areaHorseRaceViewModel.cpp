@@ -165,7 +165,7 @@ boss::WindowStatus AreaHorseRaceViewModel::getTimeStatus() const {
   return dailyStatus(activeTimeConfig, now, timelib::get24Sec(now));
 }
 
-Timed<Forming> AreaHorseRaceViewModel::getTimeStatus2() const {
+Timed<Forming> AreaHorseRaceViewModel::getFormingStatus() const {
   const int64_t now = timelib::getCurTime();
   return formingStatus(activeTimeConfig, formingSeconds(), now, timelib::get24Sec(now));
 }
@@ -183,7 +183,7 @@ bool AreaHorseRaceViewModel::getComputetime() const {
 }
 
 std::string AreaHorseRaceViewModel::getNowActivityState() const {
-  return getTimeStatus2().status == Forming::over ? "活动已结束" : "";
+  return getFormingStatus().status == Forming::over ? "活动已结束" : "";
 }
 
 void AreaHorseRaceViewModel::finishActivity() {
@@ -196,7 +196,7 @@ RuleTexts AreaHorseRaceViewModel::getHorseRule() const {
 }
 
 team::Stage AreaHorseRaceViewModel::stage() const {
-  switch (getTimeStatus2().status) {
+  switch (getFormingStatus().status) {
     case Forming::forming: return team::Stage::forming;
     case Forming::over: return team::Stage::closed;
     default: return team::Stage::formed;

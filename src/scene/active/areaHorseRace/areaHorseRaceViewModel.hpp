@@ -46,7 +46,7 @@ class AreaHorseRaceViewModel : public ViewModel,
   NoticeGoto getIsNoticeGoto(int tab) const override;
 
   boss::WindowStatus getTimeStatus() const;
-  Timed<Forming> getTimeStatus2() const;
+  Timed<Forming> getFormingStatus() const;
   // The forming window closes after this second.
   int64_t formedAt() const;
   // The settlement is over: the team reward may be claimed.

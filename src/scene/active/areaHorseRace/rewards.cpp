@@ -118,7 +118,7 @@ class TeamRewards {
     model->reqRankList(boss::RankKind::personal, root_.whileAlive([view, model](const boss::RankList& list) {
       const boss::RankLook look{.columns = teamColumns(model->myRankListInfo), .list = teamListLook()};
       // While teams form there is no ranking, whatever the answer holds.
-      if (model->getTimeStatus2().status != Forming::forming)
+      if (model->getFormingStatus().status != Forming::forming)
         return void(boss::showRankList(view, boss::RankKind::personal, list, look));
       const Popup popup = boss::showRankList(view, boss::RankKind::personal,
                                              {.ownRank = list.ownRank, .ownScore = list.ownScore}, look);

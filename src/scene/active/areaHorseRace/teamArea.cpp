@@ -96,7 +96,7 @@ class TeamView {
  public:
   TeamView(Node view, ModelHandle model, Prefab root, Callback rebuild)
       : view_(view), handle_(std::move(model)), model_(*handle_), root_(root), rebuild_(std::move(rebuild)) {
-    const Timed<Forming> status = model_.getTimeStatus2();
+    const Timed<Forming> status = model_.getFormingStatus();
     isOver_ = status.status == Forming::over || model_.isActivityFinish;
     isForming_ = status.status == Forming::forming;
     // Only the view built right after a creation: a later one shows the server's total with its unit.

@@ -70,6 +70,6 @@ void resetKuafu() {
 }
 
 void refreshScrollGroup() { state<OpenLists>().rebuildScreenList(); }
-void refreshScrollGroup2() { state<OpenLists>().rebuildPanelList(); }
+void refreshPanelScrollGroup() { state<OpenLists>().rebuildPanelList(); }
 
 }  // namespace chat

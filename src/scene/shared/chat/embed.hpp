@@ -62,6 +62,6 @@ void resetKuafu();
 
 // Build the open screen's list, or the banquet panel's, again from what has been fetched.
 void refreshScrollGroup();
-void refreshScrollGroup2();
+void refreshPanelScrollGroup();
 
 }  // namespace chat

@@ -53,7 +53,7 @@ using SharedSession = std::shared_ptr<Session>;
 void setRefresher(const Session& session, Callback refresh);
 void refreshBoxes(const Session& session);
 
-// What `refreshScrollGroup` and `refreshScrollGroup2` run.
+// What `refreshScrollGroup` and `refreshPanelScrollGroup` run.
 struct OpenLists {
   Callback rebuildScreenList, rebuildPanelList;
 };

@@ -331,7 +331,7 @@ TEST_P(ChatScreen, ABanquetsHostAgreesToAnApplication) {
   shoot("panel");
   hall.removeChildren();
   banquet->refreshChat();
-  refreshScrollGroup2();
+  refreshPanelScrollGroup();
 
   // The next event's chat is not the banquet's.
   const int refreshes = banquet->chatRefreshes;

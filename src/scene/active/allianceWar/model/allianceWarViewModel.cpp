@@ -234,7 +234,7 @@ bool AllianceWarViewModel::btnToast() const {
   return true;
 }
 
-bool AllianceWarViewModel::btnToast2() const {
+bool AllianceWarViewModel::btnToastAlliance() const {
   if (data.isPlayer2) return false;
   gUI::toast("大人暂无资格参与活动！");
   return true;

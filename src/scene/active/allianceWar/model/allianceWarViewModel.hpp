@@ -219,7 +219,7 @@ class AllianceWarViewModel : public ViewModel,
   std::optional<std::string> declareRefusal(bool withCount) const;
   // Show their toast and answer true when the player may not act.
   bool btnToast() const;
-  bool btnToast2() const;
+  bool btnToastAlliance() const;
   std::vector<PlanDicRow> shownPlans() const;
 
   int upDown() const { return upDown_; }

@@ -16,7 +16,7 @@ int64_t raceTime(const Config& config, int position) {
   return position >= 1 && position <= std::ssize(config.races) ? config.races[position - 1].time : 0;
 }
 
-int64_t power2(int exponent) { return exponent <= 0 ? 1 : int64_t{1} << std::min(exponent, 62); }
+int64_t powerOfTwo(int exponent) { return exponent <= 0 ? 1 : int64_t{1} << std::min(exponent, 62); }
 
 Phase phaseAt(const Config& config, const ActivityTime& time, const std::set<int>& calcus, int64_t now) {
   const int A = config.auditionNum, F = config.finalRound;
@@ -57,7 +57,7 @@ void walkRaces(RaceInfo& info, const Config& config, const std::set<int>& calcus
       info.mainTopText = "本轮将选出冠军";
       info.nowPromotionRank = 2;
     } else {
-      const int64_t n = power2(A + F - race.roundID);
+      const int64_t n = powerOfTwo(A + F - race.roundID);
       info.mainTopText = stringUtil::format(decidesTop, n);
       info.nowPromotionRank = 2 * n;
     }
@@ -100,8 +100,8 @@ Fall getIsDie(const Config& config, const RaceInfo& info, const std::set<int>& c
     fall.round = A;
   } else {
     int i = 0;
-    while (i + 1 < F && power2(i + 1) < rank) ++i;
-    fall.strRace = stringUtil::format("{1}强决赛", power2(i + 1));
+    while (i + 1 < F && powerOfTwo(i + 1) < rank) ++i;
+    fall.strRace = stringUtil::format("{1}强决赛", powerOfTwo(i + 1));
     fall.round = A + F - i;
   }
   if (query.isViewerPlayer) {

@@ -110,10 +110,10 @@ WeedTime JueDiYaMenViewModel::getWeedNumTime() {
   return weed;
 }
 
-DailyStatus JueDiYaMenViewModel::getTimeStatus2() const {
+DailyStatus JueDiYaMenViewModel::getDailyStatus() const {
   const std::optional<ActivityTime> time = ActivityTime::last(crossServerType, release_.activeType);
   if (!time) return {Daily::ended, 0, "活动已结束"};
-  return timeStatus2(*time, timelib::getCurTime(), timelib::get24Sec());
+  return dailyStatus(*time, timelib::getCurTime(), timelib::get24Sec());
 }
 
 std::string JueDiYaMenViewModel::todayBattle() {
@@ -131,7 +131,7 @@ std::optional<ActivityTime> JueDiYaMenViewModel::getRankActiveConfig() {
 }
 
 std::string JueDiYaMenViewModel::refusesVisit() const {
-  const DailyStatus daily = getTimeStatus2();
+  const DailyStatus daily = getDailyStatus();
   return daily.state == Daily::open ? "" : daily.text;
 }
 

@@ -68,7 +68,7 @@ class JueDiYaMenViewModel : public yamen::Battle, public phaseStrip::AwardState 
 
   // The clock; in a round or a settling it also moves the elimination line.
   WeedTime getWeedNumTime();
-  DailyStatus getTimeStatus2() const;
+  DailyStatus getDailyStatus() const;
   std::string todayBattle();
   std::optional<int> isHavePzActivity();
   std::optional<ActivityTime> getRankActiveConfig();

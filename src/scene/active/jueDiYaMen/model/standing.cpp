@@ -7,7 +7,7 @@ bool isOwnOut(const JueDiYaMenViewModel& model) {
 }
 
 bool isQuiet(JueDiYaMenViewModel& model) {
-  const Daily daily = model.getTimeStatus2().state;
+  const Daily daily = model.getDailyStatus().state;
   return model.getWeedNumTime().phase == Phase::settling || daily == Daily::before ||
          daily == Daily::closed || daily == Daily::notStarted;
 }

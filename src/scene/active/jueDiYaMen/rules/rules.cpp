@@ -73,7 +73,7 @@ RowState stateAt(int outType, int64_t line, int64_t place) {
   }
 }
 
-DailyStatus timeStatus2(const ActivityTime& time, int64_t now, int64_t midnight) {
+DailyStatus dailyStatus(const ActivityTime& time, int64_t now, int64_t midnight) {
   // Widened first: hours from a damaged answer may lie anywhere in int.
   const int64_t dayStart = midnight - (24 - int64_t{time.pStart}) * timelib::hour;
   const int64_t dayEnd = midnight - (24 - int64_t{time.pEnd}) * timelib::hour;

@@ -52,7 +52,7 @@ struct DailyStatus {
 };
 
 // Whether visits may start now, by the daily hours.
-DailyStatus timeStatus2(const ActivityTime& time, int64_t now, int64_t midnight);
+DailyStatus dailyStatus(const ActivityTime& time, int64_t now, int64_t midnight);
 
 // The banner line of the coming elimination; empty outside a round.
 std::string eliminationNotice(const WeedTime& weed, int64_t line, int64_t now);

@@ -232,7 +232,7 @@ class AllianceMap {
   // --- Hints and the curtain.
 
   void showHints() {
-    const DailyStatus daily = model_->getTimeStatus2();
+    const DailyStatus daily = model_->getDailyStatus();
     const WeedTime weed = model_->getWeedNumTime();
     const bool isClosedDay =
         daily.state == Daily::before || daily.state == Daily::closed || daily.state == Daily::notStarted;

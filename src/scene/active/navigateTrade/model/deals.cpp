@@ -30,7 +30,7 @@ int64_t buyLimit(int64_t stock, double money, double price) {
 double saleProfit(int64_t quantity, double price, double totalCost, int64_t count) {
   if (count == 0) return 0;
   const auto q = static_cast<double>(quantity);
-  return keepTwo2(q * price - q * totalCost / static_cast<double>(count));
+  return floorTwo(q * price - q * totalCost / static_cast<double>(count));
 }
 
 int profitArrows(double percent) {

@@ -30,7 +30,7 @@ Percentage keepTwo(double fraction) {
   return {text, static_cast<double>(hundredths) / 100};
 }
 
-double keepTwo2(double number) { return std::floor(number * 100) / 100; }
+double floorTwo(double number) { return std::floor(number * 100) / 100; }
 
 std::optional<double> changeOver(double price, double base) {
   if (!(base > 0)) return std::nullopt;
@@ -42,7 +42,7 @@ std::string percentText(const std::optional<double>& fraction) {
 }
 
 double unitCost(const StoreRow& row) {
-  return row.count > 0 ? keepTwo2(row.totalCost / static_cast<double>(row.count)) : 0;
+  return row.count > 0 ? floorTwo(row.totalCost / static_cast<double>(row.count)) : 0;
 }
 
 std::optional<double> profitOf(const StoreRow& row, const std::map<int, double>& prices) {

@@ -19,7 +19,7 @@ struct Percentage {
 // Rounded to two decimals of a percent, halves upwards.
 Percentage keepTwo(double fraction);
 // Floored to two decimals.
-double keepTwo2(double number);
+double floorTwo(double number);
 
 // price / base - 1; none where the base is 0 or less, which no text or order may turn infinite.
 std::optional<double> changeOver(double price, double base);

@@ -116,7 +116,7 @@ class ShipPanel {
       item.at(i % 2 == 0 ? 350 - storeColumnX : 350 + storeColumnX,
               lineHeight * static_cast<double>(i / 2) + lineHeight / 2);
       item["_txtName"].setText(model().item(row.goodsID).name);
-      item["_txtSingle"].setText(numlib::Y(keepTwo2(row.count > 0 ? row.totalCost / row.count : 0), 2));
+      item["_txtSingle"].setText(numlib::Y(floorTwo(row.count > 0 ? row.totalCost / row.count : 0), 2));
       item["_txtTotal"].setText(numlib::YW(row.totalCost, 2));
       item["_gProp"].add(createGoodIcon(model().tNavigation, {.propID = row.goodsID, .num = row.count}));
       // The right column's flourish faces the other way.

@@ -92,7 +92,7 @@ void RefuteViewModel::mapConfig(const Value& answer) {
 
 void RefuteViewModel::getTimeState() { curTimeState = currentRound(roundConfig, timelib::getCurTime()); }
 
-RoundState RefuteViewModel::getTimeState2(std::optional<int> roundID) const {
+RoundState RefuteViewModel::getRoundState(std::optional<int> roundID) const {
   return roundState(roundConfig, curTimeState, roundID, timelib::getCurTime());
 }
 

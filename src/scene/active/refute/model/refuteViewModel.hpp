@@ -70,7 +70,7 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
 
   // --- Calendar and texts.
   void getTimeState();
-  RoundState getTimeState2(std::optional<int> roundID = std::nullopt) const;
+  RoundState getRoundState(std::optional<int> roundID = std::nullopt) const;
   bool isWithinDebateHours() const;
   std::vector<std::pair<std::string, std::string>> getRuleTxt() const;
   std::string getFightRank(int64_t iRank, int rankType = 2) const;

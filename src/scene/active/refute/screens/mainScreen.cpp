@@ -72,7 +72,7 @@ class MainScreen {
     const RefuteViewModel& model = *scene_->model;
     const auto isFighting = [this] {
       const RefuteViewModel& own = *scene_->model;
-      return own.getTimeState2(ownRoundOf(own)).state == RoundStage::fighting;
+      return own.getRoundState(ownRoundOf(own)).state == RoundStage::fighting;
     };
     return {{"start", [&model] { return timelib::formatDate(model.activeTimeConfig.aStart); }},
             {"end", [&model] { return timelib::formatDate(model.activeTimeConfig.aEnd); }},

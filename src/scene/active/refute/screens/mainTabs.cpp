@@ -104,7 +104,7 @@ void MainTabs::showTab(int tab) {
 void MainTabs::refreshTab() {
   RefuteViewModel& model = *scene_->model;
   model.getTimeState();
-  const RoundState current = model.getTimeState2();
+  const RoundState current = model.getRoundState();
   const bool isFinal = current.warID == std::ssize(model.roundConfig) && model.roundConfig.size() >= 2;
   if (!tabs_.empty()) tabs_.back().group().f("btnName").setText(isFinal ? "决赛" : "半决赛");
   if (model.roundConfig.size() < 2)
@@ -117,7 +117,7 @@ void MainTabs::refreshRoundBanner() {
   bannerTask_.cancel();
   RefuteViewModel& model = *scene_->model;
   model.getTimeState();
-  const RoundState state = model.getTimeState2(shownRound_);
+  const RoundState state = model.getRoundState(shownRound_);
   const auto n = std::ssize(model.roundConfig);
   const Prefab banner = banner_.as<Prefab>();
   const RoundRow* row = shownRound_ <= n ? &model.roundConfig[static_cast<size_t>(shownRound_ - 1)] : nullptr;

@@ -26,7 +26,7 @@ void closeForCounting(const StagePtr& scene, Node host) {
 void moveOn(const StagePtr& scene, Node host, int roundID) {
   RefuteViewModel& model = *scene->model;
   model.getTimeState();
-  const RoundStage state = model.getTimeState2(roundID).state;
+  const RoundStage state = model.getRoundState(roundID).state;
   if (state != RoundStage::fighting && state != RoundStage::fought && state != RoundStage::over) return;
   model.reqWarEnter(scene->view.whileAlive([scene, host, state] {
     host.removeSelf();
@@ -43,7 +43,7 @@ void moveOn(const StagePtr& scene, Node host, int roundID) {
 Node createRoundHeader(const StagePtr& scene, Node host, Node parent, int roundID, bool noTimer) {
   RefuteViewModel& model = *scene->model;
   model.getTimeState();
-  const RoundState state = model.getTimeState2(roundID);
+  const RoundState state = model.getRoundState(roundID);
   const Prefab header =
       parent.add(gFabsMgr("active.refuteView.refuteViewFabs").create("createBanner")).at(_MW, headerY);
   const RoundRow* row = roundID >= 1 && roundID <= std::ssize(model.roundConfig)

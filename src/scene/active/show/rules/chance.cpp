@@ -23,7 +23,7 @@ Percentage keepTwo(double fraction) {
   return {percentText(value, fraction > 0), value};
 }
 
-Percentage keepTwo2(double attributeShare, double supportShare) {
+Percentage chanceOfShares(double attributeShare, double supportShare) {
   const double value = keepTwo(attributeShare / 2).value + keepTwo(supportShare / 2).value;
   return {percentText(value, attributeShare + supportShare > 0), value};
 }
@@ -33,7 +33,7 @@ double share(int64_t part, int64_t total) {
 }
 
 Percentage chanceOf(int64_t attribute, int64_t totalAttribute, int64_t support, int64_t totalSupport) {
-  return keepTwo2(share(attribute, totalAttribute), share(support, totalSupport));
+  return chanceOfShares(share(attribute, totalAttribute), share(support, totalSupport));
 }
 
 std::string chanceRankText(double percent) { return percent < 0.01 ? "<0.01%" : percentText(percent, true); }

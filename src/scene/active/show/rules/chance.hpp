@@ -14,7 +14,7 @@ struct Percentage {
 // A fraction as a percentage, rounded half up to two decimals.
 Percentage keepTwo(double fraction);
 // The chance: half the attribute share plus half the support share, each half rounded on its own.
-Percentage keepTwo2(double attributeShare, double supportShare);
+Percentage chanceOfShares(double attributeShare, double supportShare);
 // A place whose total is 0 gives every entrant a share of 0.
 double share(int64_t part, int64_t total);
 Percentage chanceOf(int64_t attribute, int64_t totalAttribute, int64_t support, int64_t totalSupport);

@@ -74,7 +74,7 @@ std::vector<std::string> placeRuleLines(const ShowKind& kind, const PlaceRuleCon
 }
 
 Percentage expectedChance(int64_t attribute, int64_t totalAttribute, int64_t totalSupport) {
-  return keepTwo2(share(attribute, totalAttribute + attribute), share(1, totalSupport + 1));
+  return chanceOfShares(share(attribute, totalAttribute + attribute), share(1, totalSupport + 1));
 }
 
 std::vector<std::string> dispatchWarnings(const ShowKind& kind, bool isSinglePlace) {

@@ -75,7 +75,7 @@ cui::Bindings PlaceScreen::cardBindings() {
          return entrant.key() == ownKey() ? std::string("我的子嗣") : entrant.nickname;
        }},
       {"childName", [target] { return target().entrant.childName; }},
-      {"chance", [attributeShare, supportShare] { return keepTwo2(attributeShare(), supportShare()).text; }},
+      {"chance", [attributeShare, supportShare] { return chanceOfShares(attributeShare(), supportShare()).text; }},
       {"attribute", [target] { return shortNumber(target().entrant.attribute); }},
       {"baseChance", [attributeShare] { return keepTwo(attributeShare() / 2).text; }},
       {"support", [target] { return shortNumber(target().entrant.support); }},

@@ -83,12 +83,12 @@ void WarViewModel::mapRanking(const Value& answer) {
 void WarViewModel::askToReenter() { changed(Topic::entry); }
 
 TimeStatus WarViewModel::getTimeStatus() const { return data.schedule.getTimeStatus(timelib::getCurTime()); }
-int WarViewModel::getTimeStatus1() const { return data.schedule.getTimeStatus1(timelib::getCurTime()); }
+int WarViewModel::getWarPhase() const { return data.schedule.getWarPhase(timelib::getCurTime()); }
 int WarViewModel::getWarType() const { return data.schedule.getWarType(timelib::getCurTime()); }
 std::pair<int, int> WarViewModel::setCurWarID() const {
   return data.schedule.setCurWarID(timelib::getCurTime());
 }
-int WarViewModel::setCurWarID2(int64_t time) const { return data.schedule.setCurWarID2(time); }
+int WarViewModel::nextRaceAfter(int64_t time) const { return data.schedule.nextRaceAfter(time); }
 RaceState WarViewModel::getSaiShiXQTime(int index) const {
   return data.schedule.getSaiShiXQTime(index, timelib::getCurTime());
 }
@@ -111,7 +111,7 @@ allianceFight::RoundTimes WarViewModel::roundTimes(int position) const {
 
 RankTip WarViewModel::getRankTip() const {
   return war::getRankTip(data.schedule,
-                         {.warPhase = getTimeStatus1(),
+                         {.warPhase = getWarPhase(),
                           .counted = setCurWarID().first,
                           .failedWarID = checkAllianceFail(),
                           .rank = data.myAllianceRank},

@@ -161,10 +161,10 @@ class WarViewModel : public ViewModel,
 
   // Clock, at the server's present second.
   TimeStatus getTimeStatus() const;
-  int getTimeStatus1() const;
+  int getWarPhase() const;
   int getWarType() const override;
   std::pair<int, int> setCurWarID() const;
-  int setCurWarID2(int64_t time) const;
+  int nextRaceAfter(int64_t time) const;
   void judgeRefresh(int counted, int reached);
   // The match panel has shown that race's lock.
   void noteLockShown(int position);

@@ -21,7 +21,7 @@ enum class CardButton { none, claim, replay };
 CardButton cardButtonOf(int result, bool isClaimed);
 
 // The line of a card beyond the admired alliance's record. `firstLostKnockout` is -1 when it has lost
-// no knockout round; `timeStatus` is the model's `getTimeStatus1`.
+// no knockout round; `timeStatus` is the model's `getWarPhase`.
 struct UnrevealedLine {
   std::string text;
   bool isOut = false;  // in red

@@ -119,7 +119,7 @@ TimeStatus Schedule::getTimeStatus(int64_t now) const {
   return {4, size(), "活动结束", false, finalists >> finalRound};
 }
 
-int Schedule::getTimeStatus1(int64_t now) const {
+int Schedule::getWarPhase(int64_t now) const {
   const int64_t lock = lockSeconds();
   const Phase phase = time.phaseAt(now);
   if (phase >= Phase::settling) return -1;
@@ -136,7 +136,7 @@ int Schedule::getTimeStatus1(int64_t now) const {
 }
 
 int Schedule::getWarType(int64_t now) const {
-  const int phase = getTimeStatus1(now);
+  const int phase = getWarPhase(now);
   return phase == 0 || phase == 1 ? 1 : 2;
 }
 
@@ -149,7 +149,7 @@ std::pair<int, int> Schedule::setCurWarID(int64_t now) const {
   return {counted, reached};
 }
 
-int Schedule::setCurWarID2(int64_t time) const {
+int Schedule::nextRaceAfter(int64_t time) const {
   int started = 0;
   for (int i = 1; i <= size(); ++i)
     if (getFightTime(i) <= time) started = i;

@@ -68,11 +68,12 @@ struct Schedule {
   ActivityTime promotionStage() const { return setTimeConfig()[0]; }
 
   TimeStatus getTimeStatus(int64_t now) const;
-  int getTimeStatus1(int64_t now) const;
+  int getWarPhase(int64_t now) const;
   int getWarType(int64_t now) const;
   // (counted, reached).
   std::pair<int, int> setCurWarID(int64_t now) const;
-  int setCurWarID2(int64_t time) const;
+  // The index, from 1, of the first race that starts after `time`.
+  int nextRaceAfter(int64_t time) const;
   RaceState getSaiShiXQTime(int index, int64_t now) const;
   RaceState getFourCtrlTime(int64_t now) const;
   // (knockout flag, promotion flag): 2 before L, 1 inside the claim window, else 0.
@@ -83,7 +84,7 @@ struct Schedule {
 };
 
 struct RankTipInputs {
-  int warPhase = 0;      // `getTimeStatus1`
+  int warPhase = 0;      // `getWarPhase`
   int counted = 0;       // the first of `setCurWarID`
   int failedWarID = -1;  // `checkAllianceFail`
   int rank = 0;          // `myAllianceRank`

@@ -99,8 +99,8 @@ class RecordPanel {
     // A round without an opponent was not drawn for the alliance: it shows what is still to come.
     if (isReached && record && record->opponentID != 0) return fillRound(q, frame, *record);
     const UnrevealedLine line = unrevealedLine(
-        model_.checkAdmireAllianceFail(), allianceFight::revealText(schedule(), q - 1),
-        model_.getTimeStatus1(), model_.data.myAdmireInfo.rank.place(), model_.data.schedule.base.finalists);
+        model_.checkAdmireAllianceFail(), allianceFight::revealText(schedule(), q - 1), model_.getWarPhase(),
+        model_.data.myAdmireInfo.rank.place(), model_.data.schedule.base.finalists);
     const Node text =
         frame.add(fabs().create("createLaterBody")).as<Prefab>()["_txtLater"].setText(line.text);
     if (line.isOut) text.setFillColor(gColor::red);

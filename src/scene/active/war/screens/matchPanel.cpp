@@ -71,7 +71,7 @@ class MatchPanel {
     const auto rank = [this] { return model_.data.myAllianceRank; };
     return {{"title",
              [this] {
-               const int phase = model_.getTimeStatus1();
+               const int phase = model_.getWarPhase();
                return phase == 0 || phase == 1 ? "promotionTitle" : "finalTitle";
              }},
             {"tip", [this] { return tip_.text; }},
@@ -189,7 +189,7 @@ class MatchPanel {
   void applyRules(const Prefab& card, const RoundRow& row, const FightRow& record, size_t index, bool beyond,
                   int64_t now) {
     const Prefab left = card.piece("_gLeft"), right = card.piece("_gRight");
-    const int phase = model_.getTimeStatus1();
+    const int phase = model_.getWarPhase();
     if (row.kind == RoundKind::knockout && (phase == 0 || phase == 1 || beyond)) {
       for (const char* tag : {"_txtCount", "_txtPower", "_txtServant"}) left[tag].hide();
       left["_txtName"].setY(0);

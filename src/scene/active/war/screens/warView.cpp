@@ -114,7 +114,7 @@ class WarView : public ModelScene<WarViewModel> {
 
   void tickCountDown(int64_t now) {
     const Schedule& schedule = model_->data.schedule;
-    const int next = model_->setCurWarID2(now);
+    const int next = model_->nextRaceAfter(now);
     const Node line = root_["_txtCountDown"];
     if (next > schedule.size()) {
       line.hide();

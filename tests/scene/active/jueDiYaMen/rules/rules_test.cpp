@@ -142,7 +142,7 @@ TEST(JueDiYaMenRules, VisitsStartOnlyWithinTheDailyHoursOfPlay) {
            {midnight - 2 * timelib::hour, Daily::closed, 0, "活动时间为9点-22点"},
            {10 * timelib::day, Daily::ended, 0, "活动已结束"},
        }) {
-    const DailyStatus daily = timeStatus2(hours, c.now, midnight);
+    const DailyStatus daily = dailyStatus(hours, c.now, midnight);
     EXPECT_EQ(daily.state, c.state) << c.now;
     EXPECT_EQ(daily.seconds, c.seconds) << c.now;
     EXPECT_EQ(daily.text, c.text) << c.now;
@@ -151,7 +151,7 @@ TEST(JueDiYaMenRules, VisitsStartOnlyWithinTheDailyHoursOfPlay) {
   ActivityTime wide = hours;
   wide.pStart = std::numeric_limits<int>::min();
   wide.pEnd = std::numeric_limits<int>::max();
-  const DailyStatus open = timeStatus2(wide, midnight - 23 * timelib::hour, midnight);
+  const DailyStatus open = dailyStatus(wide, midnight - 23 * timelib::hour, midnight);
   EXPECT_EQ(open.state, Daily::open);
   EXPECT_EQ(open.seconds, 23 * timelib::hour);
 }

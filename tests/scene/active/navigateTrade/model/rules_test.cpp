@@ -158,8 +158,8 @@ TEST(TradePrices, PercentagesRoundHalvesUpwards) {
   // A damaged price change past any percentage is held, not overflowed.
   EXPECT_EQ(keepTwo(1e300).text, "+92233720368547747.84%");
   EXPECT_EQ(keepTwo(-1e300).text, "-92233720368547747.84%");
-  EXPECT_DOUBLE_EQ(keepTwo2(12.349), 12.34);
-  EXPECT_DOUBLE_EQ(keepTwo2(-1.001), -1.01);
+  EXPECT_DOUBLE_EQ(floorTwo(12.349), 12.34);
+  EXPECT_DOUBLE_EQ(floorTwo(-1.001), -1.01);
 }
 
 Navigation navigation() {

@@ -18,9 +18,9 @@ TEST(ShowChance, EachHalfRoundsOnItsOwn) {
                {0, 0, "0.00%"},
                {1, 1, "100.00%"}};
   for (const auto& [attribute, support, text] : cases)
-    EXPECT_EQ(keepTwo2(attribute, support).text, text) << attribute << " " << support;
+    EXPECT_EQ(chanceOfShares(attribute, support).text, text) << attribute << " " << support;
   EXPECT_EQ(chanceOf(10000, 100000, 100, 1000).text, "10.00%");
-  EXPECT_DOUBLE_EQ(keepTwo2(1.0 / 3, 2.0 / 7).value, 16.67 + 14.29);
+  EXPECT_DOUBLE_EQ(chanceOfShares(1.0 / 3, 2.0 / 7).value, 16.67 + 14.29);
 }
 
 TEST(ShowChance, PercentagesRoundHalfUp) {

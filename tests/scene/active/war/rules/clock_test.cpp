@@ -118,8 +118,8 @@ TEST_F(Clock, WarPhaseGovernsDispatch) {
       {t1 - lock, 0},     {t1 - lock + 1, 1}, {L + countingTime - 1, 1}, {L + countingTime, 3},
       {k1 - lock - 1, 3}, {k1 - lock, -2},    {k1 - lock + 1, 2},        {5 * day, -1},
   };
-  for (const auto& [now, phase] : cases) EXPECT_EQ(schedule.getTimeStatus1(now), phase) << now;
-  EXPECT_EQ(schedule.getTimeStatus1(-5), 1) << "before iStart the first promotion race still answers";
+  for (const auto& [now, phase] : cases) EXPECT_EQ(schedule.getWarPhase(now), phase) << now;
+  EXPECT_EQ(schedule.getWarPhase(-5), 1) << "before iStart the first promotion race still answers";
   EXPECT_EQ(schedule.getWarType(L), 1);
   EXPECT_EQ(schedule.getWarType(L + countingTime), 2);
 }
@@ -129,9 +129,9 @@ TEST_F(Clock, RaceCounters) {
   EXPECT_EQ(schedule.setCurWarID(t1 - 30 * minute), (std::pair{0, 1}));
   EXPECT_EQ(schedule.setCurWarID(t1 + countingTime), (std::pair{1, 1}));
   EXPECT_EQ(schedule.setCurWarID(t1 + 2 * hour - 30 * minute), (std::pair{1, 2}));
-  EXPECT_EQ(schedule.setCurWarID2(t1 - 1), 1);
-  EXPECT_EQ(schedule.setCurWarID2(t1), 2);
-  EXPECT_EQ(schedule.setCurWarID2(6 * day), 12);
+  EXPECT_EQ(schedule.nextRaceAfter(t1 - 1), 1);
+  EXPECT_EQ(schedule.nextRaceAfter(t1), 2);
+  EXPECT_EQ(schedule.nextRaceAfter(6 * day), 12);
 }
 
 TEST_F(Clock, BracketTabStates) {
@@ -210,7 +210,7 @@ TEST_F(Clock, TheRecordsEdgesFallOnTheirSeconds) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(schedule.getTimeStatus(c.now).status, c.status) << c.now;
-    EXPECT_EQ(schedule.getTimeStatus1(c.now), c.warPhase) << c.now;
+    EXPECT_EQ(schedule.getWarPhase(c.now), c.warPhase) << c.now;
     EXPECT_EQ(schedule.getSaiShiXQTime(9, c.now), c.bracket) << c.now;
     EXPECT_EQ(schedule.getFourCtrlTime(c.now), c.finalFour) << c.now;
   }
