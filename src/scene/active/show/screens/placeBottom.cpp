@@ -68,18 +68,18 @@ cui::Bindings PlaceScreen::cardBindings() {
   const auto target = [this]() -> const SupportTarget& { return model_.messData; };
   const auto attributeShare = [target] { return share(target().entrant.attribute, target().totalAttribute); };
   const auto supportShare = [target] { return share(target().entrant.support, target().totalSupport); };
-  return {
-      {"who",
-       [target] {
-         const EntrantRow& entrant = target().entrant;
-         return entrant.key() == ownKey() ? std::string("我的子嗣") : entrant.nickname;
-       }},
-      {"childName", [target] { return target().entrant.childName; }},
-      {"chance", [attributeShare, supportShare] { return chanceOfShares(attributeShare(), supportShare()).text; }},
-      {"attribute", [target] { return shortNumber(target().entrant.attribute); }},
-      {"baseChance", [attributeShare] { return keepTwo(attributeShare() / 2).text; }},
-      {"support", [target] { return shortNumber(target().entrant.support); }},
-      {"raisedChance", [supportShare] { return keepTwo(supportShare() / 2).text; }}};
+  return {{"who",
+           [target] {
+             const EntrantRow& entrant = target().entrant;
+             return entrant.key() == ownKey() ? std::string("我的子嗣") : entrant.nickname;
+           }},
+          {"childName", [target] { return target().entrant.childName; }},
+          {"chance",
+           [attributeShare, supportShare] { return chanceOfShares(attributeShare(), supportShare()).text; }},
+          {"attribute", [target] { return shortNumber(target().entrant.attribute); }},
+          {"baseChance", [attributeShare] { return keepTwo(attributeShare() / 2).text; }},
+          {"support", [target] { return shortNumber(target().entrant.support); }},
+          {"raisedChance", [supportShare] { return keepTwo(supportShare() / 2).text; }}};
 }
 
 // The frame holds its lines with a margin, centred on them.
