@@ -234,14 +234,6 @@ TEST_F(Bindings, ARowShowsItsRecordsTextAsItStands) {
   EXPECT_EQ(pieces[1].text, "：99");
 }
 
-// A value given when the layout is built is text, even with braces: it neither binds nor takes a bound value.
-TEST_F(Bindings, ABuildTimeValueWithBracesStaysText) {
-  const Prefab row = sampleLayout().create("createPlayerRow", {{"place", 1}, {"name", "a{power}b{ghost}"}});
-  row.bind({{"power", [] { return 99; }}});
-  EXPECT_EQ(row["_txtName"].text(), "1.a{power}b{ghost}");
-  EXPECT_EQ(row["_rtxtName"].text(), "a{power}b{ghost}：99");
-}
-
 // A row hook runs inside an update: what it changes is written once that update ends.
 TEST_F(Bindings, AnUpdateThatAHookChangesRunsOnceMore) {
   rows = numbered({1, 2});

@@ -91,7 +91,7 @@ std::string filled(const Target& target, Read& read) {
                    target.kind == Kind::rich ? markup::escape(shown) : shown);
     done = close + 1;
   });
-  return unguarded(text + target.pattern.substr(done));
+  return text + target.pattern.substr(done);
 }
 
 // A name from the layout's `pictures`, or art.

@@ -69,51 +69,11 @@ Value styled(const Module& module, const Value& line, const Value& placeholders)
   return styled(module, line, placeholders, within);
 }
 
-// Two code points of the private use area, which no text of the game holds.
-constexpr std::string_view openGuard = "\uE000", closeGuard = "\uE001";
-
-std::string replaced(std::string_view text, std::string_view open, std::string_view close) {
-  std::string out;
-  for (size_t at = 0; at < text.size();) {
-    if (text.substr(at, open.size()) == open) {
-      out += openGuard == open ? "{" : openGuard;
-      at += open.size();
-    } else if (text.substr(at, close.size()) == close) {
-      out += closeGuard == close ? "}" : closeGuard;
-      at += close.size();
-    } else {
-      out += text[at++];
-    }
-  }
-  return out;
-}
-
-// The placeholders with the braces of their texts guarded, or absent when none has a brace.
-Value guardedAll(const Value& placeholders) {
-  Value guardedOnes = placeholders;
-  bool hasBrace = false;
-  for (const auto& [name, value] : placeholders.fields()) {
-    if (!value.isText() || value.text().find_first_of("{}") == std::string::npos) continue;
-    guardedOnes.set(name, guarded(value.text()));
-    hasBrace = true;
-  }
-  return hasBrace ? guardedOnes : Value();
-}
-
 // A row's record is what a player may have written: its text never becomes the layout's own, neither markup
 // nor a bound name. It fills a text key (escaped in rich text) so that the line is made and placed with it,
 // and the key keeps the record's names as the pattern that binds to it.
 Element made(const Module& module, const Value& line, const Value& placeholders, const Value& record) {
-  if (record.isAbsent()) {
-    const Value keys = styled(module, line, placeholders);
-    Element element{module, filled(keys, placeholders)};
-    const Value guardedOnes = placeholders.isTable() ? guardedAll(placeholders) : Value();
-    if (guardedOnes.isAbsent()) return element;
-    for (const char* key : {"text", "rich", "caption"}) {
-      if (keys[key].isText()) element.patterns.set(key, fillText(keys[key].text(), guardedOnes));
-    }
-    return element;
-  }
+  if (record.isAbsent()) return {module, filled(styled(module, line, placeholders), placeholders)};
   const Value all = Value(placeholders).merge(record);
   if (record.kind() != Value::Kind::record) return {module, filled(styled(module, line, all), all)};
   const Value keys = styled(module, line, all);
@@ -218,8 +178,5 @@ std::vector<Element> expand(const Module& module, const Value& line, const Value
   }
   return elements;
 }
-
-std::string guarded(std::string_view text) { return replaced(text, "{", "}"); }
-std::string unguarded(std::string_view text) { return replaced(text, openGuard, closeGuard); }
 
 }  // namespace prefabs

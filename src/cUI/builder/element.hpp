@@ -33,14 +33,9 @@ struct Element {
 
   const Module& module;
   Value keys;
-  // The text keys that bind: a row's with its record's names left unfilled, to bind to the record; a line's
-  // with its placeholders' braces guarded, so that a value given at build time never becomes a bound name.
+  // A row's text keys with its record's names left unfilled, to bind to the record.
   Value patterns = Value::record();
 };
-
-// Stand in a pattern for the braces of a placeholder's value; `unguarded` gives them back for display.
-std::string guarded(std::string_view text);
-std::string unguarded(std::string_view text);
 
 // The elements that a line stands for: one, unless it repeats. A row's record fills them as placeholders do,
 // except in text, where its names bind.
