@@ -43,14 +43,14 @@ enum class InputType {
   message = 1012,
 };
 
-// The `cnType` of a player whose chat is restricted: no contact details.
-constexpr int restrictedChat = 105;
+// A restricted player's chat may hold no contact details; the value is the one the rules give.
+enum class ChatLimit { none = 0, restricted = 105 };
 
 struct Input {
   std::string str;
   std::string strTip;  // what refusals call the field
   InputType inType = InputType::nickName;
-  int cnType = 0;
+  ChatLimit cnType = ChatLimit::none;
   int64_t len = 0;  // in characters; 0 takes the type's own limit
 };
 

@@ -60,7 +60,7 @@ std::string faultOf(const std::string& text, const Input& input, const Rule& rul
     return "只能包含汉字、字母和数字";
   if (rule.alphabet == Alphabet::password && !std::ranges::all_of(characters, isLetterOrDigit))
     return "只能包含字母和数字";
-  if (input.cnType == restrictedChat && holdsContactDetails(text)) return "不能包含联系方式";
+  if (input.cnType == ChatLimit::restricted && holdsContactDetails(text)) return "不能包含联系方式";
   return "";
 }
 

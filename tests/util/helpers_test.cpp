@@ -82,7 +82,7 @@ TEST(Numlib, ChecksTypedText) {
       {{.str = "青云阁", .strTip = "领地名称", .inType = InputType::title, .len = 2},
        "领地名称不能超过2个字"},
       {{.str = "a<b>"}, "昵称只能包含汉字、字母和数字"},
-      {{.str = "加13800138000", .inType = InputType::chat, .cnType = restrictedChat},
+      {{.str = "加13800138000", .inType = InputType::chat, .cnType = ChatLimit::restricted},
        "内容不能包含联系方式"}};
   for (const auto& [input, reason] : refusals) {
     EXPECT_FALSE(inputLimit(input));

@@ -8,7 +8,7 @@
 namespace gUI {
 namespace {
 
-constexpr int waitSeconds = 30, secondsBetweenTries = 9, firstTryType = 21;
+constexpr int waitSeconds = 30, secondsBetweenTries = 9, firstRetryVerify = 21;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void recheargeDelayedFunc(const sdk::Receipt& receipt, Fn<void(const gReq::Verif
       again.isRevalidation = 0;
       again.isExitView = true;
       again.isDelayVerify = 1;
-      again.verifyType = firstTryType + second / secondsBetweenTries - 1;
+      again.verifyType = firstRetryVerify + second / secondsBetweenTries - 1;
       gReq::checkRecharge(again, finish);
     }
   };

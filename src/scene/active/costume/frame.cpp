@@ -126,6 +126,10 @@ std::string Frame::costLine() const {
                 price.amount > held() ? "loss" : "gain", "'>", count, "</text>");
 }
 
+void Frame::showCost() const {
+  if (front_.update()) placeGoTo();
+}
+
 // The way to the prop stands just right of the count.
 void Frame::placeGoTo() const {
   const Node line = front_["_rtxtCost"];

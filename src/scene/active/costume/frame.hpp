@@ -49,7 +49,7 @@ class Frame {
   Prefab buildFront(Fn<void(int drawn)> animate);
   void firstVisit();
   // The cost is shown anew once a draw's animation has told its result.
-  void showCost() const { front_.update(); }
+  void showCost() const;
   void lift() const { shield_.removeSelf(); }
   FrameHooks hooks() {
     return {[this] { showCost(); }, [this] { lift(); }};

@@ -58,7 +58,8 @@ void send(Prefab box, const SendBoxOptions& options) {
   const std::optional<std::string> text =
       numlib::inputLimit({.str = box["_input"].text(),
                           .inType = numlib::InputType::chat,
-                          .cnType = userModel::data().isOpenLimitChat.isOn() ? numlib::restrictedChat : 0,
+                          .cnType = userModel::data().isOpenLimitChat.isOn() ? numlib::ChatLimit::restricted
+                                                                             : numlib::ChatLimit::none,
                           .len = session.textLimit});
   if (!text || !canPay(options.tab.room.channel)) return;
 

@@ -33,7 +33,7 @@ AwardTiers tiersOf(std::string_view table, int smallType) {
 }
 
 AwardTiers summitTiers() {
-  return serverData::table("multiSummitRankAward")[summitType]["rankDetail"].rows<AwardTier>();
+  return serverData::table("multiSummitRankAward")[summitSmallID]["rankDetail"].rows<AwardTier>();
 }
 
 std::string scoreKindName(int smallType) {

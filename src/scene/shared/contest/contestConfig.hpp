@@ -17,7 +17,7 @@ constexpr int area = 1, personal = 2, join = 3, alliance = 4;
 // The big type of every cross-server activity.
 constexpr int crossServerType = 9;
 // The small type of the summit, under which its four contests run.
-constexpr int summitType = 505;
+constexpr int summitSmallID = 505;
 
 // Contest code has always found these here.
 using ::AwardTier;

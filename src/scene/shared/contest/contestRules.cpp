@@ -19,7 +19,8 @@ struct Contest {
   Field field;
   Measure measure;
   const char* theme;
-  int smallType, classicType = 0;
+  int smallType;
+  int classicSmallID = 0;  // the small type it ran under before; 0 for none
 };
 
 using enum Field;
@@ -46,7 +47,7 @@ constexpr Contest contests[] = {
 
 const Contest* findContest(int smallType) {
   for (const Contest& contest : contests) {
-    if (smallType > 0 && (contest.smallType == smallType || contest.classicType == smallType))
+    if (smallType > 0 && (contest.smallType == smallType || contest.classicSmallID == smallType))
       return &contest;
   }
   return nullptr;

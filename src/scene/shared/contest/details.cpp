@@ -15,7 +15,7 @@ namespace contest {
 namespace {
 
 constexpr int detailsBackIndex = 6;
-constexpr int lastRaceType = 200;
+constexpr int lastRaceSmallID = 200;
 
 Prefab create(const char* builder, const Value& with = {}) {
   return gFabsMgr("shared.contestDetailsFabs").create(builder, with);
@@ -96,7 +96,7 @@ class DetailsDialog {
       if (hasTiers(awardKind::area)) addTextTab(TabKind::server, "区服奖励");
     } else {
       addImageTab(TabKind::personal, "2");
-      if (!isSummit_) addImageTab(smallType_ <= lastRaceType ? TabKind::race : TabKind::server, "1");
+      if (!isSummit_) addImageTab(smallType_ <= lastRaceSmallID ? TabKind::race : TabKind::server, "1");
     }
     if (hasTiers(awardKind::join)) addImageTab(TabKind::join, "cn_3");
   }

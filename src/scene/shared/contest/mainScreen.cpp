@@ -75,7 +75,7 @@ class MainScreen {
     const Node chat = chat::chat({.g = parent,
                                   .cType = 1,
                                   .activityType = crossServerType,
-                                  .activeType = isSummit_ ? summitType : type_});
+                                  .activeType = isSummit_ ? summitSmallID : type_});
     root_["_gChat"].add(chat).setY(isSummit_ ? -1 : isBare ? 125 : -110);
   }
 

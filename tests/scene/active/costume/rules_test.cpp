@@ -1,4 +1,5 @@
 #include "data/serverData.hpp"
+#include "drive/screen.hpp"
 #include "model/applyAward.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
@@ -262,6 +263,39 @@ expect scene active.activeView)");
   walk(R"(open active.headChangeView
 expect text "3/3"
 expect no tag _btnGoto)");
+}
+
+Node tagged(std::string_view tag) {
+  for (const drive::Sight& sight : drive::sights()) {
+    if (sight.tag == tag) return sight.node;
+  }
+  return {};
+}
+
+// The last free draw makes the price due: the way to the prop comes with it, just right of the new count.
+TEST_F(Costume, TheWayToThePropFollowsTheCountOnceTheFreeDrawsAreSpent) {
+  walk("login");
+  Value config = serverData::table("changeHeadConfig");
+  config.slot(5).set(1, 1).set(2, Value::fromJson("[2, 19, 0, 300]")).set(3, "1001").set(4, 1);
+  serverData::setTable("changeHeadConfig", config);
+  userModel::award({Award::prop(19, 2 - userModel::getCurNumber(Award::prop(19)))});
+  walk(R"(open active.headChangeView
+back home
+open active.headChangeView
+expect text "免费次数：1"
+expect no tag _btnGoto
+tap _gDraw
+tap "确定"
+expect sent 093001
+wait 3000
+tap 375 100
+wait 400
+expect text "2/300"
+expect tag _btnGoto)");
+  const Node line = tagged("_rtxtCost"), goTo = tagged("_btnGoto");
+  ASSERT_TRUE(line && goTo);
+  EXPECT_DOUBLE_EQ(goTo.x(), line.x() + line.width() / 2 + 30);
+  EXPECT_DOUBLE_EQ(goTo.y(), line.y());
 }
 
 }  // namespace
