@@ -90,7 +90,8 @@ bool Prefab::update() const {
 }
 
 Prefab PrefabModule::create(std::string_view builder, const Value& with) const {
-  return prefabs::build(prefabs::Module::load(path_), std::string(builder), with).as<Prefab>();
+  return prefabs::build(prefabs::Module::load(path_), std::string(builder), prefabs::given(with))
+      .as<Prefab>();
 }
 
 std::vector<std::string> PrefabModule::builders() const { return prefabs::Module::load(path_).builders(); }

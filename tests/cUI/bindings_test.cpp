@@ -234,6 +234,25 @@ TEST_F(Bindings, ARowShowsItsRecordsTextAsItStands) {
   EXPECT_EQ(pieces[1].text, "：99");
 }
 
+// What code gives a layout as it is built is text, braces and all, and so is what a piece's `with` fills
+// from it; the layout's own names bind, in a repeat's items and a piece's `with` too.
+TEST_F(Bindings, WhatCodeGivesIsTextAndTheLayoutsOwnNamesBind) {
+  const std::string given = "a{power}b{ghost}";
+  const Prefab row = sampleLayout().create("createPlayerRow", {{"place", 1}, {"name", given}});
+  row.bind({{"power", [] { return 99; }}});
+  EXPECT_EQ(row["_txtName"].text(), "1." + given);
+  EXPECT_EQ(row["_rtxtName"].text(), given + "：99");
+
+  const Prefab root = sampleLayout().create("createGiven", {{"who", given}});
+  root.bind({{"x", [] { return "甲"; }}});
+  EXPECT_EQ(root["_tab1"].text(), "甲");
+  EXPECT_EQ(root["_tab2"].text(), given);
+  const Prefab piece = root["_row"].as<Prefab>();
+  piece.bind({{"x", [] { return 2; }}, {"power", [] { return 7; }}});
+  EXPECT_EQ(piece["_txtName"].text(), "2." + given);
+  EXPECT_EQ(piece["_rtxtName"].text(), given + "：7");
+}
+
 // A row hook runs inside an update: what it changes is written once that update ends.
 TEST_F(Bindings, AnUpdateThatAHookChangesRunsOnceMore) {
   rows = numbered({1, 2});

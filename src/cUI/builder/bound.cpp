@@ -29,14 +29,6 @@ void forEachName(std::string_view text, Each each) {
   }
 }
 
-// A "{1}" that `fill` writes.
-bool hasFillSlot(std::string_view text) {
-  for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
-    if (open + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[open + 1]))) return true;
-  }
-  return false;
-}
-
 // A picture may name its art by a pattern, "bg{kind}.jpg", as a text does.
 bool isPattern(const Target& target) {
   return target.kind == Kind::text || target.kind == Kind::rich ||
@@ -91,7 +83,7 @@ std::string filled(const Target& target, Read& read) {
                    target.kind == Kind::rich ? markup::escape(shown) : shown);
     done = close + 1;
   });
-  return text + target.pattern.substr(done);
+  return unguarded(text + target.pattern.substr(done));
 }
 
 // A name from the layout's `pictures`, or art.
@@ -226,9 +218,7 @@ void keepTargets(Node root, Node node, const Element& element) {
   if (!node) return;
   const Target blank{.node = node, .kind = Kind::text, .module = element.module};
   for (const char* key : {"text", "rich", "caption"}) {
-    const std::string pattern = element.patterns[key].text();
-    // A row's line that `fill` writes takes its record at build time alone.
-    const std::string text = pattern.empty() || hasFillSlot(pattern) ? element[key].text() : pattern;
+    const std::string text = (element.patterns.has(key) ? element.patterns[key] : element[key]).text();
     bool isBound = false;
     forEachName(text, [&](std::string_view, size_t, size_t) { isBound = true; });
     if (!isBound) continue;

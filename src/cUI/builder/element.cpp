@@ -1,6 +1,7 @@
 #include "cUI/builder/element.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "boot_model/dataModules.hpp"
 #include "cUI/builder/kinds.hpp"
@@ -69,11 +70,61 @@ Value styled(const Module& module, const Value& line, const Value& placeholders)
   return styled(module, line, placeholders, within);
 }
 
+constexpr const char* textKeys[] = {"text", "rich", "caption"};
+
+// Two code points of the private use area, which no text of the game holds, stand for guarded braces.
+constexpr std::string_view openGuard = "\uE000", closeGuard = "\uE001";
+
+std::string replaced(std::string_view text, std::string_view open, std::string_view close) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    if (text.substr(at).starts_with(open)) {
+      out += open == openGuard ? "{" : openGuard;
+      at += open.size();
+    } else if (text.substr(at).starts_with(close)) {
+      out += close == closeGuard ? "}" : closeGuard;
+      at += close.size();
+    } else {
+      out += text[at++];
+    }
+  }
+  return out;
+}
+
+bool isGuarded(std::string_view text) {
+  return text.find(openGuard) != text.npos || text.find(closeGuard) != text.npos;
+}
+
+Value unguardedAll(const Value& value) {
+  if (value.isText()) return isGuarded(value.text()) ? Value(unguarded(value.text())) : value;
+  if (!value.isTable()) return value;
+  Value result = value;
+  for (const auto& [key, item] : value.fields()) {
+    if (item.isText() || item.isTable()) result.set(key, unguardedAll(item));
+  }
+  return result;
+}
+
+// The text keys keep what code gave guarded, to bind by, and so do the keys that fill other lines, a piece's
+// `with` and a repeat's items; the rest show it as it was given.
+Element shown(Element element) {
+  for (const char* key : textKeys) {
+    const Value& text = element.keys[key];
+    if (!element.patterns.has(key) && text.isText() && isGuarded(text.text()))
+      element.patterns.set(key, text);
+  }
+  for (const auto& [key, value] : element.keys.fields()) {
+    if (key.text() != "with" && key.text() != "repeat") element.keys.set(key, unguardedAll(value));
+  }
+  return element;
+}
+
 // A row's record is what a player may have written: its text never becomes the layout's own, neither markup
 // nor a bound name. It fills a text key (escaped in rich text) so that the line is made and placed with it,
-// and the key keeps the record's names as the pattern that binds to it.
-Element made(const Module& module, const Value& line, const Value& placeholders, const Value& record) {
-  if (record.isAbsent()) return {module, filled(styled(module, line, placeholders), placeholders)};
+// and the key keeps the record's names as the pattern that binds to it, unless `fill` writes the line.
+Element filledByRecord(const Module& module, const Value& line, const Value& placeholders,
+                       const Value& record) {
   const Value all = Value(placeholders).merge(record);
   if (record.kind() != Value::Kind::record) return {module, filled(styled(module, line, all), all)};
   const Value keys = styled(module, line, all);
@@ -83,13 +134,19 @@ Element made(const Module& module, const Value& line, const Value& placeholders,
     if (value.isText()) escaped.set(name, markup::escape(value.text()));
   }
   Element element{module, filled(keys, all)};
-  for (const char* key : {"text", "rich", "caption"}) {
+  for (const char* key : textKeys) {
     if (!keys[key].isText()) continue;
     const Value pattern = fillText(keys[key].text(), own);
-    element.patterns.set(key, pattern);
-    element.keys.set(key, fillText(pattern.text(), key == std::string_view("rich") ? escaped : record));
+    const Value text = fillText(pattern.text(), key == std::string_view("rich") ? escaped : record);
+    element.patterns.set(key, hasFillSlot(pattern.text()) ? text : pattern);
+    element.keys.set(key, text);
   }
   return element;
+}
+
+Element made(const Module& module, const Value& line, const Value& placeholders, const Value& record) {
+  if (record.isAbsent()) return shown({module, filled(styled(module, line, placeholders), placeholders)});
+  return shown(filledByRecord(module, line, placeholders, record));
 }
 
 Element repeated(const Module& module, Value line, Value placeholders, int index, const Value& item,
@@ -177,6 +234,27 @@ std::vector<Element> expand(const Module& module, const Value& line, const Value
         repeated(module, line, placeholders, index, repeat.isTable() ? repeat[index] : Value(index), record));
   }
   return elements;
+}
+
+Value given(const Value& with) {
+  if (with.isText())
+    return with.text().find_first_of("{}") == std::string::npos ? with
+                                                                : Value(replaced(with.text(), "{", "}"));
+  if (!with.isTable()) return with;
+  Value result = with;
+  for (const auto& [key, item] : with.fields()) {
+    if (item.isText() || item.isTable()) result.set(key, given(item));
+  }
+  return result;
+}
+
+std::string unguarded(std::string_view text) { return replaced(text, openGuard, closeGuard); }
+
+bool hasFillSlot(std::string_view text) {
+  for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+    if (open + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[open + 1]))) return true;
+  }
+  return false;
 }
 
 }  // namespace prefabs

@@ -32,10 +32,19 @@ struct Element {
   void complain(const std::string& fault) const;
 
   const Module& module;
+  // As shown; but `with` and `repeat` keep the guarded braces of what code gave, for the lines they fill.
   Value keys;
-  // A row's text keys with its record's names left unfilled, to bind to the record.
+  // The text keys as they bind, where they differ from those shown: a row's with its record's names left
+  // unfilled, and any with the guarded braces of what code gave.
   Value patterns = Value::record();
 };
+
+// What code gives a layout as it is built is text, never a name that binds: its braces are guarded, and given
+// back where it shows.
+Value given(const Value& with);
+std::string unguarded(std::string_view text);
+// A "{1}" that `fill` writes.
+bool hasFillSlot(std::string_view text);
 
 // The elements that a line stands for: one, unless it repeats. A row's record fills them as placeholders do,
 // except in text, where its names bind.

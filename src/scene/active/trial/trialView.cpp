@@ -81,7 +81,6 @@ class TrialView : public ModelScene<TrialViewModel> {
       return isParticipant() &&
              (why == Closed::notStarted || why == Closed::beforeHours || why == Closed::afterHours);
     };
-    const auto hasNoRanks = [this] { return shownRanks().empty(); };
     return {
         {"judgeArt", [isArea] { return isArea() ? 2 : 4; }},
         {"deskArt", [isArea] { return isArea() ? 4 : 2; }},
@@ -105,9 +104,11 @@ class TrialView : public ModelScene<TrialViewModel> {
         {"showsEnd", [this, isParticipant] { return isParticipant() && mayShowEnd_ && showsEndNow(); }},
         {"hasDetailsNews", [this] { return model_->redDots().details; }},
         {"hasTaskNews", [this] { return model_->redDots().tasks; }},
-        {"hasNoRanks", hasNoRanks},
-        {"ownName", [this] { return nameWithServer(model_->ownRow().name, model_->ownRow().player.area); }},
-        {"ownPlace", [this] { return ownPlace().text("未上榜"); }},
+        {"hasNoRanks", [this] { return strip_.rows.empty(); }},
+        {"ownName", [this] { return nameWithServer(strip_.own.name, strip_.own.player.area); }},
+        {"ownPlace", [this] { return strip_.place.text("未上榜"); }},
+        {"ownScore", [this] { return strip_.own.reputation; }},
+        {"ownEvaluation", [this] { return model_->getEvalution(strip_.own.reputation); }},
     };
   }
 
@@ -166,33 +167,32 @@ class TrialView : public ModelScene<TrialViewModel> {
     return rows;
   }
 
-  // The own row's place in the strip, from 1; 0 if it is not there.
+  // The own row's place in the drawn strip, from 1; 0 if it is not there.
   int ownIndex() const {
-    const std::vector<RankRow> rows = shownRanks();
-    const RankRow own = model_->ownRow();
+    const std::vector<RankRow>& rows = strip_.rows;
     for (size_t index = rows.size(); index > 0; --index)
-      if (rows[index - 1].player.area == own.player.area && rows[index - 1].name == own.name)
+      if (rows[index - 1].player.area == strip_.own.player.area && rows[index - 1].name == strip_.own.name)
         return static_cast<int>(index);
     return 0;
   }
 
-  Rank ownPlace() const { return ownIndex() > 0 ? Rank(ownIndex()) : model_->tMyInfo.rank; }
-
-  // The rows are drawn anew, and the own line pinned, when a case closes and when the details open.
-  void showBottomRank() const {
-    const std::vector<RankRow> rows = shownRanks();
-    const RankRow own = model_->ownRow();
+  // The rows are drawn anew, and the own line written and pinned, when a case closes and when the details
+  // open: between those the own line keeps what the strip shows, though answers move the reputation.
+  void showBottomRank() {
+    strip_ = {.rows = shownRanks(), .own = model_->ownRow()};
+    const int index = ownIndex();
+    strip_.place = index > 0 ? Rank(index) : model_->tMyInfo.rank;
     const cui::RowList list = root_.list("_scrollView");
     list.clearGroup();
     list.setItems(
-        rows, {.rowHeight = rowHeight + rowGap, .topHeight = 20},
-        [this, own](Node slot, const RankRow& row, int index) { addRankRow(slot, row, index, own); });
-    const Rank place = ownPlace();
-    const bool showsOwn = model_->isParticipant() && place.isNumber();
+        strip_.rows, {.rowHeight = rowHeight + rowGap, .topHeight = 20},
+        [this](Node slot, const RankRow& row, int place) { addRankRow(slot, row, place, strip_.own); });
+    root_.update();
+    const bool showsOwn = model_->isParticipant() && strip_.place.isNumber();
     const Node mine = root_["_gMyInfo"];
     mine.setVisible(showsOwn);
-    if (showsOwn && ownIndex() > 0)
-      rankStrip::pinOwnLine(mine, list.view(), ownIndex(), {.rowHeight = rowHeight, .gap = rowGap});
+    if (showsOwn && index > 0)
+      rankStrip::pinOwnLine(mine, list.view(), index, {.rowHeight = rowHeight, .gap = rowGap});
   }
 
   void addRankRow(Node slot, const RankRow& row, int index, const RankRow& own) const {
@@ -245,7 +245,15 @@ class TrialView : public ModelScene<TrialViewModel> {
     }));
   }
 
+  // What the rank strip last drew.
+  struct Strip {
+    std::vector<RankRow> rows;
+    RankRow own;
+    Rank place;  // the own row's, or the player's rank when the strip lacks it
+  };
+
   Prefab root_, banner_;
+  Strip strip_;
   std::shared_ptr<story::Player> story_;
   bool isOver_ = false;
   bool hasAskedEnd_ = false;  // the end view has fetched the player's details once
