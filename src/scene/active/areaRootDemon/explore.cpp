@@ -152,6 +152,7 @@ class ExploreScreen {
 
   void sendExplore() {
     model_->reqExplore(root_.whileAlive([this] {
+      root_.update();  // the answers tell no change: the intel dot is written where they land
       const ExploreInfo& found = model_->exploreInfo;
       if (found.npcType == Found::nothing) return void(gUI::toast("本日敌军已全部击杀！"));
       refreshBtn();
@@ -191,6 +192,7 @@ class ExploreScreen {
 
   void openList(bool withRank) {
     createSharedEnemyView(root_, model_, root_.whileAlive([this, withRank] {
+      root_.update();
       refreshNotice();
       refreshInfo();
       if (withRank) refreshRank();
@@ -200,7 +202,9 @@ class ExploreScreen {
   void refreshAll(bool withRank) {
     refreshNotice();
     refreshInfo();
-    if (withRank) refreshRank();
+    if (!withRank) return;
+    root_.update();
+    refreshRank();
   }
 
   void reopenPending() {
