@@ -32,15 +32,21 @@ Value fillText(const std::string& text, const Value& placeholders) {
   return filled + text.substr(done);
 }
 
-Value filled(const Value& value, const Value& placeholders) {
-  if (placeholders.empty()) return value;
-  if (value.isText()) return fillText(value.text(), placeholders);
+// `value` with each text in it, however deep, passed through `change`.
+template <class Change>
+Value eachText(const Value& value, const Change& change) {
+  if (value.isText()) return change(value.text());
   if (!value.isTable()) return value;
   Value result = value;
   for (const auto& [key, item] : value.fields()) {
-    if (item.isText() || item.isTable()) result.set(key, filled(item, placeholders));
+    if (item.isText() || item.isTable()) result.set(key, eachText(item, change));
   }
   return result;
+}
+
+Value filled(const Value& value, const Value& placeholders) {
+  if (placeholders.empty()) return value;
+  return eachText(value, [&](const std::string& text) { return fillText(text, placeholders); });
 }
 
 // `within` names the styles that this line is part of: a style that is like itself, even many times over,
@@ -97,13 +103,8 @@ bool isGuarded(std::string_view text) {
 }
 
 Value unguardedAll(const Value& value) {
-  if (value.isText()) return isGuarded(value.text()) ? Value(unguarded(value.text())) : value;
-  if (!value.isTable()) return value;
-  Value result = value;
-  for (const auto& [key, item] : value.fields()) {
-    if (item.isText() || item.isTable()) result.set(key, unguardedAll(item));
-  }
-  return result;
+  return eachText(value,
+                  [](const std::string& text) { return Value(isGuarded(text) ? unguarded(text) : text); });
 }
 
 // The text keys keep what code gave guarded, to bind by, and so do the keys that fill other lines, a piece's
@@ -237,15 +238,9 @@ std::vector<Element> expand(const Module& module, const Value& line, const Value
 }
 
 Value given(const Value& with) {
-  if (with.isText())
-    return with.text().find_first_of("{}") == std::string::npos ? with
-                                                                : Value(replaced(with.text(), "{", "}"));
-  if (!with.isTable()) return with;
-  Value result = with;
-  for (const auto& [key, item] : with.fields()) {
-    if (item.isText() || item.isTable()) result.set(key, given(item));
-  }
-  return result;
+  return eachText(with, [](const std::string& text) {
+    return Value(text.find_first_of("{}") == std::string::npos ? text : replaced(text, "{", "}"));
+  });
 }
 
 std::string unguarded(std::string_view text) { return replaced(text, openGuard, closeGuard); }
