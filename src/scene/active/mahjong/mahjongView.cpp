@@ -35,7 +35,6 @@ namespace {
 
 constexpr int topSlot = 3;
 constexpr int noneWaiting = 999;
-double number(const char* name) { return gFabsMgr("active.mahjongView.mahjongViewFabs").number(name); }
 // The seat across the table has its plate beside it, clear of the desk.
 Value beside() { return {{"px", 150}, {"py", 0}}; }
 // The entry bar's dot: lowered on leaving, raised again while a completed set or the rank award waits.
@@ -160,8 +159,8 @@ class MahjongView : public ModelScene<MahjongViewModel> {
         {.screen = view(),
          .write = [root = root_](const std::string& shown) { return root.fill("_rtxtArea", shown); },
          .link = root_["_gAreaLink"],
-         .linkGap = number("areaLinkGap")},
-        model_->areaList, {.width = number("areaLineWidth")});
+         .linkGap = layoutNumber("areaLinkGap")},
+        model_->areaList, {.width = layoutNumber("areaLineWidth")});
     root_["_rtxtRule"].setText(ruleSummary);
     placeRuleLink();
   }
@@ -212,7 +211,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
   void redrawTable() {
     isTeaming_ = model_->isCreateTeamTime();
     const bool hasTeam = model_->hasTeam();
-    root_["_gNotice"].setY(hasTeam ? number("noticeWithTeam") : number("noticeWithout"));
+    root_["_gNotice"].setY(hasTeam ? layoutNumber("noticeWithTeam") : layoutNumber("noticeWithout"));
     showChat();
     if (joinedUntold.get() == 1) {
       joinedUntold.set(0);
@@ -240,7 +239,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
                                  .teamAreaType = captain.area,
                                  .areaID = model_->areaID});
     // Under the info block of the face without a team, as under the buttons of the table.
-    chatHolder_.add(box).setY(box.y() + number("chatDrop"));
+    chatHolder_.add(box).setY(box.y() + layoutNumber("chatDrop"));
     if (captain.userID != 0) model_->reqMission();
   }
 
@@ -297,7 +296,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       row.fill("_txtArea", gFunc::getPlatString(applicant.key.area));
       return row;
     };
-    team::showApplications(teamHost(), {.rowHeight = number("applicantRow"),
+    team::showApplications(teamHost(), {.rowHeight = layoutNumber("applicantRow"),
                                         .createRow = createRow,
                                         .closesOnAccept = true,
                                         .randomCaption = "允许其他玩家随机加入"});
@@ -320,7 +319,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     deskRows_.clear();
     const int kinds = static_cast<int>(model_->mahjongAward.size());
     for (int kind = 1; kind <= kinds; ++kind) addDeskRow(desk, kind);
-    desk.setScrollHeight(number("rowPitch") * kinds);
+    desk.setScrollHeight(layoutNumber("rowPitch") * kinds);
     // Once a visit: to the first set that waits for its award.
     if (std::exchange(isFirstDesk_, false) && firstUnclaimed_ < noneWaiting)
       desk.scrollToPosition({.y = rowAtTop(firstUnclaimed_), .time = 200ms});
@@ -329,18 +328,18 @@ class MahjongView : public ModelScene<MahjongViewModel> {
   // The desk's scroll that puts the kind's row at the top, or the last rows in view when it cannot.
   double rowAtTop(int kind) const {
     const ScrollView desk = root_.scroll("_scrollViewDesk");
-    return std::max(-number("rowPitch") * (kind - 1), desk.endPosition().y);
+    return std::max(-layoutNumber("rowPitch") * (kind - 1), desk.endPosition().y);
   }
 
   void addDeskRow(Node content, int kind) {
     const Prefab row = content.add(createPiece("createMahjongItem"));
     deskRows_[kind] = row;
-    row.at(number("rowX"), number("rowPitch") * kind - number("rowMiddle"));
+    row.at(layoutNumber("rowX"), layoutNumber("rowPitch") * kind - layoutNumber("rowMiddle"));
     const DeskRow held = model_->rowOf(kind) ? *model_->rowOf(kind) : DeskRow{kind, 0, 0, {}};
     for (size_t slot = 0; slot < held.seats.size() && slot < setSize; ++slot) {
       const auto seat = model_->seats.find(held.seats[slot]);
       const Node place = row["_gSlots"].add(newGroup());
-      place.at(number("slotPitch") * static_cast<double>(slot), 0);
+      place.at(layoutNumber("slotPitch") * static_cast<double>(slot), 0);
       if (seat != model_->seats.end())
         place.add(userModel::createHead(seat->second.member.look)).setScale(0.25);
       place.add(newImage(seatPicture(held.seats[slot]))).setScale(0.5).at(0, 14);
@@ -370,7 +369,8 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     const int kinds = static_cast<int>(model_->mahjongAward.size());
     for (int kind = 1; kind <= kinds; ++kind) {
       const Prefab tile = hand.add(createPiece("createHandTile"));
-      tile.at(number("handPitch") * kind - number("handLeft"), kind == selected_ ? -number("pickedLift") : 0);
+      tile.at(layoutNumber("handPitch") * kind - layoutNumber("handLeft"),
+              kind == selected_ ? -layoutNumber("pickedLift") : 0);
       handTiles_[kind] = tile["_gTile"];
       const auto count = model_->table.hand.find(kind);
       const int held = count == model_->table.hand.end() ? 0 : count->second;
@@ -432,7 +432,8 @@ class MahjongView : public ModelScene<MahjongViewModel> {
              .desk = root_.scroll("_scrollViewDesk"),
              .target =
                  [this, kind, slot] {
-                   return deskRows_[kind]["_gSlots"].localToContent({number("slotPitch") * (slot - 1), 0});
+                   return deskRows_[kind]["_gSlots"].localToContent(
+                       {layoutNumber("slotPitch") * (slot - 1), 0});
                  },
              .rowTop = rowAtTop(kind),
              .picture = tilePicture(kind),
@@ -471,12 +472,13 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     const cui::RowList list = root_.list("_cusScrollViewRank");
     rankStrip::fillList(list, lines,
                         {.builder = "createRankLine",
-                         .height = number("rankLine"),
+                         .height = layoutNumber("rankLine"),
                          .layout = "active.mahjongView.mahjongViewFabs"});
     const Node pinned = root_["_gMyInfo"];
     if (isSettling) pinned.hide();
     // Without a line of its own the row keeps what it showed.
-    if (ownPlace > 0) rankStrip::pinOwnLine(pinned, list.view(), ownPlace, {.rowHeight = number("rankLine")});
+    if (ownPlace > 0)
+      rankStrip::pinOwnLine(pinned, list.view(), ownPlace, {.rowHeight = layoutNumber("rankLine")});
     root_.update();
   }
 
@@ -502,7 +504,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
       return text.width();
     };
     ticker::runTicker(window, static_cast<int>(model_->tNotice.size()), add,
-                      {.start = number("noticeStart"), .gap = number("noticeGap")});
+                      {.start = layoutNumber("noticeStart"), .gap = layoutNumber("noticeGap")});
   }
 
   Prefab root_;
