@@ -22,6 +22,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int framesPerMeasure = 30;
+
 constexpr const char* vertexShader = R"(
 attribute vec4 place;
 varying vec2 uv;
@@ -67,50 +69,76 @@ void addQuad(std::vector<float>& vertices, double x, double y, double width, dou
   }
 }
 
-double runFloor() {
-  const GlSurface surface(GlSurface::Kind::hidden);
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, compile(GL_VERTEX_SHADER, vertexShader));
-  glAttachShader(program, compile(GL_FRAGMENT_SHADER, fragmentShader));
-  glBindAttribLocation(program, 0, "place");
-  glLinkProgram(program);
-  glUseProgram(program);
+// The loop's GL objects, made once in the child and drawn at each request.
+class Loop {
+ public:
+  Loop() : surface_(GlSurface::Kind::hidden) {
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, compile(GL_VERTEX_SHADER, vertexShader));
+    glAttachShader(program, compile(GL_FRAGMENT_SHADER, fragmentShader));
+    glBindAttribLocation(program, 0, "place");
+    glLinkProgram(program);
+    glUseProgram(program);
 
-  std::mt19937 random(1);
-  const std::array backgrounds{noiseTexture(_W, _H, random), noiseTexture(_W, _H, random)};
-  const GLuint icon = noiseTexture(60, 50, random);
-  std::vector<float> vertices;
-  addQuad(vertices, 0, 0, _W, _H);
-  addQuad(vertices, 0, 0, _W, _H);
-  for (int at = 0; at < 400; ++at) addQuad(vertices, at % 12 * 62, at / 12 * 40, 60, 50);
+    std::mt19937 random(1);
+    backgrounds_ = {noiseTexture(_W, _H, random), noiseTexture(_W, _H, random)};
+    icon_ = noiseTexture(60, 50, random);
+    addQuad(vertices_, 0, 0, _W, _H);
+    addQuad(vertices_, 0, 0, _W, _H);
+    for (int at = 0; at < icons; ++at) addQuad(vertices_, at % 12 * 62, at / 12 * 40, 60, 50);
 
-  GLuint buffer = 0;
-  glGenBuffers(1, &buffer);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  glEnableVertexAttribArray(0);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glViewport(0, 0, _W, _H);
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glEnableVertexAttribArray(0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glViewport(0, 0, _W, _H);
+  }
 
-  std::vector<double> times;
-  for (int frame = 0; frame < 120; ++frame) {
-    const auto start = Clock::now();
+  double medianFrameMs(int count) {
+    std::vector<double> times;
+    for (int frame = 0; frame < count; ++frame) {
+      const auto start = Clock::now();
+      draw();
+      times.push_back(Millis(Clock::now() - start).count());
+    }
+    return median(times);
+  }
+
+ private:
+  static constexpr int icons = 400;
+
+  void draw() {
     glClear(GL_COLOR_BUFFER_BIT);
     // Sent again each frame, as a batching engine does.
-    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(float), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(float), vertices_.data(), GL_STREAM_DRAW);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
     for (int picture = 0; picture < 2; ++picture) {
-      glBindTexture(GL_TEXTURE_2D, backgrounds[picture]);
+      glBindTexture(GL_TEXTURE_2D, backgrounds_[picture]);
       glDrawArrays(GL_TRIANGLES, picture * 6, 6);
     }
-    glBindTexture(GL_TEXTURE_2D, icon);
-    glDrawArrays(GL_TRIANGLES, 12, 400 * 6);
+    glBindTexture(GL_TEXTURE_2D, icon_);
+    glDrawArrays(GL_TRIANGLES, 12, icons * 6);
     glFinish();
-    times.push_back(Millis(Clock::now() - start).count());
   }
-  return median(times);
-}
 
+  GlSurface surface_;
+  std::array<GLuint, 2> backgrounds_{};
+  GLuint icon_ = 0;
+  std::vector<float> vertices_;
+};
+
+// The child's whole life: a frame time for each byte asked, until the parent closes its end.
+[[noreturn]] void serve(int ask, int answer) {
+  Loop loop;
+  loop.medianFrameMs(framesPerMeasure);  // the driver's first frames compile and upload
+  for (char request = 0; read(ask, &request, 1) == 1;) {
+    const Floor floor{loop.medianFrameMs(framesPerMeasure), peakMemoryMb()};
+    if (write(answer, &floor, sizeof floor) != sizeof floor) _exit(1);
+  }
+  _exit(0);
+}
 }  // namespace
 
 double median(std::vector<double> samples) {
@@ -128,22 +156,36 @@ double peakMemoryMb() {
   return 0;
 }
 
-Floor measureFloor() {
-  std::array<int, 2> ends{};
-  if (pipe(ends.data()) != 0) throw std::runtime_error("Cannot make a pipe");
-  const pid_t child = fork();
-  if (child == 0) {
-    const Floor floor{runFloor(), peakMemoryMb()};
-    const bool isWritten = write(ends[1], &floor, sizeof floor) == sizeof floor;
-    _exit(isWritten ? 0 : 1);
+FloorLoop::FloorLoop() {
+  std::array<int, 2> asks{};
+  std::array<int, 2> answers{};
+  if (pipe(asks.data()) != 0 || pipe(answers.data()) != 0) throw std::runtime_error("Cannot make a pipe");
+  child_ = fork();
+  if (child_ < 0) throw std::runtime_error("Cannot start the bare GL loop");
+  if (child_ == 0) {
+    close(asks[1]);
+    close(answers[0]);
+    serve(asks[0], answers[1]);
   }
-  close(ends[1]);
-  Floor floor;
-  const bool isRead = read(ends[0], &floor, sizeof floor) == sizeof floor;
-  close(ends[0]);
+  close(asks[0]);
+  close(answers[1]);
+  ask_ = asks[1];
+  answer_ = answers[0];
+}
+
+FloorLoop::~FloorLoop() {
+  close(ask_);
+  close(answer_);
   int status = 0;
-  waitpid(child, &status, 0);
-  if (!isRead || status != 0) throw std::runtime_error("The bare GL loop failed");
+  waitpid(child_, &status, 0);
+}
+
+Floor FloorLoop::measure() {
+  Floor floor;
+  const char request = 'f';
+  const bool isAnswered =
+      write(ask_, &request, 1) == 1 && read(answer_, &floor, sizeof floor) == sizeof floor;
+  if (!isAnswered) throw std::runtime_error("The bare GL loop failed");
   return floor;
 }
 

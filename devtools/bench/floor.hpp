@@ -11,8 +11,23 @@ struct Floor {
   double peakMemoryMb = 0;
 };
 
-// Runs in a child process, so that its memory is that of a GL program alone.
-Floor measureFloor();
+// The bare loop runs in a child process of its own, so that its memory is that of a GL program alone. It is
+// asked for a frame time beside each scene, so that the machine's drift over a run moves the floor and the
+// scene alike.
+class FloorLoop {
+ public:
+  FloorLoop();
+  ~FloorLoop();
+  FloorLoop(const FloorLoop&) = delete;
+  FloorLoop& operator=(const FloorLoop&) = delete;
+
+  Floor measure();
+
+ private:
+  int ask_ = -1;
+  int answer_ = -1;
+  int child_ = -1;
+};
 
 // The process's peak resident memory so far.
 double peakMemoryMb();

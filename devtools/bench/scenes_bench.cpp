@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <regex>
 #include <thread>
@@ -29,8 +30,12 @@ using Clock = std::chrono::steady_clock;
 
 double since(Clock::time_point start) { return Millis(Clock::now() - start).count(); }
 
+// A scene's frames are timed in rounds, with the bare loop's between them, and the medians kept: one slow
+// moment of the machine then moves neither.
+constexpr int rounds = 5;
+
 struct Visit {
-  double openMs = 0, frameCpuMs = 0, frameMs = 0, drawCalls = 0, idleFrames = 0;
+  double openMs = 0, frameCpuMs = 0, frameMs = 0, floorMs = 0, drawCalls = 0, idleFrames = 0;
   std::string shown;  // a scene that needs what a player brings to it may not open, and leave another
 };
 
@@ -98,8 +103,27 @@ void openFromEntry(const std::string& scene, Clock::time_point& answered) {
 
 // `answered` is moved on by every answer; a scene that asks for nothing is timed from its opening. `steps`
 // run once it is open, before its frames are timed.
+// The frame's own CPU time, the frame drawn and waited for, and the bare loop's beside it.
+void timeFrames(const graphics::Viewport& viewport, bench::FloorLoop& floor, Visit& result) {
+  std::vector<double> cpu, drawn, floors, drawCalls;
+  for (int round = 0; round < rounds; ++round) {
+    cpu.push_back(medianFrame(30, [&] { graphics::batchScreen(viewport); }));
+    floors.push_back(floor.measure().frameMs);
+    // The calls the renderer makes, which may split a batch.
+    drawn.push_back(medianFrame(30, [&] {
+      graphics::drawScreen(viewport);
+      glFinish();
+      drawCalls.push_back(graphics::stats().drawCalls);
+    }));
+  }
+  result.frameCpuMs = bench::median(cpu);
+  result.frameMs = bench::median(drawn);
+  result.floorMs = bench::median(floors);
+  result.drawCalls = bench::median(drawCalls);
+}
+
 Visit visit(const std::string& scene, Clock::time_point& answered, drive::Walk& walk,
-            const std::vector<std::string>& steps) {
+            const std::vector<std::string>& steps, bench::FloorLoop& floor) {
   const graphics::Viewport viewport(_W, _H);
   Visit result;
   answered = Clock::now();
@@ -116,15 +140,7 @@ Visit visit(const std::string& scene, Clock::time_point& answered, drive::Walk& 
   const render::DrawList& first = graphics::batchScreen(viewport);
   display::takeChanged();
   result.idleFrames = countIdleFrames(viewport, first);
-  result.frameCpuMs = medianFrame(120, [&] { graphics::batchScreen(viewport); });
-  // The calls the renderer makes, which may split a batch.
-  std::vector<double> drawCalls;
-  result.frameMs = medianFrame(60, [&] {
-    graphics::drawScreen(viewport);
-    glFinish();
-    drawCalls.push_back(graphics::stats().drawCalls);
-  });
-  result.drawCalls = bench::median(drawCalls);
+  timeFrames(viewport, floor, result);
   return result;
 }
 
@@ -137,11 +153,13 @@ std::vector<std::string> walkLines(const std::string& path) {
   return lines;
 }
 
-double worst(const std::map<std::string, Visit>& visits, double Visit::* key) {
+double worst(const std::map<std::string, Visit>& visits, const std::function<double(const Visit&)>& figure) {
   double most = 0;
-  for (const auto& [name, visit] : visits) most = std::max(most, visit.*key);
+  for (const auto& [name, visit] : visits) most = std::max(most, figure(visit));
   return most;
 }
+
+double overFloor(const Visit& visit) { return visit.frameMs / visit.floorMs; }
 
 }  // namespace
 
@@ -160,7 +178,8 @@ int main(int argc, char** argv) {
     argc -= 2;
     argv += 2;
   }
-  const bench::Floor floor = bench::measureFloor();
+  bench::FloorLoop floor;  // forked before the client's own GL
+  const double floorMemoryMb = floor.measure().peakMemoryMb;
 
   auto answered = Clock::now();
   const auto started = answered;
@@ -178,26 +197,23 @@ int main(int argc, char** argv) {
 
   std::map<std::string, Visit> visits;
   for (const auto& [name, maker] : Registered<SceneMaker>::all()) {
-    if (std::regex_search(name, chosen)) visits[name] = visit(name, answered, walk, steps);
+    if (std::regex_search(name, chosen)) visits[name] = visit(name, answered, walk, steps, floor);
   }
-  const double memoryOverFloorMb = bench::peakMemoryMb() - floor.peakMemoryMb;
+  const double memoryOverFloorMb = bench::peakMemoryMb() - floorMemoryMb;
 
-  std::printf("%-36s %8s %10s %10s %9s %10s\n", "scene", "openMs", "frameCpuMs", "frameMs", "drawCalls",
-              "idleFrames");
+  std::printf("%-36s %8s %10s %10s %8s %9s %10s\n", "scene", "openMs", "frameCpuMs", "frameMs", "floorMs",
+              "drawCalls", "idleFrames");
   for (const auto& [name, visit] : visits) {
-    std::printf("%-36s %8.1f %10.3f %10.2f %9.0f %10.0f%s\n", name.c_str(), visit.openMs, visit.frameCpuMs,
-                visit.frameMs, visit.drawCalls, visit.idleFrames,
+    std::printf("%-36s %8.1f %10.3f %10.2f %8.2f %9.0f %10.0f%s\n", name.c_str(), visit.openMs,
+                visit.frameCpuMs, visit.frameMs, visit.floorMs, visit.drawCalls, visit.idleFrames,
                 visit.shown == name ? "" : concat("  (shows ", visit.shown, ")").c_str());
   }
-  const Value figures{{"frameCpuMs", worst(visits, &Visit::frameCpuMs)},
-                      {"frameOverFloor", worst(visits, &Visit::frameMs) / floor.frameMs},
-                      {"drawCalls", worst(visits, &Visit::drawCalls)},
-                      {"idleFrames", worst(visits, &Visit::idleFrames)},
-                      {"sceneOpenMs", worst(visits, &Visit::openMs)},
-                      {"startWorkMs", startWorkMs},
-                      {"memoryOverFloorMb", memoryOverFloorMb}};
-  std::printf("bare GL loop: %.2f ms a frame, %.0f MB\n%s\n", floor.frameMs, floor.peakMemoryMb,
-              figures.toJson().c_str());
+  const Value figures{
+      {"frameCpuMs", worst(visits, &Visit::frameCpuMs)}, {"frameOverFloor", worst(visits, overFloor)},
+      {"drawCalls", worst(visits, &Visit::drawCalls)},   {"idleFrames", worst(visits, &Visit::idleFrames)},
+      {"sceneOpenMs", worst(visits, &Visit::openMs)},    {"startWorkMs", startWorkMs},
+      {"memoryOverFloorMb", memoryOverFloorMb}};
+  std::printf("bare GL loop: %.0f MB\n%s\n", floorMemoryMb, figures.toJson().c_str());
   filelib::write("build/bench.json", figures.toJson() + "\n");
 
   benchmark::Initialize(&argc, argv);
