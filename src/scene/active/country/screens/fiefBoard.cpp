@@ -171,7 +171,7 @@ class Board {
   cui::Bindings rowBindings(const FiefRow& fief, int rank) const {
     const CountryViewModel& model = model_;
     const auto isOwn = [&model, &fief] { return fief.id == model.MyranSata.countryID; };
-    const auto isMonarch = [&model] { return model.activeType == ownFief; };
+    const auto isMonarch = [&model] { return model.activeType == OpenType::ownFief; };
     const auto welfare = [&model, &fief] { return getTextActiveInfo(model.config, fief.welfare); };
     return {{"said", [&model, &fief] { return model.declarationOf(fief.id); }},
             {"name", [&fief] { return fief.name; }},
