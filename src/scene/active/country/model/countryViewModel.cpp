@@ -74,9 +74,9 @@ RequestScope CountryViewModel::scope() const {
   return {.areaID = areaID, .areaType = runtimeData::data().areaType, .isByUserID = true};
 }
 
-int CountryViewModel::homeOpenType() {
-  if (userModel::data().countryData.isLeader == 1) return ownFief;
-  return storageData::data()["isExistCountryInfo"].asInt() == 1 ? memberEdicts : fiefList;
+OpenType CountryViewModel::homeOpenType() {
+  if (userModel::data().countryData.isLeader == 1) return OpenType::ownFief;
+  return storageData::data()["isExistCountryInfo"].asInt() == 1 ? OpenType::memberEdicts : OpenType::fiefList;
 }
 
 void CountryViewModel::mapConfig() {
@@ -166,13 +166,13 @@ void CountryViewModel::mapLookedAffair(const Value& info) {
 }
 
 void CountryViewModel::takeOpening(const SceneParams& params) {
-  activeType = params["openType"].asInt(params.enterData[3].asInt(fiefList));
+  activeType = OpenType(params["openType"].asInt(params.enterData[3].asInt(int(OpenType::fiefList))));
 }
 
 void CountryViewModel::mapEntered(const Value& enterData) {
   mapCrossServer();
-  if (activeType == ownFief) return mapOwnFief(enterData[2]);
-  if (activeType == memberEdicts) return mapMemberEdicts();
+  if (activeType == OpenType::ownFief) return mapOwnFief(enterData[2]);
+  if (activeType == OpenType::memberEdicts) return mapMemberEdicts();
   mapFiefList(enterData[2]);
 }
 

@@ -14,7 +14,8 @@
 
 namespace country {
 
-enum OpenType { fiefList = 1, fiefListAfterLoss = 2, ownFief = 3, memberEdicts = 4 };
+// What the screen opens on, by the numbers of the opening's `openType`.
+enum class OpenType { none = 0, fiefList = 1, fiefListAfterLoss = 2, ownFief = 3, memberEdicts = 4 };
 // How the monarch settles an edict that every member paid.
 inline constexpr int edictAcknowledged = 4;
 
@@ -86,7 +87,7 @@ class CountryViewModel : public ViewModel {
   void takeOpening(const SceneParams& params);
   void mapEntered(const Value& enterData) override;
   // The open type the home entry chooses from the player's standing.
-  static int homeOpenType();
+  static OpenType homeOpenType();
 
   // The entry's mapping: the tables, the cross-server address and area, then the answer of the screen that
   // `activeType` opens.
@@ -97,7 +98,7 @@ class CountryViewModel : public ViewModel {
   void mapMemberEdicts();
 
   // --- Requests; a refusal of the input check sends nothing.
-  void reqEnter2(Reply done, std::optional<int> openType = {});
+  void reqEnter2(Reply done, std::optional<OpenType> openType = {});
   void reqChangeSata(const std::string& mark, const std::string& password, const std::string& manifesto,
                      Reply done);
   void reqChangeKing(int64_t fightID, Reply done);
@@ -157,7 +158,7 @@ class CountryViewModel : public ViewModel {
   std::string declarationOf(int64_t countryID) const;
   int64_t memberCap() const;
 
-  int activeType = 0;
+  OpenType activeType = OpenType::none;
   int64_t areaID = 0;
   std::vector<int64_t> areaIDList;
   Config config;

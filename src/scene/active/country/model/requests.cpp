@@ -53,27 +53,27 @@ void CountryViewModel::reqEnter(const SceneParams& params, Reply enter) {
   // The screen's answer is mapped by then.
   const auto second = [enter](const Value&) { enter(); };
   if (params["openType"].isPresent()) {
-    activeType = params["openType"].asInt();
+    activeType = OpenType(params["openType"].asInt());
     return reqEnter2(second);
   }
   // The home entry: the stored edict record first, then the standing picks the screen.
   reqLookAffair([this, second] {
     activeType = homeOpenType();
-    isPop_ = activeType == memberEdicts;
+    isPop_ = activeType == OpenType::memberEdicts;
     reqEnter2(second);
   });
 }
 
-void CountryViewModel::reqEnter2(Reply done, std::optional<int> openType) {
+void CountryViewModel::reqEnter2(Reply done, std::optional<OpenType> openType) {
   mapCrossServer();
-  const int type = openType.value_or(activeType);
-  if (type == ownFief) {
+  const OpenType type = openType.value_or(activeType);
+  if (type == OpenType::ownFief) {
     return requestGC("020002_GC", Value::record(), [this, done](const Value& answer) {
       mapOwnFief(answer);
       done(answer);
     });
   }
-  if (type == memberEdicts) {
+  if (type == OpenType::memberEdicts) {
     mapMemberEdicts();
     return done(Value());
   }
@@ -141,7 +141,7 @@ void CountryViewModel::foundFief(const Value& info, const std::string& name) {
   officials.tUserInfo.clear();
   player.countryData.isLeader = 1;
   player.countryData.countryID = countryInfo.id;
-  activeType = ownFief;
+  activeType = OpenType::ownFief;
   userModel::setServantAdd({});
   userModel::reduce({Award::prop(foundingProp, 1)});
 }
@@ -242,7 +242,7 @@ void CountryViewModel::closeFief() {
   newInfo.clear();
   eventInfo.clear();
   perWealth = {};
-  activeType = fiefListAfterLoss;
+  activeType = OpenType::fiefListAfterLoss;
   userModel::setServantAdd({});
 }
 

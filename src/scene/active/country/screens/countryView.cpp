@@ -23,10 +23,11 @@ constexpr int tabCount = 3, foundingTab = 3, captionedRuleButton = 21, fiefListO
 class CountryView : public ModelScene<CountryViewModel> {
   void create(const SceneParams& params) override {
     gMusic::rePlayBGM("palace");
-    const int openType = model_->activeType;
-    if (openType == ownFief) return showCourt();
-    if (openType == fiefList || openType == fiefListAfterLoss) return createCountryListView();
-    if (openType == memberEdicts) {
+    const OpenType openType = model_->activeType;
+    if (openType == OpenType::ownFief) return showCourt();
+    if (openType == OpenType::fiefList || openType == OpenType::fiefListAfterLoss)
+      return createCountryListView();
+    if (openType == OpenType::memberEdicts) {
       // The opener hears of each answer, and of the screen gone.
       const Callback& opener = params.onComplete;
       if (opener) model_->onChange(view(), Topic::edictAnswered, opener);
@@ -35,7 +36,7 @@ class CountryView : public ModelScene<CountryViewModel> {
         if (opener) opener();
       });
     }
-    model_->reqEnter2(whileOpen([this](const Value&) { createCountryListView(); }), fiefList);
+    model_->reqEnter2(whileOpen([this](const Value&) { createCountryListView(); }), OpenType::fiefList);
   }
 
   void showCourt() {
@@ -46,7 +47,7 @@ class CountryView : public ModelScene<CountryViewModel> {
 
   // While the player rules a fief the list lies over the court and closes back to it.
   void createCountryListViewOverCourt(Callback onClose) {
-    if (model_->activeType != ownFief || !court_) return createCountryListView();
+    if (model_->activeType != OpenType::ownFief || !court_) return createCountryListView();
     const Popup over = gUI::openPopup({.parent = view(),
                                        .maskAlpha = 0,
                                        .backIndex = fiefListOverCourt,
@@ -73,10 +74,11 @@ class CountryView : public ModelScene<CountryViewModel> {
     for (int tab = 1; tab <= tabCount; ++tab) {
       gUI::onClick(screen_[concat("_btnTab", tab)], [this, tab] { selectTab(tab); });
     }
-    screen_[concat("_btnTab", foundingTab)].setVisible(model_->activeType != ownFief);
+    screen_[concat("_btnTab", foundingTab)].setVisible(model_->activeType != OpenType::ownFief);
     selectTab(1);
     const OwnStatus& status = model_->MyranSata;
-    if (status.isNoticeDue) showCountryLossNotice({status.noticeKind, status.monarch, status.fiefName});
+    if (status.isNoticeDue)
+      showCountryLossNotice({LossNotice::Kind(status.noticeKind), status.monarch, status.fiefName});
   }
 
   void selectTab(int tab) {

@@ -67,7 +67,7 @@ int64_t edictEnd(const CountryViewModel& model, int kind) {
 cui::Bindings progressBindings(const CountryViewModel& model, int kind) {
   const int64_t end = edictEnd(model, kind);
   const auto left = [end] { return end - timelib::getCurTime(); };
-  return {{"kindArt", [kind] { return concat("eventType/bg", kind, ".png"); }},
+  return {{"kind", [kind] { return kind; }},
           {"post",
            [&model, kind] {
              const std::string custom = model.officials.officialChangeName(model.config, kind);

@@ -42,7 +42,7 @@ void showWaitNotice(Node parent, int64_t seconds) {
                                       .backIndex = backIndex::none,
                                       .motion = PopupOptions::Motion::none});
   const Prefab box = popup.add(fabs().create("createWaitNotice"));
-  box.fill("_rtxtWait", timelib::parseToDayHour(std::max<int64_t>(seconds, 0)));
+  box.bind({{"wait", [seconds] { return timelib::parseToDayHour(std::max<int64_t>(seconds, 0)); }}});
   box.setAlpha(0);
   Sequence(box)
       .to(box, {.time = noticeFade, .alpha = 1})
@@ -54,7 +54,9 @@ void showWaitNotice(Node parent, int64_t seconds) {
 
 void showJoined(Node parent, const OwnFief& fief) {
   const Popup popup = gUI::openPopup({.parent = parent, .closesOnMaskTap = true});
-  popup.add(fabs().create("createJoinedView")).fill("_rtxtJoined", fief.leaderName, fief.name);
+  // The names show as they stand, never as markup.
+  popup.add(fabs().create("createJoinedView"))
+      .bind({{"monarch", [fief] { return fief.leaderName; }}, {"fief", [fief] { return fief.name; }}});
 }
 
 // Every welfare line, odd numbers left and even right.
@@ -62,15 +64,16 @@ void showSeeMore(Node parent, const CountryViewModel& model, const FiefRow& fief
   const Popup popup = gUI::openPopup({.parent = parent, .backIndex = seeMoreBackIndex});
   popup.closeWith(gNewUI::createCommonBox(3, popup.content()).btnClose());
   const Prefab box = popup.add(fabs().create("createSeeMore"));
-  box.fill("_txtSeeMoreMonarch", fief.leaderName);
   const auto lines = getTextActiveInfo(model.config, fief.welfare);
   std::string left, right;
   for (size_t at = 0; at < lines.size(); ++at)
     (at % 2 == 0 ? left : right) += concat(at + 1, ".", lines[at], "\n");
-  box["_txtSeeMoreLeft"].setText(left);
-  box["_txtSeeMoreRight"].setText(right);
-  const Value& footnote = model.config.base[12];
-  box["_txtSeeMoreFootnote"].setVisible(footnote.isPresent()).setText(footnote.text());
+  const Value footnote = model.config.base[12];
+  box.bind({{"monarch", [fief] { return fief.leaderName; }},
+            {"oddLines", [left] { return left; }},
+            {"evenLines", [right] { return right; }},
+            {"footnote", [footnote] { return footnote.text(); }},
+            {"hasFootnote", [footnote] { return footnote.isPresent(); }}});
 }
 
 // The own fief's row glows a moment.
@@ -171,7 +174,7 @@ class Board {
   cui::Bindings rowBindings(const FiefRow& fief, int rank) const {
     const CountryViewModel& model = model_;
     const auto isOwn = [&model, &fief] { return fief.id == model.MyranSata.countryID; };
-    const auto isMonarch = [&model] { return model.activeType == ownFief; };
+    const auto isMonarch = [&model] { return model.activeType == OpenType::ownFief; };
     const auto welfare = [&model, &fief] { return getTextActiveInfo(model.config, fief.welfare); };
     return {{"said", [&model, &fief] { return model.declarationOf(fief.id); }},
             {"name", [&fief] { return fief.name; }},

@@ -120,7 +120,7 @@ void showFiefManagement(Court& court, Fn<void(Callback)> openFiefList, Callback 
        [&court, over, rebuildFigures] { showOfficialList(over, court.model, rebuildFigures); }},
       {[&model](Callback done) { model.reqActiveInfo(done); },
        [&court, redrawHeader] { showFiefWelfare(court, redrawHeader); }},
-      {[&model](Callback done) { model.reqEnter2([done](const Value&) { done(); }, fiefList); },
+      {[&model](Callback done) { model.reqEnter2([done](const Value&) { done(); }, OpenType::fiefList); },
        [popup, openFiefList, redrawHeader, rebuildFigures] {
          popup.removeSelf();
          openFiefList([redrawHeader, rebuildFigures] {

@@ -1,5 +1,7 @@
 #include "scene/active/country/screens/memberEdicts.hpp"
 
+#include <algorithm>
+
 #include "cUI/prefab.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/dialogs/popup.hpp"
@@ -15,13 +17,11 @@
 #include "scene/active/country/screens/unrollScroll.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
-#include "util/text.hpp"
 
 namespace country {
 namespace {
 
 constexpr int boardIndex = 16, scrollIndex = 17;
-constexpr double cardTop = 150, cardGap = 20, cardHeight = 200;
 enum Answer { accept = 1, refuse = 2 };
 
 class MemberEdictScreen {
@@ -29,11 +29,12 @@ class MemberEdictScreen {
   MemberEdictScreen(Node group, CountryViewModel& model, Callback onLeave)
       : group_(group), model_(model), onLeave_(std::move(onLeave)) {}
 
-  void refreshCLTJ() {
+  // The board of edicts to answer, or the notice of a fief lost.
+  void show() {
     group_.removeChildren();
     const int state = model_.tCivilian.state;
     if (state == 1 || state == 2) return buildBoard();
-    showCountryLossNotice({.iType = state,
+    showCountryLossNotice({.kind = LossNotice::Kind(state),
                            .uName = model_.countryInfo.leaderName,
                            .cName = model_.countryInfo.name,
                            .onComplete = group_.whileAlive([this] {
@@ -56,12 +57,16 @@ class MemberEdictScreen {
                                              : gUI::getFormatProRessName(Award::from(task->second.format));
   }
 
-  // The kind's art is named by its number.
+  static int64_t secondsLeft(const MemberEdict& row) { return row.endTime - timelib::getCurTime(); }
+  static bool isRunning(const MemberEdict& row) { return secondsLeft(row) > 0; }
+
   cui::Bindings cardBindings(const MemberEdict& row) const {
-    return {{"kindArt", [row] { return concat("eventType/image", row.kind, ".png"); }},
-            {"tipArt", [row] { return concat("eventType/tip", row.kind, ".png"); }},
+    return {{"kind", [row] { return row.kind; }},
             {"resource", [this, row] { return resourceName(row.kind); }},
-            {"amount", [row] { return numlib::YW(static_cast<double>(row.amount)); }}};
+            {"amount", [row] { return numlib::YW(static_cast<double>(row.amount)); }},
+            {"left", [row] { return isRunning(row) ? timelib::format(secondsLeft(row)) : ""; }},
+            {"isRunning", [row] { return isRunning(row); }},
+            {"hasEnded", [row] { return !isRunning(row); }}};
   }
 
   cui::Bindings scrollBindings(const MemberEdict& row) const {
@@ -86,34 +91,33 @@ class MemberEdictScreen {
     board_ = board.add(courtPiece("createEdictBoard")).as<Prefab>();
     board.closeWith(board_["_btnClose"]);
     board.onMaskTap([] {}, false);
-    board_.bind({{"monarch", [this] { return monarch(); }}});
-    model_.onChange(board_, Topic::memberEdicts, [this] { refreshAffairFun(); });
-    refreshAffairFun();
+    board_.bind({{"monarch", [this] { return monarch(); }},
+                 {"hasNoEdict", [this] { return std::ranges::none_of(model_.tCivilian.rows, isRunning); }}});
+    model_.onChange(board_, Topic::memberEdicts, [this] { buildCards(); });
+    buildCards();
     if (model_.tIsExistInfo.isUnseen && model_.tIsExistInfo.post > 0) {
       showAppointEdict(group_, model_, {.old = model_.tIsExistInfo.previous, .ID = model_.tIsExistInfo.post});
     }
   }
 
-  void refreshAffairFun() {
+  // The running edicts, one card a step down the scroll; the cards count down alone.
+  void buildCards() {
     const ScrollView scroll = board_.scroll("_scroll");
     scroll.removeChildren();
     tmr_.cancel();
-    board_["_txtNone"].show();
-    double top = cardTop;
-    const int64_t now = timelib::getCurTime();
+    const PrefabModule layout = courtLayout();
+    const double left = layout.number("edictCardLeft"), step = layout.number("edictCardStep");
     std::vector<std::pair<Prefab, MemberEdict>> cards;
     for (const MemberEdict& row : model_.tCivilian.rows) {
-      if (row.endTime <= now) continue;
+      if (!isRunning(row)) continue;
       const Prefab card = scroll.add(courtPiece("createEdictCard")).as<Prefab>();
       card.bind(cardBindings(row));
-      card.at(5, top - cardTop);
-      top += cardHeight + cardGap;
+      card.at(left, static_cast<double>(cards.size()) * step);
       gUI::onClick(card["_btnAccept/btn"], [this, row] { showEdictScroll(row); });
-      board_["_txtNone"].hide();
       cards.emplace_back(card, row);
     }
-    scroll.setScrollHeight(top - cardTop);
-    for (const auto& [card, row] : cards) tick(card, row);
+    board_.update();
+    scroll.setScrollHeight(static_cast<double>(cards.size()) * step);
     tmr_ = board_.every(1000ms, [this, cards] {
       for (const auto& [card, row] : cards) {
         if (!tick(card, row)) return;
@@ -123,14 +127,8 @@ class MemberEdictScreen {
 
   // False once the edict has run out and the cards were rebuilt.
   bool tick(Prefab card, const MemberEdict& row) {
-    const int64_t left = row.endTime - timelib::getCurTime();
-    if (left > 0) {
-      card["_txtLeft"].setText(timelib::format(left));
-      return true;
-    }
-    card["_txtLeft"].hide();
-    card["_txtLeftLabel"].hide();
-    card["_txtEnded"].show();
+    card.update();
+    if (isRunning(row)) return true;
     card["_btnAccept"].setGrey(1);
     model_.expireEdict(row.kind);
     return false;
@@ -170,7 +168,7 @@ class MemberEdictScreen {
     const Callback refetch = popup.whileAlive([this, popup] {
       model_.reqLookAffair(popup.whileAlive([this, popup] {
         popup.removeSelf();
-        refreshCLTJ();
+        show();
       }));
     });
     model_.reqAcceptReject(kind, handleType, popup.whileAlive([popup, handleType] {
@@ -191,7 +189,7 @@ class MemberEdictScreen {
 
 void showMemberEdicts(Node view, CountryViewModel& model, Callback onLeave) {
   const Node group = view.add(newGroup());
-  group.own<MemberEdictScreen>(group, model, std::move(onLeave)).refreshCLTJ();
+  group.own<MemberEdictScreen>(group, model, std::move(onLeave)).show();
 }
 
 }  // namespace country

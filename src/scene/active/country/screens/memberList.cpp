@@ -27,7 +27,7 @@ Prefab create(std::string_view builder, const Value& with = {}) { return officia
 class MemberList {
  public:
   MemberList(Popup popup, Prefab content, CountryViewModel& model)
-      : popup_(popup), content_(content), model_(model), isMonarch_(model.activeType == ownFief) {}
+      : popup_(popup), content_(content), model_(model), isMonarch_(model.activeType == OpenType::ownFief) {}
 
   void refresh() {
     const int first = (model_.memberPage - 1) * perPage;
@@ -158,7 +158,7 @@ void showMemberList(Node parent, CountryViewModel& model, int64_t memberCap) {
   if (!model.memberFuncData.empty()) list.buildPicker();
   content.bind(list.barBindings(memberCap));
   // A member's own line stands higher, above his rank and post.
-  if (model.activeType != ownFief) content["_rtxtNick"].moveBy(0, officials().number("nickRise"));
+  if (model.activeType != OpenType::ownFief) content["_rtxtNick"].moveBy(0, officials().number("nickRise"));
   model.onChange(content, Topic::members, [&list] { list.refresh(); });
   list.refresh();
 }

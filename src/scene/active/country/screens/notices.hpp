@@ -7,7 +7,9 @@
 namespace country {
 
 struct LossNotice {
-  int iType = 0;  // 3 expelled, 4 dissolved; others show nothing
+  // By the numbers of the edict record's state; any other shows nothing.
+  enum class Kind { none = 0, expelled = 3, dissolved = 4 };
+  Kind kind = Kind::none;
   std::string uName, cName;
   Callback onComplete;
 };

@@ -39,7 +39,7 @@ class FiefRequests : public GameTest {
 // A hand-over brings the screen's answer in place of the request, where the open type names the screen.
 TEST_F(FiefRequests, AnOpeningWithTheListsAnswerAndNoRequestShowsItWithoutAsking) {
   Value answer;
-  model->reqEnter2([&answer](const Value& reply) { answer = reply; }, fiefList);
+  model->reqEnter2([&answer](const Value& reply) { answer = reply; }, OpenType::fiefList);
   settle();
   walk("expect sent 250100");
   state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
@@ -62,7 +62,7 @@ TEST_F(FiefRequests, CrossServerCodesCarryTheSixFieldsAndListsOnlyTheirOwn) {
   EXPECT_EQ(model->countryInfo.declaration, "a+b") << "unescaped";
   EXPECT_EQ(model->countryInfo.pNum, 12);
 
-  model->reqEnter2([](const Value&) {}, fiefList);
+  model->reqEnter2([](const Value&) {}, OpenType::fiefList);
   settle();
   walk("expect sent 250100");
 }
@@ -75,7 +75,7 @@ TEST_F(FiefRequests, FoundingSendsEscapedTextsAndTakesTheProp) {
   EXPECT_EQ(calls, 1);
   walk("expect player props.788 0");
   EXPECT_EQ(userModel::data().countryData.isLeader, 1);
-  EXPECT_EQ(model->activeType, ownFief);
+  EXPECT_EQ(model->activeType, OpenType::ownFief);
   EXPECT_EQ(model->countryInfo.leaderName, userModel::data().nickName);
   EXPECT_EQ(model->cdTime.left, model->config.maxIssues());
 
@@ -145,13 +145,13 @@ TEST_F(FiefRequests, OnlyAnAcceptedPasswordDissolves) {
   EXPECT_EQ(userModel::data().countryData.countryID, 0);
   EXPECT_EQ(userModel::data().countryData.isLeader, 0);
   EXPECT_EQ(model->countryInfo.name, "大清帝国");
-  EXPECT_EQ(model->activeType, fiefListAfterLoss);
+  EXPECT_EQ(model->activeType, OpenType::fiefListAfterLoss);
 }
 
 TEST_F(FiefRequests, ARefusedListKeepsThePlayersFief) {
   userModel::data().countryData = {.isLeader = 2, .countryID = 3};
   answer("250100", R"({"stat": -7, "msg": "领地榜正在结算"})");
-  model->reqEnter2(countedReply, fiefList);
+  model->reqEnter2(countedReply, OpenType::fiefList);
   settle();
   walk("expect text \"领地榜正在结算\"\ntap \"确定\"");
   EXPECT_EQ(calls, 0);
@@ -365,7 +365,7 @@ TEST_F(FiefRequests, WelfareKindsMissingFromAnAnswerKeepTheirLevels) {
 
 TEST_F(FiefRequests, ANewDeclarationIsFetchedAgainWithTheList) {
   const auto listed = [this] {
-    model->reqEnter2([](const Value&) {}, fiefList);
+    model->reqEnter2([](const Value&) {}, OpenType::fiefList);
     settle();
     return model->declarationOf(userModel::data().countryData.countryID);
   };
@@ -404,7 +404,7 @@ TEST_F(FiefRequests, AnIssueComesBackAfterItsHours) {
     settle();
   }
   const auto issuesLeft = [this] {
-    model->reqEnter2([](const Value&) {}, ownFief);
+    model->reqEnter2([](const Value&) {}, OpenType::ownFief);
     settle();
     return model->cdTime.left;
   };
@@ -420,7 +420,7 @@ TEST_F(FiefRequests, TheHomeEntryOpensByStanding) {
   model->reqEnter({}, [&](const Value&) { isEntered = true; });
   settle();
   EXPECT_TRUE(isEntered);
-  EXPECT_EQ(model->activeType, memberEdicts);
+  EXPECT_EQ(model->activeType, OpenType::memberEdicts);
   walk("expect not sent 250100\nexpect not sent 020002_GC");
   EXPECT_EQ(storageData::data()["isExistCountryInfo"].asInt(), 1);
   ASSERT_EQ(model->tCivilian.rows.size(), 1u);

@@ -41,10 +41,10 @@ TEST_F(FiefNotices, TheLossNoticeFillsMissingNamesAndClosesThroughItsCompletion)
     LossNotice notice;
     std::string text, closing;
   } cases[] = {
-      {{3, "苏若谷", "北燕"}, "大人已被君主 苏若谷 驱逐出领地", "tap \"确定\""},
-      {{3, "", "北燕"}, "大人已被君主 玩家名字八个字 驱逐出领地", "back"},
-      {{4, "苏若谷", "北燕"}, "所在领地 北燕 已被君主解散", "back"},
-      {{4, "苏若谷", ""}, "所在领地 领地名字 已被君主解散", "tap \"确定\""},
+      {{LossNotice::Kind::expelled, "苏若谷", "北燕"}, "大人已被君主 苏若谷 驱逐出领地", "tap \"确定\""},
+      {{LossNotice::Kind::expelled, "", "北燕"}, "大人已被君主 玩家名字八个字 驱逐出领地", "back"},
+      {{LossNotice::Kind::dissolved, "苏若谷", "北燕"}, "所在领地 北燕 已被君主解散", "back"},
+      {{LossNotice::Kind::dissolved, "苏若谷", ""}, "所在领地 领地名字 已被君主解散", "tap \"确定\""},
   };
   for (auto [notice, text, closing] : cases) {
     int completions = 0;
@@ -61,7 +61,7 @@ TEST_F(FiefNotices, TheLossNoticeFillsMissingNamesAndClosesThroughItsCompletion)
 TEST_F(FiefNotices, OtherLossKindsShowNothingAndRunNothing) {
   for (const int iType : {1, 2}) {
     int completions = 0;
-    showCountryLossNotice({iType, "苏若谷", "北燕", [&completions] { ++completions; }});
+    showCountryLossNotice({LossNotice::Kind(iType), "苏若谷", "北燕", [&completions] { ++completions; }});
     walk("wait 300");
     EXPECT_FALSE(shows("确定")) << iType;
     walk("back\nwait 300");
