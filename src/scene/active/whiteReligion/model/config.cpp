@@ -116,7 +116,8 @@ Config Config::read(const Variant& variant) {
     tiers = &(*tiers)[config.areaID]["rankDetail"];
   }
   config.perRankAward = tiers->rows<AwardTier>();
-  config.activeTimeConfig = ActivityTime::last(variant.bigType(), variant.activeType()).value_or(ActivityTime{});
+  config.activeTimeConfig =
+      ActivityTime::last(variant.bigType(), variant.activeType()).value_or(ActivityTime{});
   if (variant.isArea) {
     forLastOfType(serverData::table("propActive")[variant.bigType()]["propDetail"], variant.activeType(),
                   [&](const Value& row) { config.propID = row["prop1"].asInt(); });

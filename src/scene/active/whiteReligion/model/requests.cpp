@@ -124,7 +124,8 @@ void WhiteReligionViewModel::reqRestoreServant(int servantID, Done done) {
   if (!isArea()) {
     // Inside one server the shared restore spends the token and logs it.
     if (passesGate())
-      gReq::reqRestoreServant(servantID, restoreAttackID, restorePropID, keepingAlive([this, servantID, done] {
+      gReq::reqRestoreServant(servantID, restoreAttackID, restorePropID,
+                              keepingAlive([this, servantID, done] {
                                 servants.restore(servantID);
                                 done();
                               }));

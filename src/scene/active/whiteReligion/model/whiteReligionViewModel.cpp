@@ -22,9 +22,9 @@ Reach openType(const SceneParams& params) {
 }  // namespace
 
 bool WhiteReligionViewModel::getIsOpen(int type) const {
-  return std::ranges::any_of(ActivityTime::all(variantOf(reachOf(type)).bigType()), [type](const ActivityTime& time) {
-    return time.smallType == type && time.isOpen();
-  });
+  return std::ranges::any_of(
+      ActivityTime::all(variantOf(reachOf(type)).bigType()),
+      [type](const ActivityTime& time) { return time.smallType == type && time.isOpen(); });
 }
 
 void WhiteReligionViewModel::setType(Reach reach) {
@@ -49,8 +49,7 @@ void WhiteReligionViewModel::reqEnterAgain() { enterAs(variant_->reach, {}); }
 
 void WhiteReligionViewModel::enterAs(Reach reach, Callback entered) {
   const auto& addresses = userModel::data().crossUrl;
-  if (addresses.contains(int(Reach::area)))
-    runtimeData::data().areaRankUrl = addresses.at(int(Reach::area));
+  if (addresses.contains(int(Reach::area))) runtimeData::data().areaRankUrl = addresses.at(int(Reach::area));
   setType(reach);
   const Value fields = isArea() ? Value{{"canJoin", isPlayer}} : Value::record();
   ask(Code::enter, fields, [this, entered](const Value& reply) {

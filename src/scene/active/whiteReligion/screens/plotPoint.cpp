@@ -73,17 +73,17 @@ class PlotScreen {
   }
 
   void refuse() {
-    gUI::showTextOption(
-        {.texts = {"放弃将失去该据点的探索机会"},
-         .okListener = root_.whileAlive([this] {
-           // Counted once the server took the refusal, whether or not the screen stayed.
-           screen_.model->reqSendProvideState(
-               false, [shown = Callback(root_.whileAlive([this] { answered(); }))](const Awards&) {
-                 gReq::reqClientPoint(refuseBehaviour);
-                 shown();
-               });
-         }),
-         .okText = "放弃"});
+    gUI::showTextOption({.texts = {"放弃将失去该据点的探索机会"},
+                         .okListener = root_.whileAlive([this] {
+                           // Counted once the server took the refusal, whether or not the screen stayed.
+                           screen_.model->reqSendProvideState(
+                               false,
+                               [shown = Callback(root_.whileAlive([this] { answered(); }))](const Awards&) {
+                                 gReq::reqClientPoint(refuseBehaviour);
+                                 shown();
+                               });
+                         }),
+                         .okText = "放弃"});
   }
 
   const Screen screen_;
