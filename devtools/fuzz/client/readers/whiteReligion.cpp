@@ -6,15 +6,15 @@ namespace {
 
 using namespace whiteReligion;
 
-void enter(int type, const Value& answer) {
+void enter(Reach reach, const Value& answer) {
   const auto model = std::make_shared<WhiteReligionViewModel>();
-  model->setType(type);
+  model->setType(reach);
   model->mapEntered(answer);
 }
 
 const Registered<AnswerReader> readers[] = {
-    {"whiteReligion.enter", [](const Value& answer) { enter(localType, answer); }},
-    {"whiteReligion.areaEnter", [](const Value& answer) { enter(areaType, answer); }},
+    {"whiteReligion.enter", [](const Value& answer) { enter(Reach::local, answer); }},
+    {"whiteReligion.areaEnter", [](const Value& answer) { enter(Reach::area, answer); }},
 };
 
 }  // namespace

@@ -112,13 +112,14 @@ Config Config::read(const Variant& variant) {
     config.chestAward.push_back({row["propID"].asInt(), row["weight"].integer()});
   const Value* tiers = &serverData::table(variant.perRankAward);
   if (variant.isArea) {
-    config.areaID = serverData::table("multiAreaConfig")[variant.activeType]["areaID"].integer();
+    config.areaID = serverData::table("multiAreaConfig")[variant.activeType()]["areaID"].integer();
     tiers = &(*tiers)[config.areaID]["rankDetail"];
   }
   config.perRankAward = tiers->rows<AwardTier>();
-  config.activeTimeConfig = ActivityTime::last(variant.bigType, variant.activeType).value_or(ActivityTime{});
+  config.activeTimeConfig =
+      ActivityTime::last(variant.bigType(), variant.activeType()).value_or(ActivityTime{});
   if (variant.isArea) {
-    forLastOfType(serverData::table("propActive")[variant.bigType]["propDetail"], variant.activeType,
+    forLastOfType(serverData::table("propActive")[variant.bigType()]["propDetail"], variant.activeType(),
                   [&](const Value& row) { config.propID = row["prop1"].asInt(); });
   }
   return config;

@@ -123,9 +123,9 @@ void WhiteReligionViewModel::reqStartFight(int servantID, Fn<void(bool)> done) {
 void WhiteReligionViewModel::reqRestoreServant(int servantID, Done done) {
   if (!isArea()) {
     // Inside one server the shared restore spends the token and logs it.
-    constexpr int attackType = 8;
     if (passesGate())
-      gReq::reqRestoreServant(servantID, attackType, restorePropID, keepingAlive([this, servantID, done] {
+      gReq::reqRestoreServant(servantID, restoreAttackID, restorePropID,
+                              keepingAlive([this, servantID, done] {
                                 servants.restore(servantID);
                                 done();
                               }));

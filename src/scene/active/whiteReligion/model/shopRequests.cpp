@@ -35,7 +35,7 @@ void WhiteReligionViewModel::reqMyRankList(Done done, Callback failed) {
 }
 
 void WhiteReligionViewModel::reqOnceAward(Done done) {
-  const Value fields = isArea() ? Value{{"rankType", areaType}, {"rewardType", 2}} : Value::record();
+  const Value fields = isArea() ? Value{{"rankType", int(Reach::area)}, {"rewardType", 2}} : Value::record();
   ask(Code::onceAward, fields, [this, done](const Value& reply) {
     myRank = Rank::from(reply["info"][1]);
     tReward = Award::listFrom(reply["reward"]);
@@ -62,7 +62,7 @@ void WhiteReligionViewModel::reqAwardDot() {
 void WhiteReligionViewModel::reqAwardState(Done done) {
   ask(Code::awardState, {}, [this, done](const Value& reply) {
     for (const Value& row : reply["rankInfo"]) {
-      if (row[1] == variant_->activeType) isRankClaimed = row[2][2] == 1;
+      if (row[1] == variant_->activeType()) isRankClaimed = row[2][2] == 1;
     }
     done();
   });

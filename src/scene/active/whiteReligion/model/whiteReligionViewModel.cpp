@@ -15,18 +15,20 @@ namespace {
 
 constexpr int defaultRouteLength = 100;
 
-int openType(const SceneParams& params) { return params.values["openType"].asInt(localType); }
+Reach openType(const SceneParams& params) {
+  return reachOf(params.values["openType"].asInt(int(Reach::local)));
+}
 
 }  // namespace
 
 bool WhiteReligionViewModel::getIsOpen(int type) const {
-  return std::ranges::any_of(ActivityTime::all(variantOf(type).bigType), [type](const ActivityTime& time) {
-    return time.smallType == type && time.isOpen();
-  });
+  return std::ranges::any_of(
+      ActivityTime::all(variantOf(reachOf(type)).bigType()),
+      [type](const ActivityTime& time) { return time.smallType == type && time.isOpen(); });
 }
 
-void WhiteReligionViewModel::setType(int activeType) {
-  variant_ = &variantOf(activeType);
+void WhiteReligionViewModel::setType(Reach reach) {
+  variant_ = &variantOf(reach);
   config = Config::read(*variant_);
   isPlayer = 1;
   if (isArea()) getIsCanJoin();
@@ -43,12 +45,12 @@ void WhiteReligionViewModel::reqEnter(const SceneParams& params, Reply enter) {
   enterAs(openType(params), [enter] { enter(); });
 }
 
-void WhiteReligionViewModel::reqEnterAgain() { enterAs(variant_->activeType, {}); }
+void WhiteReligionViewModel::reqEnterAgain() { enterAs(variant_->reach, {}); }
 
-void WhiteReligionViewModel::enterAs(int activeType, Callback entered) {
+void WhiteReligionViewModel::enterAs(Reach reach, Callback entered) {
   const auto& addresses = userModel::data().crossUrl;
-  if (addresses.contains(areaType)) runtimeData::data().areaRankUrl = addresses.at(areaType);
-  setType(activeType);
+  if (addresses.contains(int(Reach::area))) runtimeData::data().areaRankUrl = addresses.at(int(Reach::area));
+  setType(reach);
   const Value fields = isArea() ? Value{{"canJoin", isPlayer}} : Value::record();
   ask(Code::enter, fields, [this, entered](const Value& reply) {
     mapEntered(reply);
@@ -118,7 +120,7 @@ void WhiteReligionViewModel::keepOwnRankOutside() {
 
 bool WhiteReligionViewModel::getRed() const {
   return isSettled(config.activeTimeConfig, timelib::getCurTime()) &&
-         checkInRankByRankType(variant_->activeType, 1) == 1;
+         checkInRankByRankType(variant_->activeType(), 1) == 1;
 }
 
 double WhiteReligionViewModel::getServantFight(int servantID) const {

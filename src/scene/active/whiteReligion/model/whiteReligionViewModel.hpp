@@ -80,7 +80,7 @@ class WhiteReligionViewModel : public ViewModel, public phaseStrip::AwardState {
   // An opening without a request: the type that it names, before its data is mapped. The entry sets it
   // itself.
   void takeOpening(const SceneParams& params);
-  void setType(int activeType);
+  void setType(Reach reach);
 
   const Variant& variant() const { return *variant_; }
   bool isArea() const { return variant_->isArea; }
@@ -190,7 +190,7 @@ class WhiteReligionViewModel : public ViewModel, public phaseStrip::AwardState {
   RequestScope scope() const override;
 
  private:
-  void enterAs(int activeType, Callback entered);
+  void enterAs(Reach reach, Callback entered);
   void ask(Code code, Value fields, Reply onReply, RequestOptions options = {});
   // Point events pass only in the day's hours; else the phase's text leads out of the campaign.
   bool passesGate() const;
@@ -199,7 +199,7 @@ class WhiteReligionViewModel : public ViewModel, public phaseStrip::AwardState {
   void finishPoint(PointState state);
   void getIsCanJoin();
 
-  const Variant* variant_ = &variantOf(localType);
+  const Variant* variant_ = &variantOf(Reach::local);
 };
 
 }  // namespace whiteReligion

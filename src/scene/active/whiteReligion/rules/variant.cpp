@@ -4,8 +4,8 @@ namespace whiteReligion {
 namespace {
 
 const Variant local{
-    .activeType = localType,
-    .bigType = 1,
+    .reach = Reach::local,
+    .family = Family::server,
     .isArea = false,
     .codes = {"280100", "280101", "280102", "280103", "280104", "280105", "280106", "280107", "280108",
               "280109", "280110", "280111", "280112", "280113", "280114", "",       "280115", "280116",
@@ -25,8 +25,8 @@ const Variant local{
 };
 
 const Variant area{
-    .activeType = areaType,
-    .bigType = 9,
+    .reach = Reach::area,
+    .family = Family::crossServer,
     .isArea = true,
     .codes = {"120000_GC", "120001_GC", "120002_GC", "120003_GC", "120004_GC", "120005_GC", "120006_GC",
               "120007_GC", "120008_GC", "120009_GC", "120010_GC", "120011_GC", "120012_GC", "120013_GC",
@@ -48,6 +48,8 @@ const Variant area{
 
 }  // namespace
 
-const Variant& variantOf(int activeType) { return activeType == areaType ? area : local; }
+const Variant& variantOf(Reach reach) { return reach == Reach::area ? area : local; }
+
+Reach reachOf(int activeType) { return activeType == int(Reach::area) ? Reach::area : Reach::local; }
 
 }  // namespace whiteReligion

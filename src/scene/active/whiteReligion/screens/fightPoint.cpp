@@ -5,6 +5,7 @@
 
 #include "cUI/cui.hpp"
 #include "cUI/gColor.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "scene/active/whiteReligion/screens/fightScreen.hpp"
 #include "scene/active/whiteReligion/screens/sidePanels.hpp"
@@ -24,8 +25,6 @@ double readyPercent(int64_t hpLeft, int64_t hpFull) {
 
 namespace {
 
-constexpr const char* art = "assets/image/scene2/whiteReligion/";
-
 class ReadyFight {
  public:
   ReadyFight(const Screen& screen, Prefab root, Node fightLayer, Callback onComplete)
@@ -36,17 +35,12 @@ class ReadyFight {
         onComplete_(std::move(onComplete)) {}
 
   void build(PointType type) {
-    const Npc& npc = model_.npcInfo;
-    root_["_gBg"].add(newImage(concat(art, "bg/bg2.jpg"))).setSize(_W, _H);
-    root_["_gTitle"].add(newImage(concat(art, "title/cn_npctitle", int(type), ".png")));
-    root_["_gRole"].add(newImage(concat(art, model_.variant().bossFolder, npc.npcID, ".png")));
-    root_["_txtNpcName"].setText(model_.config.npcName(npc.npcID));
-    root_["_txtChat"].setText(npcChat(npc.npcID));
+    // Before the bindings, which hide the bubble of a dead enemy.
     animations::popIn(root_["_gChat"]);
+    bindToModel(model_, root_, bindings(type), {.onWritten = [this] { greyWhenDead(); }});
     gUI::onClick(root_["_btnClose"], [this] { leave(); });
     gUI::onClick(root_["_btnGo"], [this] { go(); });
     showFinishAward();
-    refresh();
   }
 
  private:
@@ -55,7 +49,6 @@ class ReadyFight {
     showRewardPopup(screen_, {.reward = model_.takeFinishAward(), .sCongra = "恭喜大人通关获得以下奖励"});
   }
 
-  std::string name() const { return model_.config.npcName(model_.npcInfo.npcID); }
   bool isBoss() const { return model_.npcInfo.npcID == model_.bossInfo.npcID; }
   bool isDead() const { return model_.npcInfo.hpLeft <= 0; }
 
@@ -66,29 +59,29 @@ class ReadyFight {
     return killer;
   }
 
-  void refresh() {
+  cui::Bindings bindings(PointType type) const {
     const Npc& npc = model_.npcInfo;
-    root_["_txtCurBlood"].setText(concat("当前血量：", readyPercent(npc.hpLeft, npc.hpFull), "%"));
-    root_["_txtTip"].setVisible(!isBoss());
-    const cui::Button button = root_.button("_btnGo");
-    const cui::RichText message = root_.rich("_txtFight");
-    if (!isDead()) {
-      button.caption().setText("前往");
-      message.format(isBoss() ? "众人来到<text color = 'fee959'>{1}</text>面前，蓄势待发准备殊死一战"
-                              : "发现<text color = 'fee959'>{1}</text>，请大人前往围剿",
-                     name());
-      return;
-    }
-    message.format(
-        isBoss() ? "<text color = '6CFF00'> {2} </text>集合众人之力将<text color = 'fee959'>{1} </text>击败"
-                 : "<text color = 'fee959'>{1} </text>已被<text color = '6CFF00'> {2} </text>击败",
-        name(), killerText());
-    root_["_gChat"].hide();
-    root_["_txtTip"].hide();
-    gColor::setGray(root_["_gRole"]);
-    button.caption().setText("继续前进");
-    // At the route's last level only the close button leads back.
-    button.setVisible(model_.point().level != model_.maxLevel);
+    return {
+        {"pointKind", [type] { return int(type); }},
+        {"npcFolder", [this] { return std::string(model_.variant().bossFolder); }},
+        {"npcID", [&npc] { return npc.npcID; }},
+        {"npcName", [this, &npc] { return model_.config.npcName(npc.npcID); }},
+        {"npcChat", [&npc] { return npcChat(npc.npcID); }},
+        {"hpPercent", [&npc] { return readyPercent(npc.hpLeft, npc.hpFull); }},
+        {"killer", [this] { return killerText(); }},
+        {"isAlive", [this] { return !isDead(); }},
+        {"isEnemyAlive", [this] { return !isDead() && !isBoss(); }},
+        {"isBossAlive", [this] { return !isDead() && isBoss(); }},
+        {"isEnemyKilled", [this] { return isDead() && !isBoss(); }},
+        {"isBossKilled", [this] { return isDead() && isBoss(); }},
+        {"goCaption", [this] { return isDead() ? "继续前进" : "前往"; }},
+        // At the route's last level only the close button leads back.
+        {"mayGoOn", [this] { return !isDead() || model_.point().level != model_.maxLevel; }},
+    };
+  }
+
+  void greyWhenDead() const {
+    if (isDead()) gColor::setGray(root_["_gRole"]);
   }
 
   void go() {
@@ -101,7 +94,8 @@ class ReadyFight {
   }
 
   void fightClosed() {
-    if (!isDead()) return refresh();
+    // The fight's answers may leave the enemy alive without a change of the model.
+    if (!isDead()) return (void)root_.update();
     model_.markPointFinished();
     leave();
   }

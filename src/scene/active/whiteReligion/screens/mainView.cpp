@@ -115,7 +115,7 @@ class MainView {
   void showServers() const {
     const PrefabModule fabs = gFabsMgr(layout);
     const double lineGap = fabs.number("lineGap"), areaWidth = fabs.number("serverAreaWidth");
-    const Value& areas = serverData::table("multiAreaConfig")[areaType]["areaList"];
+    const Value& areas = serverData::table("multiAreaConfig")[int(Reach::area)]["areaList"];
     const std::string list = stringUtil::join(numlib::quSortConnact(areas.integers()), "、") + "区";
     const Node label = main_["_txtTip3"];
     const Node servers =
@@ -178,8 +178,8 @@ void addRouteChat(Node chat, const WhiteReligionViewModel& model, int chatType) 
                    .areaID = model.config.areaID,
                    .unionID = model.myRoute,
                    .unionName = model.myRoute ? model.config.routeName(model.myRoute) : "0",
-                   .rankType = model.variant().activeType,
-                   .activityType = model.variant().bigType,
+                   .rankType = model.variant().activeType(),
+                   .activityType = model.variant().bigType(),
                    .mainUnionAreaType = 0,
                    .chatSysType = chat::ChatSysType::lotus});
 }

@@ -62,7 +62,7 @@ class LotusRanks : public boss::RankModel {
   int checkInRankByRankType(int activeType, int, const Rank& rank) const override {
     return model_->checkInRankByRankType(activeType, personalAward, rank);
   }
-  int activeType() const override { return model_->variant().activeType; }
+  int activeType() const override { return model_->variant().activeType(); }
   const ActivityTime& timeConfig() const override { return model_->config.activeTimeConfig; }
   bool isSpectator() const override { return model_->isPlayer == 0; }
   const AwardTiers& tiers(RankKind) const override { return model_->config.perRankAward; }

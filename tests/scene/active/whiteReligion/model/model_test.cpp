@@ -15,9 +15,9 @@ class WhiteReligionModel : public GameTest {
  protected:
   WhiteReligionModel() { walk("login\nclock 12:00"); }
 
-  void enter(int type) {
+  void enter(Reach reach) {
     SceneParams params;
-    params.values.set("openType", type);
+    params.values.set("openType", int(reach));
     bool entered = false;
     model->reqEnter(params, [&](const Value&) { entered = true; });
     settle();
@@ -48,7 +48,7 @@ class WhiteReligionModel : public GameTest {
 };
 
 TEST_F(WhiteReligionModel, TheExchangePriceRisesThroughTheBands) {
-  enter(localType);
+  enter(Reach::local);
   const std::pair<int64_t, int64_t> cases[] = {{0, 100},  {4, 100},  {5, 110},   {9, 161},
                                                {10, 193}, {19, 997}, {20, 1196}, {21, 1435}};
   for (const auto& [done, price] : cases) EXPECT_EQ(model->getNeedInt(1, done), price) << done;
@@ -60,7 +60,7 @@ TEST_F(WhiteReligionModel, TheExchangePriceRisesThroughTheBands) {
 }
 
 TEST_F(WhiteReligionModel, JoiningARouteStandsThePlayerAtItsStartAndCachesTheMap) {
-  enter(localType);
+  enter(Reach::local);
   EXPECT_EQ(model->myRoute, 0);
   EXPECT_EQ(model->maxLevel, 19);
   EXPECT_EQ(model->getLineData().size(), 8u);
@@ -77,7 +77,7 @@ TEST_F(WhiteReligionModel, JoiningARouteStandsThePlayerAtItsStartAndCachesTheMap
 
   const auto again = std::make_shared<WhiteReligionViewModel>();
   model = again;
-  enter(localType);
+  enter(Reach::local);
   EXPECT_EQ(model->myRoute, 3);
   model->reqMapType(0, counted);
   settle();
@@ -87,8 +87,9 @@ TEST_F(WhiteReligionModel, JoiningARouteStandsThePlayerAtItsStartAndCachesTheMap
 }
 
 TEST_F(WhiteReligionModel, TheEntryBarShowsEachCampaignFromItsPreviewThroughItsLastClaimingSecond) {
-  for (const int type : {localType, areaType}) {
-    const ActivityTime time = ActivityTime::last(variantOf(type).bigType, type).value();
+  for (const Reach reach : {Reach::local, Reach::area}) {
+    const int type = int(reach);
+    const ActivityTime time = ActivityTime::last(variantOf(reach).bigType(), type).value();
     for (const auto& [at, isOpen] : {std::pair{time.iStart - 1, false},
                                      {time.iStart, true},
                                      {time.iEnd, true},
@@ -100,7 +101,7 @@ TEST_F(WhiteReligionModel, TheEntryBarShowsEachCampaignFromItsPreviewThroughItsL
 }
 
 TEST_F(WhiteReligionModel, AJoinCountsThePlayerOnTheRouteAndEachChangeIsToldByItsTopic) {
-  enter(localType);
+  enter(Reach::local);
   const Node owner = stage().add(newGroup());
   std::vector<Topic> heard;
   for (const Topic topic : {Topic::entry, Topic::route, Topic::awardState})
@@ -138,11 +139,11 @@ TEST_F(WhiteReligionModel, ALinkRowServesTheTopPointOfItsOwnPlace) {
   serverData::setTable("lineConfig", Value::fromJson(R"([{"lineID": 4, "lineDetail": [
       {"digit": 7, "next": [11]}, {"digit": 0, "next": [11, 12]}]}])"));
   const std::map<int, std::vector<int>> expected{{1, {11}}, {2, {11, 12}}};
-  EXPECT_EQ(Config::read(variantOf(localType)).links.at(4), expected);
+  EXPECT_EQ(Config::read(variantOf(Reach::local)).links.at(4), expected);
 }
 
 TEST_F(WhiteReligionModel, PointEventsWaitForTheDailyHours) {
-  enter(localType);
+  enter(Reach::local);
   standOn(100100111, 1);
   walk("clock 10:00");
   server::script().received.clear();
@@ -155,7 +156,7 @@ TEST_F(WhiteReligionModel, PointEventsWaitForTheDailyHours) {
 }
 
 TEST_F(WhiteReligionModel, APointIsEnteredByItsFirstRequestAndLeftByGoingOn) {
-  enter(localType);
+  enter(Reach::local);
   standOn(100100111, 1);
   answer("280112", R"({"info": [3, 2, 0], "nodeInfo": [[100100331, 601], [100100332, 101]]})");
   model->reqChest(100100222, counted);
@@ -186,7 +187,7 @@ TEST_F(WhiteReligionModel, APointIsEnteredByItsFirstRequestAndLeftByGoingOn) {
 }
 
 TEST_F(WhiteReligionModel, AKillCountsAsOwnWhereverTheEnemyIsReplaced) {
-  enter(localType);
+  enter(Reach::local);
   standOn(100100221, 0);
   const PlayerKey own = team::PlayerKey::own();
   const std::string killed = concat(R"({"info": [1001, 100, 0, [], 3, "我", )", own.userID, ", ", own.area,
@@ -207,7 +208,7 @@ TEST_F(WhiteReligionModel, AKillCountsAsOwnWhereverTheEnemyIsReplaced) {
 }
 
 TEST_F(WhiteReligionModel, AFightSpendsTheServantUnlessItHitNothingOfAKilledEnemy) {
-  enter(localType);
+  enter(Reach::local);
   standOn(100100221, 0);
   const int servantID = model->getServantOrder().front().servantID;
   answer("280104", R"({"info": [1001, 100, 0, [], 3, "李逍遥", 90001, 2], "score": [0, 0]})");
@@ -233,7 +234,7 @@ TEST_F(WhiteReligionModel, AFightSpendsTheServantUnlessItHitNothingOfAKilledEnem
 }
 
 TEST_F(WhiteReligionModel, TheCellarEndsOnlyOnTheOwnFind) {
-  enter(localType);
+  enter(Reach::local);
   standOn(100100333, 0);
   answer(
       "280116",
@@ -257,7 +258,7 @@ TEST_F(WhiteReligionModel, TheCellarEndsOnlyOnTheOwnFind) {
 }
 
 TEST_F(WhiteReligionModel, ACellarsSizeFromTheServerIsHeldToAGrids) {
-  enter(localType);
+  enter(Reach::local);
   standOn(100100333, 0);
   for (const auto& [sent, held] : {std::pair{"2147483647", 1'000'000}, {"-2147483648", 0}, {"30", 30}}) {
     answer("280115", concat(R"({"info": [)", sent, R"(, [[4, [[2, 71, 0, 1]]]]]})"));
@@ -269,7 +270,7 @@ TEST_F(WhiteReligionModel, ACellarsSizeFromTheServerIsHeldToAGrids) {
 }
 
 TEST_F(WhiteReligionModel, PaidPacksMysteryBuysAndRankAwards) {
-  enter(localType);
+  enter(Reach::local);
   standOn(100200512, 0);
   answer("280109", R"({"info": [6102, 100, -5, 0]})");
   model->reqRmbShop(100200512, counted);
@@ -285,18 +286,18 @@ TEST_F(WhiteReligionModel, PaidPacksMysteryBuysAndRankAwards) {
   EXPECT_EQ(model->servants.buff(7)->extraRestores, 1) << "a restore offer always adds one";
 
   model->myRank = Rank::outside();
-  EXPECT_EQ(model->checkInRankByRankType(localType, 1), 2);
+  EXPECT_EQ(model->checkInRankByRankType(int(Reach::local), 1), 2);
   model->myRank = Rank(3);
-  EXPECT_EQ(model->checkInRankByRankType(localType, 1), 1);
-  EXPECT_EQ(model->checkInRankByRankType(localType, 2), 2);
+  EXPECT_EQ(model->checkInRankByRankType(int(Reach::local), 1), 1);
+  EXPECT_EQ(model->checkInRankByRankType(int(Reach::local), 2), 2);
   EXPECT_FALSE(model->getRed()) << "before the settlement";
   model->isRankClaimed = true;
-  EXPECT_EQ(model->checkInRankByRankType(localType, 1), 2);
-  EXPECT_EQ(model->rankState(localType, 1), 0);
+  EXPECT_EQ(model->checkInRankByRankType(int(Reach::local), 1), 2);
+  EXPECT_EQ(model->rankState(int(Reach::local), 1), 0);
 }
 
 TEST_F(WhiteReligionModel, AcrossServersCodesAndFieldsFollowTheirTable) {
-  enter(areaType);
+  enter(Reach::area);
   EXPECT_EQ(model->isPlayer, 1) << "the mid-game account holds the voucher";
   EXPECT_EQ(sent("120000_GC")["canJoin"], 1);
   EXPECT_EQ(sent("120000_GC")["areaID"], 73);
@@ -325,7 +326,7 @@ TEST_F(WhiteReligionModel, AcrossServersCodesAndFieldsFollowTheirTable) {
 }
 
 TEST_F(WhiteReligionModel, AcrossServersTheClaimNamesTheOwnPlaceAndIsRecordedForTheAwardState) {
-  enter(areaType);
+  enter(Reach::area);
   model->reqMapType(1, counted);
   settle();
   int64_t soldier = 0;
@@ -351,7 +352,7 @@ TEST_F(WhiteReligionModel, AcrossServersTheClaimNamesTheOwnPlaceAndIsRecordedFor
 }
 
 TEST_F(WhiteReligionModel, NoticesAndNotableRewardsInWords) {
-  enter(areaType);
+  enter(Reach::area);
   const Notice gain = Notice::from(Value::fromJson(R"(["张三", 5, [1, -10], 2])"));
   const auto pieces = model->getNoticeText(gain);
   ASSERT_EQ(pieces.size(), 1u);
@@ -382,7 +383,7 @@ namespace {
 
 // The stand-in answers every kind of point the way the screens will ask.
 TEST_F(WhiteReligionModel, TheStandInMarchesThroughEveryKindOfPoint) {
-  enter(localType);
+  enter(Reach::local);
   model->reqMapType(1, counted);
   settle();
   EXPECT_EQ(model->typeAt(100100221), PointType::soldier);

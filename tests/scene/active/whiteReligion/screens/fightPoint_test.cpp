@@ -31,9 +31,9 @@ class FightPoint : public GameTest {
  protected:
   FightPoint() { walk("login\nclock 12:00"); }
 
-  void enter(int type) {
+  void enter(Reach reach) {
     SceneParams params;
-    params.values.set("openType", type);
+    params.values.set("openType", int(reach));
     model->reqEnter(params, [](const Value&) {});
     settle();
     model->reqMapType(2, [] {});
@@ -43,8 +43,8 @@ class FightPoint : public GameTest {
     }
   }
 
-  void open(int type = localType) {
-    enter(type);
+  void open(Reach reach = Reach::local) {
+    enter(reach);
     meet();
   }
   void meet() {
@@ -209,7 +209,7 @@ TEST_F(FightPoint, ThePinnedOwnRowFollowsTheServersOwnPlaceNotTheRowsSent) {
 }
 
 TEST_F(FightPoint, AcrossServersTheKillerCarriesHisServerAndTheEnemyItsOwnArt) {
-  open(areaType);
+  open(Reach::area);
   walk("expect sent 120002_GC");
   walk(concat("reply 120003_GC ", R"({"info": )", npc(0, 777, 5),
               R"(, "damageinfo": [[5, "李玄", 0, 200000, 777]], "mydamagerank": ["未上榜", 0]})"));
@@ -220,7 +220,7 @@ TEST_F(FightPoint, AcrossServersTheKillerCarriesHisServerAndTheEnemyItsOwnArt) {
 
 // Across servers a ranking row and the pinned own row name their servers in brackets after the name.
 TEST_F(FightPoint, AcrossServersTheDamageRankingBracketsEachServer) {
-  open(areaType);
+  open(Reach::area);
   walk(concat("reply 120003_GC ", R"({"info": )", npc(150000),
               R"(, "damageinfo": [[5, "李玄", 0, 50000, 777]], "mydamagerank": [57, 4321]})"));
   walk(concat("tap \"前往\"\nwait 300\nexpect text \"（", gFunc::getPlatString(5), "）\"\nexpect text \"（",
@@ -229,7 +229,7 @@ TEST_F(FightPoint, AcrossServersTheDamageRankingBracketsEachServer) {
 }
 
 TEST_F(FightPoint, AtADeadBossTheRouteClearRewardShowsOnceAndTheMarchGoesOn) {
-  enter(localType);
+  enter(Reach::local);
   const std::string boss = concat("[", model->bossInfo.npcID, R"(, 200000, 0, [], 40, "李玄", 777, 5])");
   walk(concat("reply 280102 ", R"({"info": )", boss, R"(, "finishreward": [[2, 71, 0, 2]]})"));
   meet();
@@ -249,7 +249,7 @@ expect sent 280105 {"type": 1})");
 }
 
 TEST_F(FightPoint, AtTheLastLevelADeadBossLeavesOnlyTheCloseButton) {
-  enter(localType);
+  enter(Reach::local);
   // The march's answer, scripted, stands the player on the route's last level.
   const PointID here = model->point();
   pointID = PointID{here.route, here.plate, model->maxLevel, 1}.id();
@@ -336,7 +336,7 @@ TEST_F(FightPoint, PointsWonOnTheRouteBuyInTheExchangeShop) {
 // Four or fewer awards stand 20 apart edge to edge, centred on the canvas; a fifth starts the next row, 150
 // lower under the first.
 TEST_F(FightPoint, TheRewardPopupCentresUpToFourAwardsTwentyApart) {
-  enter(localType);
+  enter(Reach::local);
   const Screen screen{stage(), model};
   for (const int count : {1, 3, 4, 5}) {
     Awards awards;
@@ -359,7 +359,7 @@ TEST_F(FightPoint, TheRewardPopupCentresUpToFourAwardsTwentyApart) {
 
 // The tier's first place alone picks its medal: 1 to 3 their own, any later the plain one.
 TEST_F(FightPoint, EachTierIsLabelledByItsFirstPlace) {
-  enter(localType);
+  enter(Reach::local);
   const Screen screen{stage(), model};
   model->config.perRankAward = {
       {.min = 1, .max = 1}, {.min = 2, .max = 2}, {.min = 3, .max = 5}, {.min = 6, .max = 9}};
@@ -379,7 +379,7 @@ TEST_F(FightPoint, EachTierIsLabelledByItsFirstPlace) {
 
 // The campaign's rank tab keeps its own list, 960 high from y 661, inside its 964 frame.
 TEST_F(FightPoint, TheRankTabKeepsItsOwnListInsideItsFrame) {
-  enter(localType);
+  enter(Reach::local);
   const Screen screen{stage(), model};
   showRankPages(screen);
   walk("wait 300");
@@ -396,7 +396,7 @@ TEST_F(FightPoint, TheRankTabKeepsItsOwnListInsideItsFrame) {
 
 // Every reward of a tier card and of an enemy's kill card glows.
 TEST_F(FightPoint, EveryRewardOnTheRankCardsGlows) {
-  enter(localType);
+  enter(Reach::local);
   const Screen screen{stage(), model};
   model->config.perRankAward = {
       {.min = 1, .max = 1, .rewardFormat = {Award::prop(71, 2), Award::prop(72, 1)}}};
@@ -415,7 +415,7 @@ TEST_F(FightPoint, EveryRewardOnTheRankCardsGlows) {
 
 // The claim ends on the campaign's rank award popup, its own title and banner, not a shared award box.
 TEST_F(FightPoint, AClaimNamesThePlaceOnTheRankAwardPopup) {
-  enter(localType);
+  enter(Reach::local);
   walk("phase claiming");
   const Screen screen{stage(), model};
   walk(R"(reply 280122 {"info": [3, 0]}
