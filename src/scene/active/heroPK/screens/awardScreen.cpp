@@ -23,9 +23,6 @@
 namespace heroPK {
 namespace {
 
-constexpr double tabStep = 160, stripY = 1250, rankRow = 70;
-const Point stampAt{565, 1260};
-
 const PrefabModule fabs() { return gFabsMgr("active.heroPK.heroPKAwardFabs"); }
 
 // The exchange grid of the event shop over this tournament's rows and points.
@@ -70,11 +67,18 @@ class AwardScreen {
       : popup_(popup), root_(root), model_(args.model) {
     exchange_ = std::make_shared<Exchange>(model_);
     popup_.closeWith(root_["gTop/btnClose"], [model = model_] { model->closeAwards(); });
-    model_->onChange(root_, Topic::awards, [this] { refreshTabReds(); });
+    // The dots are read again only when the award states change: reading them reckons and marks the news.
+    news_ = model_->getRed();
+    root_.bind({{"hasFinalNews", [this] { return news_.second; }},
+                {"hasQualifierNews", [this] { return news_.first; }}});
+    model_->onChange(root_, Topic::awards, [this] {
+      news_ = model_->getRed();
+      root_.update();
+    });
     const char* names[] = {"决赛奖励", "晋级赛奖励", "积分兑换"};
     for (int index = 0; index < 3; ++index) {
       const Prefab group = root_["_gTabs"].add(fabs().create("createTab")).as<Prefab>();
-      group.at(index * tabStep, 0);
+      group.at(index * fabs().number("tabStep"), 0);
       group["btnName"].setText(names[index]);
       tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { select(index); },
                                           .defaultColor = "newTabDefault",
@@ -82,17 +86,10 @@ class AwardScreen {
     }
     root_["_imgRed1"].toFront();
     root_["_imgRed2"].toFront();
-    refreshTabReds();
     select(0, false);
   }
 
  private:
-  void refreshTabReds() {
-    const auto [qualifier, final] = model_->getRed();
-    root_["_imgRed1"].setVisible(final);
-    root_["_imgRed2"].setVisible(qualifier);
-  }
-
   void select(int index, bool isTapped = true) {
     if (index == chosen_) return;
     if (isTapped) gMusic::playEffect("button");
@@ -102,7 +99,7 @@ class AwardScreen {
     content.removeChildren();
     strip_ = {};
     const bool isExchange = index == 2;
-    root_["_imgFrame"].setHeight(isExchange ? 1155 : 1000);
+    root_["_imgFrame"].setHeight(fabs().number(isExchange ? "exchangeFrameHeight" : "tierFrameHeight"));
     root_["_imgBottom"].setVisible(!isExchange);
     if (isExchange) return openExchange(content);
     const int race = index == 0 ? 2 : 1;
@@ -114,12 +111,13 @@ class AwardScreen {
   void openExchange(Node content) {
     model_->reqExchangeView(content.whileAlive([this, content] {
       // The list fills the taller frame of this tab, so three lines of cards show whole.
-      const Node holder = content.add(newGroup()).at(30, 195);
+      const Node holder = content.add(newGroup()).at(fabs().point("exchangeAt"));
       boss::exchangeTab(exchange_, "积分兑换", "活动积分：{1}",
                         [exchange = exchange_](const boss::ExchangeRow& row, int64_t times) {
                           return exchange->price(row, times);
                         },
-                        {.listWidth = 690, .listHeight = 1105})
+                        {.listWidth = fabs().number("exchangeListWidth"),
+                         .listHeight = fabs().number("exchangeListHeight")})
           .build(holder);
     }));
   }
@@ -134,14 +132,18 @@ class AwardScreen {
     return label;
   }
 
-  // Five icons a line, 130 apart and lines 140 apart; each further line makes the card 142 taller.
+  // Five icons a line; each further line makes the card one line taller.
   static contest::TierPanel tierCard(Node label, const AwardTier& tier) {
-    const Prefab card = fabs().create("createTierCard");
+    const PrefabModule look = fabs();
+    const Prefab card = look.create("createTierCard");
     card["_gLabel"].add(label);
-    card["_gAwards"].add(gUI::createAwardRows(
-        tier.rewardFormat,
-        {.step = 130, .rowStep = 140, .scale = 0.87, .fillsLastRow = true, .hasGlow = true}));
-    card["_imgBg"].setHeight(265 + 142 * std::max(gUI::awardRowCount(tier.rewardFormat) - 1, 0));
+    card["_gAwards"].add(gUI::createAwardRows(tier.rewardFormat, {.step = look.number("awardStep"),
+                                                                  .rowStep = look.number("awardRowStep"),
+                                                                  .scale = look.number("awardScale"),
+                                                                  .fillsLastRow = true,
+                                                                  .hasGlow = true}));
+    const int lines = std::max(gUI::awardRowCount(tier.rewardFormat) - 1, 0);
+    card["_imgBg"].setHeight(look.number("cardHeight") + look.number("cardRowHeight") * lines);
     return card.as<contest::TierPanel>();
   }
 
@@ -150,9 +152,13 @@ class AwardScreen {
     const AwardTiers& tiers = model_->config.tiersOf(race);
     for (size_t i = 0; i < tiers.size(); ++i)
       panels.push_back(tierCard(tierLabel(race, tiers[i], i), tiers[i]));
-    const ScrollView list = content.add(
-        contest::createTierList(panels, {.width = 690, .height = 990, .gap = 20, .bottomPadding = 20}));
-    list.at(375, 175 + 495);
+    const PrefabModule look = fabs();
+    const ScrollView list =
+        content.add(contest::createTierList(panels, {.width = look.number("tierListWidth"),
+                                                     .height = look.number("tierListHeight"),
+                                                     .gap = look.number("tierGap"),
+                                                     .bottomPadding = look.number("tierPadding")}));
+    list.at(look.point("tierListAt"));
   }
 
   void buildStrip(int race) {
@@ -176,12 +182,12 @@ class AwardScreen {
         .fontSize = 26,
         .btnNewType = 2,
         .gParent = holder,
-        .imgHaveGetXY = stampAt,
+        .imgHaveGetXY = fabs().point("stampAt"),
         .onRank = [this, race] { showRankList(race); },
         .onClaim = [this, race] { claim(race); },
         .onSettle = [this,
                      race] { model_->reqAwardView(root_.whileAlive([this, race] { resettle(race); })); }};
-    holder.add(phaseStrip::createDtime(options)).setY(stripY);
+    holder.add(phaseStrip::createDtime(options)).setY(fabs().number("stripY"));
   }
 
   void resettle(int race) {
@@ -193,7 +199,7 @@ class AwardScreen {
     model_->reqGetAward(race, root_.whileAlive([this, race](const Awards& awards) {
       buildStrip(race);
       const Image stamp = root_["_gContent"].add(newImage("assets/image/tip/tip22.png"));
-      stamp.at(stampAt).hide();
+      stamp.at(fabs().point("stampAt")).hide();
       claimStamp::strike(root_, stamp, root_.whileAlive([this, awards] {
         gNewUI::createGetAwardView({.gParent = root_, .tAward = awards});
       }));
@@ -207,26 +213,34 @@ class AwardScreen {
           {.size = 5,
            .title = stringUtil::format("assets/newImage/scene/heroPK/title/cn_{1}.png", race == 1 ? 9 : 10),
            .popup = {.parent = root_, .onClose = root_.whileAlive([this, race] { buildStrip(race); })}});
-      box.box.setBaseHeight(860);
-      const Bounds base = box.box.imgBase().boundsInParent();
-      box.box.add(fabs().create("createRankHead")).at(0, base.yMin + 25);
-      box.box.add(gUI::createRowView(
-          gUI::rowsOf(answer.rows,
-                      {.width = 630,
-                       .height = 655,
-                       .rowHeight = rankRow,
-                       .isTableView = true,
-                       .y = base.yMin + 60 + 655 / 2.0},
-                      [](Node row, const RankRow& entry, int place) { fillRank(row, entry, place); })));
-      const Prefab own = box.box.add(fabs().create("createOwnBox")).as<Prefab>();
-      own.at(0, base.yMax - 70);
-      own["_txtEmpty"].setVisible(answer.rows.empty());
-      own.fill("_txtName", stringUtil::format("{1} ({2})", userModel::data().nickName,
-                                              gFunc::getPlatString(model_->ownKey().areaType)));
-      own.fill("_txtPopularity", answer.ownPopularity);
-      own.fill("_txtRank", answer.ownRank > 0 ? std::to_string(answer.ownRank) : "暂无排名");
-      own.fill("_txtWins", answer.ownWins);
+      showRankBox(box, answer);
     }));
+  }
+
+  void showRankBox(const BoxDialog& box, const RankListAnswer& answer) const {
+    const PrefabModule look = fabs();
+    box.box.setBaseHeight(look.number("rankBoxHeight"));
+    const Bounds base = box.box.imgBase().boundsInParent();
+    box.box.add(look.create("createRankHead")).at(0, base.yMin + look.number("rankHeadY"));
+    const double listHeight = look.number("rankListHeight");
+    box.box.add(gUI::createRowView(
+        gUI::rowsOf(answer.rows,
+                    {.width = look.number("rankListWidth"),
+                     .height = listHeight,
+                     .rowHeight = look.number("rankRowHeight"),
+                     .isTableView = true,
+                     .y = base.yMin + look.number("rankListTop") + listHeight / 2.0},
+                    [](Node row, const RankRow& entry, int place) { fillRank(row, entry, place); })));
+    const Prefab own = box.box.add(look.create("createOwnBox")).as<Prefab>();
+    own.at(0, base.yMax - look.number("ownBoxRise"));
+    const std::string name = stringUtil::format("{1} ({2})", userModel::data().nickName,
+                                                gFunc::getPlatString(model_->ownKey().areaType));
+    const std::string rank = answer.ownRank > 0 ? std::to_string(answer.ownRank) : "暂无排名";
+    own.bind({{"name", [name] { return name; }},
+              {"popularity", [popularity = answer.ownPopularity] { return popularity; }},
+              {"rank", [rank] { return rank; }},
+              {"wins", [wins = answer.ownWins] { return wins; }},
+              {"isEmpty", [isEmpty = answer.rows.empty()] { return isEmpty; }}});
   }
 
   static void fillRank(Node slot, const RankRow& entry, int place) {
@@ -255,6 +269,7 @@ class AwardScreen {
   std::shared_ptr<Exchange> exchange_;
   const std::shared_ptr<phaseStrip::StripMarks> marks_ = std::make_shared<phaseStrip::StripMarks>();
   std::vector<Tab> tabs_;
+  std::pair<bool, bool> news_;  // the qualifier's and the final's
   Node strip_;
   int chosen_ = -1;
 };

@@ -18,16 +18,23 @@
 namespace heroPK {
 namespace {
 
-constexpr double tabStep = 164, tabMargin = 130, rowHeight = 400, firstRowSpace = 100;
-const Color plateColor = gColor::hex("59270F"), nameColor = gColor::hex("FEF7B9"),
-            ownColor = gColor::hex("6CFF00");
-
 const PrefabModule fabs() { return gFabsMgr("active.heroPK.heroPKBracketFabs"); }
 
 PlayerLook lookOf(const Head& head) { return {head.figureID, head.officeLV, head.honorID, head.fashionID}; }
 
 bool isSame(const BracketEntrant& a, const BracketEntrant& b) {
   return !a.isOpen && !b.isOpen && a.key() == b.key();
+}
+
+// A seat or the champion's plate shows a name and its server only for an entrant with a figure.
+bool isShown(const BracketEntrant& entrant) {
+  return !entrant.isOpen && !entrant.isBye() && entrant.head.figureID != 0;
+}
+
+std::string nameOf(const BracketEntrant& entrant) {
+  if (entrant.isOpen) return "虚位以待";
+  if (entrant.isBye()) return "轮空";
+  return isShown(entrant) ? entrant.name : "";
 }
 
 class BracketPanel {
@@ -45,18 +52,22 @@ class BracketPanel {
   int tabCount() const { return static_cast<int>(labels_.size()); }
 
   void buildTabs() {
+    const PrefabModule look = fabs();
     labels_ = bracketTabs(model_->config.finalRound);
     const ScrollView strip = root_.scroll("_gTabScrollView");
+    const double step = look.number("tabStep");
     for (int index = 0; index < tabCount(); ++index) {
-      const Prefab group = strip.add(fabs().create("createTab")).as<Prefab>();
-      group.at(tabStep / 2 + 8 + index * tabStep, 35);
+      const Prefab group = strip.add(look.create("createTab")).as<Prefab>();
+      group.at(step / 2 + look.number("tabInset") + index * step, look.number("tabY"));
       group["btnName"].setText(labels_[size_t(index)]);
       tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { select(index); },
                                           .defaultColor = "color5",
                                           .overColor = "deepCoffee"}));
     }
-    const double width = 16 + tabCount() * tabStep + (tabCount() >= 5 ? tabMargin : 0);
-    strip.setScrollWidth(std::max(width, 750.0));
+    // Five tabs and more leave room to scroll the last one clear of the edge.
+    const double width =
+        look.number("stripPadding") + tabCount() * step + (tabCount() >= 5 ? look.number("tabMargin") : 0);
+    strip.setScrollWidth(std::max(width, look.number("stripWidth")));
     if (!tabs_.empty()) select(0, false);
   }
 
@@ -79,48 +90,54 @@ class BracketPanel {
     const bool isSpaced = tab == model_->config.finalRound - 2;
     list.setFuncAndRow(
         {.rowNum = static_cast<int>((round.size() + 1) / 2),
-         .rowHeight = rowHeight,
+         .rowHeight = fabs().number("rowHeight"),
          .createItemFunc = [this, roundIndex](Node row,
                                               int i) { buildRow(row, bracket_.rounds[roundIndex], i); },
          .delayRow = 15,
-         .topHeight = isSpaced ? firstRowSpace : 0});
+         .topHeight = isSpaced ? fabs().number("firstRowSpace") : 0});
   }
 
+  // Two matches a row, each with its pair and its winner between them.
   void buildRow(Node row, const std::vector<BracketMatch>& round, int i) {
-    const Prefab item = row.add(fabs().create("createDetailItem")).as<Prefab>();
+    const PrefabModule look = fabs();
+    const Prefab item = row.add(look.create("createDetailItem")).as<Prefab>();
     const size_t left = size_t(2 * i - 2), right = left + 1;
+    const BracketMatch leftMatch = left < round.size() ? round[left] : BracketMatch{};
+    const BracketMatch rightMatch = right < round.size() ? round[right] : BracketMatch{};
     if (left < round.size()) {
-      const BracketMatch& match = round[left];
-      seat(item, match.one, -213, -95);
-      seat(item, match.two, -213, 95);
-      seat(item, match.winner, 2, -95);
-      item["_line1"].setVisible(isSame(match.winner, match.one));
-      item["_line2"].setVisible(isSame(match.winner, match.two));
+      seat(item, leftMatch.one, look.point("leftOne"));
+      seat(item, leftMatch.two, look.point("leftTwo"));
+      seat(item, leftMatch.winner, look.point("leftWinner"));
     }
     if (right < round.size()) {
-      const BracketMatch& match = round[right];
-      seat(item, match.one, 218, -95);
-      seat(item, match.two, 218, 95);
-      seat(item, match.winner, 2, 95);
-      item["_line4"].setVisible(isSame(match.winner, match.one));
-      item["_line3"].setVisible(isSame(match.winner, match.two));
+      seat(item, rightMatch.one, look.point("rightOne"));
+      seat(item, rightMatch.two, look.point("rightTwo"));
+      seat(item, rightMatch.winner, look.point("rightWinner"));
     }
+    const auto won = [](const BracketMatch& match, const BracketEntrant& side) {
+      return [winner = match.winner, side] { return isSame(winner, side); };
+    };
+    item.bind({{"leftOneWon", won(leftMatch, leftMatch.one)},
+               {"leftTwoWon", won(leftMatch, leftMatch.two)},
+               {"rightOneWon", won(rightMatch, rightMatch.one)},
+               {"rightTwoWon", won(rightMatch, rightMatch.two)}});
   }
 
   void buildFinal() {
-    finalPicture_ = root_["_gBg"].add(newImage("assets/newImage/scene/heroPK/bg/final.png")).at(0, 80);
+    const PrefabModule look = fabs();
+    finalPicture_ = root_["_gBg"].add(newImage(look.picture("finalBg"))).at(look.point("finalBgAt"));
     const Node group = root_["_gFinal"];
-    const Prefab frame = group.add(fabs().create("createDetailItem2")).as<Prefab>();
-    frame.at(0, 330);
+    const Prefab frame = group.add(look.create("createDetailItem2")).as<Prefab>();
+    frame.at(look.point("finalFrameAt"));
     const size_t count = bracket_.rounds.size();
     const std::vector<BracketMatch> semis =
         count >= 2 ? bracket_.rounds[count - 2] : std::vector<BracketMatch>{};
     for (size_t s = 0; s < 2; ++s) {
       const BracketMatch match = s < semis.size() ? semis[s] : BracketMatch{};
-      const double x = s == 0 ? -157 : 157;
-      seat(frame, match.one, x, 30);
-      seat(frame, match.two, x, 200);
-      seat(frame, match.winner, x, -160);
+      const double x = s == 0 ? -look.number("semiX") : look.number("semiX");
+      seat(frame, match.one, {x, look.number("semiOneY")});
+      seat(frame, match.two, {x, look.number("semiTwoY")});
+      seat(frame, match.winner, {x, look.number("semiWinnerY")});
       frame[s == 0 ? "_line8" : "_line10"].setVisible(isSame(match.winner, match.one));
       frame[s == 0 ? "_line9" : "_line11"].setVisible(isSame(match.winner, match.two));
     }
@@ -133,40 +150,43 @@ class BracketPanel {
   }
 
   void championPlate(const Prefab& frame, const BracketEntrant& champion) {
-    const Prefab plate = frame.add(fabs().create("createChampion")).as<Prefab>();
-    plate.at(0, -295);
+    const PrefabModule look = fabs();
+    const Prefab plate = frame.add(look.create("createChampion")).as<Prefab>();
+    plate.at(look.point("championAt"));
     plate["_gEffect"].add(
         gUI::createEffectSprite({.name = "championEffect", .time = 2000ms, .loop = 0}).setAdditive());
-    if (champion.isOpen) return;
+    const bool isSeated = !champion.isOpen;
+    plate.bind({{"name", [champion] { return champion.isOpen ? "虚位以待" : champion.name; }},
+                {"nameShade", [isSeated] { return isSeated ? "nameShade" : "plateShade"; }},
+                {"area", [champion] { return gFunc::getPlatString(champion.areaType); }},
+                {"hasArea", [isSeated] { return isSeated; }}});
+    if (!isSeated) return;
+    const Point size = look.point("championSize"), touchSize = look.point("championTouch");
     plate["_gFigure"].add(userModel::createHalfBody(
-        {.look = lookOf(champion.head), .width = 400, .height = 500, .maskType = 2}));
-    const Node touch = plate["_gFigure"].add(newRect(400, 420)).setAlpha(0.01);
+        {.look = lookOf(champion.head), .width = size.x, .height = size.y, .maskType = 2}));
+    const Node touch = plate["_gFigure"].add(newRect(touchSize.x, touchSize.y)).setAlpha(0.01);
     gUI::onClick(touch,
                  [champion] { gUI::playerInfo({.userID = champion.userID, .area = champion.areaType}); });
-    plate["_txtName"].setText(champion.name).setFillColor(nameColor);
-    plate["_txtArea"].show().setText(stringUtil::format("（{1}）", gFunc::getPlatString(champion.areaType)));
   }
 
-  void seat(const Prefab& parent, const BracketEntrant& entrant, double x, double y) {
-    const Prefab seat = parent.add(fabs().create("createSeat")).as<Prefab>();
-    seat.at(x, y);
-    if (entrant.isOpen) return;
-    seat.image("_imgFrame").setPicture("assets/newImage/scene/heroPK/image/image3.png");
-    seat.image("_imgPlate").setPicture("assets/newImage/scene/heroPK/image/image18.png");
-    if (entrant.isBye()) {
-      seat["_txtName"].setText("轮空");
-      return;
-    }
-    if (entrant.head.figureID == 0) {
-      seat["_txtName"].setText("");
-      return;
-    }
+  void seat(const Prefab& parent, const BracketEntrant& entrant, Point at) {
+    const PrefabModule look = fabs();
+    const Prefab seat = parent.add(look.create("createSeat")).as<Prefab>();
+    seat.at(at);
+    const bool isOwn = isShown(entrant) && model_->isOwn(entrant.key());
+    seat.bind({{"frame", [entrant] { return entrant.isOpen ? "openFrame" : "seatFrame"; }},
+               {"plate", [entrant] { return entrant.isOpen ? "openPlate" : "seatPlate"; }},
+               {"name", [entrant] { return nameOf(entrant); }},
+               {"nameShade",
+                [entrant, isOwn] {
+                  return isOwn ? "ownShade" : isShown(entrant) ? "nameShade" : "plateShade";
+                }},
+               {"area", [entrant] { return gFunc::getPlatString(entrant.areaType); }},
+               {"hasArea", [entrant] { return isShown(entrant); }}});
+    if (!isShown(entrant)) return;
+    seat["_txtName"].setY(look.number("seatNameY"));
     const Node head = seat["_gHead"].add(userModel::createHead(lookOf(entrant.head)));
     gUI::onClick(head, [entrant] { gUI::playerInfo({.userID = entrant.userID, .area = entrant.areaType}); });
-    const Color color = model_->isOwn(entrant.key()) ? ownColor : nameColor;
-    seat["_txtName"].setText(entrant.name).setFillColor(color).at(0, 72);
-    seat["_txtArea"].show().setText(stringUtil::format("（{1}）", gFunc::getPlatString(entrant.areaType)));
-    seat["_txtArea"].setFillColor(color);
   }
 
   Popup popup_;

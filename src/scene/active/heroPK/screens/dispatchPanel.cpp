@@ -1,7 +1,6 @@
 #include "scene/active/heroPK/screens/dispatchPanel.hpp"
 
 #include <algorithm>
-#include <map>
 
 #include "cUI/prefab.hpp"
 #include "cUI/richText.hpp"
@@ -16,10 +15,9 @@
 namespace heroPK {
 namespace {
 
-constexpr double slotStep = 127, rowHeight = 200, baseHeight = 900;
-
 const PrefabModule fabs() { return gFabsMgr("active.heroPK.heroPKMapFabs"); }
 
+// The choice is the panel's own until it is sent, so its lines update when the panel changes it.
 class DispatchPanel {
  public:
   DispatchPanel(BoxDialog box, Prefab root, std::shared_ptr<HeroPKViewModel> model, std::vector<int> saved,
@@ -31,63 +29,78 @@ class DispatchPanel {
         roundID_(roundID),
         onSent_(std::move(onSent)) {
     entries_ = model_->getServantList(saved);
-    const Base& base = model_->config.base;
-    root_["_txtNote"].setVisible(base.restores() != 0);
-    if (base.restores() != 0) root_.fill("_txtNote", base.restores());
+    root_.bind(bindings());
     gUI::onClick(root_["_btnConfirm"], [this] { confirm(); });
     box_.popup.closeWith(box_.box.btnClose(), [model = model_] { model->undoDispatchVisit(); });
     const cui::RowList list = root_.list("_list");
     list.setFuncAndRow({.rowNum = static_cast<int>(entries_.size()),
-                        .rowHeight = rowHeight,
+                        .rowHeight = fabs().number("servantRowHeight"),
                         .createItemFunc = [this](Node row, int index) { buildRow(row, index - 1); },
                         .delayRow = 2});
-    refreshTop();
+    showSlots();
   }
 
  private:
-  bool isChosen(int servantID) const { return std::ranges::find(chosen_, servantID) != chosen_.end(); }
-
-  void buildRow(Node row, int index) {
-    const Prefab item = row.add(fabs().create("createServantRow")).as<Prefab>();
-    Servant& servant = *entries_[index].servant;
-    item["_gHead"].add(servantModel::createHead(servantModel::Card::own(servant.servantID)));
-    item.label("_txtName").setText(servantModel::getName(servant.servantID));
-    item.fill("_txtLv", servant.lv);
-    item.fill("_txtAptitude", numlib::Y(servant.getBookTotalAttr()));
-    item.fill("_txtAttr", numlib::Y(static_cast<double>(servant.getTotalAttr())));
-    gUI::onClick(item["_btnSend"], [this, index] { take(index); });
-    gUI::onClick(item["_btnRestore"], [this, index] { offerRestore(index); });
-    rows_[index] = item;
-    refreshRow(index);
+  cui::Bindings bindings() const {
+    return {{"aptitude", [this] { return chosenAptitude(); }},
+            {"attr", [this] { return model_->getTotalAttr(chosen_); }},
+            {"restores", [this] { return model_->config.base.restores(); }},
+            {"hasRestores", [this] { return model_->config.base.restores() != 0; }}};
   }
 
-  void refreshRow(int index) {
-    const auto found = rows_.find(index);
-    if (found == rows_.end() || !found->second.isExist()) return;
-    const Prefab& item = found->second;
-    const DispatchEntry& entry = entries_[index];
-    const bool chosen = isChosen(entry.servant->servantID);
-    const bool exhausted = !chosen && entry.state == DispatchState::exhausted;
-    item["_imgSent"].setVisible(chosen);
-    item["_txtNoRestore"].setVisible(exhausted);
-    item["_btnSend"].setVisible(!chosen && entry.state == DispatchState::dispatchable);
-    item["_btnRestore"].setVisible(!chosen && entry.state == DispatchState::restorable);
-    item["_txtCount"].setVisible(!exhausted);
-    item.fill("_txtCount", model_->dispatchesLeft(entry.servant->servantID));
-  }
-
-  void refreshTop() {
+  double chosenAptitude() const {
     double aptitude = 0;
     for (const int id : chosen_)
       if (const Servant* servant = userModel::servant(id)) aptitude += servant->getBookTotalAttr();
-    root_.rich("_txtAptitude").format("总资质：<text color = '6CFF00'>{1}</text>", aptitude);
-    root_.rich("_txtAttr").format("总属性：<text color = '6CFF00'>{1}</text>", model_->getTotalAttr(chosen_));
+    return aptitude;
+  }
+
+  bool isChosen(int servantID) const { return std::ranges::find(chosen_, servantID) != chosen_.end(); }
+
+  cui::Bindings rowBindings(int index) const {
+    const auto entry = [this, index]() -> const DispatchEntry& { return entries_[index]; };
+    const auto isSent = [this, entry] { return isChosen(entry().servant->servantID); };
+    const auto isExhausted = [entry, isSent] {
+      return !isSent() && entry().state == DispatchState::exhausted;
+    };
+    return {
+        {"name", [entry] { return servantModel::getName(entry().servant->servantID); }},
+        {"lv", [entry] { return entry().servant->lv; }},
+        {"aptitude", [entry] { return numlib::Y(entry().servant->getBookTotalAttr()); }},
+        {"attr", [entry] { return numlib::Y(static_cast<double>(entry().servant->getTotalAttr())); }},
+        {"count", [this, entry] { return model_->dispatchesLeft(entry().servant->servantID); }},
+        {"hasCount", [isExhausted] { return !isExhausted(); }},
+        {"isSent", isSent},
+        {"isExhausted", isExhausted},
+        {"canSend", [entry, isSent] { return !isSent() && entry().state == DispatchState::dispatchable; }},
+        {"canRestore", [entry, isSent] { return !isSent() && entry().state == DispatchState::restorable; }}};
+  }
+
+  void buildRow(Node row, int index) {
+    const Prefab item = row.add(fabs().create("createServantRow")).as<Prefab>();
+    item["_gHead"].add(servantModel::createHead(servantModel::Card::own(entries_[index].servant->servantID)));
+    gUI::onClick(item["_btnSend"], [this, index] { take(index); });
+    gUI::onClick(item["_btnRestore"], [this, index] { offerRestore(index); });
+    item.bind(rowBindings(index));
+    rows_.push_back(item);
+  }
+
+  void show() {
+    root_.update();
+    std::erase_if(rows_, [](const Prefab& row) { return !row.isExist(); });
+    for (const Prefab& row : rows_) row.update();
+    showSlots();
+  }
+
+  // The slots hold heads made in code, so they are built again for each choice.
+  void showSlots() {
     const Node slots = root_["_gSlots"];
     slots.removeChildren();
     const int count = model_->config.base.slots();
+    const double step = fabs().number("slotStep");
     for (int i = 0; i < count; ++i) {
       const Prefab slot = slots.add(fabs().create("createSlot")).as<Prefab>();
-      slot.at((i - (count - 1) / 2.0) * slotStep, 0);
+      slot.at((i - (count - 1) / 2.0) * step, 0);
       if (i >= std::ssize(chosen_)) continue;
       const int id = chosen_[static_cast<size_t>(i)];
       slot["_gHead"].add(servantModel::createHead(servantModel::Card::own(id)));
@@ -110,8 +123,7 @@ class DispatchPanel {
     const int id = entries_[index].servant->servantID;
     chosen_.push_back(id);
     model_->takeServant(id);
-    refreshRow(index);
-    refreshTop();
+    show();
   }
 
   void giveBack(int servantID) {
@@ -119,8 +131,7 @@ class DispatchPanel {
     model_->giveBackServant(servantID);
     const int index = indexOf(servantID);
     if (index >= 0) entries_[index].state = DispatchState::dispatchable;
-    refreshTop();
-    if (index >= 0) refreshRow(index);
+    show();
   }
 
   void offerRestore(int index) {
@@ -145,8 +156,7 @@ class DispatchPanel {
       gUI::toast("恢复成功！");
       const int index = indexOf(servantID);
       if (index >= 0) entries_[index].state = DispatchState::dispatchable;
-      refreshTop();
-      if (index >= 0) refreshRow(index);
+      show();
     }));
   }
 
@@ -165,7 +175,7 @@ class DispatchPanel {
   int roundID_ = 0;
   Callback onSent_;
   std::vector<DispatchEntry> entries_;
-  std::map<int, Prefab> rows_;
+  std::vector<Prefab> rows_;
 };
 
 }  // namespace
@@ -174,7 +184,7 @@ void showDispatchPanel(Node parent, const std::shared_ptr<HeroPKViewModel>& mode
                        int roundID, Callback onSent) {
   const BoxDialog box = gNewUI::openBox(
       {.size = 5, .title = "assets/newImage/scene/heroPK/dispatch/title.png", .popup = {.parent = parent}});
-  box.box.setBaseHeight(baseHeight);
+  box.box.setBaseHeight(fabs().number("dispatchHeight"));
   const Prefab root = box.box.add(fabs().create("createDispatchPanel")).as<Prefab>();
   root.own<DispatchPanel>(box, root, model, std::move(saved), roundID, std::move(onSent));
 }

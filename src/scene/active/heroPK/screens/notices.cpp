@@ -16,9 +16,10 @@
 namespace heroPK {
 namespace {
 
-constexpr double titleY = -130, lineSize = 26, lineGap = 80, firstLineY = -30, entrantStep = 365,
-                 entrantLine = 47;
-const std::string tips = "assets/newImage/scene/heroPK/tip/";
+const PrefabModule fabs() { return gFabsMgr("active.heroPK.heroPKWorshipFabs"); }
+
+// The lines of a box stand a gap apart from its top line.
+double lineY(double lines) { return fabs().number("noticeTop") + lines * fabs().number("noticeGap"); }
 
 bool isNoticeOpen = false;  // lives with the scene module: one result notice at a time
 
@@ -26,15 +27,15 @@ SuccessBox openBox(const PanelArgs& args, const std::string& title, bool isWin, 
   gMusic::playEffect("miracle");
   return gNewUI::createSuccessBoxView({.gParent = args.parent,
                                        .imgBgType = isWin ? 1 : 2,
-                                       .imgTitlePath = tips + title,
-                                       .baseTitleY = titleY,
+                                       .imgTitlePath = fabs().picture(title),
+                                       .baseTitleY = fabs().number("noticeTitleY"),
                                        .isParticle = isWin,
                                        .isLightTitle = isWin,
                                        .onComplete = std::move(onClose)});
 }
 
 cui::RichText line(const SuccessBox& box, const std::string& markup, double y) {
-  return box.add(cui::newRichText(markup, {.size = lineSize})).at(0, y);
+  return box.add(cui::newRichText(markup, {.size = fabs().number("noticeFont")})).at(0, y);
 }
 
 // The entry road again once the box is closed, whose answer the main screen redraws on.
@@ -43,45 +44,50 @@ Callback reenter(const PanelArgs& args) {
 }
 
 void showEnlisted(const PanelArgs& args) {
-  const SuccessBox box = openBox(args, "tip3.png", true, reenter(args));
-  line(box, "恭喜大人成功报名", firstLineY);
-  line(box, "活动结束时，可根据累积胜场次数领取活动奖励", firstLineY + lineGap);
+  const SuccessBox box = openBox(args, "enlistedTitle", true, reenter(args));
+  line(box, "恭喜大人成功报名", lineY(0));
+  line(box, "活动结束时，可根据累积胜场次数领取活动奖励", lineY(1));
   if (args.kind != 2) return;
+  const PrefabModule look = fabs();
   const Node refund = box.add(newGroup());
   const int64_t fee = args.model->config.base.worshipPrice();
-  layout::Nodes pieces{
-      refund.add(newText("(膜拜已取消，成功返还", {.size = lineSize, .color = gColor::green})),
-      refund.add(newImage("assets/image/res/4.png")).setScale(0.6),
-      refund.add(newText(stringUtil::format("{1})", fee), {.size = lineSize, .color = gColor::green}))};
-  layout::centerInX(0, 4, pieces);
-  refund.at(0, firstLineY + 2 * lineGap);
+  const TextStyle style{.size = look.number("noticeFont"), .color = gColor::green};
+  layout::Nodes pieces{refund.add(newText("(膜拜已取消，成功返还", style)),
+                       refund.add(newImage(look.picture("gold"))).setScale(look.number("refundScale")),
+                       refund.add(newText(stringUtil::format("{1})", fee), style))};
+  layout::centerInX(0, look.number("refundGap"), pieces);
+  refund.at(0, lineY(2));
 }
 
 void showWorshipped(const PanelArgs& args) {
-  const SuccessBox box = openBox(args, "tip2.png", true, reenter(args));
-  line(box, "恭喜大人已膜拜成功", firstLineY);
-  line(box, "根据膜拜玩家所胜场数领取活动积分", firstLineY + lineGap);
+  const SuccessBox box = openBox(args, "worshippedTitle", true, reenter(args));
+  line(box, "恭喜大人已膜拜成功", lineY(0));
+  line(box, "根据膜拜玩家所胜场数领取活动积分", lineY(1));
 }
 
 void showAutoEnlist(const PanelArgs& args) {
   gMusic::playEffect("miracle");
   const Popup popup = gUI::openPopup({.parent = args.parent, .closesOnMaskTap = true});
-  const Prefab root = popup.add(gFabsMgr("active.heroPK.heroPKWorshipFabs").create("createPopAutoEnlist"));
-  root.rich("_gText/richText_2")
-      .format("因大人本区势力排名前{1}，已受邀免费自动报名参赛。", args.model->config.base.freeRank());
+  const PrefabModule look = fabs();
+  const Prefab root = popup.add(look.create("createPopAutoEnlist"));
+  root.bind({{"freeRank", [model = args.model] { return model->config.base.freeRank(); }}});
   const ScrollView list = root.scroll("_cusScrollView_1");
   const auto& entrants = args.model->freeStr;
+  // Two names a line.
+  const Point origin = look.point("entrantAt");
+  const double step = look.number("entrantStep"), lineHeight = look.number("entrantLine");
   for (size_t i = 0; i < entrants.size(); ++i) {
     const FreeEntrant& entrant = entrants[i];
-    const Prefab item = list.add(gFabsMgr("active.heroPK.heroPKWorshipFabs").create("createFreeEntrant"));
-    item.at(60 + static_cast<double>(i % 2) * entrantStep, 20 + static_cast<double>(i / 2) * entrantLine);
-    item["_txtIndex"].setText(std::to_string(i + 1));
+    const Prefab item = list.add(look.create("createFreeEntrant"));
+    item.at(origin.x + static_cast<double>(i % 2) * step, origin.y + static_cast<double>(i / 2) * lineHeight);
     const bool isOwn = args.model->isOwn({entrant.areaType, entrant.userID});
-    item["_txtName"]
-        .setText(stringUtil::format("{1}（{2}）", entrant.name, gFunc::getPlatString(entrant.areaType)))
-        .setFillColor(isOwn ? gColor::green : gColor::yellow);
+    item.bind({{"index", [i] { return static_cast<int64_t>(i + 1); }},
+               {"name", [name = entrant.name] { return name; }},
+               {"area", [area = gFunc::getPlatString(entrant.areaType)] { return area; }},
+               {"nameColor", [isOwn] { return isOwn ? "green" : "yellow"; }}});
   }
-  list.setScrollHeight(40 + static_cast<double>((entrants.size() + 1) / 2) * entrantLine);
+  list.setScrollHeight(look.number("entrantPadding") +
+                       static_cast<double>((entrants.size() + 1) / 2) * lineHeight);
 }
 
 void showNotice(const PanelArgs& args) {
@@ -91,16 +97,15 @@ void showNotice(const PanelArgs& args) {
   isNoticeOpen = true;
   const Callback clear = [] { isNoticeOpen = false; };
   if (choice.notice == Notice::champion) {
-    line(openBox(args, "tip6.png", true, clear), "恭喜大人成为本次活动冠军", firstLineY + lineGap / 2);
+    line(openBox(args, "championTitle", true, clear), "恭喜大人成为本次活动冠军", lineY(0.5));
     return;
   }
   const bool isPromoted = choice.notice == Notice::promoted;
-  const SuccessBox box = openBox(args, isPromoted ? "tip4.png" : "tip5.png", isPromoted, clear);
+  const SuccessBox box = openBox(args, isPromoted ? "promotedTitle" : "eliminatedTitle", isPromoted, clear);
   const std::string first = isPromoted ? "恭喜大人在<text color = '6cff00'>{1}</text>中获胜，"
                                        : "大人在<text color = '6cff00'>{1}</text>中落败，";
-  line(box, stringUtil::format(first, choice.raceName), firstLineY);
-  line(box, isPromoted ? "成功晋级，望大人及时做好参赛准备。" : "望在下次比赛中再接再励。",
-       firstLineY + lineGap);
+  line(box, stringUtil::format(first, choice.raceName), lineY(0));
+  line(box, isPromoted ? "成功晋级，望大人及时做好参赛准备。" : "望在下次比赛中再接再励。", lineY(1));
 }
 
 const Registered<Panel> enlisted{"enlisted", {showEnlisted}};

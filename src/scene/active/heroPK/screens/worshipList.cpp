@@ -7,6 +7,7 @@
 #include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "gamelib/requests/reports.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -24,7 +25,6 @@ namespace heroPK {
 namespace {
 
 constexpr int worshipPoint = 50;
-constexpr double rowHeight = 200;
 
 const PrefabModule fabs() { return gFabsMgr("active.heroPK.heroPKWorshipFabs"); }
 void say(const char* text) { gUI::toast(text); }
@@ -43,6 +43,10 @@ class WorshipList {
       root_["_gPerpleScroll"].hide();
     });
     gUI::onClick(root_["_btnQuery"], [this] { query(); });
+    bindToModel(*model_, root_,
+                {{"server", [this] { return gFunc::getPlatString(server_); }},
+                 {"hasSaved", [] { return !stored().selectStorage.empty(); }},
+                 {"hasNoPlayers", [this] { return model_->tWorshipList.empty(); }}});
     fill();
   }
 
@@ -53,15 +57,19 @@ class WorshipList {
     root_["_gPerpleScroll"].hide();
   }
 
-  void showServer() { root_["_rtxtAreaValue"].setText(gFunc::getPlatString(server_)); }
+  // The server chosen is the panel's own, so its line is written again when it changes.
+  void pickServer(int64_t server) {
+    server_ = server;
+    root_.update();
+  }
 
   void buildServers() {
-    showServer();
+    const PrefabModule look = fabs();
     searchDrops::buildServers(root_["_gAreaScroll"], model_->tJoinArea,
-                              {.rowHeight = 58, .shownRows = 5, .fullHeight = 319}, [this](int64_t area) {
-                                server_ = area;
-                                showServer();
-                              });
+                              {.rowHeight = look.number("serverRowHeight"),
+                               .shownRows = static_cast<size_t>(look.number("serverRows")),
+                               .fullHeight = look.number("serverDropHeight")},
+                              [this](int64_t area) { pickServer(area); });
     gUI::onClick(root_["_btnArea"], [this] {
       const Node drop = root_["_gAreaScroll"];
       drop.setVisible(!drop.isVisible());
@@ -72,18 +80,21 @@ class WorshipList {
     std::vector<searchDrops::SavedSearch> saved;
     for (const SavedSearch& entry : stored().selectStorage)
       saved.push_back({entry.userID, entry.name, entry.areaType});
-    root_["_btnPlayDown"].setVisible(!saved.empty());
-    searchDrops::buildSaved(
-        root_["_gPerpleScroll"], saved,
-        {.width = 220,
-         .rowHeight = 62,
-         .height = [](size_t entries) { return entries >= 4 ? 217.0 : 62.0 * double(entries); },
-         .numberText = "编号:{1}"},
-        [this](const searchDrops::SavedSearch& entry) {
-          root_.input("_inputPlayID").setText(std::to_string(entry.userID));
-          server_ = entry.areaType.value_or(server_);
-          showServer();
-        });
+    const PrefabModule look = fabs();
+    const double rowHeight = look.number("savedRowHeight");
+    const auto height = [rowHeight, shown = look.number("savedRows"),
+                         full = look.number("savedDropHeight")](size_t entries) {
+      return double(entries) >= shown ? full : rowHeight * double(entries);
+    };
+    searchDrops::buildSaved(root_["_gPerpleScroll"], saved,
+                            {.width = look.number("savedWidth"),
+                             .rowHeight = rowHeight,
+                             .height = height,
+                             .numberText = "编号:{1}"},
+                            [this](const searchDrops::SavedSearch& entry) {
+                              root_.input("_inputPlayID").setText(std::to_string(entry.userID));
+                              pickServer(entry.areaType.value_or(server_));
+                            });
     gUI::onClick(root_["_btnPlayDown"], [this] {
       textEntry::end();
       root_["_gAreaScroll"].hide();
@@ -95,22 +106,25 @@ class WorshipList {
   void fill() {
     const cui::RowList list = root_.list("_tableView");
     list.clearGroup();
-    root_["_txtNoPlayerTip"].setVisible(model_->tWorshipList.empty());
-    list.setItems(model_->tWorshipList, {.rowHeight = rowHeight, .delayRow = 15},
+    root_.update();
+    list.setItems(model_->tWorshipList, {.rowHeight = fabs().number("worshipRowHeight"), .delayRow = 15},
                   [this](Node slot, const WorshipRow& row, int index) { buildRow(slot, row, index); });
   }
 
   void buildRow(Node slot, const WorshipRow& row, int index) {
-    const Prefab item = slot.add(fabs().create("createWorshiplItem")).as<Prefab>();
-    item["_txtIndex"].setText(std::to_string(index));
-    item["_txtName"].setText(stringUtil::format("{1}（{2}）", row.name, gFunc::getPlatString(row.areaType)));
-    item["_txtPower"].setText("势力：" + numlib::Y(static_cast<double>(row.power)));
-    item["_txtPopularity"].setText(stringUtil::format("人气：{1}", row.popularity));
+    const PrefabModule look = fabs();
+    const Prefab item = slot.add(look.create("createWorshiplItem")).as<Prefab>();
+    item.bind({{"index", [index] { return index; }},
+               {"name", [name = row.name] { return name; }},
+               {"area", [area = gFunc::getPlatString(row.areaType)] { return area; }},
+               {"power", [power = numlib::Y(static_cast<double>(row.power))] { return power; }},
+               {"popularity", [popularity = row.popularity] { return popularity; }}});
     const Node head = item["_gHead"];
-    head.add(newImage("assets/image/headBg/headBg9.png")).setScale(0.8);
+    const double scale = look.number("headScale");
+    head.add(newImage(look.picture("headBg"))).setScale(scale);
     const Node face = head.add(userModel::createHead({row.head.figureID, row.head.officeLV, row.head.honorID,
                                                       row.head.fashionID}))
-                          .setScale(0.8);
+                          .setScale(scale);
     gUI::onClick(face, [key = row.key()] { gUI::playerInfo({.userID = key.userID, .area = key.areaType}); });
     gUI::onClick(item["_btnWorship"], [this, row] { offerWorship(row); });
   }
@@ -170,7 +184,7 @@ void showServers(const PanelArgs& args) {
   const std::string servers = stringUtil::join(numlib::quSortConnact(args.model->tJoinArea), "、") + "区";
   gNewUI::createMoreAreaView(
       args.parent, servers,
-      {.title = "assets/newImage/scene/allianceWar/title/cn_11.png", .top = 30, .frame = 2});
+      {.title = fabs().picture("serversTitle"), .top = fabs().number("serversTop"), .frame = 2});
 }
 
 const Registered<Panel> list{"worshipList", {showWorshipList}};
