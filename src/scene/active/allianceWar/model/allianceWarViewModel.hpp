@@ -96,7 +96,7 @@ struct SendServantArgs {
 };
 
 struct UsePlanArgs {
-  int iType = 1;
+  WarSide iType = WarSide::attack;
   int64_t fightID = 0;
   int seatID = 0;
   int planID = 0;

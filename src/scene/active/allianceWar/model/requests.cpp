@@ -306,8 +306,8 @@ void AllianceWarViewModel::reqUsePlan(const UsePlanArgs& args, Callback done) {
         seat->plan.ambushServantID = args.planServant, seat->plan.ambushPower = args.iSerFight;
     }
     if (args.planID == 1) {
-      (args.iType == 1 ? data.tAttackAmbush : data.tDefendAmbush).insert(args.planServant);
-      ++(args.iType == 1 ? data.tAttackServants : data.tDefendServants)[args.planServant];
+      (args.iType == WarSide::attack ? data.tAttackAmbush : data.tDefendAmbush).insert(args.planServant);
+      ++(args.iType == WarSide::attack ? data.tAttackServants : data.tDefendServants)[args.planServant];
       data.tServantState.insert(args.planServant);
     }
     data.isSendServant = true;

@@ -7,6 +7,11 @@ namespace {
 
 AllianceKey keyAt(const Value& row, int at) { return {row[at].integer(), row[at + 1].integer()}; }
 
+// A kind the war does not know reads as none.
+PlanKind planKindOf(int wire) {
+  return wire == 1 || wire == 2 ? static_cast<PlanKind>(wire) : PlanKind::none;
+}
+
 std::vector<int> ids(const Value& list) {
   std::vector<int> read;
   for (const Value& id : list) read.push_back(id.asInt());
@@ -129,8 +134,9 @@ FightReport FightReport::from(const Value& row) {
 }
 
 PlanDicRow PlanDicRow::from(const Value& row) {
-  return {row["planID"].asInt(),   row["propID"].asInt(), row["isShow"].asInt() == 1,
-          row["planType"].asInt(), row["value"].number(), row["name"].text()};
+  return {row["planID"].asInt(),      row["propID"].asInt(),
+          row["isShow"].asInt() == 1, planKindOf(row["planType"].asInt()),
+          row["value"].number(),      row["name"].text()};
 }
 
 }  // namespace allianceWar

@@ -193,11 +193,16 @@ struct FightReport {
   static FightReport from(const Value& row);
 };
 
+// What a card's value means.
+enum class PlanKind : int { none = 0, percentage = 1, streakLimit = 2 };
+// The side a battle is fought from, as the server numbers it.
+enum class WarSide : int { attack = 1, defence = 2 };
+
 // A row of the card table of this war.
 struct PlanDicRow {
   int planID = 0, propID = 0;
   bool isShow = false;
-  int planType = 0;
+  PlanKind planType = PlanKind::none;
   double value = 0;
   std::string name;
 

@@ -29,8 +29,8 @@ class BattleInfo {
   void open(Node holder) {
     model_->openBattle(args_.seats, dispatchEnd());
     popup_ = openFullPopup(holder, [model = model_, kind = args_.kind] { closed(model, kind); });
-    model_->onChange(popup_, Topic::battle, [this] { refresh(); });
-    refresh();
+    model_->onChange(popup_, Topic::battle, [this] { rebuild(); });
+    rebuild();
   }
 
  private:
@@ -40,29 +40,41 @@ class BattleInfo {
     kind == 1 ? model->reqAttack({}) : model->reqDefend({});
   }
 
-  void refresh() {
+  // The panel is built anew with each change of the battle, its lists and clock with it.
+  void rebuild() {
     if (root_) root_.removeSelf();
     root_ = fillFullPanel(popup_, "createBattleInfoView", "assets/newImage/scene/allianceWar/title/cn_6.png");
     const AllianceWarData& data = model_->data;
-    const std::vector<SendRow> own = model_->sortBattleInfo(data.sendList[0], model_->ownKey());
-    const std::vector<SendRow> theirs = model_->sortBattleInfo(data.sendList[1], args_.enemy);
-    root_["_LeftName"].setText(data.myAllianceName);
-    root_["_LeftArea"].setText(serverLabel(model_->ownKey().area));
-    root_.fill("_LeftNum", own.size());
-    root_.rich("_LeftPower")
-        .setText(concat("参战战力：", stringUtil::format("<text color = '6cff00' >{1}</text>",
-                                                         powerText(AllianceWarViewModel::getAllPower(own)))));
-    const AllianceInfo enemy = model_->getAlianceInfo(args_.enemy);
-    root_["_RightName"].setText(enemy.name);
-    root_["_RightArea"].setText(serverLabel(args_.enemy.area));
-    root_.fill("_RightNum", theirs.size());
-    root_.rich("_RightPower").setText("参战战力：<text color = '6cff00' >\?\?\?\?\?\?</text>");
-    fillMembers("_delayTableViewL", own, true);
-    fillMembers("_delayTableViewR", theirs, false);
-    root_["_txtNoneL"].setVisible(own.empty());
-    root_["_txtNoneR"].setVisible(theirs.empty());
+    std::vector<SendRow> own = model_->sortBattleInfo(data.sendList[0], model_->ownKey());
+    std::vector<SendRow> theirs = model_->sortBattleInfo(data.sendList[1], args_.enemy);
+    root_.bind(bindings(own, theirs));
+    fillMembers("_delayTableViewL", std::move(own), true);
+    fillMembers("_delayTableViewR", std::move(theirs), false);
     runDispatchClock();
     fillSeats();
+  }
+
+  cui::Bindings bindings(const std::vector<SendRow>& own, const std::vector<SendRow>& theirs) const {
+    const AllianceWarData& data = model_->data;
+    const AllianceKey ownKey = model_->ownKey(), enemyKey = args_.enemy;
+    const std::string enemyName = model_->getAlianceInfo(enemyKey).name;
+    const int64_t ownPower = AllianceWarViewModel::getAllPower(own);
+    const size_t ownCount = own.size(), enemyCount = theirs.size();
+    return {{"ownName", [&data] { return data.myAllianceName; }},
+            {"ownServer", [ownKey] { return serverLabel(ownKey.area); }},
+            {"ownMembers", [ownCount] { return ownCount; }},
+            {"ownPower", [ownPower] { return powerText(ownPower); }},
+            {"enemyName", [enemyName] { return enemyName; }},
+            {"enemyServer", [enemyKey] { return serverLabel(enemyKey.area); }},
+            {"enemyMembers", [enemyCount] { return enemyCount; }},
+            {"hasNoOwnMembers", [ownCount] { return ownCount == 0; }},
+            {"hasNoEnemyMembers", [enemyCount] { return enemyCount == 0; }},
+            {"isDispatching", [this] { return !isPastDispatch(); }},
+            {"isPastDispatch", [this] { return isPastDispatch(); }},
+            {"dispatchLeft", [this] {
+               return isPastDispatch() ? std::string()
+                                       : timelib::format(dispatchEnd() - timelib::getCurTime());
+             }}};
   }
 
   void fillMembers(const char* tag, std::vector<SendRow> rows, bool isOwn) {
@@ -97,23 +109,13 @@ class BattleInfo {
   int64_t dispatchEnd() const { return model_->setStartTime(args_.declaredAt, args_.kind).dispatchEnd; }
   bool isPastDispatch() const { return timelib::getCurTime() > dispatchEnd(); }
 
+  // The count-down stops once the dispatch has ended.
   void runDispatchClock() {
-    const int64_t end = dispatchEnd();
-    const auto show = [root = root_, end] {
-      const int64_t now = timelib::getCurTime();
-      if (end < now) {
-        root.rich("_txtTime").setText("<text color = 'ff5730' >派遣已结束</text>");
-        return false;
-      }
-      root.rich("_txtTime")
-          .setText(stringUtil::format("派遣剩余时间：<text color = '6cff00' >{1}</text>",
-                                      timelib::format(end - now)));
-      return true;
-    };
-    if (!show()) return;
+    if (isPastDispatch()) return;
     const auto task = std::make_shared<Task>();
-    *task = root_.every(1s, [show, task] {
-      if (!show()) task->cancel();
+    *task = root_.every(1s, [this, task] {
+      root_.update();
+      if (isPastDispatch()) task->cancel();
     });
   }
 

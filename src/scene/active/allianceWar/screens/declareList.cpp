@@ -14,7 +14,6 @@
 namespace allianceWar {
 namespace {
 
-constexpr double rowHeight = 165;
 constexpr int declareButtonStyle = 17;
 
 // The alliances the server lists for declaring, the own left out, the open ones first.
@@ -48,7 +47,7 @@ class DeclareList {
   void showRows() {
     const std::vector<DeclareRow> rows = model_->sortDeclareList();
     const std::set<AllianceKey> declared = model_->getDeclareList();
-    content_.list("_list").setItems(rows, {.rowHeight = rowHeight, .delayRow = 40},
+    content_.list("_list").setItems(rows, {.rowHeight = mapFabs().number("declareRowHeight"), .delayRow = 40},
                                     [this, declared](Node row, const DeclareRow& each, int index) {
                                       fillRow(row, each, index, declared.contains(each.key));
                                     });
@@ -57,21 +56,23 @@ class DeclareList {
   void fillRow(Node row, const DeclareRow& each, int index, bool isDeclared) {
     const Prefab item = row.add(createMapPiece("createDeclareRow")).as<Prefab>();
     const AllianceInfo& info = each.info;
-    item.label("_gIndex/_txtIndex").setText(concat(index));
-    const Node name = item.fill("_txtName", info.name, gFunc::getPlatString(each.key.area));
+    item.bind({{"place", [index] { return index; }},
+               {"name", [info] { return info.name; }},
+               {"server", [each] { return gFunc::getPlatString(each.key.area); }},
+               {"members", [info] { return info.memberCount; }},
+               {"leader", [info] { return info.leaderName; }},
+               {"power", [info] { return numlib::Y(static_cast<double>(info.power)); }},
+               {"regions", [each] { return each.regions; }}});
+    const Node name = item["_txtName"];
     item["_imgUnderline"].setWidth(name.width());
-    item.fill("_txtMembers", info.memberCount);
-    item.fill("_txtLeader", info.leaderName);
-    item.fill("_txtPower", numlib::Y(static_cast<double>(info.power)));
-    item.fill("_txtRegions", each.regions);
     gFunc::setTap(name, [this, each] { lookAt(each); }, 1);
     const Node right = item["_gRight"];
     if (isDeclared || !each.isAttackable) {
-      right.add(newImage(warArt(isDeclared ? "tip/9.png" : "tip/10.png")));
+      right.add(newImage(mapFabs().picture(isDeclared ? "declaredTip" : "unattackableTip")));
       return;
     }
     const CommonButton button = gUI::createCommonButton({.parent = right, .btnType = declareButtonStyle});
-    button.setScale(0.5);
+    button.setScale(mapFabs().number("declareButtonScale"));
     button.onRelease([this, info] { declare(info); });
   }
 

@@ -129,7 +129,7 @@ Node openPlanPanel(Node root, const WarModel& model, int kind, int64_t fightID, 
                                                            Callback close) {
          if (refusesOutOfTime(model)) return;
          if (userModel::propNumber(plan.propID) <= 0) return void(gUI::toast("道具数量不足！"));
-         const UsePlanArgs use{.iType = kind,
+         const UsePlanArgs use{.iType = static_cast<WarSide>(kind),
                                .fightID = fightID,
                                .seatID = seatID,
                                .planID = plan.planID,

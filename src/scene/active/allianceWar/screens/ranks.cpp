@@ -1,4 +1,3 @@
-#include "cUI/gColor.hpp"
 #include "cUI/tap.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -13,22 +12,23 @@
 namespace allianceWar {
 namespace {
 
-constexpr double rowHeight = 67;
+// The first three places show a medal, added by the row, in place of their number.
+cui::Bindings rowBindings(const AllianceInfo& info, const RegionRow& region, int place) {
+  const bool isOut = region.regions <= 0;
+  const bool hasMedal = place <= 3;
+  return {{"place", [place] { return place; }},
+          {"hasNoMedal", [hasMedal] { return !hasMedal; }},
+          {"name", [info] { return info.name; }},
+          {"server", [region] { return gFunc::getPlatString(region.key.area); }},
+          {"regions", [region, isOut] { return isOut ? std::string("已淘汰") : concat(region.regions); }},
+          {"colour", [place, isOut] { return rankColour(place, isOut); }}};
+}
 
 void fillRow(Node root, const WarModel& model, Node row, const RegionRow& region, int place) {
   const Prefab item = row.add(createMapPiece("createPersonalItem")).as<Prefab>();
   const AllianceInfo info = model->getAlianceInfo(region.key);
-  const bool isOut = region.regions <= 0;
-  const bool hasMedal = place <= 3;
-  item["_gRank/_imgBg"].setVisible(!hasMedal);
-  item["_gRank/_txtIndex"].setVisible(!hasMedal);
-  if (hasMedal) item["_gRank"].add(newImage(concat("assets/image/other/rank", place, ".png")));
-  item.label("_gRank/_txtIndex").setText(concat(place));
-  item.label("_txtName").setText(info.name);
-  item.label("_txtArea").setText(gFunc::getPlatString(region.key.area));
-  item.label("_txtScore").setText(isOut ? std::string("已淘汰") : concat(region.regions));
-  for (const char* each : {"_txtName", "_txtArea", "_txtScore", "_gRank/_txtIndex"})
-    gColor::setColor(item[each], rankColour(place, isOut));
+  item.bind(rowBindings(info, region, place));
+  if (place <= 3) item["_gRank"].add(newImage(mapFabs().picture(concat("medal", place))));
   gFunc::setTap(
       item["rect"],
       [root, model, region, info] {
@@ -38,28 +38,31 @@ void fillRow(Node root, const WarModel& model, Node row, const RegionRow& region
       0.9);
 }
 
+// The own alliance's line under the list.
+cui::Bindings ownBindings(const AllianceWarData& data, bool hasNoRows) {
+  return {
+      {"nickName", [] { return userModel::data().nickName; }},
+      {"rank",
+       [&data] { return !data.isPlayer || data.alliRank.empty() ? std::string("暂无排名") : data.alliRank; }},
+      {"regions",
+       [&data] {
+         if (!data.isPlayer) return std::string("暂无地区");
+         return data.myAllianceAreaNum <= 0 ? std::string("已淘汰") : concat(data.myAllianceAreaNum);
+       }},
+      {"alliance",
+       [&data] { return data.myAllianceName.empty() ? std::string("暂无联盟") : data.myAllianceName; }},
+      {"hasNoRows", [hasNoRows] { return hasNoRows; }}};
+}
+
 }  // namespace
 
 void openAllianceRanks(Node root, const WarModel& model, const std::vector<RegionRow>& rows) {
-  const AllianceWarData& data = model->data;
   const Popup popup = gUI::openPopup({.parent = root, .maskAlpha = 0.5});
   const Prefab panel = popup.add(createMapPiece("createRankPersonal"));
   popup.closeWith(panel["_btnClose"]);
-  std::string rank = data.alliRank.empty() ? "暂无排名" : data.alliRank,
-              regions = concat(data.myAllianceAreaNum);
-  if (!data.isPlayer) {
-    rank = "暂无排名";
-    regions = "暂无地区";
-  } else if (data.myAllianceAreaNum <= 0) {
-    regions = "已淘汰";
-  }
-  panel.fill("_txtName", userModel::data().nickName);
-  panel.fill("_txtRank", rank);
-  panel.fill("_txtScore", regions);
-  panel.fill("_txtArea", data.myAllianceName.empty() ? std::string("暂无联盟") : data.myAllianceName);
-  panel["_txtNoPlayerTip"].setVisible(rows.empty());
+  panel.bind(ownBindings(model->data, rows.empty()));
   panel.list("_tableView")
-      .setItems(rows, {.rowHeight = rowHeight, .delayRow = 15},
+      .setItems(rows, {.rowHeight = mapFabs().number("rankRowHeight"), .delayRow = 15},
                 [root, model](Node row, const RegionRow& region, int place) {
                   fillRow(root, model, row, region, place);
                 });

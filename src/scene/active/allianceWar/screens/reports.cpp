@@ -5,7 +5,6 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "model/prop.hpp"
 #include "model/servantTexts.hpp"
-#include "platform/display/text.hpp"
 #include "scene/active/allianceWar/model/screenPanels.hpp"
 #include "scene/active/allianceWar/rules/panelRules.hpp"
 #include "scene/active/allianceWar/screens/battlePanels.hpp"
@@ -16,56 +15,57 @@
 namespace allianceWar {
 namespace {
 
-constexpr double itemGap = 15, lineHeight = 40, itemWidth = 200;
-constexpr int itemsPerLine = 3;
-
-// "撤回门客：" and "返还锦囊：" each with their items, three to a line; gives the lines' height.
+// "撤回门客：" and "返还锦囊：" each with their items, a few to a line; gives the lines' height.
 double listReturns(Prefab item, const FightReport& report) {
+  const PrefabModule fabs = mapFabs();
+  const double lineHeight = fabs.number("returnLineHeight"), width = fabs.number("returnWidth");
+  const auto perLine = static_cast<size_t>(fabs.number("returnsPerLine"));
   const Prefab bottom = item.piece("_bottomGroup");
   const Node servantLabel = bottom["txtTipServant"], cardLabel = bottom["txtTipBag"];
-  const std::map<int, int> cards = cardCounts(report);
-  const double left = servantLabel.x() + 130;
+  const double left = servantLabel.x() + fabs.number("returnsIndent");
   int line = 0;
-  const auto place = [&](const std::vector<std::string>& items, Node label) {
+  const auto place = [&](const std::vector<Prefab>& items, Node label) {
     label.setVisible(!items.empty());
     if (items.empty()) return;
     label.setY(line * lineHeight);
     for (size_t i = 0; i < items.size(); ++i) {
-      if (i > 0 && i % itemsPerLine == 0) ++line;
-      bottom.add(cui::newRichText(items[i], {.size = 22}))
-          .setAnchor(0, 0.5)
-          .at(left + static_cast<double>(i % itemsPerLine) * itemWidth, line * lineHeight);
+      if (i > 0 && i % perLine == 0) ++line;
+      bottom.add(items[i]).at(left + static_cast<double>(i % perLine) * width, line * lineHeight);
     }
     ++line;
   };
-  std::vector<std::string> servants, cardTexts;
-  for (const int servant : report.servantsBack) servants.push_back(servantModel::getName(servant));
-  for (const auto& [prop, count] : cards)
-    cardTexts.push_back(
-        markup::format("{1}<text color = '6CFF00'>×{2}</text>", propModel::getPropName(prop), count));
+  std::vector<Prefab> servants, cards;
+  for (const int servant : report.servantsBack)
+    servants.push_back(createMapPiece("createReturnedServant", {{"name", servantModel::getName(servant)}}));
+  for (const auto& [prop, count] : cardCounts(report))
+    cards.push_back(
+        createMapPiece("createReturnedCard", {{"name", propModel::getPropName(prop)}, {"count", count}}));
   place(servants, servantLabel);
-  place(cardTexts, cardLabel);
+  place(cards, cardLabel);
   bottom["imgBottom"].setVisible(line > 0);
   return line * lineHeight;
 }
 
-Prefab buildReport(Node root, const WarModel& model, const FightReport& report) {
+cui::Bindings reportBindings(const WarModel& model, const FightReport& report) {
   const bool isAttack = isOwnAttack(report, model->ownKey());
-  const int kind = isAttack ? 1 : 2;
-  const bool isWon = isOwnWin(kind, report.result);
+  const bool isWon = isOwnWin(isAttack ? 1 : 2, report.result);
+  const AllianceKey own = isAttack ? report.attacker : report.defender;
+  const AllianceKey enemy = isAttack ? report.defender : report.attacker;
+  return {{"isAttack", [isAttack] { return isAttack; }},
+          {"isDefence", [isAttack] { return !isAttack; }},
+          {"isWon", [isWon] { return isWon; }},
+          {"isLost", [isWon] { return !isWon; }},
+          {"foughtAt", [report] { return timelib::formatDebugDate(report.foughtAt); }},
+          {"ownName", [model, own] { return model->getAlianceInfo(own).name; }},
+          {"ownServer", [own] { return gFunc::getPlatString(own.area); }},
+          {"enemyName", [model, enemy] { return model->getAlianceInfo(enemy).name; }},
+          {"enemyServer", [enemy] { return gFunc::getPlatString(enemy.area); }}};
+}
 
+Prefab buildReport(Node root, const WarModel& model, const FightReport& report) {
+  const int kind = isOwnAttack(report, model->ownKey()) ? 1 : 2;
   const Prefab item = createMapPiece("createFightPopItem");
-  item["_AttactGroup1"].setVisible(isAttack);
-  item["_AttactGroup2"].setVisible(!isAttack);
-  item["_resGroup/_imgWin"].setVisible(isWon);
-  item["_resGroup/_imgLose"].setVisible(!isWon);
-  item.label("_txtTime").setText(timelib::formatDebugDate(report.foughtAt));
-  const AllianceKey left = isAttack ? report.attacker : report.defender;
-  const AllianceKey right = isAttack ? report.defender : report.attacker;
-  item.label("_txtName1").setText(model->getAlianceInfo(left).name);
-  item.label("_txtName2").setText(model->getAlianceInfo(right).name);
-  item.fill("_txtArea1", gFunc::getPlatString(left.area));
-  item.fill("_txtArea2", gFunc::getPlatString(right.area));
+  item.bind(reportBindings(model, report));
   const double grown = listReturns(item, report);
   item["_imgBg"].setHeight(item["_imgBg"].height() + grown);
   const auto watch = [root, model, report, kind] {
@@ -75,6 +75,19 @@ Prefab buildReport(Node root, const WarModel& model, const FightReport& report) 
   gUI::onRelease(item["_btnView"], watch);
   gFunc::setTap(item["_resGroup"], watch, 0.4);
   return item;
+}
+
+// A count is picked out only where there is one; the region count as a gain or a loss.
+cui::Bindings tallyBindings(const Tally& tally) {
+  return {{"attackWins", [tally] { return tally.attackWins; }},
+          {"hasAttackWins", [tally] { return tally.attackWins > 0; }},
+          {"hasNoAttackWins", [tally] { return tally.attackWins <= 0; }},
+          {"defenceLosses", [tally] { return tally.defenceLosses; }},
+          {"hasDefenceLosses", [tally] { return tally.defenceLosses > 0; }},
+          {"hasNoDefenceLosses", [tally] { return tally.defenceLosses <= 0; }},
+          {"net", [tally] { return tally.net; }},
+          {"hasNetLoss", [tally] { return tally.net < 0; }},
+          {"hasNoNetLoss", [tally] { return tally.net >= 0; }}};
 }
 
 }  // namespace
@@ -89,24 +102,15 @@ void openFightReports(Node root, const WarModel& model, Callback onClose) {
   const Prefab list = popup.add(createMapPiece("createFightPop"));
   const ScrollView scroll = list.scroll("_scrollView_1");
   const std::vector<FightReport>& reports = model->data.tMessage;
-  const Tally tally = tallyOf(reports, model->ownKey());
+  const double gap = mapFabs().number("reportGap");
   double top = 0;
   for (const FightReport& report : reports) {
     const Prefab item = buildReport(root, model, report);
     scroll.add(item).at(scroll.width() / 2, top - item.localBounds().yMin);
-    top += item.height() + itemGap;
+    top += item.height() + gap;
   }
   scroll.setScrollHeight(top);
-  const auto count = [](int value, const char* on) { return value > 0 ? on : "ffffff"; };
-  list.rich("_txtGroup/richTextWin")
-      .format("进攻胜利<text color = '{2}'>×{1}</text>", tally.attackWins, count(tally.attackWins, "6CFF00"));
-  list.rich("_txtGroup/richTextLose")
-      .format("防守失败<text color = '{2}'>×{1}</text>", tally.defenceLosses,
-              count(tally.defenceLosses, "DF320A"));
-  list.rich("_txtGroup/richTextNum")
-      .setText(concat("联盟地区数：", tally.net >= 0
-                                          ? markup::format("<text color = '6CFF00'>+{1}</text>", tally.net)
-                                          : markup::format("<text color = 'DF320A'>{1}</text>", tally.net)));
+  list.bind(tallyBindings(tallyOf(reports, model->ownKey())));
   model->updateRelations();
 }
 

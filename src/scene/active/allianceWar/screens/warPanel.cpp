@@ -16,7 +16,6 @@
 namespace allianceWar {
 namespace {
 
-constexpr double listWidth = 720, entryHeight = 246, reviewHeight = 214, headHeight = 60, seatLine = 30;
 const char* const green = "<text color = '6cff00' >{1}</text>";
 
 std::string greenValue(const std::string& label, const Shown& value) {
@@ -25,7 +24,7 @@ std::string greenValue(const std::string& label, const Shown& value) {
 
 Node button(Node parent, const char* text, int style, Callback onTap) {
   const CommonButton made = gUI::createCommonButton({.text = text, .parent = parent, .btnNewType = style});
-  made.setScale(0.85);
+  made.setScale(fightFabs().number("buttonScale"));
   made.onRelease([onTap] {
     gMusic::playEffect("button");
     onTap();
@@ -56,7 +55,7 @@ class WarPanel {
     if (root_) root_.removeSelf();
     faces_.clear();
     root_ = fillFullPanel(popup_, "createAttackOrDefend",
-                          concat("assets/newImage/scene/allianceWar/title/cn_4_", kind_, ".png"));
+                          fightFabs().picture(kind_ == 1 ? "attackTitle" : "defenceTitle"));
     root_.bind(bindings());
     fillList();
     buildDeclare();
@@ -76,53 +75,63 @@ class WarPanel {
   }
 
   void fillList() {
+    const PrefabModule& fabs = fightFabs();
+    const double headHeight = fabs.number("headHeight"), entryHeight = fabs.number("entryHeight"),
+                 reviewHeight = fabs.number("reviewHeight");
     const ScrollView list = root_.scroll("_list");
-    const double middle = listWidth / 2;
+    const double middle = fabs.number("listWidth") / 2;
     double y = 0;
     const int count = static_cast<int>(entries().size());
     if (count > 0) {
-      const Prefab head = list.add(fightFabs().create("createListHead")).as<Prefab>();
+      const Prefab head = list.add(fabs.create("createListHead")).as<Prefab>();
       head.at(middle, y + headHeight / 2);
-      head.rich("_txtHead")
-          .setText(kind_ == 1
-                       ? stringUtil::format("{1}<text color = '6cff00' >{2}/{3}</text>", "宣战联盟：", count,
-                                            model_->data.baseConfig.maxDeclarations)
-                       : stringUtil::format("{1}<text color = '6cff00' >{2}</text>", "来犯联盟：", count));
+      const bool isAttack = kind_ == 1;
+      head.bind({{"count", [count] { return count; }},
+                 {"maxDeclarations", [this] { return model_->data.baseConfig.maxDeclarations; }},
+                 {"isAttack", [isAttack] { return isAttack; }},
+                 {"isDefence", [isAttack] { return !isAttack; }}});
       y += headHeight;
     }
     for (int i = 0; i < count; ++i) {
-      fillEntry(list.add(fightFabs().create("createItemInfo2")).as<Prefab>().at(middle, y + entryHeight / 2),
-                i);
+      fillEntry(list.add(fabs.create("createItemInfo2")).as<Prefab>().at(middle, y + entryHeight / 2), i);
       y += entryHeight;
     }
     if (!reviews().empty()) {
-      list.add(fightFabs().create("createReviewHead")).at(middle, y + headHeight / 2);
+      list.add(fabs.create("createReviewHead")).at(middle, y + headHeight / 2);
       y += headHeight;
     }
     for (const ReviewRow& review : reviews()) {
-      const Prefab face = list.add(fightFabs().create("createItemInfo", reviewLines(review))).as<Prefab>();
+      const Prefab face = list.add(fabs.create("createItemInfo", reviewLines(review))).as<Prefab>();
       fillReview(face.at(middle, y + reviewHeight / 2), review);
       y += reviewHeight;
     }
-    list.setScrollHeight(y + 20);
+    list.setScrollHeight(y + fabs.number("listEnd"));
+  }
+
+  cui::Bindings entryBindings(const WarEntry& entry, int index) const {
+    const AllianceInfo enemy = model_->getAlianceInfo(entry.opponent);
+    const bool isAttack = kind_ == 1, hasSeats = !entry.seats.empty();
+    return {{"place", [index] { return index + 1; }},
+            {"enemyName", [enemy] { return enemy.name; }},
+            {"enemyServer", [entry] { return serverLabel(entry.opponent.area); }},
+            {"members", [entry] { return entry.ownMembers; }},
+            {"power", [entry] { return powerText(entry.ownPower); }},
+            {"isAttack", [isAttack] { return isAttack; }},
+            {"declarer", [entry] { return entry.declarerName; }},
+            {"hasSeats", [hasSeats] { return hasSeats; }},
+            {"hasNoSeats", [hasSeats] { return !hasSeats; }}};
   }
 
   void fillEntry(const Prefab& face, int index) {
     const WarEntry& entry = entries()[static_cast<size_t>(index)];
-    face["_txtRank"].setText(concat(index + 1));
-    const AllianceInfo enemy = model_->getAlianceInfo(entry.opponent);
-    face.rich("_AllianceName")
-        .setText(concat("对战联盟：", stringUtil::format("<text color = 'b02311' >{1}（{2}）</text>",
-                                                         enemy.name, serverLabel(entry.opponent.area))));
-    face.fill("_txtNum", entry.ownMembers);
-    face.fill("_txtPower", powerText(entry.ownPower));
+    face.bind(entryBindings(entry, index));
     if (kind_ == 1) {
-      face["_gDeclarer"].show();
       face.image("_gDeclarer/_imgPos").setPicture(positionPicture(entry.declarerPosition));
-      face["_gDeclarer/_txtDeclarer"].setText(entry.declarerName);
     } else {
-      face["_AllianceName"].moveBy(0, 18);
-      face["_warTime"].moveBy(0, 18);
+      // Without the declarer's line, the two above it come down.
+      const double drop = fightFabs().number("defenceLinesDrop");
+      face["_AllianceName"].moveBy(0, drop);
+      face["_warTime"].moveBy(0, drop);
     }
     fillSeats(face, entry.seats);
     const bool hasSeats = !entry.seats.empty();
@@ -132,17 +141,17 @@ class WarPanel {
     updateEntry(faces_.back(), entry, timelib::getCurTime());
   }
 
-  void fillSeats(const Prefab& face, const std::vector<SeatRow>& seats) {
+  static void fillSeats(const Prefab& face, const std::vector<SeatRow>& seats) {
     if (seats.empty()) return;
-    face["_gNoSend"].hide();
-    face["_txtMySend"].show();
+    const double seatLine = fightFabs().number("seatLine");
     const ScrollView lines = face.scroll("_seatList");
     double y = seatLine / 2;
     int place = 0;
     for (const SeatRow& seat : seats) {
       const Prefab line = lines.add(fightFabs().create("createSeatLine")).as<Prefab>().at(0, y);
-      line.fill("_txtServant", ++place, servantModel::getName(seat.servantID));
-      line.fill("_txtPower", powerText(seat.power));
+      line.bind({{"place", [shown = ++place] { return shown; }},
+                 {"servant", [seat] { return servantModel::getName(seat.servantID); }},
+                 {"power", [seat] { return powerText(seat.power); }}});
       if (seat.plan.planID != 0) {
         line.image("_imgPlan").setPicture(planPicture(seat.plan.planID));
         line["_imgPlan"].show();
@@ -200,21 +209,18 @@ class WarPanel {
   void fillReview(const Prefab& face, const ReviewRow& review) {
     const bool isPending = review.result == ResultCode::pending,
                isWon = !isPending && isOwnWin(kind_, review.result);
-    const char* const background = isPending ? "image38" : isWon ? "image9" : "image10";
-    const char* const badge = isPending ? "btn7" : isWon ? "btn4" : "btn5";
-    face["_gImgBg"].add(newImage(concat("assets/image/scene2/refute/image/", background, ".png")));
-    face["_gWin"].add(newImage(concat("assets/image/scene2/refute/btn/", badge, ".png")));
-    const std::string gain = "联盟地区数：<text color = '6cff00' >+1</text>";
-    const std::string loss = "联盟地区数：<text color = 'df320a' >-1</text>";
-    if (kind_ == 1 && isWon) {
-      face.rich("_leftOccupy").setText(gain), face.rich("_rightOccupy").setText(loss);
-    } else if (kind_ == 2 && !isWon && !isPending) {
-      face.rich("_leftOccupy").setText(loss), face.rich("_rightOccupy").setText(gain);
-    }
+    const bool isGained = kind_ == 1 && isWon, isCeded = kind_ == 2 && !isWon && !isPending;
+    face.bind({{"isGained", [isGained] { return isGained; }},
+               {"isCeded", [isCeded] { return isCeded; }},
+               {"isSettled", [isPending] { return !isPending; }}});
+    const PrefabModule& fabs = fightFabs();
+    face["_gImgBg"].add(newImage(fabs.picture(isPending ? "pendingBack" : isWon ? "wonBack" : "lostBack")));
+    face["_gWin"].add(newImage(fabs.picture(isPending ? "pendingBadge" : isWon ? "wonBadge" : "lostBadge")));
     if (isPending) return countDownToResult(face, review);
     const Node area = face["_gBtn"];
-    area.add(newRect(170, 70)).setFillColor(Color{0, 0, 0, 0.01});
-    area.add(newImage(concat("assets/newImage/scene/allianceWar/btn/btn6_", isWon ? 1 : 0, ".png")));
+    const Point size = fabs.point("replayArea");
+    area.add(newRect(size.x, size.y)).setFillColor(Color{0, 0, 0, 0.01});
+    area.add(newImage(fabs.picture(isWon ? "replayWon" : "replayLost")));
     gFunc::setTap(
         area,
         [this, review] {
@@ -225,7 +231,6 @@ class WarPanel {
   }
 
   void countDownToResult(const Prefab& face, const ReviewRow& review) {
-    face["_txtTime"].hide();
     const int64_t resultAt = model_->setStartTime(review.declaredAt, kind_).resultAt;
     const Node clock = face["_gBtn"].add(
         newText(timelib::format(resultAt - timelib::getCurTime()),

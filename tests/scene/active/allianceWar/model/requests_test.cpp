@@ -105,7 +105,7 @@ TEST_F(AllianceWarRequests, SeatsFollowDispatchesWithdrawalsAndCards) {
 
   const int64_t cards = userModel::propNumber(4411);
   answer("280013_GC", "{}");
-  model->reqUsePlan({.iType = 2,
+  model->reqUsePlan({.iType = WarSide::defence,
                      .fightID = 9,
                      .seatID = 2,
                      .planID = 1,
@@ -121,7 +121,8 @@ TEST_F(AllianceWarRequests, SeatsFollowDispatchesWithdrawalsAndCards) {
   EXPECT_TRUE(model->data.tServantState.contains(30));
   EXPECT_EQ(userModel::propNumber(4411), cards - 1);
   answer("280013_GC", "{}");
-  model->reqUsePlan({.iType = 1, .fightID = 9, .seatID = 3, .planID = 2, .propID = 4412}, counted);
+  model->reqUsePlan({.iType = WarSide::attack, .fightID = 9, .seatID = 3, .planID = 2, .propID = 4412},
+                    counted);
   settle();
   EXPECT_EQ(seats.size(), 1u) << "a card on an empty seat changes no record";
   EXPECT_EQ(calls, 4);
