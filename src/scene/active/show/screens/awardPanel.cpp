@@ -19,7 +19,7 @@
 namespace show {
 namespace {
 
-constexpr int stripButtonType = 153;
+constexpr int stripButtonArt = 153;
 constexpr double cardGap = 20, stripFont = 26, awardLine = 125;
 constexpr Point stampAt{565, 1250};
 constexpr const char* green = "green";
@@ -63,34 +63,33 @@ class AwardPanel {
     root_["_gTitle"].add(newImage(concat("assets/image/scene2/show/title/title2_", rankType, ".png")));
     const bool hasTiers = !model_->config.tiers.empty();
     root_["_gTab2"].setVisible(hasTiers);
-    tabs_[0] = gUI::pakTab(root_["_gTab1"], {.listener = [this] { showTab(selectionAward); }});
-    if (hasTiers) tabs_[1] = gUI::pakTab(root_["_gTab2"], {.listener = [this] { showTab(chanceRankAward); }});
+    tabs_[0] = gUI::pakTab(root_["_gTab1"], {.listener = [this] { showTab(AwardKind::selection); }});
+    if (hasTiers)
+      tabs_[1] = gUI::pakTab(root_["_gTab2"], {.listener = [this] { showTab(AwardKind::chanceRank); }});
     model_->onChange(root_, Topic::outcome, [this] { rebuildStrip(); });
     tabs_[0].check();
     bindToModel(*model_, root_, bindings());
   }
 
   cui::Bindings bindings() const {
-    return {
-        {"isPlaceAwardDue", [this] { return isAwardDue(selectionAward); }},
-        {"isTierAwardDue", [this] { return !model_->config.tiers.empty() && isAwardDue(chanceRankAward); }}};
+    return {{"isPlaceAwardDue", [this] { return isAwardDue(AwardKind::selection); }},
+            {"isTierAwardDue",
+             [this] { return !model_->config.tiers.empty() && isAwardDue(AwardKind::chanceRank); }}};
   }
 
-  bool isAwardDue(int awardType) const {
-    return model_->isAfterResult() && model_->checkInRankByRankType(0, awardType) == 1;
-  }
+  bool isAwardDue(AwardKind award) const { return model_->isAfterResult() && model_->isAwardOwed(award); }
 
  private:
-  void showTab(int awardType) {
+  void showTab(AwardKind award) {
     gMusic::playEffect("button");
-    tabs_[0].setChecked(awardType == selectionAward);
-    if (tabs_[1].group()) tabs_[1].setChecked(awardType == chanceRankAward);
-    awardType_ = awardType;
+    tabs_[0].setChecked(award == AwardKind::selection);
+    if (tabs_[1].group()) tabs_[1].setChecked(award == AwardKind::chanceRank);
+    award_ = award;
     const Node content = root_["_gContent"];
     content.removeChildren();
     root_["_gStamp"].removeChildren();
     const ScrollView list = content.add(createPiece("createAwardList")).scroll("_scrollList");
-    if (awardType == selectionAward)
+    if (award == AwardKind::selection)
       listPlaces(list);
     else
       listTiers(list);
@@ -138,16 +137,16 @@ class AwardPanel {
   phaseStrip::StripOptions stripOptions() {
     phaseStrip::StripOptions options{.model = model_,
                                      .marks = marks_,
-                                     .awardType = awardType_,
+                                     .awardType = awardCode(award_),
                                      .timeConfig = model_->activeTimeConfig,
                                      .fontSize = stripFont,
-                                     .btnType = stripButtonType,
+                                     .btnType = stripButtonArt,
                                      .gParent = root_["_gStamp"],
                                      .imgHaveGetXY = stampAt};
     options.onRank = [this] { openRank(); };
     options.onClaim = [this] { claim(); };
     options.onSettle = [this] { model_->reqEnterAwardList([] {}); };
-    if (awardType_ == selectionAward) {
+    if (award_ == AwardKind::selection) {
       const Status status = selectionStatus(*model_);
       options.rankBtnType = phaseStrip::RankKind::teamName;
       options.btnStr = "选秀结果";
@@ -171,7 +170,7 @@ class AwardPanel {
 
   void openRank() {
     gMusic::playEffect("button");
-    if (awardType_ == selectionAward) {
+    if (award_ == AwardKind::selection) {
       model_->reqAwardList(root_.whileAlive([this] { showResultList(root_, *model_); }));
     } else {
       model_->reqSupportAwardList(root_.whileAlive(
@@ -181,7 +180,7 @@ class AwardPanel {
 
   void claim() {
     gMusic::playEffect("button");
-    if (awardType_ == selectionAward) {
+    if (award_ == AwardKind::selection) {
       model_->reqOnceAward(root_.whileAlive([this](int outcomeKind) {
         // The card plays the child's fate in its claim form; once it has, it goes and the claim ends.
         auto card = std::make_shared<Node>();
@@ -205,7 +204,7 @@ class AwardPanel {
     root_.update();
     const Image stamp = root_["_gStamp"].add(phaseStrip::createStamp()).at(stampAt).as<Image>();
     stamp.hide();
-    const ClaimCaption caption{.awardType = awardType_,
+    const ClaimCaption caption{.award = award_,
                                .outcomeKind = outcomeKind,
                                .title = model_->princeName(model_->selectedInfo.placeID),
                                .rank = shownRank};
@@ -216,7 +215,7 @@ class AwardPanel {
   const std::shared_ptr<ShowViewModel> model_;
   const std::shared_ptr<phaseStrip::StripMarks> marks_ = std::make_shared<phaseStrip::StripMarks>();
   Tab tabs_[2];
-  int awardType_ = selectionAward;
+  AwardKind award_ = AwardKind::selection;
 };
 
 }  // namespace

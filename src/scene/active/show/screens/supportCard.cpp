@@ -17,7 +17,7 @@
 namespace show {
 namespace {
 
-constexpr int cardBox = 4, buttonType = 153;
+constexpr int cardBox = 4, buttonArt = 153;
 constexpr double figureZoom = 1.1;
 
 std::string money(int64_t amount) { return numlib::YW(static_cast<double>(amount), 2); }
@@ -57,7 +57,7 @@ Popup createSupportCard(Node parent, ShowViewModel& model, PlaceScreen& place, C
   refreshChanceLines(root, target, model.kind());
   const Popup popup = dialog.popup;
   root["_gButton"]
-      .add(gUI::createCommonButton({.text = "前往声援", .size = 24, .btnType = buttonType}))
+      .add(gUI::createCommonButton({.text = "前往声援", .size = 24, .btnType = buttonArt}))
       .onRelease([popup, &model, &place, onGo, placeID] {
         gMusic::playEffect("button");
         if (!isSupportQualified(model)) return void(gUI::toast("大人未达到声援条件"));

@@ -28,7 +28,7 @@
 namespace show {
 namespace {
 
-constexpr int rowsPerStep = 35, buttonType = 153;
+constexpr int rowsPerStep = 35, buttonArt = 153;
 constexpr double rowHeight = 190, headScale = 0.8, textShift = 40, recentRow = 70, recentFull = 195,
                  fieldWidth = 180;
 constexpr Millis rowStepTime = 5ms;
@@ -181,7 +181,7 @@ class SupportSearch {
         "_txtChance",
         chanceOf(row.attribute, model_.otherTotalAttribute, row.support, model_.otherTotalSupport).text);
     item["_gButton"]
-        .add(gUI::createCommonButton({.text = "前往声援", .width = 140, .height = 67, .btnType = buttonType}))
+        .add(gUI::createCommonButton({.text = "前往声援", .width = 140, .height = 67, .btnType = buttonArt}))
         .onRelease([this, row] { goSupport(row); });
   }
 
