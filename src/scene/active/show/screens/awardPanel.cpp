@@ -19,15 +19,12 @@
 namespace show {
 namespace {
 
-constexpr int stripButtonArt = 153;
-constexpr double cardGap = 20, stripFont = 26, awardLine = 125;
-constexpr Point stampAt{565, 1250};
 constexpr const char* green = "green";
 constexpr const char* red = "red";
 
-Prefab createPiece(std::string_view builder) {
-  return gFabsMgr("active.showView.showAwardFabs").create(builder);
-}
+PrefabModule fabs() { return gFabsMgr("active.showView.showAwardFabs"); }
+
+Prefab createPiece(std::string_view builder, const Value& with = {}) { return fabs().create(builder, with); }
 
 struct Status {
   std::string text;
@@ -58,9 +55,6 @@ class AwardPanel {
   AwardPanel(Prefab root, std::shared_ptr<ShowViewModel> model) : root_(root), model_(std::move(model)) {}
 
   void build() {
-    const int rankType = model_->rankType;
-    root_["_gBg"].add(newImage(concat("assets/image/scene2/show/bg/bg4_", rankType, ".jpg")));
-    root_["_gTitle"].add(newImage(concat("assets/image/scene2/show/title/title2_", rankType, ".png")));
     const bool hasTiers = !model_->config.tiers.empty();
     root_["_gTab2"].setVisible(hasTiers);
     tabs_[0] = gUI::pakTab(root_["_gTab1"], {.listener = [this] { showTab(AwardKind::selection); }});
@@ -98,18 +92,18 @@ class AwardPanel {
   }
 
   void listPlaces(ScrollView list) const {
+    const double cardGap = fabs().number("cardGap");
     double y = 0;
     for (const PlaceAward& place : model_->config.places) {
-      const Prefab card = list.add(createPiece("createPlaceCard")).at(list.width() / 2, y);
-      card["_gName"].add(newImage(
-          concat("assets/image/scene2/show/type/name2/", place.placeID, "_", model_->rankType, ".png")));
-      double inner = card["_gName"].y() + 50;
+      const Prefab card = list.add(createPiece("createPlaceCard",
+                                               {{"placeID", place.placeID}, {"rankType", model_->rankType}}))
+                              .at(list.width() / 2, y);
+      double inner = card["_gName"].y() + fabs().number("nameToSections");
       const std::pair<const char*, const Awards*> sections[] = {
           {"必中奖励", &place.sure}, {"随机中选奖励", &place.drawn}, {"未中选奖励", &place.notChosen}};
       for (const auto& [label, awards] : sections) {
         if (awards->empty()) continue;
-        const Prefab section = card.add(createPiece("createAwardSection")).at(0, inner);
-        section["_txtLabel"].setText(label);
+        const Prefab section = card.add(createPiece("createAwardSection", {{"label", label}})).at(0, inner);
         addGrid(section["_gAward"], *awards);
         inner += section.height() + cardGap;
       }
@@ -120,6 +114,7 @@ class AwardPanel {
   }
 
   void listTiers(ScrollView list) const {
+    const double cardGap = fabs().number("cardGap"), awardLine = fabs().number("awardLine");
     double y = 0;
     for (const AwardTier& tier : model_->config.tiers) {
       const Prefab card = list.add(createPiece("createTierCard")).at(list.width() / 2, y);
@@ -139,10 +134,10 @@ class AwardPanel {
                                      .marks = marks_,
                                      .awardType = awardCode(award_),
                                      .timeConfig = model_->activeTimeConfig,
-                                     .fontSize = stripFont,
-                                     .btnType = stripButtonArt,
+                                     .fontSize = fabs().number("stripFont"),
+                                     .btnType = static_cast<int>(fabs().number("stripButtonArt")),
                                      .gParent = root_["_gStamp"],
-                                     .imgHaveGetXY = stampAt};
+                                     .imgHaveGetXY = fabs().point("stampAt")};
     options.onRank = [this] { openRank(); };
     options.onClaim = [this] { claim(); };
     options.onSettle = [this] { model_->reqEnterAwardList([] {}); };
@@ -202,7 +197,8 @@ class AwardPanel {
     gMusic::playEffect("up_bgm");
     rebuildStrip();
     root_.update();
-    const Image stamp = root_["_gStamp"].add(phaseStrip::createStamp()).at(stampAt).as<Image>();
+    const Image stamp =
+        root_["_gStamp"].add(phaseStrip::createStamp()).at(fabs().point("stampAt")).as<Image>();
     stamp.hide();
     const ClaimCaption caption{.award = award_,
                                .outcomeKind = outcomeKind,
@@ -222,7 +218,7 @@ class AwardPanel {
 
 Node createAwardPanel(Node parent, const std::shared_ptr<ShowViewModel>& model, Callback onClose) {
   gNewUI::showRoof(1);
-  const Prefab root = parent.add(createPiece("createAwardPanel"));
+  const Prefab root = parent.add(createPiece("createAwardPanel", {{"rankType", model->rankType}}));
   AwardPanel& panel = root.own<AwardPanel>(root, model);
   panel.build();
   root.button("_btnBack").onRelease([root, onClose] {
