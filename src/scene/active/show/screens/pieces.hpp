@@ -5,8 +5,10 @@
 
 namespace show {
 
-inline Prefab createCeremonyPiece(std::string_view builder) {
-  return gFabsMgr("active.showView.showCeremonyFabs").create(builder);
+inline PrefabModule ceremonyFabs() { return gFabsMgr("active.showView.showCeremonyFabs"); }
+
+inline Prefab createCeremonyPiece(std::string_view builder, const Value& with = {}) {
+  return ceremonyFabs().create(builder, with);
 }
 
 inline Prefab createPlacePiece(std::string_view builder) {
