@@ -38,7 +38,7 @@ void ShowViewModel::reqEnter(const SceneParams& params, Reply enter) {
     reqEnter2([enter] { enter(); });
   };
   if (!isAfterResult()) return onStates(nothingClaimed);
-  request("200500", {{"rewardType", selectionAward}}, onStates,
+  request("200500", {{"rewardType", awardCode(AwardKind::selection)}}, onStates,
           {.scope = RequestScope{.rankType = rankType}});
 }
 
@@ -193,13 +193,13 @@ void ShowViewModel::reqSupportAwardList(Callback done) {
 }
 
 void ShowViewModel::reqOnceAward(Fn<void(int outcomeKind)> done) {
-  request("200900", {{"rewardType", selectionAward}},
+  request("200900", {{"rewardType", awardCode(AwardKind::selection)}},
           [this, done](const Value& reply) {
             const Value& reward = reply["reward"];
             selectedInfo.outcome = reward[1].asInt();
             tReward = Award::listFrom(reward[2]);
             owed.owe(tReward);
-            isAward[selectionAward] = true;
+            isAward[awardCode(AwardKind::selection)] = true;
             getRed();
             if (Child* child = userModel::child(selectedInfo.childID)) {
               child->princeAddPercent = reward[3].number();
@@ -215,7 +215,7 @@ void ShowViewModel::reqSupportAward(Callback done) {
           [this, done](const Value& reply) {
             tReward = Award::listFrom(reply["reward"][2]);
             owed.owe(tReward);
-            isAward[chanceRankAward] = true;
+            isAward[awardCode(AwardKind::chanceRank)] = true;
             getRed();
             done();
           },

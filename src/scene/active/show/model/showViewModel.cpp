@@ -29,10 +29,10 @@ ActivityTime ShowViewModel::runOf(int rankType) {
   return ActivityTime::last(contest::crossServerType, rankType).value_or(ActivityTime{});
 }
 
-bool ShowViewModel::getIsOpen(int smallType) const {
-  return std::ranges::any_of(
-      ActivityTime::all(contest::crossServerType),
-      [smallType](const ActivityTime& time) { return time.smallType == smallType && time.isOpen(); });
+bool ShowViewModel::getIsOpen(int which) const {
+  return std::ranges::any_of(ActivityTime::all(contest::crossServerType), [which](const ActivityTime& time) {
+    return time.smallType == which && time.isOpen();
+  });
 }
 
 NoticeGoto ShowViewModel::getIsNoticeGoto(int digit) const {
@@ -61,8 +61,8 @@ void ShowViewModel::mapEntered(const Value& enterData) {
 
 void ShowViewModel::mapAwardStates(const Value& awardStates) {
   const Value& states = awardStates["info"][1];
-  isAward[chanceRankAward] = states[3].integer() == 1;
-  isAward[selectionAward] = states[2].integer() == 1;
+  isAward[awardCode(AwardKind::chanceRank)] = states[3].integer() == 1;
+  isAward[awardCode(AwardKind::selection)] = states[2].integer() == 1;
   const auto& addresses = userModel::data().crossUrl;
   // Without an address of its own the event leaves the last one standing.
   if (addresses.contains(rankType)) runtimeData::data().areaRankUrl = addresses.at(rankType);
@@ -117,7 +117,7 @@ std::vector<Child*> ShowViewModel::getChildInfo() const {
   return children;
 }
 
-std::vector<Prop*> ShowViewModel::getStoragePorpList() const {
+std::vector<Prop*> ShowViewModel::getStoragePropList() const {
   std::vector<Prop*> owned;
   for (const SupportProp& row : config.props)
     if (Prop* prop = userModel::prop(row.propID); prop && prop->number > 0) owned.push_back(prop);
@@ -125,17 +125,17 @@ std::vector<Prop*> ShowViewModel::getStoragePorpList() const {
 }
 
 int ShowViewModel::propIndex() const {
-  const std::vector<Prop*> owned = getStoragePorpList();
+  const std::vector<Prop*> owned = getStoragePropList();
   return owned.empty() ? 0 : owned.front()->propID;
 }
 
-int ShowViewModel::rankState(int, int awardType, const Rank&) const {
-  return awardType >= 1 && awardType <= 2 && isAward[awardType] ? 0 : 1;
+int ShowViewModel::rankState(int, int award, const Rank&) const {
+  return award >= 1 && award <= 2 && isAward[award] ? 0 : 1;
 }
 
-int ShowViewModel::checkInRankByRankType(int, int awardType, const Rank&) const {
-  if (rankState(0, awardType) != 1) return 2;
-  const bool isOwed = awardType == selectionAward
+int ShowViewModel::checkInRankByRankType(int, int award, const Rank&) const {
+  if (rankState(0, award, {}) != 1) return 2;
+  const bool isOwed = award == awardCode(AwardKind::selection)
                           ? isSelectionClaimable(config, selectedInfo.placeID, selectedInfo.outcome)
                           : isChanceRankClaimable(config, myChanceRank);
   return isOwed ? 1 : 2;
@@ -143,8 +143,7 @@ int ShowViewModel::checkInRankByRankType(int, int awardType, const Rank&) const 
 
 bool ShowViewModel::getRed() const {
   if (!isAfterResult()) return false;
-  const bool isRed =
-      checkInRankByRankType(0, chanceRankAward) == 1 || checkInRankByRankType(0, selectionAward) == 1;
+  const bool isRed = isAwardOwed(AwardKind::chanceRank) || isAwardOwed(AwardKind::selection);
   RedPoint(std::string(kind().redName)).setFlag(isRed);
   storageData::saveRedPointData();
   return isRed;

@@ -14,7 +14,9 @@ struct Prop;
 
 namespace show {
 
-constexpr int selectionAward = 2, chanceRankAward = 1;
+// The two awards, by the wire code that requests and the shared strip carry.
+enum class AwardKind { chanceRank = 1, selection = 2 };
+constexpr int awardCode(AwardKind kind) { return static_cast<int>(kind); }
 
 struct SupportOrder {
   bool isMyFlag = false;
@@ -44,7 +46,7 @@ enum class Topic {
 
 class ShowViewModel : public ViewModel, public phaseStrip::AwardState {
  public:
-  bool getIsOpen(int smallType = 0) const override;
+  bool getIsOpen(int which = 0) const override;
   NoticeGoto getIsNoticeGoto(int digit) const override;
   // The kind of show that an opening names, before anything is mapped for it.
   void takeOpening(const SceneParams& params);
@@ -83,10 +85,11 @@ class ShowViewModel : public ViewModel, public phaseStrip::AwardState {
   // Support goes on through the last second of play; past it the controls tell so and refuse.
   bool refusesSupport() const;
   std::vector<Child*> getChildInfo() const;
-  std::vector<Prop*> getStoragePorpList() const;
+  std::vector<Prop*> getStoragePropList() const;
   int propIndex() const;
-  int rankState(int = 0, int awardType = 0, const Rank& = {}) const override;
-  int checkInRankByRankType(int = 0, int awardType = 0, const Rank& = {}) const override;
+  int rankState(int, int award, const Rank&) const override;
+  int checkInRankByRankType(int, int award, const Rank&) const override;
+  bool isAwardOwed(AwardKind kind) const { return checkInRankByRankType(0, awardCode(kind), {}) == 1; }
   bool getRed() const;
   RuleTexts txtCurRule() const;
   std::string palaceName(int placeID) const;
@@ -119,7 +122,7 @@ class ShowViewModel : public ViewModel, public phaseStrip::AwardState {
   ActivityTime activeTimeConfig;
   Config config;
   int shiliFlag = 1;
-  bool isAward[3] = {};  // [chanceRankAward], [selectionAward]
+  bool isAward[3] = {};  // by award code: whether it was claimed
   OwnEntry selectedInfo;
   std::vector<ReceivedSupport> leaveMsg, myMessage;
   std::map<int, int64_t> princeNum;

@@ -19,15 +19,12 @@
 namespace show {
 namespace {
 
-constexpr int stripButtonType = 153;
-constexpr double cardGap = 20, stripFont = 26, awardLine = 125;
-constexpr Point stampAt{565, 1250};
 constexpr const char* green = "green";
 constexpr const char* red = "red";
 
-Prefab createPiece(std::string_view builder) {
-  return gFabsMgr("active.showView.showAwardFabs").create(builder);
-}
+PrefabModule fabs() { return gFabsMgr("active.showView.showAwardFabs"); }
+
+Prefab createPiece(std::string_view builder, const Value& with = {}) { return fabs().create(builder, with); }
 
 struct Status {
   std::string text;
@@ -58,39 +55,35 @@ class AwardPanel {
   AwardPanel(Prefab root, std::shared_ptr<ShowViewModel> model) : root_(root), model_(std::move(model)) {}
 
   void build() {
-    const int rankType = model_->rankType;
-    root_["_gBg"].add(newImage(concat("assets/image/scene2/show/bg/bg4_", rankType, ".jpg")));
-    root_["_gTitle"].add(newImage(concat("assets/image/scene2/show/title/title2_", rankType, ".png")));
     const bool hasTiers = !model_->config.tiers.empty();
     root_["_gTab2"].setVisible(hasTiers);
-    tabs_[0] = gUI::pakTab(root_["_gTab1"], {.listener = [this] { showTab(selectionAward); }});
-    if (hasTiers) tabs_[1] = gUI::pakTab(root_["_gTab2"], {.listener = [this] { showTab(chanceRankAward); }});
+    tabs_[0] = gUI::pakTab(root_["_gTab1"], {.listener = [this] { showTab(AwardKind::selection); }});
+    if (hasTiers)
+      tabs_[1] = gUI::pakTab(root_["_gTab2"], {.listener = [this] { showTab(AwardKind::chanceRank); }});
     model_->onChange(root_, Topic::outcome, [this] { rebuildStrip(); });
     tabs_[0].check();
     bindToModel(*model_, root_, bindings());
   }
 
   cui::Bindings bindings() const {
-    return {
-        {"isPlaceAwardDue", [this] { return isAwardDue(selectionAward); }},
-        {"isTierAwardDue", [this] { return !model_->config.tiers.empty() && isAwardDue(chanceRankAward); }}};
+    return {{"isPlaceAwardDue", [this] { return isAwardDue(AwardKind::selection); }},
+            {"isTierAwardDue",
+             [this] { return !model_->config.tiers.empty() && isAwardDue(AwardKind::chanceRank); }}};
   }
 
-  bool isAwardDue(int awardType) const {
-    return model_->isAfterResult() && model_->checkInRankByRankType(0, awardType) == 1;
-  }
+  bool isAwardDue(AwardKind award) const { return model_->isAfterResult() && model_->isAwardOwed(award); }
 
  private:
-  void showTab(int awardType) {
+  void showTab(AwardKind award) {
     gMusic::playEffect("button");
-    tabs_[0].setChecked(awardType == selectionAward);
-    if (tabs_[1].group()) tabs_[1].setChecked(awardType == chanceRankAward);
-    awardType_ = awardType;
+    tabs_[0].setChecked(award == AwardKind::selection);
+    if (tabs_[1].group()) tabs_[1].setChecked(award == AwardKind::chanceRank);
+    award_ = award;
     const Node content = root_["_gContent"];
     content.removeChildren();
     root_["_gStamp"].removeChildren();
     const ScrollView list = content.add(createPiece("createAwardList")).scroll("_scrollList");
-    if (awardType == selectionAward)
+    if (award == AwardKind::selection)
       listPlaces(list);
     else
       listTiers(list);
@@ -99,18 +92,18 @@ class AwardPanel {
   }
 
   void listPlaces(ScrollView list) const {
+    const double cardGap = fabs().number("cardGap");
     double y = 0;
     for (const PlaceAward& place : model_->config.places) {
-      const Prefab card = list.add(createPiece("createPlaceCard")).at(list.width() / 2, y);
-      card["_gName"].add(newImage(
-          concat("assets/image/scene2/show/type/name2/", place.placeID, "_", model_->rankType, ".png")));
-      double inner = card["_gName"].y() + 50;
+      const Prefab card = list.add(createPiece("createPlaceCard",
+                                               {{"placeID", place.placeID}, {"rankType", model_->rankType}}))
+                              .at(list.width() / 2, y);
+      double inner = card["_gName"].y() + fabs().number("nameToSections");
       const std::pair<const char*, const Awards*> sections[] = {
           {"必中奖励", &place.sure}, {"随机中选奖励", &place.drawn}, {"未中选奖励", &place.notChosen}};
       for (const auto& [label, awards] : sections) {
         if (awards->empty()) continue;
-        const Prefab section = card.add(createPiece("createAwardSection")).at(0, inner);
-        section["_txtLabel"].setText(label);
+        const Prefab section = card.add(createPiece("createAwardSection", {{"label", label}})).at(0, inner);
         addGrid(section["_gAward"], *awards);
         inner += section.height() + cardGap;
       }
@@ -121,6 +114,7 @@ class AwardPanel {
   }
 
   void listTiers(ScrollView list) const {
+    const double cardGap = fabs().number("cardGap"), awardLine = fabs().number("awardLine");
     double y = 0;
     for (const AwardTier& tier : model_->config.tiers) {
       const Prefab card = list.add(createPiece("createTierCard")).at(list.width() / 2, y);
@@ -138,16 +132,16 @@ class AwardPanel {
   phaseStrip::StripOptions stripOptions() {
     phaseStrip::StripOptions options{.model = model_,
                                      .marks = marks_,
-                                     .awardType = awardType_,
+                                     .awardType = awardCode(award_),
                                      .timeConfig = model_->activeTimeConfig,
-                                     .fontSize = stripFont,
-                                     .btnType = stripButtonType,
+                                     .fontSize = fabs().number("stripFont"),
+                                     .btnType = static_cast<int>(fabs().number("stripButtonArt")),
                                      .gParent = root_["_gStamp"],
-                                     .imgHaveGetXY = stampAt};
+                                     .imgHaveGetXY = fabs().point("stampAt")};
     options.onRank = [this] { openRank(); };
     options.onClaim = [this] { claim(); };
     options.onSettle = [this] { model_->reqEnterAwardList([] {}); };
-    if (awardType_ == selectionAward) {
+    if (award_ == AwardKind::selection) {
       const Status status = selectionStatus(*model_);
       options.rankBtnType = phaseStrip::RankKind::teamName;
       options.btnStr = "选秀结果";
@@ -171,7 +165,7 @@ class AwardPanel {
 
   void openRank() {
     gMusic::playEffect("button");
-    if (awardType_ == selectionAward) {
+    if (award_ == AwardKind::selection) {
       model_->reqAwardList(root_.whileAlive([this] { showResultList(root_, *model_); }));
     } else {
       model_->reqSupportAwardList(root_.whileAlive(
@@ -181,7 +175,7 @@ class AwardPanel {
 
   void claim() {
     gMusic::playEffect("button");
-    if (awardType_ == selectionAward) {
+    if (award_ == AwardKind::selection) {
       model_->reqOnceAward(root_.whileAlive([this](int outcomeKind) {
         // The card plays the child's fate in its claim form; once it has, it goes and the claim ends.
         auto card = std::make_shared<Node>();
@@ -203,9 +197,10 @@ class AwardPanel {
     gMusic::playEffect("up_bgm");
     rebuildStrip();
     root_.update();
-    const Image stamp = root_["_gStamp"].add(phaseStrip::createStamp()).at(stampAt).as<Image>();
+    const Image stamp =
+        root_["_gStamp"].add(phaseStrip::createStamp()).at(fabs().point("stampAt")).as<Image>();
     stamp.hide();
-    const ClaimCaption caption{.awardType = awardType_,
+    const ClaimCaption caption{.award = award_,
                                .outcomeKind = outcomeKind,
                                .title = model_->princeName(model_->selectedInfo.placeID),
                                .rank = shownRank};
@@ -216,14 +211,14 @@ class AwardPanel {
   const std::shared_ptr<ShowViewModel> model_;
   const std::shared_ptr<phaseStrip::StripMarks> marks_ = std::make_shared<phaseStrip::StripMarks>();
   Tab tabs_[2];
-  int awardType_ = selectionAward;
+  AwardKind award_ = AwardKind::selection;
 };
 
 }  // namespace
 
 Node createAwardPanel(Node parent, const std::shared_ptr<ShowViewModel>& model, Callback onClose) {
   gNewUI::showRoof(1);
-  const Prefab root = parent.add(createPiece("createAwardPanel"));
+  const Prefab root = parent.add(createPiece("createAwardPanel", {{"rankType", model->rankType}}));
   AwardPanel& panel = root.own<AwardPanel>(root, model);
   panel.build();
   root.button("_btnBack").onRelease([root, onClose] {

@@ -2,8 +2,6 @@
 #include "scene/active/show/screens/ceremony.hpp"
 
 #include "gamelib/dialogs/popup.hpp"
-#include "platform/display/image.hpp"
-#include "platform/display/text.hpp"
 #include "scene/active/show/model/showViewModel.hpp"
 #include "scene/active/show/screens/pieces.hpp"
 #include "scene/active/show/screens/sceneEffects.hpp"
@@ -14,8 +12,6 @@ namespace show {
 namespace {
 
 constexpr Millis revealTime = 2000ms, hallAfter = 4000ms, nextAfterTyping = 1600ms;
-// The reveal's mask is as wide as the longest announcement, so that nothing of it stays clipped.
-constexpr double hostX = 345, hostY = 400, textBelowBanner = 93, revealWidth = 720;
 
 std::string suspension(int rankType) {
   return rankType == sons.rankType ? "突发事件暂停招亲，奉太后懿旨，择日再选~"
@@ -29,13 +25,12 @@ class Ceremony {
   void announce() {
     const bool hasResults =
         std::ranges::any_of(model_.resultList, [](const ResultRow& row) { return row.placeID > 0; });
-    const Node group = popup_.add(newGroup()).at(375, hasResults ? 200 : 500);
-    group.add(newImage(showArt(concat("tip/tip6_", model_.rankType, ".png"))));
-    group
-        .add(newText(hasResults ? "赐封大典即将开始" : suspension(model_.rankType),
-                     {.size = 28, .color = Color::hex(0xFFF9D7), .strokeColor = Color::hex(0x5A1A10)}))
-        .at(0, textBelowBanner);
-    group.setMask(showArt("other/revealMask.png")).setMaskPose({.x = -revealWidth});
+    const Value with{{"rankType", model_.rankType},
+                     {"news", hasResults ? "赐封大典即将开始" : suspension(model_.rankType)}};
+    const Node group = popup_.add(createCeremonyPiece("createAnnouncement", with))
+                           .at(ceremonyFabs().point(hasResults ? "announceAt" : "suspendedAt"));
+    // The reveal's mask is as wide as the longest announcement, so that nothing of it stays clipped.
+    group.setMask(showArt("other/revealMask.png")).setMaskPose({.x = -ceremonyFabs().number("revealWidth")});
     group.to({.time = revealTime, .maskX = 0, .ease = Ease::outSine, .onComplete = [this, group, hasResults] {
                 if (!hasResults) {
                   group.to({.time = 1000ms, .alpha = 0});
@@ -55,10 +50,8 @@ class Ceremony {
 
  private:
   void openHall() {
-    const Node hall = popup_.add(newGroup());
-    const Node background =
-        hall.add(newImage(showArt(concat("bg/bg5_", model_.rankType, ".jpg")))).at(375, 667);
-    background.swallowTouches();
+    const Prefab hall = popup_.add(createCeremonyPiece("createHall", {{"rankType", model_.rankType}}));
+    const Node background = hall["_imgHall"];
     const auto next = [this, hall] {
       if (std::exchange(hasLeftHall_, true)) return;
       afterHall(hall);
@@ -69,7 +62,7 @@ class Ceremony {
         {.iType = TalkKind::opening, .fontSize = 24, .isTalk = true, .onComplete = [hall, next] {
            hall.after(nextAfterTyping, next);
          }});
-    bubble.group().at(hostX, hostY);
+    bubble.group().at(ceremonyFabs().point("hostAt"));
   }
 
   void afterHall(Node hall) {

@@ -15,7 +15,7 @@ constexpr double baseHeight = 320, rowHeight = 150, step = 125, fewGap = 50;
 }  // namespace
 
 std::string claimCaption(const ClaimCaption& caption) {
-  if (caption.awardType == chanceRankAward)
+  if (caption.award == AwardKind::chanceRank)
     return stringUtil::format("恭喜大人夺得排行第{1}名", caption.rank);
   switch (caption.outcomeKind) {
     case 1: return stringUtil::format("领取中选（必中）{1}奖励", caption.title);

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "gamelib/dialogs/popup.hpp"
+#include "scene/active/show/model/showViewModel.hpp"
 
 namespace show {
 
-class ShowViewModel;
-
 // What the popup after a claim says: the outcome kind of a selection claim, or the rank of a chance claim.
 struct ClaimCaption {
-  int awardType = 0;
+  AwardKind award = AwardKind::selection;
   int outcomeKind = 0;
   std::string title;  // of the place the child went to
   int64_t rank = 0;

@@ -34,13 +34,13 @@ void confirm(Popup dialog, ShowViewModel& model, const DispatchOptions& options,
 }
 
 void fillRow(Node row, const Child& child, const DispatchOptions& options, Fn<void(int childID)> onChoose) {
-  const Prefab piece = row.add(createPlacePiece("createDispatchRow"));
-  piece["_gHead"].add(childModel::createBoxHead(childModel::Look::of(child)));
-  piece["_txtName"].setText("子嗣：" + child.nickName);
   const int64_t total = child.getTotalAttr();
-  piece["_txtAttr"].setText("属性：" + numlib::YW(static_cast<double>(total), 2));
-  piece["_txtChance"].setText("预计中选概率：" +
-                              expectedChance(total, options.totalAttribute, options.totalSupport).text);
+  const Prefab piece = row.add(createPlacePiece(
+      "createDispatchRow",
+      {{"child", child.nickName},
+       {"attribute", numlib::YW(static_cast<double>(total), 2)},
+       {"chance", expectedChance(total, options.totalAttribute, options.totalSupport).text}}));
+  piece["_gHead"].add(childModel::createBoxHead(childModel::Look::of(child)));
   piece.button("_btnJoin").onRelease([childID = child.childID, onChoose] {
     gMusic::playEffect("button");
     onChoose(childID);

@@ -15,8 +15,8 @@ namespace {
 constexpr int messageBox = 4;
 constexpr double rowHeight = 130;
 
-Prefab createPiece(std::string_view builder) {
-  return gFabsMgr("active.showView.showViewFabs").create(builder);
+Prefab createPiece(std::string_view builder, const Value& with = {}) {
+  return gFabsMgr("active.showView.showViewFabs").create(builder, with);
 }
 
 }  // namespace
@@ -25,15 +25,18 @@ Prefab createPiece(std::string_view builder) {
 // apart.
 void fillSupports(Prefab root, const ShowViewModel& model, const std::vector<ReceivedSupport>& supports,
                   std::string_view thanks) {
-  root.fill("_txtTotal", numlib::YW(static_cast<double>(model.selectedInfo.support)));
-  root["_txtEmpty"].setVisible(supports.empty());
-  const std::string_view kin = model.kind().childSex2;
-  const auto addRow = [kin, thanks](Node slot, const ReceivedSupport& support, int index) {
-    const Prefab row = slot.add(createPiece("createMessageRow"));
-    row.fill("_txtName", index, support.nickname, gFunc::getPlatString(support.server));
-    row["_txtTime"].setText(timelib::getTimePass(support.time));
-    row["_txtWords"].setText(stringUtil::format(thanks, kin, kin));
-    row.fill("_txtScore", numlib::YW(static_cast<double>(support.score)));
+  // What the dialog shows is the list it opened with.
+  root.bind(
+      {{"total", [total = numlib::YW(static_cast<double>(model.selectedInfo.support))] { return total; }},
+       {"hasNone", [isEmpty = supports.empty()] { return isEmpty; }}});
+  const std::string words = stringUtil::format(thanks, model.kind().childSex2, model.kind().childSex2);
+  const auto addRow = [words](Node slot, const ReceivedSupport& support, int index) {
+    slot.add(createPiece("createMessageRow", {{"index", index},
+                                              {"name", support.nickname},
+                                              {"server", gFunc::getPlatString(support.server)},
+                                              {"time", timelib::getTimePass(support.time)},
+                                              {"words", words},
+                                              {"score", numlib::YW(static_cast<double>(support.score))}}));
   };
   root.list("_list").setItems(supports, {.rowHeight = rowHeight}, addRow);
 }

@@ -28,47 +28,37 @@ std::string kindSuffix(int outcomeKind) {
   }
 }
 
-std::string valued(std::string_view label, const std::string& value) {
-  return concat(label, "<text color = '6cff00'>", markup::escape(value), "</text>");
-}
-
 Sex sexOf(const ShowViewModel& model) { return model.kind().sex == 1 ? Sex::male : Sex::female; }
 
-void fillLower(Prefab card, const ShowViewModel& model, ResultForm form) {
+// The card shows the outcome as it was when it opened: what it plays is the moment of the result.
+cui::Bindings cardBindings(const ShowViewModel& model, ResultForm form) {
   const OwnEntry& own = model.selectedInfo;
-  const bool isChosen = own.outcome != notChosenID;
-  if (form == ResultForm::claim || !isChosen) card["_imgPlate2"].moveBy(0, 30);
+  const bool isChosen = own.outcome != notChosenID, isClaim = form == ResultForm::claim;
   const Child* child = userModel::child(own.childID);
-  card.rich("_rtxtLine")
-      .setText(concat(markup::escape(stringUtil::format("恭喜大人爱{1} ", model.kind().screenSex)),
-                      "<text color = 'fee959'>", markup::escape(child ? child->nickName : ""), "</text>",
-                      " 中选 ", "<text color = 'fee959'>", markup::escape(model.princeName(own.outcome)),
-                      "</text>"));
-  card["_txtPalace"].setVisible(form == ResultForm::claim);
-  if (form == ResultForm::claim)
-    card["_txtPalace"].setText(model.palaceName(own.placeID) + kindSuffix(own.outcomeKind));
-  const bool hasChance = form == ResultForm::ceremony && isChosen;
-  card["_gChance"].setVisible(hasChance);
-  // A plate with nothing to hold is left out.
-  card["_imgPlate2"].setVisible(hasChance);
-  if (!hasChance) return;
-  card.rich("_gChance/_rtxtChance").setText(valued("当前中选概率：", model.ownChance().text));
-  card.rich("_gChance/_rtxtAttr")
-      .setText(valued("子嗣属性：", numlib::YW(static_cast<double>(own.attribute), 2)));
-  card.rich("_gChance/_rtxtSupport")
-      .setText(valued("声援分数：", numlib::YW(static_cast<double>(own.support), 2)));
+  const auto fixed = [](Value value) { return [value] { return value; }; };
+  return {{"isCeremony", fixed(!isClaim)},
+          {"isClaim", fixed(isClaim)},
+          // A plate with nothing to hold is left out.
+          {"hasChance", fixed(!isClaim && isChosen)},
+          {"palace", fixed(isClaim ? model.palaceName(own.placeID) + kindSuffix(own.outcomeKind) : "")},
+          {"sex", fixed(std::string(model.kind().screenSex))},
+          {"child", fixed(child ? child->nickName : "")},
+          {"title", fixed(model.princeName(own.outcome))},
+          {"chance", fixed(model.ownChance().text)},
+          {"attribute", fixed(shortNumber(own.attribute))},
+          {"support", fixed(shortNumber(own.support))}};
 }
 
 }  // namespace
 
 Node createOwnResult(ShowViewModel& model, const OwnResultOptions& options) {
-  const Prefab card = options.group.add(createCeremonyPiece("createOwnResult"));
+  const Prefab card =
+      options.group.add(createCeremonyPiece("createOwnResult", {{"rankType", model.rankType}}));
   card.at(options.group.contentToLocal({0, 0}));
   const bool isCeremony = options.iType == ResultForm::ceremony;
-  card["_imgHall"].setVisible(isCeremony);
-  card["_imgOverlay"].setVisible(isCeremony);
-  card["_imgDim"].setVisible(!isCeremony);
-  if (isCeremony) card["_imgHall"].as<Image>().setPicture(showArt(concat("bg/bg5_", model.rankType, ".jpg")));
+  card.bind(cardBindings(model, options.iType));
+  if (!isCeremony || model.selectedInfo.outcome == notChosenID)
+    card["_imgPlate2"].moveBy(0, ceremonyFabs().number("plateDrop"));
   auto isDone = std::make_shared<bool>(false);
   const auto complete = [isDone, onComplete = options.onComplete] {
     if (!std::exchange(*isDone, true)) onComplete();
@@ -82,7 +72,6 @@ Node createOwnResult(ShowViewModel& model, const OwnResultOptions& options) {
                               .isAdult = true,
                               .childAttr = own.attribute};
   const Node figure = upper.add(childModel::createChildBody(look)).setScale(1.1);
-  fillLower(card, model, options.iType);
   animations::zoomObject(card["_gLower"], {.bigScale = 1.1, .time = springTime});
   animations::zoomObject(
       figure,

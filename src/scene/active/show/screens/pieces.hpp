@@ -5,12 +5,14 @@
 
 namespace show {
 
-inline Prefab createCeremonyPiece(std::string_view builder) {
-  return gFabsMgr("active.showView.showCeremonyFabs").create(builder);
+inline PrefabModule ceremonyFabs() { return gFabsMgr("active.showView.showCeremonyFabs"); }
+
+inline Prefab createCeremonyPiece(std::string_view builder, const Value& with = {}) {
+  return ceremonyFabs().create(builder, with);
 }
 
-inline Prefab createPlacePiece(std::string_view builder) {
-  return gFabsMgr("active.showView.showPlaceViewFabs").create(builder);
+inline Prefab createPlacePiece(std::string_view builder, const Value& with = {}) {
+  return gFabsMgr("active.showView.showPlaceViewFabs").create(builder, with);
 }
 
 // A count as the screens show it, in ten thousands past a size.

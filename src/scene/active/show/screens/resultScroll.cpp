@@ -11,27 +11,27 @@
 namespace show {
 namespace {
 
-constexpr double headerHeight = 60, cardHeight = 200, groupGap = 20, creep = 0.4, unrollDepth = 900;
+constexpr double creep = 0.4;
 constexpr Millis unrollTime = 400ms, creepStep = 10ms;
 
 double addPlace(ScrollView list, const ShowViewModel& model, const ResultRow& row, double y) {
   const double middle = list.width() / 2;
-  list.add(createCeremonyPiece("createResultHeader"))
-      .at(middle, y)
-      .as<Prefab>()
-      .fill("_txtTitle", model.princeName(row.placeID), row.chosen.size());
-  y += headerHeight;
+  list.add(createCeremonyPiece("createResultHeader",
+                               {{"place", model.princeName(row.placeID)}, {"count", row.chosen.size()}}))
+      .at(middle, y);
+  y += ceremonyFabs().number("resultHeaderHeight");
   for (const EntrantRow& entrant : row.chosen) {
-    const Prefab card = list.add(createCeremonyPiece("createResultCard")).at(middle, y);
+    const Value with{
+        {"name", entrant.nickname},
+        {"server", gFunc::getPlatString(entrant.server)},
+        {"child", entrant.childName},
+        {"chance", chanceOf(entrant.attribute, row.totalAttribute, entrant.support, row.totalSupport).text}};
+    const Prefab card = list.add(createCeremonyPiece("createResultCard", with)).at(middle, y);
     card["_gHead"].add(childModel::createBoxHead(
         {.princeID = row.placeID, .sex = model.kind().sex == 1 ? Sex::male : Sex::female, .isAdult = true}));
-    card.fill("_txtName", entrant.nickname, gFunc::getPlatString(entrant.server));
-    card.fill("_txtChild", entrant.childName);
-    card.fill("_txtChance",
-              chanceOf(entrant.attribute, row.totalAttribute, entrant.support, row.totalSupport).text);
-    y += cardHeight;
+    y += ceremonyFabs().number("resultCardHeight");
   }
-  return y + groupGap;
+  return y + ceremonyFabs().number("resultGroupGap");
 }
 
 void creepUp(Node owner, ScrollView list) {
@@ -47,18 +47,18 @@ void creepUp(Node owner, ScrollView list) {
 Node showResultList(Node parent, const ShowViewModel& model) {
   gMusic::playEffect("edictOpen");
   const Popup popup = gUI::openPopup({.parent = parent, .motion = PopupOptions::Motion::popOut});
-  const Prefab panel = popup.add(createCeremonyPiece("createResultList"));
-  panel["_gTitle"].add(newImage(showArt(concat("title/title3_", model.rankType, ".png"))));
+  const Prefab panel = popup.add(createCeremonyPiece("createResultList", {{"rankType", model.rankType}}));
   const ScrollView list = panel.scroll("_scroll");
   double y = 0;
   for (const ResultRow& row : model.resultList)
     if (row.placeID > 0) y = addPlace(list, model, row, y);
   list.setScrollHeight(y);
-  panel["_txtEmpty"].setVisible(y == 0);
+  panel.bind({{"hasNoChosen", [isEmpty = y == 0] { return isEmpty; }}});
   const Node content = panel["_gContent"];
   const Node roller = panel["_imgRollerBottom"];
   const Node close = panel["_btnClose"].hide();
   popup.closeWith(close);
+  const double unrollDepth = ceremonyFabs().number("unrollDepth");
   content.setMask(showArt("other/unrollMask.png")).setMaskPose({.y = -unrollDepth});
   content.to({.time = unrollTime, .maskY = 0, .ease = Ease::outQuad});
   roller.to({.time = unrollTime,

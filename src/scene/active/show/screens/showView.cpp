@@ -37,7 +37,7 @@
 namespace show {
 namespace {
 
-constexpr int captionedRuleButton = 21, ruleClientPoint = 12, showActivityType = 9;
+constexpr int captionedRuleButton = 21, ruleClientPoint = 12, chatRoomOfShow = 9;
 // The servers are cut to the room before the "参选区服" link, so the line never wraps under it.
 constexpr double serverLineWidth = 400, pressedAlpha = 0.5, countdownX = -330, streamX = 170, venueY = 270;
 constexpr Millis breathTime = 1000ms, decorationDelay = 100ms;
@@ -259,7 +259,7 @@ class ShowView : public ModelScene<ShowViewModel> {
 
   void addChat() {
     const Node chat = chat::chat({.g = view(),
-                                  .activityType = showActivityType,
+                                  .activityType = chatRoomOfShow,
                                   .activeType = model_->rankType,
                                   .isJoin = model_->selectedInfo.placeID != 0});
     root_.add(chat);

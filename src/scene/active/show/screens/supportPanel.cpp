@@ -23,7 +23,7 @@
 namespace show {
 namespace {
 
-constexpr int supportButtonType = 153;
+constexpr int supportButtonArt = 153;
 constexpr double slotScale = 0.85, flightRise = 300, flightEndX = 150, lightRise = 120;
 constexpr Millis flightTime = 200ms, lightTime = 200ms, afterLight = 400ms;
 
@@ -53,7 +53,7 @@ class Controls {
                                                              .height = 62,
                                                              .size = 24,
                                                              .onRelease = [this] { support(); },
-                                                             .btnType = supportButtonType}));
+                                                             .btnType = supportButtonArt}));
     gUI::onClick(root_["_gSwitch"], [this] { flip(); });
     gUI::onClick(root_["_gSlot"], [this] { showPropStore(root_, model_); });
     // The slot counts what is held again once a support's awards have been seen.

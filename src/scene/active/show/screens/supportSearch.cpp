@@ -8,6 +8,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/skeletalRole.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "gamelib/texts/gameTexts.hpp"
@@ -28,14 +29,10 @@
 namespace show {
 namespace {
 
-constexpr int rowsPerStep = 35, buttonType = 153;
-constexpr double rowHeight = 190, headScale = 0.8, textShift = 40, recentRow = 70, recentFull = 195,
-                 fieldWidth = 180;
+constexpr int buttonArt = 153;
 constexpr Millis rowStepTime = 5ms;
 
-Prefab createPiece(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.showView.showSupportFabs").create(builder, with);
-}
+PrefabModule fabs() { return gFabsMgr("active.showView.showSupportFabs"); }
 
 PlayerKey ownKey() { return {static_cast<int>(runtimeData::data().areaType), userModel::data().userID}; }
 
@@ -52,14 +49,12 @@ class SupportSearch {
         server_(static_cast<int>(runtimeData::data().areaType)) {}
 
   void build() {
-    const int rankType = model_.rankType;
-    root_["_gImgBg"].add(newImage(concat("assets/image/scene2/show/bg/bg3_", rankType, ".jpg")));
-    writeNotes();
     buildSearchBar();
-    model_.onChange(root_, Topic::searches, [this] { refreshSort(); });
-    refreshSort();
-    refreshList();
-    decorate();
+    model_.sortSupport(placeID_);
+    bindToModel(model_, root_, bindings());
+    model_.onChange(root_, Topic::searches, [this] { listRecent(); });
+    listRecent();
+    listEntrants();
     root_.button("_btnClose").onRelease([this] {
       gMusic::playEffect("button");
       textEntry::end();
@@ -68,27 +63,28 @@ class SupportSearch {
   }
 
  private:
-  void writeNotes() const {
-    const Config& config = model_.config;
-    const bool isOpen = model_.shiliFlag == 1;
-    const char* note = "使用声援道具可获得道具奖励并增加参选子嗣的声援分数，提升子嗣中选概率";
-    root_["_txtNote"].setVisible(isOpen).setText(note);
-    root_["_txtNoteRight"].setVisible(!isOpen).setText(concat("*", note));
-    root_["_txtCondition"].setVisible(!isOpen);
-    if (model_.shiliFlag == 2)
-      root_["_txtCondition"].setText(
-          stringUtil::format("*大人在本区势力排名{1}名以内时可使用声援道具声援参选子嗣", config.rankLimit));
-    else
-      root_["_txtCondition"].setText(
-          stringUtil::format("*大人在本区势力排名{1}名以内或VIP等级≥{2}时可使用声援道具声援参选子嗣",
-                             config.rankLimit, config.vipLimit));
+  // The support flag: 1 is open to all, 2 asks a rank, any other a rank or a VIP level.
+  cui::Bindings bindings() {
+    const auto isOpenToAll = [this] { return model_.shiliFlag == 1; };
+    return {{"isOpenToAll", isOpenToAll},
+            {"isLimited", [isOpenToAll] { return !isOpenToAll(); }},
+            {"needsRank", [this] { return model_.shiliFlag == 2; }},
+            {"needsRankOrVip", [this] { return model_.shiliFlag != 1 && model_.shiliFlag != 2; }},
+            {"rankLimit", [this] { return model_.config.rankLimit; }},
+            {"vipLimit", [this] { return model_.config.vipLimit; }},
+            {"server", [this] { return gFunc::getPlatString(server_); }},
+            {"hasRecent", [this] { return !model_.store().selectSupport.empty(); }},
+            {"hasNoEntrants", [this] { return model_.otherList.empty(); }},
+            {"isOwnPlace",
+             [this] { return model_.config.open.singleID == 0 && model_.selectedInfo.placeID == placeID_; }}};
   }
 
   void buildSearchBar() {
-    root_["_txtServer"].setText(gFunc::getPlatString(server_));
     const Node servers = root_["_gServerList"].hide();
     searchDrops::buildServers(servers, contest::areaList(model_.rankType),
-                              {.shownRows = 8, .fullHeight = 425}, [this](int64_t area) {
+                              {.shownRows = static_cast<size_t>(fabs().number("serverRows")),
+                               .fullHeight = fabs().number("serverListHeight")},
+                              [this](int64_t area) {
                                 textEntry::end();
                                 selectServer(static_cast<int>(area));
                               });
@@ -103,7 +99,7 @@ class SupportSearch {
 
   void selectServer(int server) {
     server_ = server;
-    root_["_txtServer"].setText(gFunc::getPlatString(server));
+    root_.update();
   }
 
   void query() {
@@ -121,17 +117,17 @@ class SupportSearch {
     }));
   }
 
-  void refreshSort() {
+  void listRecent() {
     const std::vector<SearchedPlayer> recent = model_.store().selectSupport;
     std::vector<searchDrops::SavedSearch> saved;
     for (const SearchedPlayer& row : recent) saved.push_back({row.userID, row.nickname, row.server});
-    root_["_btnRecent"].setVisible(!saved.empty());
     const Node holder = root_["_gRecent"].hide();
-    const auto height = [](size_t rows) {
+    const double recentRow = fabs().number("recentRow"), recentFull = fabs().number("recentFull");
+    const auto height = [recentRow, recentFull](size_t rows) {
       return rows <= 2 ? recentRow * static_cast<double>(rows) : recentFull;
     };
     searchDrops::buildSaved(holder, saved,
-                            {.width = fieldWidth,
+                            {.width = fabs().number("recentWidth"),
                              .rowHeight = recentRow,
                              .height = height,
                              .rowBuilder = "createStackedHistoryRow"},
@@ -142,46 +138,47 @@ class SupportSearch {
                             });
   }
 
-  void refreshList() {
-    model_.sortSupport(placeID_);
-    const std::vector<EntrantRow>& rows = model_.otherList;
-    root_["_txtEmpty"].setVisible(rows.empty());
+  // Rows come in one a step, so the list stays a sequence of its own rather than a bound list.
+  void listEntrants() {
     root_.list("_listScroll")
         .clearGroup()
-        .setItems(rows, {.rowHeight = rowHeight, .delayRow = rowsPerStep, .doDelayTime = rowStepTime},
+        .setItems(model_.otherList,
+                  {.rowHeight = fabs().number("entrantRowHeight"),
+                   .delayRow = static_cast<int>(fabs().number("entrantsPerStep")),
+                   .doDelayTime = rowStepTime},
                   [this](Node slot, const EntrantRow& row, int index) { addRow(slot, row, index); });
   }
 
   void addRow(Node slot, const EntrantRow& row, int index) {
-    const bool isOwn = row.key() == ownKey();
-    const Prefab item = slot.add(createPiece("createEntrantRow", {{"rankType", model_.rankType}}));
-    item["_gOwn"].setVisible(isOwn);
-    if (isOwn) {
+    const Value with{
+        {"rankType", model_.rankType},
+        {"index", index},
+        {"name", row.nickname},
+        {"server", gFunc::getPlatString(row.server)},
+        {"child", row.childName},
+        {"attribute", money(row.attribute)},
+        {"support", money(row.support)},
+        {"chance",
+         chanceOf(row.attribute, model_.otherTotalAttribute, row.support, model_.otherTotalSupport).text}};
+    const Prefab item = slot.add(fabs().create("createEntrantRow", with));
+    if (row.key() == ownKey()) {
+      item["_gOwn"].show();
       animations::breathingAlpha(item["_imgLight"], {.showAlpha = 0.8, .hideAlpha = 0.4, .time = 1600ms});
       item["_gFigure"].add(gUI::newSkeletalRole({.sprineName = "showMy"}));
     }
-    item.fill("_txtIndex", index);
-    double textX = item["_gTexts"].x();
     if (row.figureID != 0) {
       const PlayerLook look{row.figureID, row.officeLV, row.honorID, row.fashionID};
-      const Node head = item["_gHead"].add(userModel::createHead(look)).setScale(headScale);
+      const Node head = item["_gHead"].add(userModel::createHead(look));
       gUI::onClick(head, [this, key = row.key()] {
         textEntry::end();
         gUI::playerInfo({.userID = key.userID, .area = key.server, .parent = root_});
       });
     } else {
-      textX = item["_gHead"].x() - textShift;
+      // Without a head the lines take its room.
+      item["_gTexts"].setX(item["_gHead"].x() - fabs().number("nameShift"));
     }
-    item["_gTexts"].setX(textX);
-    item.fill("_txtName", row.nickname, gFunc::getPlatString(row.server));
-    item.fill("_txtChild", row.childName);
-    item.fill("_txtAttr", money(row.attribute));
-    item.fill("_txtSupport", money(row.support));
-    item.fill(
-        "_txtChance",
-        chanceOf(row.attribute, model_.otherTotalAttribute, row.support, model_.otherTotalSupport).text);
     item["_gButton"]
-        .add(gUI::createCommonButton({.text = "前往声援", .width = 140, .height = 67, .btnType = buttonType}))
+        .add(gUI::createCommonButton({.text = "前往声援", .width = 140, .height = 67, .btnType = buttonArt}))
         .onRelease([this, row] { goSupport(row); });
   }
 
@@ -193,13 +190,6 @@ class SupportSearch {
     model_.targetEntrant(row, placeID_);
     place_.refreshBottomBtn(CardTarget::target);
     popup_.removeSelf();
-  }
-
-  void decorate() const {
-    root_["_gPlate"].add(
-        newImage(concat("assets/image/scene2/show/type/name5/", placeID_, "_", model_.rankType, ".png")));
-    const bool isOwnPlace = model_.config.open.singleID == 0 && model_.selectedInfo.placeID == placeID_;
-    root_["_imgOwnPlace"].setVisible(isOwnPlace);
   }
 
   Prefab root_;
@@ -217,7 +207,8 @@ Node createSupportView(Node parent, ShowViewModel& model, PlaceScreen& place) {
   const Popup popup =
       gUI::openPopup({.parent = parent, .maskAlpha = 0.7, .motion = PopupOptions::Motion::none});
   popup.onMaskTap([] { textEntry::end(); }, false);
-  const Prefab root = popup.add(createPiece("createMainView", {{"rankType", model.rankType}}));
+  const Prefab root = popup.add(
+      fabs().create("createMainView", {{"rankType", model.rankType}, {"placeID", place.currentPlace()}}));
   root.own<SupportSearch>(root, popup, model, place).build();
   return popup;
 }

@@ -46,7 +46,7 @@ TEST_F(ShowRequests, AwardStatesAreAskedOnlyFromTheResultTime) {
   walk("expect sent 130000_GC {\"rankType\": 415, \"areaID\": 415}\nexpect not sent 200500");
   EXPECT_EQ(model->config.open.open.size(), 5u);
   EXPECT_EQ(model->shiliFlag, 3) << "rank limit 100, VIP 8 against the player's 6";
-  EXPECT_EQ(model->rankState(0, selectionAward), 1);
+  EXPECT_EQ(model->rankState(0, awardCode(AwardKind::selection), {}), 1);
 
   walk("phase claiming show");
   model = std::make_shared<ShowViewModel>();
@@ -139,13 +139,13 @@ TEST_F(ShowRequests, TheSelectionClaimRaisesTheChild) {
   model = std::make_shared<ShowViewModel>();
   enter(415);
   ASSERT_EQ(model->selectedInfo.childID, 4);
-  EXPECT_EQ(model->checkInRankByRankType(0, selectionAward), 1);
+  EXPECT_EQ(model->checkInRankByRankType(0, awardCode(AwardKind::selection), {}), 1);
   int sort = 0;
   model->reqOnceAward([&](int outcomeKind) { sort = outcomeKind; });
   walk("wait 100\nexpect sent 200900 {\"rewardType\": 2}");
   EXPECT_GT(sort, 0);
   EXPECT_GT(userModel::child(4)->princeAddPercent, 0);
-  EXPECT_EQ(model->rankState(0, selectionAward), 0);
+  EXPECT_EQ(model->rankState(0, awardCode(AwardKind::selection), {}), 0);
   EXPECT_FALSE(model->tReward.empty());
 }
 

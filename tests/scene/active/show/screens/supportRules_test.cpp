@@ -41,11 +41,11 @@ TEST(ShowClaim, TheCaptionFollowsTheOutcomeKindOrTheRank) {
     ClaimCaption caption;
     const char* expected;
   } cases[] = {
-      {{selectionAward, 1, "皇后"}, "领取中选（必中）皇后奖励"},
-      {{selectionAward, 2, "皇后"}, "领取中选（随中）皇后奖励"},
-      {{selectionAward, 3, "皇后"}, "领取落选皇后奖励"},
-      {{selectionAward, 4, "皇后"}, ""},
-      {{chanceRankAward, 0, "", 7}, "恭喜大人夺得排行第7名"},
+      {{AwardKind::selection, 1, "皇后"}, "领取中选（必中）皇后奖励"},
+      {{AwardKind::selection, 2, "皇后"}, "领取中选（随中）皇后奖励"},
+      {{AwardKind::selection, 3, "皇后"}, "领取落选皇后奖励"},
+      {{AwardKind::selection, 4, "皇后"}, ""},
+      {{AwardKind::chanceRank, 0, "", 7}, "恭喜大人夺得排行第7名"},
   };
   for (const auto& c : cases) EXPECT_EQ(claimCaption(c.caption), c.expected);
 }
