@@ -32,7 +32,6 @@ namespace raiseArmy {
 namespace {
 
 constexpr const char* fightArt = "assets/image/scene2/raiseArmy/fightView/";
-constexpr double headScale = 0.8, tipShift = 8, lossOffset = 30;
 constexpr Millis stampWait = 300ms, talkStay = 500ms, lossStep = 200ms;
 
 class AttackScreen {
@@ -91,7 +90,7 @@ class AttackScreen {
     const Look& look = options_.enemy.look;
     root_["_gTop/_gHead"].insert(
         userModel::createHead({look.figureID, look.officeLV, look.honorID, look.fashionID})
-            .setScale(headScale));
+            .setScale(fabs().number("fightHeadScale")));
   }
 
   void offerFiveShots() const {
@@ -100,8 +99,8 @@ class AttackScreen {
     if (!userModel::data().isOpenRaiseArmyOneKeyPao.isOff()) return;
     root_["_gOneKey"].hide();
     root_["_txtDownTip2"].hide();
-    root_["_txtDownTip1"].moveBy(0, -tipShift);
-    root_["_txtDownTip"].moveBy(0, tipShift);
+    root_["_txtDownTip1"].moveBy(0, -fabs().number("fightTipShift"));
+    root_["_txtDownTip"].moveBy(0, fabs().number("fightTipShift"));
   }
 
   void setFiveShots(bool isOn) {
@@ -302,10 +301,10 @@ class AttackScreen {
     const Node value = root_["_gTop/_rtxtPowerValue"];
     const Node minus = value.parent().add(newText(concat("-", lost), {.size = 24}));
     gColor::setColor(minus, "red");
-    minus.at(value.x() + value.width() + lossOffset, value.y());
+    minus.at(value.x() + value.width() + fabs().number("fightLossOffset"), value.y());
     const int64_t after = model_.getArmyPower(army);
     animations::upToDisappera(
-        minus, {.time = lossStep, .y = lossOffset, .onComplete = [value, after] {
+        minus, {.time = lossStep, .y = fabs().number("fightLossOffset"), .onComplete = [value, after] {
                   gColor::setColor(value, "red");
                   value.to({.time = lossStep, .scale = 2, .onComplete = [value, after] {
                               value.to({.time = lossStep, .scale = 1, .onComplete = [value, after] {

@@ -10,7 +10,6 @@ namespace raiseArmy {
 namespace {
 
 constexpr Millis slideTime = 500ms, rowStep = 10ms;
-constexpr double rowX = 20, rowHeight = 32, rowGap = 5;
 constexpr int rowsPerStep = 5;
 
 }  // namespace
@@ -62,7 +61,8 @@ void ArmyPanel::fillRows() {
   const auto addRow = [list, generals](int index) {
     const General& general = generals[index - 1];
     const Prefab row = fabs().create("createArmyMsgItem");
-    list.add(row).at(rowX, (index - 1) * (rowHeight + rowGap));
+    list.add(row).at(fabs().number("armyRowX"),
+                     (index - 1) * (fabs().number("armyRowHeight") + fabs().number("armyRowGap")));
     row["_gArmyImg"].add(newImage(concat("assets/image/scene2/raiseArmy/armyBg/", general.id, ".png")));
     row.fill("_rtxtNum", general.count);
     row["_rtxtPower"].setVisible(general.power != 0);

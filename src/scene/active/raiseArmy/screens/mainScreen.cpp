@@ -30,7 +30,6 @@ namespace {
 
 const char* const idleTalk = "末将可为大人<text size = 20 color = '6CFF00'>招募将领</text>";
 
-constexpr double overviewLift = 100, overviewDim = 0.6;
 constexpr Millis bubbleHold = 3000ms, bubbleFade = 100ms;
 constexpr int64_t largeArmy = 2999;
 
@@ -66,7 +65,7 @@ class MainScreen {
              animations::upDownAction(root_["_gBusinessChat"])};
     root_["_gChatSystem"].insert(chat::chat({.g = view_,
                                              .cType = 1,
-                                             .activityType = activeBigType,
+                                             .activityType = activityBigID,
                                              .activeType = theme,
                                              .isJoin = model_.isParticipant()}));
     addBoard();
@@ -110,8 +109,8 @@ class MainScreen {
       });
     }
     for (const Theme& theme : themes) {
-      bindings.emplace_back(concat("isMerchant", theme.smallType),
-                            [this, theme] { return options_.iActiveID == theme.smallType; });
+      bindings.emplace_back(concat("isMerchant", theme.smallID),
+                            [this, theme] { return options_.iActiveID == theme.smallID; });
     }
     return bindings;
   }
@@ -287,8 +286,9 @@ class MainScreen {
   void showGrowthOverview(int64_t converted) {
     const Node overlay = group_.add(newGroup());
     // A mask, not a button: a press must not shrink it, and it takes every touch under the panel.
-    const Node dim = cui::newMaskLayer(overlay, overviewDim);
-    const Prefab panel = overlay.add(fabs().create("createOverView")).at(_MW, _MH - overviewLift);
+    const Node dim = cui::newMaskLayer(overlay, fabs().number("overviewDim"));
+    const Prefab panel =
+        overlay.add(fabs().create("createOverView")).at(_MW, _MH - fabs().number("overviewLift"));
     panel.fill("_rtxt1", statLabel(options_.iActiveID, model_.sActiveName), model_.iIncrease);
     panel.fill("_rtxt2", converted);
     animations::popIn(panel);

@@ -20,7 +20,6 @@
 namespace raiseArmy {
 namespace {
 
-constexpr double rowHeight = 220, areaRowHeight = 58, areaListHeight = 435;
 constexpr int rowsAStep = 5;
 
 std::vector<playerSearch::Recent> recentOf(const std::vector<RecentQuery>& saved) {
@@ -47,8 +46,8 @@ class QueryScreen {
     bar_ = playerSearch::createSearchBar(
         {.areas = model_.tJoinArea,
          .area = first,
-         .areaRowHeight = areaRowHeight,
-         .areaListHeight = areaListHeight,
+         .areaRowHeight = fabs().number("queryAreaRowHeight"),
+         .areaListHeight = fabs().number("queryAreaListHeight"),
          .searchLabel = "玩家查询：",
          .emptyText = "玩家编号不可为空",
          .wrongText = "请输入正确的玩家编号",
@@ -86,7 +85,7 @@ class QueryScreen {
 
   void showRows() {
     root_.list("_scrollView")
-        .setItems(model_.targets, {.rowHeight = rowHeight, .delayRow = rowsAStep},
+        .setItems(model_.targets, {.rowHeight = fabs().number("queryRowHeight"), .delayRow = rowsAStep},
                   [this](Node row, const TargetRow& target, int index) { fillRow(row, target, index); });
   }
 

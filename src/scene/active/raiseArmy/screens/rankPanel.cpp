@@ -15,7 +15,6 @@
 namespace raiseArmy {
 namespace {
 
-constexpr double participantHeight = 200, spectatorHeight = 250, linkLift = 25, tipDrop = 30, rowHeight = 30;
 const Color ownColor = gColor::hex("6CFF00");
 
 }  // namespace
@@ -46,7 +45,7 @@ void addPersonalRows(const Prefab& root, RaiseArmyViewModel& model) {
     row["_txtIndex"].setText(line.place.text());
     row["_txtName"].setText(line.name);
     if (line.key == own) colorOwn(row, {"_txtArea", "_txtScore", "_txtRates", "_txtIndex", "_txtName"});
-    y += rowHeight;
+    y += fabs().number("rankRowHeight");
   }
 }
 
@@ -59,7 +58,7 @@ void addAreaRows(const Prefab& root, RaiseArmyViewModel& model) {
     row["_txtScore"].setText(numlib::YW(double(line.power), 2));
     row["_txtIndex"].setText(line.place.text());
     if (line.area == own) colorOwn(row, {"_txtArea", "_txtScore", "_txtIndex"});
-    y += rowHeight;
+    y += fabs().number("rankRowHeight");
   }
 }
 
@@ -136,11 +135,12 @@ RankPanel createRankPanel(Node view, RaiseArmyViewModel& model, Node parent, Cal
   const bool isParticipant = model.isParticipant();
   state.rowLimit = rankRowLimit(isParticipant);
   root["_txtRankTime"].hide();
-  const Node back = root["_imgRankBg"].setHeight(isParticipant ? participantHeight : spectatorHeight);
+  const Node back = root["_imgRankBg"].setHeight(isParticipant ? fabs().number("rankParticipantHeight")
+                                                               : fabs().number("rankSpectatorHeight"));
   const double bottom = back.y() + back.height(), middle = back.y() + back.height() / 2;
-  root["_gShowDetailPraent"].setY(bottom - linkLift);
-  root["_txtRankTip"].setY(middle + tipDrop);
-  root["_txtRankTime"].setY(middle + tipDrop);
+  root["_gShowDetailPraent"].setY(bottom - fabs().number("rankLinkLift"));
+  root["_txtRankTip"].setY(middle + fabs().number("rankTipDrop"));
+  root["_txtRankTime"].setY(middle + fabs().number("rankTipDrop"));
   gFabInit::initTabGroup({.tTabs = {root.button("_btnArea"), root.button("_btnPersonal")},
                           .iOpenIndex = isParticipant ? 1 : 2,
                           .onTabClick = [panel](int tab) { panel.refreshTab(tab); }});

@@ -15,7 +15,6 @@
 namespace raiseArmy {
 namespace {
 
-constexpr double rowHeight = 220, lineGap = 10;
 constexpr int rowsAStep = 5;
 
 class ReportScreen {
@@ -57,7 +56,7 @@ class ReportScreen {
     root_["_gCannonNum"].hide();
     std::vector<DefendRow> rows(model_.tDefend.rbegin(), model_.tDefend.rend());
     root_.list("_scrollView")
-        .setItems(std::move(rows), {.rowHeight = rowHeight, .delayRow = rowsAStep},
+        .setItems(std::move(rows), {.rowHeight = fabs().number("reportRowHeight"), .delayRow = rowsAStep},
                   [this](Node slot, const DefendRow& row, int index) { fillDefence(slot, row, index); });
   }
 
@@ -68,15 +67,15 @@ class ReportScreen {
     writeHeader(row, index, defence.attacker, defence.key, defence.time);
     const DefenceLines lines =
         defenceLines(defence, model_.tArmy, propModel::getPropName(model_.iSpecialPaoPropID));
-    const Node up = row.rich("_rtxtUp").setText(lines.up).moveBy(0, lineGap);
-    row.rich("_rtxtDown").setText(lines.down).setY(up.y() + up.height() + lineGap);
+    const Node up = row.rich("_rtxtUp").setText(lines.up).moveBy(0, fabs().number("reportLineGap"));
+    row.rich("_rtxtDown").setText(lines.down).setY(up.y() + up.height() + fabs().number("reportLineGap"));
   }
 
   void showEnemies() {
     root_["_txtTip"].setText("暂无仇人消息").setVisible(model_.tEnemy.empty());
     root_["_gCannonNum"].show();
     root_.list("_scrollView")
-        .setItems(model_.tEnemy, {.rowHeight = rowHeight, .delayRow = rowsAStep},
+        .setItems(model_.tEnemy, {.rowHeight = fabs().number("reportRowHeight"), .delayRow = rowsAStep},
                   [this](Node slot, const EnemyRow& row, int index) { fillEnemy(slot, row, index); });
   }
 

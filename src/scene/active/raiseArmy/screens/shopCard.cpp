@@ -14,8 +14,7 @@
 namespace raiseArmy {
 namespace {
 
-constexpr int columns = 4, unlimited = -1, buyButtonType = 154;
-constexpr double baseHeight = 335, rowHeight = 148;
+constexpr int columns = 4, unlimited = -1, buyButtonArt = 154;
 
 }  // namespace
 
@@ -29,7 +28,7 @@ const char* whyNotForSale(const GiftPack& pack, bool isShopOpen, int64_t builtAt
 
 double ShopCard::heightOf(const GiftPack& pack) {
   const int rows = std::max(gUI::awardRowCount(pack.giftFormat, columns), 1);
-  return baseHeight + (rows - 1) * rowHeight;
+  return fabs().number("shopCardBaseHeight") + (rows - 1) * fabs().number("shopCardRowStep");
 }
 
 ShopCard::ShopCard(Prefab card, GiftPack pack, Host host)
@@ -57,7 +56,7 @@ ShopCard::ShopCard(Prefab card, GiftPack pack, Host host)
   gUI::createNumImg({.num = pack_.vipLimit, .imgType = 36, .parent = card_["_gVipNum"]});
 
   const CommonButton button = gUI::createCommonButton(
-      {.text = "立即购买", .width = 168, .height = 75, .parent = card_["_gBuy"], .btnType = buyButtonType});
+      {.text = "立即购买", .width = 168, .height = 75, .parent = card_["_gBuy"], .btnType = buyButtonArt});
   button.onRelease([this] { buy(); });
 }
 

@@ -15,7 +15,6 @@
 namespace raiseArmy {
 namespace {
 
-constexpr double rowOverlap = 3;
 constexpr Millis rowStep = 10ms;
 
 std::string buttonArt(int smallType) {
@@ -57,7 +56,7 @@ void createListView(Node view, RaiseArmyViewModel& model, Fn<void(int, Callback)
     if (!hasPicture(bannerOf(time.smallType))) return;
     const ScrollView scroll = list.root.scroll("_scrollView");
     const Prefab row = scroll.add(fabs().create("createItemView")).at(_MW, list.nextY);
-    list.nextY += row["container_1"].height() - rowOverlap;
+    list.nextY += row["container_1"].height() - fabs().number("themeRowOverlap");
     scroll.setScrollHeight(list.nextY);
     const std::string art = buttonArt(time.smallType);
     row.button("_btnGoto").reLoad({art + ".png", art + "_over.png"});
