@@ -60,7 +60,7 @@ class MainScreen {
     group_.add(newRect(_W, _H)).at(_MW, _MH).setAlpha(0.01).swallowTouches();
     root_ = group_.add(fabs().create("createDetailView", {{"theme", theme}}));
     root_.rich("_rtxtMsg").setText(idleTalk);
-    rank_ = createRankPanel(view_, model_, root_["_gTopRank"]);
+    createRankPanel(view_, model_, root_["_gTopRank"]);
     bobs_ = {animations::upDownAction(root_["_gRoleChat"]),
              animations::upDownAction(root_["_gBusinessChat"])};
     root_["_gChatSystem"].insert(chat::chat({.g = view_,
@@ -238,7 +238,6 @@ class MainScreen {
     board_.setMiddleData(toWeakenings(model_.firstGGMsg));
     board_.func_refreshTopMsg();
     root_["_gAllArmyLab"].setVisible(!army_->isShown());
-    rank_.refreshTab();
     if (!model_.isParticipant()) return watchPhase([this] { writeHint(); }, ActivityTime::closed);
     if (const int64_t converted = model_.takeOverRates(); converted > 0) showGrowthOverview(converted);
     army_->fillRows();
@@ -303,7 +302,6 @@ class MainScreen {
   RaiseArmyViewModel& model_;
   MainViewOptions options_;
   Prefab root_;
-  RankPanel rank_;
   NoticePanel board_;
   std::optional<ArmyPanel> army_;
   std::array<Task, 2> bobs_;

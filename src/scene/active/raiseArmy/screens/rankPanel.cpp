@@ -10,7 +10,6 @@
 #include "scene/active/raiseArmy/screens/rankLists.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
-#include "util/text.hpp"
 
 namespace raiseArmy {
 namespace {
@@ -25,6 +24,8 @@ struct RankPanel::State {
   int tabIndex = 1;
   int rowLimit = 3;
   bool isReloaded = false;
+  bool isCounting = false;  // the settlement count-down stands in the rows' place
+  std::string countdown;
   Callback onCompelet;
 };
 
@@ -62,34 +63,49 @@ void addAreaRows(const Prefab& root, RaiseArmyViewModel& model) {
   }
 }
 
+cui::Bindings panelBindings(RankPanel::State& state) {
+  const auto isPersonal = [&state] { return state.tabIndex == 1; };
+  const auto tip = [&state, isPersonal] {
+    const RaiseArmyViewModel& model = state.model;
+    if (!isPersonal()) return model.tRankArea.empty() ? "暂无区服排名信息" : "";
+    const bool isQuiet = !isSettling(model.tCurActiveConfig, timelib::getCurTime());
+    return model.tRankPersonal.empty() && isQuiet ? "暂无个人排名信息" : "";
+  };
+  return {{"isPersonalTab", isPersonal},
+          {"isAreaTab", [isPersonal] { return !isPersonal(); }},
+          {"showsAll",
+           [&state, isPersonal] {
+             return isPersonal() || state.model.tRankArea.size() > size_t(state.rowLimit);
+           }},
+          {"rankTip", tip},
+          {"hasRankTip", [&state, tip] { return !state.isCounting && *tip() != '\0'; }},
+          {"isCounting", [&state] { return state.isCounting; }},
+          {"isListed", [&state] { return !state.isCounting; }},
+          {"settleCountdown", [&state] { return state.countdown; }}};
+}
+
 void watchSettlement(const RankPanel& panel, RankPanel::State& state) {
   const Prefab root = panel.root();
   RaiseArmyViewModel& model = state.model;
   const int64_t now = timelib::getCurTime();
   const ActivityTime& time = model.tCurActiveConfig;
   switch (settlementStep(time, now, state.isReloaded)) {
-    case 1:
-      root["_txtRankTime"].hide();
-      root["_gShowDetailPraent"].show();
-      return;
+    case 1: state.isCounting = false; break;
     case 2:
-      root["_gItem"].hide();
-      root["_gShowDetailPraent"].hide();
-      root["_txtRankTip"].hide();
-      root["_txtRankTime"].show().setText(concat("结算倒计时：", timelib::format(time.settledAt() - now)));
-      return;
+      state.isCounting = true;
+      state.countdown = timelib::format(time.settledAt() - now);
+      break;
     case 3:
       state.isReloaded = true;
-      model.reqEnterRankDetail(root.whileAlive([panel, root, &state] {
-        root["_txtRankTime"].hide();
-        root["_gItem"].show();
-        root["_gShowDetailPraent"].show();
-        panel.refreshTab();
+      model.reqEnterRankDetail(root.whileAlive([panel, &state] {
+        state.isCounting = false;
+        panel.drawRows();
         if (state.onCompelet) state.onCompelet();
       }));
-      return;
-    default: return;
+      break;
+    default: break;
   }
+  root.update();
 }
 
 }  // namespace
@@ -105,26 +121,19 @@ int settlementStep(const ActivityTime& time, int64_t now, bool isReloaded) {
   }
 }
 
-void RankPanel::refreshTab(int tab) const {
-  if (!root_) return;
-  RankPanel::State& state = *state_;
-  RaiseArmyViewModel& model = state.model;
-  if (tab != 0) state.tabIndex = tab;
-  const bool isPersonal = state.tabIndex == 1;
+void RankPanel::showTab(int tab) const {
+  state_->tabIndex = tab;
+  drawRows();
+}
+
+void RankPanel::drawRows() const {
   root_["_gItem"].removeChildren();
-  root_["_gPersonalRow"].setVisible(isPersonal);
-  root_["_gAreaRow"].setVisible(!isPersonal);
-  const Node tip = root_["_txtRankTip"].hide();
-  if (isPersonal) {
-    root_["_gShowDetail"].show();
-    const bool isQuiet = !isSettling(model.tCurActiveConfig, timelib::getCurTime());
-    if (model.tRankPersonal.empty() && isQuiet) tip.show().setText("暂无个人排名信息");
-    return addPersonalRows(root_, model);
+  if (state_->tabIndex == 1) {
+    addPersonalRows(root_, state_->model);
+  } else {
+    addAreaRows(root_, state_->model);
   }
-  const size_t count = model.tRankArea.size();
-  root_["_gShowDetail"].setVisible(count > size_t(state.rowLimit));
-  if (count == 0) tip.show().setText("暂无区服排名信息");
-  addAreaRows(root_, model);
+  root_.update();
 }
 
 RankPanel createRankPanel(Node view, RaiseArmyViewModel& model, Node parent, Callback onCompelet) {
@@ -134,7 +143,7 @@ RankPanel createRankPanel(Node view, RaiseArmyViewModel& model, Node parent, Cal
   const RankPanel panel(root, state);
   const bool isParticipant = model.isParticipant();
   state.rowLimit = rankRowLimit(isParticipant);
-  root["_txtRankTime"].hide();
+  root.bind(panelBindings(state));
   const Node back = root["_imgRankBg"].setHeight(isParticipant ? fabs().number("rankParticipantHeight")
                                                                : fabs().number("rankSpectatorHeight"));
   const double bottom = back.y() + back.height(), middle = back.y() + back.height() / 2;
@@ -143,7 +152,8 @@ RankPanel createRankPanel(Node view, RaiseArmyViewModel& model, Node parent, Cal
   root["_txtRankTime"].setY(middle + fabs().number("rankTipDrop"));
   gFabInit::initTabGroup({.tTabs = {root.button("_btnArea"), root.button("_btnPersonal")},
                           .iOpenIndex = isParticipant ? 1 : 2,
-                          .onTabClick = [panel](int tab) { panel.refreshTab(tab); }});
+                          .onTabClick = [panel](int tab) { panel.showTab(tab); }});
+  model.onChange(root, Topic::hub, [panel] { panel.drawRows(); });
   gUI::onClick(root["_gShowDetail"], [root, &state] {
     state.model.reqEnterRankDetail(
         root.whileAlive([&state] { showRankListView(state.view, state.model, state.tabIndex); }));
