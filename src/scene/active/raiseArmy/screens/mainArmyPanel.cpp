@@ -2,9 +2,7 @@
 
 #include "cUI/timing.hpp"
 #include "gamelib/dialogs/popup.hpp"
-#include "platform/display/image.hpp"
 #include "scene/active/raiseArmy/screens/pieces.hpp"
-#include "util/text.hpp"
 
 namespace raiseArmy {
 namespace {
@@ -63,10 +61,10 @@ void ArmyPanel::fillRows() {
     const Prefab row = fabs().create("createArmyMsgItem");
     list.add(row).at(fabs().number("armyRowX"),
                      (index - 1) * (fabs().number("armyRowHeight") + fabs().number("armyRowGap")));
-    row["_gArmyImg"].add(newImage(concat("assets/image/scene2/raiseArmy/armyBg/", general.id, ".png")));
-    row.fill("_rtxtNum", general.count);
-    row["_rtxtPower"].setVisible(general.power != 0);
-    row.fill("_rtxtPower", general.count * general.power);
+    row.bind({{"generalID", [id = general.id] { return id; }},
+              {"count", [count = general.count] { return count; }},
+              {"hasPower", [power = general.power] { return power != 0; }},
+              {"armyPower", [total = general.count * general.power] { return total; }}});
   };
   gFunc::delayToFunc({.group = list,
                       .delayFunc = addRow,
