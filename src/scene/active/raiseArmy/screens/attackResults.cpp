@@ -32,7 +32,9 @@ Popup showOneShot(Node view, const RaiseArmyViewModel& model, const AttackResult
   const Popup popup = gUI::openPopup({.parent = view, .maskAlpha = 0.5, .backIndex = backIndex::none});
   const Prefab root = popup.add(fabs().create("createArmyOneFightRes"));
   root["_imgBeat"].hide();
-  root["_gEffect"].add(gUI::createEffectSprite({.name = "raiseArmy/showArmy3", .time = 1600ms})).setScale(2);
+  root["_gEffect"]
+      .add(gUI::createEffectSprite({.name = "raiseArmy/showArmy3", .time = 1600ms}))
+      .setScale(fabs().number("effectScale"));
   root["_gEffect"].add(gUI::createEffectSprite({.name = "raiseArmy/showArmy", .time = 1800ms})).setAdditive();
   root["_gRole"].add(newImage(figureOf(shot, "role/")));
   root["_gLable"].add(newImage(figureOf(shot, "lable/")));

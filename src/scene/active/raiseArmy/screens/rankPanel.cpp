@@ -39,7 +39,8 @@ void addPersonalRows(const Prefab& root, RaiseArmyViewModel& model) {
   const PlayerKey own = PlayerKey::own();
   double y = 0;
   for (const PersonalRankRow& line : model.getMainPersonalRows()) {
-    const Prefab row = root["_gItem"].add(fabs().create("createMainViewPelItem")).at(0, y);
+    const Prefab row = root["_gItem"].add(fabs().create("createMainViewPelItem"));
+    row.setY(y);
     row["_txtArea"].setText(gFunc::getPlatString(line.key.area));
     row["_txtScore"].setText(numlib::Y(double(line.power)));
     row["_txtRates"].setText(numlib::Y(double(line.pay)));
@@ -54,7 +55,8 @@ void addAreaRows(const Prefab& root, RaiseArmyViewModel& model) {
   const int64_t own = PlayerKey::own().area;
   double y = 0;
   for (const AreaRankRow& line : model.getMainAreaRows()) {
-    const Prefab row = root["_gItem"].add(fabs().create("createMainViewAreaItem")).at(0, y);
+    const Prefab row = root["_gItem"].add(fabs().create("createMainViewAreaItem"));
+    row.setY(y);
     row["_txtArea"].setText(gFunc::getPlatString(line.area));
     row["_txtScore"].setText(numlib::YW(double(line.power), 2));
     row["_txtIndex"].setText(line.place.text());

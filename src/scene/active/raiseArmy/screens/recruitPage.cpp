@@ -115,7 +115,7 @@ void RecruitPage::playRecruitEffect(const std::vector<GeneralCount>& recruits, C
   page_["_gEffect"]
       .add(gUI::createEffectSprite({.name = "raiseArmy/chouEffect", .time = effectTime}))
       .setAdditive()
-      .setScale(2)
+      .setScale(fabs().number("effectScale"))
       .setY(fabs().number("recruitEffectDrop"));
   auto previous = std::make_shared<int>(0);
   const auto step = [this, previous](int) {

@@ -17,7 +17,7 @@ constexpr Millis rareFlashDelay = 300ms, singleDelay = 250ms, multiDelay = 500ms
 bool isRare(int id) { return id == 6 || id == cannonID; }
 
 void addEffect(Node group, const gUI::EffectOptions& options, double drop, bool isAdditive, double scale) {
-  const Node sprite = group.add(gUI::createEffectSprite(options)).at(0, drop).setScale(scale);
+  const Node sprite = group.add(gUI::createEffectSprite(options)).setY(drop).setScale(scale);
   if (isAdditive) sprite.setAdditive();
 }
 
@@ -39,7 +39,7 @@ void revealRecruits(Node view, const RaiseArmyViewModel& model, const std::vecto
   }
   const int id = drawn.front().id;
   addEffect(effects, {.name = "raiseArmy/showArmy3", .time = 1600ms}, fabs().number("resultEffectDrop"),
-            false, 2);
+            false, fabs().number("effectScale"));
   if (isRare(id)) {
     effects.after(rareFlashDelay, [effects] {
       addEffect(effects, {.name = "raiseArmy/showArmy", .time = 1800ms}, fabs().number("resultEffectDrop"),
@@ -58,7 +58,8 @@ Popup showRecruitResult(Node view, const RaiseArmyViewModel& model, int generalI
                                       .backIndex = backIndex::none,
                                       .closesOnMaskTap = true,
                                       .onClose = close});
-  const Prefab root = popup.add(fabs().create("createArmyAward")).at(0, fabs().number("resultAwardDrop"));
+  const Prefab root = popup.add(fabs().create("createArmyAward"));
+  root.setY(fabs().number("resultAwardDrop"));
   root["_gRole"].add(newImage(concat(cardArt, "role/", generalID, ".png")));
   root["_gLable"].add(newImage(concat(cardArt, "lable/", generalID, ".png")));
   const auto general = model.tArmy.find(generalID);
