@@ -97,8 +97,8 @@ class QueryScreen {
                                          {"name", targetName(target.name, target.key.area, isOwnArea)},
                                          {"standing", targetRank(target.rank, reach)},
                                          {"power", targetPower(target.power)}}));
-    row["_txtLocalTip"].setVisible(isOwnArea);
-    row["_btnAttack"].setVisible(!isOwnArea);
+    row.bind({{"isOwnArea", [isOwnArea] { return isOwnArea; }},
+              {"isOtherArea", [isOwnArea] { return !isOwnArea; }}});
     const Look& look = target.look;
     const Node head = row["_gHead"].add(
         userModel::createHead({look.figureID, look.officeLV, look.honorID, look.fashionID}));

@@ -1,6 +1,5 @@
 #include "scene/active/raiseArmy/screens/rankPanel.hpp"
 
-#include "cUI/gColor.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -12,11 +11,7 @@
 #include "util/numlib.hpp"
 
 namespace raiseArmy {
-namespace {
-
-const Color ownColor = gColor::hex("6CFF00");
-
-}  // namespace
+namespace {}  // namespace
 
 struct RankPanel::State {
   Node view;
@@ -31,9 +26,7 @@ struct RankPanel::State {
 
 namespace {
 
-void colorOwn(const Prefab& row, std::initializer_list<const char*> tags) {
-  for (const char* tag : tags) row[tag].setFillColor(ownColor);
-}
+const char* rowColor(bool isOwn) { return isOwn ? "ownRow" : "otherRow"; }
 
 void addPersonalRows(const Prefab& root, RaiseArmyViewModel& model) {
   const PlayerKey own = PlayerKey::own();
@@ -41,12 +34,12 @@ void addPersonalRows(const Prefab& root, RaiseArmyViewModel& model) {
   for (const PersonalRankRow& line : model.getMainPersonalRows()) {
     const Prefab row = root["_gItem"].add(fabs().create("createMainViewPelItem"));
     row.setY(y);
-    row["_txtArea"].setText(gFunc::getPlatString(line.key.area));
-    row["_txtScore"].setText(numlib::Y(double(line.power)));
-    row["_txtRates"].setText(numlib::Y(double(line.pay)));
-    row["_txtIndex"].setText(line.place.text());
-    row["_txtName"].setText(line.name);
-    if (line.key == own) colorOwn(row, {"_txtArea", "_txtScore", "_txtRates", "_txtIndex", "_txtName"});
+    row.bind({{"place", [place = line.place.text()] { return place; }},
+              {"name", [name = line.name] { return name; }},
+              {"area", [area = line.key.area] { return gFunc::getPlatString(area); }},
+              {"pay", [pay = line.pay] { return numlib::Y(double(pay)); }},
+              {"power", [power = line.power] { return numlib::Y(double(power)); }},
+              {"rowColor", [isOwn = line.key == own] { return rowColor(isOwn); }}});
     y += fabs().number("rankRowHeight");
   }
 }
@@ -57,10 +50,10 @@ void addAreaRows(const Prefab& root, RaiseArmyViewModel& model) {
   for (const AreaRankRow& line : model.getMainAreaRows()) {
     const Prefab row = root["_gItem"].add(fabs().create("createMainViewAreaItem"));
     row.setY(y);
-    row["_txtArea"].setText(gFunc::getPlatString(line.area));
-    row["_txtScore"].setText(numlib::YW(double(line.power), 2));
-    row["_txtIndex"].setText(line.place.text());
-    if (line.area == own) colorOwn(row, {"_txtArea", "_txtScore", "_txtIndex"});
+    row.bind({{"place", [place = line.place.text()] { return place; }},
+              {"area", [area = line.area] { return gFunc::getPlatString(area); }},
+              {"power", [power = line.power] { return numlib::YW(double(power), 2); }},
+              {"rowColor", [isOwn = line.area == own] { return rowColor(isOwn); }}});
     y += fabs().number("rankRowHeight");
   }
 }
