@@ -37,7 +37,7 @@ void showCannonPicker(const RaiseArmyViewModel& model, Node screen, const Ammuni
   const Node group = screen.add(newGroup());
   group.add(newRect(_W, _H)).at(_MW, _MH).setFillColor(gColor::black).setAlpha(0.6).swallowTouches();
   const Prefab root = group.add(fabs().create("createSelectPaoView")).at(_MW, _MH);
-  root.label("_txtTip").setText(concat("攻击范围：我方排名前后", model.attackRank, "名非同区玩家"));
+  root.bind({{"attackRank", [&model] { return model.attackRank; }}});
   const auto close = [group, root] {
     animations::popOut(root, {.onComplete = [group] { group.removeSelf(); }});
   };
