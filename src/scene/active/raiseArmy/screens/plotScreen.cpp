@@ -2,7 +2,6 @@
 #include <array>
 
 #include "cUI/cui.hpp"
-#include "cUI/timing.hpp"
 #include "data/clientData.hpp"
 #include "scene/active/raiseArmy/screens/overlays.hpp"
 #include "tools/animations.hpp"
