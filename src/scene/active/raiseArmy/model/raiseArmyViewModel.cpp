@@ -36,7 +36,7 @@ RequestScope RaiseArmyViewModel::scope() const {
 std::vector<ActivityTime> RaiseArmyViewModel::getAllOpenActive() {
   std::vector<ActivityTime> open;
   const int64_t now = timelib::getCurTime();
-  for (const ActivityTime& time : ActivityTime::all(activeBigType)) {
+  for (const ActivityTime& time : ActivityTime::all(activityBigID)) {
     if (themeOf(time.smallType) && time.isOpenAt(now)) open.push_back(time);
   }
   return open;
@@ -47,11 +47,11 @@ bool RaiseArmyViewModel::getIsOpen(int tab) const {
   if (tab == 0) return !open.empty();
   const std::optional<Theme> theme = themeOfTab(tab);
   return theme &&
-         std::ranges::any_of(open, [&](const ActivityTime& t) { return t.smallType == theme->smallType; });
+         std::ranges::any_of(open, [&](const ActivityTime& t) { return t.smallType == theme->smallID; });
 }
 
 bool RaiseArmyViewModel::isShowSingleRed(int smallType) {
-  const std::optional<ActivityTime> time = ActivityTime::last(activeBigType, smallType);
+  const std::optional<ActivityTime> time = ActivityTime::last(activityBigID, smallType);
   if (!time) return false;
   return gUI::getRedDate({.sName = concat("raiseArmy_", smallType), .isActive = true, .tTimeData = *time})
       .isRaised();
@@ -72,10 +72,10 @@ void RaiseArmyViewModel::initListData() {
 
 void RaiseArmyViewModel::initBaseConfig(int smallType) {
   iActiveType = smallType;
-  tCurActiveConfig = ActivityTime::last(activeBigType, smallType).value_or(ActivityTime{});
+  tCurActiveConfig = ActivityTime::last(activityBigID, smallType).value_or(ActivityTime{});
   const Value& area = serverData::table("multiAreaConfig")[smallType];
   iAreaID = area["areaID"].integer();
-  for (const Value& row : serverData::table("propActive")[activeBigType]["propDetail"]) {
+  for (const Value& row : serverData::table("propActive")[activityBigID]["propDetail"]) {
     if (row["smallType"] == smallType) iJoinPropID = row["prop1"].asInt();
   }
   // An area without a ladder or join awards must not show those of the theme entered before.

@@ -16,7 +16,7 @@ namespace raiseArmy {
 void RaiseArmyViewModel::reqEnter(const SceneParams& params, Reply enter) {
   int theme = 0;
   if (const std::optional<Theme> chosen = themeOfTab(params["gotoTab"].asInt())) {
-    theme = chosen->smallType;
+    theme = chosen->smallID;
   } else {
     const std::vector<ActivityTime> open = getAllOpenActive();
     if (open.size() != 1) {

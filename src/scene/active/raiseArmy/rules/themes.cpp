@@ -4,7 +4,7 @@ namespace raiseArmy {
 
 std::optional<Theme> themeOf(int smallType) {
   for (const Theme& theme : themes) {
-    if (theme.smallType == smallType) return theme;
+    if (theme.smallID == smallType) return theme;
   }
   return std::nullopt;
 }

@@ -7,12 +7,13 @@
 // The race runs in four themes, one per player value; they differ only in data.
 namespace raiseArmy {
 
-constexpr int activeBigType = 9;
+// The big type under which the race's activity times and props stand.
+constexpr int activityBigID = 9;
 constexpr int specialPaoPropID = 2781;
 constexpr int cannonID = 7, generalCount = 7;
 
 struct Theme {
-  int smallType = 0;
+  int smallID = 0;  // the theme's small type
   const char* statName = "";
   int tab = 0;
 };

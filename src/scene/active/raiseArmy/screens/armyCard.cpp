@@ -8,7 +8,6 @@ namespace raiseArmy {
 namespace {
 
 constexpr Millis turnTime = 300ms, sparkleTime = 1000ms;
-constexpr double edgeOn = -0.01;
 
 bool isRare(int id) { return id == 6 || id == cannonID; }
 
@@ -47,7 +46,9 @@ void ArmyCard::showEffect_3() const {
   const Node back = root_["_gBg"].show();
   root_["_gMain"].hide();
   root_["_gMsg"].hide();
-  back.to({.time = turnTime, .xScale = edgeOn * back.xScale(), .onComplete = root_.whileAlive([this, back] {
+  back.to({.time = turnTime,
+           .xScale = fabs().number("cardEdgeOn") * back.xScale(),
+           .onComplete = root_.whileAlive([this, back] {
              root_["_gMain"].show();
              back.hide();
              root_["_gDownMsg"].show();

@@ -14,7 +14,6 @@ namespace {
 
 const std::string cardArt = "assets/image/scene2/raiseArmy/recruitArmy/";
 constexpr Millis missFade = 500ms, cardFade = 1000ms;
-constexpr double missLossY = 180, missRankY = 220, volleyRows = 340;
 const char* const red = "<text size = 22 color = 'df320a' isFull = 1>{1}</text>";
 const char* const green = "<text size = 22 color = '6CFF00' isFull = 1>{1}</text>";
 
@@ -33,7 +32,9 @@ Popup showOneShot(Node view, const RaiseArmyViewModel& model, const AttackResult
   const Popup popup = gUI::openPopup({.parent = view, .maskAlpha = 0.5, .backIndex = backIndex::none});
   const Prefab root = popup.add(fabs().create("createArmyOneFightRes"));
   root["_imgBeat"].hide();
-  root["_gEffect"].add(gUI::createEffectSprite({.name = "raiseArmy/showArmy3", .time = 1600ms})).setScale(2);
+  root["_gEffect"]
+      .add(gUI::createEffectSprite({.name = "raiseArmy/showArmy3", .time = 1600ms}))
+      .setScale(fabs().number("effectScale"));
   root["_gEffect"].add(gUI::createEffectSprite({.name = "raiseArmy/showArmy", .time = 1800ms})).setAdditive();
   root["_gRole"].add(newImage(figureOf(shot, "role/")));
   root["_gLable"].add(newImage(figureOf(shot, "lable/")));
@@ -57,8 +58,8 @@ Popup showOneShot(Node view, const RaiseArmyViewModel& model, const AttackResult
   gMusic::playEffect("fight_fail");
   root.rich("_rtxtTip1")
       .format("未击中<text size = 24 color = 'fee959' isFull = 1>{1}</text>军队", options.enemyName);
-  root.rich("_rtxtTip2").format(green, "对方损失军力x0").setY(missLossY);
-  root.rich("_rtxtTip3").format(green, rank).setY(missRankY);
+  root.rich("_rtxtTip2").format(green, "对方损失军力x0").setY(fabs().number("missLossY"));
+  root.rich("_rtxtTip3").format(green, rank).setY(fabs().number("missRankY"));
   root["_rtxtTip4"].hide();
   root["_imgFail"].setAlpha(0).to({.time = missFade, .alpha = 1, .onComplete = arm});
   return popup;
@@ -73,7 +74,7 @@ Popup showVolley(Node view, const RaiseArmyViewModel& model, const AttackResultO
   return showReveal({.parent = view,
                      .frame = frame,
                      .count = int(options.data.size()),
-                     .rowStep = volleyRows,
+                     .rowStep = fabs().number("volleyRowStep"),
                      .addCard =
                          [&model, shots = options.data](Node slot, int at, bool isSkipped) {
                            const ShotCard& card = createShotCard(model, shots[size_t(at)]);

@@ -32,7 +32,6 @@ namespace raiseArmy {
 namespace {
 
 constexpr const char* fightArt = "assets/image/scene2/raiseArmy/fightView/";
-constexpr double headScale = 0.8, tipShift = 8, lossOffset = 30;
 constexpr Millis stampWait = 300ms, talkStay = 500ms, lossStep = 200ms;
 
 class AttackScreen {
@@ -46,9 +45,9 @@ class AttackScreen {
     group_.add(newRect(_W, _H)).at(_MW, _MH).setFillColor(gColor::black).swallowTouches();
     root_ = group_.add(fabs().create("createFightView")).at(_MW, _MH);
     addFigures();
-    root_["_gTopTalk"].hide();
-    writeTexts();
+    writeHead();
     offerFiveShots();
+    root_.bind(bindings());
     root_.checkBox("_gOneKey/_chkOneKey").onRelease([this](bool isTicked) { setFiveShots(isTicked); });
     showTarget(options_.army, options_.enemy.rank);
     oldRank_ = options_.enemy.rank;
@@ -80,41 +79,47 @@ class AttackScreen {
     }
   }
 
-  void writeTexts() const {
-    const int64_t stop = model_.iOneKeyPaoStopTime;
-    root_.rich("_txtDownTip2").setText(concat("*活动结束前", stop, "分钟无法使用五连攻击"));
-    root_.rich("_txtDownTip1").format("*攻击范围：我方排名前后{1}名非同区玩家", model_.attackRank);
-    root_["_gTop/_rtxtName"].setText(options_.name);
-    root_["_gTop/_rtxtArea"].setText(concat("区服:", gFunc::getPlatString(options_.target.area)));
-    root_["_gTop/_rtxtPowerTip"].setText("军力:");
+  // The target's power is written here and by the loss animation, not bound.
+  cui::Bindings bindings() {
+    return {
+        {"enemyName", [this] { return options_.name; }},
+        {"enemyArea", [this] { return gFunc::getPlatString(options_.target.area); }},
+        {"rankNote", [this] { return rankNote(targetRank_, reach_ == Reach::within); }},
+        {"rankColor", [this] { return reach_ == Reach::within ? "green" : "red"; }},
+        {"stopMinutes", [this] { return model_.iOneKeyPaoStopTime; }},
+        {"attackRank", [this] { return model_.attackRank; }},
+        {"offersFiveShots", [this] { return offersFiveShots_; }},
+        {"hasFiveShotsSwitch", [isOn = !userModel::data().isOpenRaiseArmyOneKeyPao.isOff()] { return isOn; }},
+        {"fireCaption", [this] { return isFiveShots_ ? "五连攻击" : "攻击"; }}};
+  }
+
+  void writeHead() const {
     root_["_gTop/_rtxtPowerValue"].setText(numlib::Y(double(model_.getArmyPower(options_.army))));
     const Look& look = options_.enemy.look;
     root_["_gTop/_gHead"].insert(
         userModel::createHead({look.figureID, look.officeLV, look.honorID, look.fashionID})
-            .setScale(headScale));
+            .setScale(fabs().number("fightHeadScale")));
   }
 
-  void offerFiveShots() const {
-    if (isFiveShotsHidden(model_.tCurActiveConfig, timelib::getCurTime(), model_.iOneKeyPaoStopTime))
-      root_["_gOneKey"].hide();
+  // Without the switch the five-shot line goes and the other two notes share its room.
+  void offerFiveShots() {
+    offersFiveShots_ =
+        !isFiveShotsHidden(model_.tCurActiveConfig, timelib::getCurTime(), model_.iOneKeyPaoStopTime) &&
+        !userModel::data().isOpenRaiseArmyOneKeyPao.isOff();
     if (!userModel::data().isOpenRaiseArmyOneKeyPao.isOff()) return;
-    root_["_gOneKey"].hide();
-    root_["_txtDownTip2"].hide();
-    root_["_txtDownTip1"].moveBy(0, -tipShift);
-    root_["_txtDownTip"].moveBy(0, tipShift);
+    root_["_txtDownTip1"].moveBy(0, -fabs().number("fightTipShift"));
+    root_["_txtDownTip"].moveBy(0, fabs().number("fightTipShift"));
   }
 
   void setFiveShots(bool isOn) {
     isFiveShots_ = isOn;
     root_.checkBox("_gOneKey/_chkOneKey").setChecked(isOn);
-    root_.button("_btnOne").setText(isOn ? "五连攻击" : "攻击");
+    root_.update();
   }
 
   void showTarget(const std::vector<GeneralCount>& army, const Rank& rank) {
     reach_ = model_.isCanAttack(rank);
-    const bool isWithin = reach_ == Reach::within;
-    const Node rankText = root_["_gTop/_rtxtRank"].setText(rankNote(rank, isWithin));
-    gColor::setColor(rankText, isWithin ? "green" : "red");
+    targetRank_ = rank;
     int64_t cannons = 0;
     for (const GeneralCount& row : army) {
       if (row.id == cannonID) cannons = row.count;
@@ -125,6 +130,7 @@ class AttackScreen {
     const Node backdrop = root_["_gEnemy"];
     backdrop.removeChildren();
     backdrop.add(newImage(concat(fightArt, "fightBg/", backdropOf(cannons), ".png")));
+    root_.update();
   }
 
   void loadWeapon(Weapon weapon) {
@@ -185,8 +191,8 @@ class AttackScreen {
   void showStopDialog() {
     gUI::showTextOption({.texts = {concat("活动结束前", model_.iOneKeyPaoStopTime, "分钟无法使用五连攻击")},
                          .okListener = group_.whileAlive([this] {
+                           offersFiveShots_ = false;
                            setFiveShots(false);
-                           root_["_gOneKey"].hide();
                          }),
                          .showType = ShowType::okOnly,
                          .fontSize = 24});
@@ -302,10 +308,10 @@ class AttackScreen {
     const Node value = root_["_gTop/_rtxtPowerValue"];
     const Node minus = value.parent().add(newText(concat("-", lost), {.size = 24}));
     gColor::setColor(minus, "red");
-    minus.at(value.x() + value.width() + lossOffset, value.y());
+    minus.at(value.x() + value.width() + fabs().number("fightLossOffset"), value.y());
     const int64_t after = model_.getArmyPower(army);
     animations::upToDisappera(
-        minus, {.time = lossStep, .y = lossOffset, .onComplete = [value, after] {
+        minus, {.time = lossStep, .y = fabs().number("fightLossOffset"), .onComplete = [value, after] {
                   gColor::setColor(value, "red");
                   value.to({.time = lossStep, .scale = 2, .onComplete = [value, after] {
                               value.to({.time = lossStep, .scale = 1, .onComplete = [value, after] {
@@ -329,8 +335,9 @@ class AttackScreen {
   Prefab root_;
   std::vector<Skeleton> figures_;  // the cannon, then the special cannon
   Weapon weapon_ = Weapon::cannon;
-  bool isFiveShots_ = false, isAttackable_ = true;
+  bool isFiveShots_ = false, isAttackable_ = true, offersFiveShots_ = true;
   Reach reach_ = Reach::within;
+  Rank targetRank_;
   Rank oldRank_;
   Task coolDown_;
 };

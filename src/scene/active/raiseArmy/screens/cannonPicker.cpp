@@ -13,8 +13,6 @@
 namespace raiseArmy {
 namespace {
 
-constexpr double cardHeight = 180, firstCard = 100;
-
 struct Card {
   gUI::AwardIcon icon;
   std::string name, effect;
@@ -24,7 +22,7 @@ struct Card {
 Prefab addCard(ScrollView scroll, int index, const Card& card) {
   const Prefab item = fabs().create("createSelectPaoItem");
   scroll.insert(item);
-  item.at(scroll.width() / 2, firstCard + index * cardHeight);
+  item.at(scroll.width() / 2, fabs().number("cannonFirstCard") + index * fabs().number("cannonCardHeight"));
   item["_gProp"].insert(card.icon.hideAmount());
   item.rich("gInfo/_tip1").format("<text size = 20 color = 'FFB239' isFull = 1>{1}</text>", card.name);
   item.rich("gInfo/_tip2").format("效果：{1}", card.effect);
@@ -39,7 +37,7 @@ void showCannonPicker(const RaiseArmyViewModel& model, Node screen, const Ammuni
   const Node group = screen.add(newGroup());
   group.add(newRect(_W, _H)).at(_MW, _MH).setFillColor(gColor::black).setAlpha(0.6).swallowTouches();
   const Prefab root = group.add(fabs().create("createSelectPaoView")).at(_MW, _MH);
-  root.label("_txtTip").setText(concat("攻击范围：我方排名前后", model.attackRank, "名非同区玩家"));
+  root.bind({{"attackRank", [&model] { return model.attackRank; }}});
   const auto close = [group, root] {
     animations::popOut(root, {.onComplete = [group] { group.removeSelf(); }});
   };

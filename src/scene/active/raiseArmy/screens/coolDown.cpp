@@ -9,11 +9,11 @@
 namespace raiseArmy {
 namespace {
 
-constexpr int digitType = 82;
+constexpr int digitArt = 82;  // the shared digit pictures the count-down uses
 
 void putDigit(Node slot, int digit) {
   slot.removeChildren();
-  if (digit > 0) gUI::createNumImg({.num = digit, .imgType = digitType, .parent = slot});
+  if (digit > 0) gUI::createNumImg({.num = digit, .imgType = digitArt, .parent = slot});
 }
 
 }  // namespace

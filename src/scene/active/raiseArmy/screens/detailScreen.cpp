@@ -16,7 +16,6 @@
 namespace raiseArmy {
 namespace {
 
-constexpr double tierGap = 30, championGap = 3;
 // clang-format off
 constexpr const char* summary = "活动期间，拥有【招兵买马{1}文牒】的玩家将以获得的军力总值进行比拼，活动结束时，给予排名靠前的玩家排名奖励。";
 // clang-format on
@@ -43,7 +42,7 @@ Node joinTitle(const AwardTier& tier) {
   const Node title = newGroup();
   const auto add = [title](const std::string& path) { return title.add(newImage(path)); };
   if (tier.max <= 1 && tier.min == tier.max) {
-    layout::centerInX(0, championGap,
+    layout::centerInX(0, fabs().number("detailChampionGap"),
                       {add("assets/image/tip/tip235.png"), add("assets/image/tip/tip236.png")});
     return title;
   }
@@ -56,20 +55,20 @@ Node joinTitle(const AwardTier& tier) {
 
 void listTiers(ScrollView list, const AwardTiers& tiers, AwardKind kind) {
   if (kind != AwardKind::join) {
-    details::listAwardTiers(list, tiers, {}, details::RankRule::byLast, tierGap, "createAwardItem_1");
+    details::listAwardTiers(list, tiers, {}, details::RankRule::byLast, fabs().number("detailTierGap"),
+                            "createAwardItem_1");
     return;
   }
   details::listAwardTiers(
       list, tiers, [tiers](int index) { return joinTitle(tiers[index - 1]); }, details::RankRule::byLast,
-      tierGap, "createAwardItem_1");
+      fabs().number("detailTierGap"), "createAwardItem_1");
 }
 
 // The MVP line shows once the settlement is over.
 void writeJoinHeader(Prefab header, const RaiseArmyViewModel& model) {
-  constexpr double settledY = -210;
   const Node intro = header["_txt1"].setText("获得凭证的区服将成为联军共同参与逐鹿中原活动");
   const bool isSettled = isAfterSettlement(model.tCurActiveConfig, timelib::getCurTime());
-  if (isSettled) intro.setY(settledY);
+  if (isSettled) intro.setY(fabs().number("detailSettledY"));
   header.rich("_rtxt2").setVisible(isSettled).format(
       "恭喜冠军区服第一名<text size = 22 color = '6CFF00' isFull = 1>{1}</text>获得联军授名资格",
       model.mvp.name);

@@ -2,15 +2,12 @@
 
 #include "cUI/timing.hpp"
 #include "gamelib/dialogs/popup.hpp"
-#include "platform/display/image.hpp"
 #include "scene/active/raiseArmy/screens/pieces.hpp"
-#include "util/text.hpp"
 
 namespace raiseArmy {
 namespace {
 
 constexpr Millis slideTime = 500ms, rowStep = 10ms;
-constexpr double rowX = 20, rowHeight = 32, rowGap = 5;
 constexpr int rowsPerStep = 5;
 
 }  // namespace
@@ -62,11 +59,12 @@ void ArmyPanel::fillRows() {
   const auto addRow = [list, generals](int index) {
     const General& general = generals[index - 1];
     const Prefab row = fabs().create("createArmyMsgItem");
-    list.add(row).at(rowX, (index - 1) * (rowHeight + rowGap));
-    row["_gArmyImg"].add(newImage(concat("assets/image/scene2/raiseArmy/armyBg/", general.id, ".png")));
-    row.fill("_rtxtNum", general.count);
-    row["_rtxtPower"].setVisible(general.power != 0);
-    row.fill("_rtxtPower", general.count * general.power);
+    list.add(row).at(fabs().number("armyRowX"),
+                     (index - 1) * (fabs().number("armyRowHeight") + fabs().number("armyRowGap")));
+    row.bind({{"generalID", [id = general.id] { return id; }},
+              {"count", [count = general.count] { return count; }},
+              {"hasPower", [power = general.power] { return power != 0; }},
+              {"armyPower", [total = general.count * general.power] { return total; }}});
   };
   gFunc::delayToFunc({.group = list,
                       .delayFunc = addRow,

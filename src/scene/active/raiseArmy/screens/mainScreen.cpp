@@ -30,7 +30,6 @@ namespace {
 
 const char* const idleTalk = "末将可为大人<text size = 20 color = '6CFF00'>招募将领</text>";
 
-constexpr double overviewLift = 100, overviewDim = 0.6;
 constexpr Millis bubbleHold = 3000ms, bubbleFade = 100ms;
 constexpr int64_t largeArmy = 2999;
 
@@ -61,12 +60,12 @@ class MainScreen {
     group_.add(newRect(_W, _H)).at(_MW, _MH).setAlpha(0.01).swallowTouches();
     root_ = group_.add(fabs().create("createDetailView", {{"theme", theme}}));
     root_.rich("_rtxtMsg").setText(idleTalk);
-    rank_ = createRankPanel(view_, model_, root_["_gTopRank"]);
+    createRankPanel(view_, model_, root_["_gTopRank"]);
     bobs_ = {animations::upDownAction(root_["_gRoleChat"]),
              animations::upDownAction(root_["_gBusinessChat"])};
     root_["_gChatSystem"].insert(chat::chat({.g = view_,
                                              .cType = 1,
-                                             .activityType = activeBigType,
+                                             .activityType = activityBigID,
                                              .activeType = theme,
                                              .isJoin = model_.isParticipant()}));
     addBoard();
@@ -110,8 +109,8 @@ class MainScreen {
       });
     }
     for (const Theme& theme : themes) {
-      bindings.emplace_back(concat("isMerchant", theme.smallType),
-                            [this, theme] { return options_.iActiveID == theme.smallType; });
+      bindings.emplace_back(concat("isMerchant", theme.smallID),
+                            [this, theme] { return options_.iActiveID == theme.smallID; });
     }
     return bindings;
   }
@@ -239,7 +238,6 @@ class MainScreen {
     board_.setMiddleData(toWeakenings(model_.firstGGMsg));
     board_.func_refreshTopMsg();
     root_["_gAllArmyLab"].setVisible(!army_->isShown());
-    rank_.refreshTab();
     if (!model_.isParticipant()) return watchPhase([this] { writeHint(); }, ActivityTime::closed);
     if (const int64_t converted = model_.takeOverRates(); converted > 0) showGrowthOverview(converted);
     army_->fillRows();
@@ -287,8 +285,9 @@ class MainScreen {
   void showGrowthOverview(int64_t converted) {
     const Node overlay = group_.add(newGroup());
     // A mask, not a button: a press must not shrink it, and it takes every touch under the panel.
-    const Node dim = cui::newMaskLayer(overlay, overviewDim);
-    const Prefab panel = overlay.add(fabs().create("createOverView")).at(_MW, _MH - overviewLift);
+    const Node dim = cui::newMaskLayer(overlay, fabs().number("overviewDim"));
+    const Prefab panel =
+        overlay.add(fabs().create("createOverView")).at(_MW, _MH - fabs().number("overviewLift"));
     panel.fill("_rtxt1", statLabel(options_.iActiveID, model_.sActiveName), model_.iIncrease);
     panel.fill("_rtxt2", converted);
     animations::popIn(panel);
@@ -303,7 +302,6 @@ class MainScreen {
   RaiseArmyViewModel& model_;
   MainViewOptions options_;
   Prefab root_;
-  RankPanel rank_;
   NoticePanel board_;
   std::optional<ArmyPanel> army_;
   std::array<Task, 2> bobs_;

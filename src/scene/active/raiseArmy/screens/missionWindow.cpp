@@ -15,8 +15,6 @@ namespace raiseArmy {
 namespace {
 
 constexpr int windowRows = 7;
-constexpr double firstY = 90, rowStep = 192 - 15, pushedAt = -187, pulledAt = 1, afterPull = -185;
-constexpr double labelRise = 100;
 const Color plain = gColor::white, faded = gColor::hex("A0A0A0");
 
 struct Row {
@@ -36,11 +34,13 @@ class MissionWindow {
   void build() {
     for (const MissionRow& mission : model_.getEndMission(model_.iMissionID, windowRows - 1, true)) {
       const Prefab view = scroll_.add(fabs().create("createMissionItem"));
-      view.at(scroll_.width() / 2, firstY + double(rows_.size()) * rowStep);
+      view.at(scroll_.width() / 2,
+              fabs().number("missionFirstY") + double(rows_.size()) * fabs().number("missionRowStep"));
       rows_.push_back({view, mission});
       draw(rows_.back());
     }
-    scroll_.setScrollHeight(firstY + windowRows * rowStep + rowStep / 2);
+    scroll_.setScrollHeight(fabs().number("missionFirstY") + windowRows * fabs().number("missionRowStep") +
+                            fabs().number("missionRowStep") / 2);
     scroll_.onScroll([this](ScrollView::Event event) {
       if (event == ScrollView::Event::moved) recycle();
     });
@@ -56,9 +56,9 @@ class MissionWindow {
   void recycle() {
     if (rows_.size() < windowRows) return;
     const double y = scroll_.getContentPosition().y;
-    if (y <= pushedAt)
+    if (y <= fabs().number("missionPushedAt"))
       pushUp();
-    else if (y >= pulledAt && rows_.front().mission.id > 1)
+    else if (y >= fabs().number("missionPulledAt") && rows_.front().mission.id > 1)
       pullDown();
   }
 
@@ -85,13 +85,14 @@ class MissionWindow {
     rows_.push_front(moved);
     place();
     draw(rows_.front());
-    scroll_.jumpTo({0, afterPull});
+    scroll_.jumpTo({0, fabs().number("missionAfterPull")});
     scroll_.setIsLocked(false, ScrollView::Axis::vertical);
     isMoved_ = true;
   }
 
   void place() {
-    for (size_t at = 0; at < rows_.size(); ++at) rows_[at].view.setY(firstY + double(at) * rowStep);
+    for (size_t at = 0; at < rows_.size(); ++at)
+      rows_[at].view.setY(fabs().number("missionFirstY") + double(at) * fabs().number("missionRowStep"));
   }
 
   void draw(Row& row) {
@@ -153,7 +154,7 @@ class MissionWindow {
     }
     const Prefab label = createMissionPayLabel(row->mission.pay);
     row->view["_gbtn"].insert(label);
-    animations::upToDisappera(label, {.y = labelRise});
+    animations::upToDisappera(label, {.y = fabs().number("missionLabelRise")});
   }
 
   ScrollView scroll_;

@@ -1,5 +1,4 @@
 // One searched player: figure, server, event rank and army power, and the way into an attack.
-#include "cUI/gColor.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
@@ -25,13 +24,13 @@ void showPlayerDetail(Node view, RaiseArmyViewModel& model, Node screen, const P
   const bool isOwnArea = options.target.area == runtimeData::data().areaType;
   const Reach reach = model.isCanAttack(info.rank);
   const DetailLines lines = detailLines(info, options.number, isOwnArea, reach);
-  root.fill("_txtArea", gFunc::getPlatString(options.target.area));
-  if (isOwnArea) gColor::setColor(root["_txtArea"], "8cebff");
-  root.rich("_rtxtName").setText(lines.name);
-  root.rich("_rtxtRank").setText(lines.rank);
-  root.rich("_rtxtPower").setText(lines.power);
-  root["_txtLocalTip"].setVisible(isOwnArea);
-  root["_btnAttack"].setVisible(!isOwnArea);
+  root.bind({{"area", [area = options.target.area] { return gFunc::getPlatString(area); }},
+             {"areaColor", [isOwnArea] { return isOwnArea ? "ownArea" : "otherArea"; }},
+             {"nameLine", [line = lines.name] { return line; }},
+             {"rankLine", [line = lines.rank] { return line; }},
+             {"powerLine", [line = lines.power] { return line; }},
+             {"isOwnArea", [isOwnArea] { return isOwnArea; }},
+             {"isOtherArea", [isOwnArea] { return !isOwnArea; }}});
   gUI::onClick(root["_btnAttack"], [view, &model, screen, options, reach, group] {
     enterAttack(view, model,
                 {.target = options.target,

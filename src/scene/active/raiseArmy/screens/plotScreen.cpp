@@ -2,7 +2,6 @@
 #include <array>
 
 #include "cUI/cui.hpp"
-#include "cUI/timing.hpp"
 #include "data/clientData.hpp"
 #include "scene/active/raiseArmy/screens/overlays.hpp"
 #include "tools/animations.hpp"
@@ -36,8 +35,7 @@ class PlotScreen {
  public:
   PlotScreen(const RaiseArmyViewModel& model, Node group, Prefab root, Callback next)
       : model_(model), group_(group), root_(root), next_(std::move(next)) {
-    for (const char* hidden : {"_gRole", "_gDown", "_imgBg", "_gMask"}) root_[hidden].hide();
-    gFunc::forEach(root_["_gStory"], [](int, Node line) { line.setText(""); });
+    root_.bind({{"statName", [&model] { return model.sActiveName; }}});
     typeLine(0);
   }
 
@@ -85,7 +83,6 @@ class PlotScreen {
   void startTalk() {
     step_ = Step::fading;
     animations::breathingScale(root_["_gClick"]);
-    root_["_txtName"].setText(model_.sActiveName + "商人");
     root_["_gFirst"].hide();
     root_["_imgBg"].show();
     root_["_gRole"].show();

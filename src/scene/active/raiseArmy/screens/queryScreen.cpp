@@ -20,7 +20,6 @@
 namespace raiseArmy {
 namespace {
 
-constexpr double rowHeight = 220, areaRowHeight = 58, areaListHeight = 435;
 constexpr int rowsAStep = 5;
 
 std::vector<playerSearch::Recent> recentOf(const std::vector<RecentQuery>& saved) {
@@ -47,8 +46,8 @@ class QueryScreen {
     bar_ = playerSearch::createSearchBar(
         {.areas = model_.tJoinArea,
          .area = first,
-         .areaRowHeight = areaRowHeight,
-         .areaListHeight = areaListHeight,
+         .areaRowHeight = fabs().number("queryAreaRowHeight"),
+         .areaListHeight = fabs().number("queryAreaListHeight"),
          .searchLabel = "玩家查询：",
          .emptyText = "玩家编号不可为空",
          .wrongText = "请输入正确的玩家编号",
@@ -86,7 +85,7 @@ class QueryScreen {
 
   void showRows() {
     root_.list("_scrollView")
-        .setItems(model_.targets, {.rowHeight = rowHeight, .delayRow = rowsAStep},
+        .setItems(model_.targets, {.rowHeight = fabs().number("queryRowHeight"), .delayRow = rowsAStep},
                   [this](Node row, const TargetRow& target, int index) { fillRow(row, target, index); });
   }
 
@@ -98,8 +97,8 @@ class QueryScreen {
                                          {"name", targetName(target.name, target.key.area, isOwnArea)},
                                          {"standing", targetRank(target.rank, reach)},
                                          {"power", targetPower(target.power)}}));
-    row["_txtLocalTip"].setVisible(isOwnArea);
-    row["_btnAttack"].setVisible(!isOwnArea);
+    row.bind({{"isOwnArea", [isOwnArea] { return isOwnArea; }},
+              {"isOtherArea", [isOwnArea] { return !isOwnArea; }}});
     const Look& look = target.look;
     const Node head = row["_gHead"].add(
         userModel::createHead({look.figureID, look.officeLV, look.honorID, look.fashionID}));

@@ -21,37 +21,47 @@ std::vector<rankPopup::Row> playerRows(const std::vector<PersonalRankRow>& rows)
   return shown;
 }
 
+// The full board names each player's server and rounds the power; one server's players show it whole.
+cui::Bindings playerBindings(const PersonalRankRow& row, bool isFullBoard) {
+  cui::Bindings bindings{{"name", [name = row.name] { return name; }},
+                         {"pay", [pay = row.pay] { return numlib::Y(double(pay)); }}};
+  if (!isFullBoard) {
+    bindings.emplace_back("power", [power = row.power] { return power; });
+    return bindings;
+  }
+  bindings.emplace_back("power", [power = row.power] { return numlib::Y(double(power)); });
+  bindings.emplace_back("area", [area = row.key.area] { return gFunc::getPlatString(area); });
+  return bindings;
+}
+
 std::string ownArea() { return gFunc::getPlatString(runtimeData::data().areaType); }
 
 void showPersonal(Node view, const RaiseArmyViewModel& model) {
   const auto rows = std::make_shared<std::vector<PersonalRankRow>>(model.tRankPersonal);
-  rankPopup::showPersonalRank({.parent = view,
-                               .scoreName = "军力",
-                               .rows = playerRows(*rows),
-                               .module = module,
-                               .builder = "createRankPersonal",
-                               .rowBuilder = "createPersonalItem",
-                               .closeTag = "_btnClose",
-                               .titles = playerTitles,
-                               .valueTags = playerValues,
-                               .fillOwn =
-                                   [&model](Prefab root) {
-                                     root.fill("_txtName", userModel::data().nickName);
-                                     root.fill("_txtRank", model.ownRank.text());
-                                     root.fill("_txtArea", ownArea());
-                                     root.fill("_txtScore", numlib::Y(double(model.iMyArmyPower)));
-                                     root.fill("_txtRates", numlib::Y(double(model.iCurRates)));
-                                   },
-                               .fillRow =
-                                   [rows](Prefab item, int place) {
-                                     const PersonalRankRow& row = (*rows)[size_t(place - 1)];
-                                     item["_txtName"].setText(row.name);
-                                     item["_txtArea"].setText(
-                                         concat("(", gFunc::getPlatString(row.key.area), ")"));
-                                     item["_txtScore"].setText(numlib::Y(double(row.power)));
-                                     item["_txtRates"].setText(numlib::Y(double(row.pay)));
-                                   },
-                               .backIndex = backIndex::next});
+  rankPopup::showPersonalRank(
+      {.parent = view,
+       .scoreName = "军力",
+       .rows = playerRows(*rows),
+       .module = module,
+       .builder = "createRankPersonal",
+       .rowBuilder = "createPersonalItem",
+       .closeTag = "_btnClose",
+       .titles = playerTitles,
+       .valueTags = playerValues,
+       .fillOwn =
+           [&model](Prefab root) {
+             root.bind({{"ownName", [] { return userModel::data().nickName; }},
+                        {"ownRank", [&model] { return model.ownRank.text(); }},
+                        {"ownArea", ownArea},
+                        {"ownPower", [&model] { return numlib::Y(double(model.iMyArmyPower)); }},
+                        {"ownPay", [&model] { return numlib::Y(double(model.iCurRates)); }}});
+           },
+       .fillRow =
+           [rows](Prefab item, int place) {
+             const PersonalRankRow& row = (*rows)[size_t(place - 1)];
+             item.bind(playerBindings(row, true));
+           },
+       .backIndex = backIndex::next});
 }
 
 void showAreas(Node view, RaiseArmyViewModel& model) {
@@ -73,15 +83,16 @@ void showAreas(Node view, RaiseArmyViewModel& model) {
                                // The rank line lies in the score's slot and the power in the rank's.
                                .fillOwn =
                                    [&model](Prefab root) {
-                                     root.fill("_txtScore", model.areaRank.text());
-                                     root.fill("_txtArea", ownArea());
-                                     root.fill("_txtRank", model.iMyAreaPower);
+                                     root.bind({{"ownRank", [&model] { return model.areaRank.text(); }},
+                                                {"ownArea", ownArea},
+                                                {"ownPower", [&model] { return model.iMyAreaPower; }}});
                                    },
                                .fillRow =
                                    [rows](Prefab item, int place) {
                                      const AreaRankRow& row = (*rows)[size_t(place - 1)];
-                                     item["_txtArea"].setText(gFunc::getPlatString(row.area));
-                                     item["_txtScore"].setText(row.power);
+                                     item.bind(
+                                         {{"area", [area = row.area] { return gFunc::getPlatString(area); }},
+                                          {"power", [power = row.power] { return power; }}});
                                    },
                                .onTap =
                                    [rows, view, model = model.handle()](int place) {
@@ -116,9 +127,7 @@ void showAreaPlayerRank(Node view, const std::vector<PersonalRankRow>& rows) {
                                .fillRow =
                                    [shared](Prefab item, int place) {
                                      const PersonalRankRow& row = (*shared)[size_t(place - 1)];
-                                     item["_txtName"].setText(row.name);
-                                     item["_txtScore"].setText(row.power);
-                                     item["_txtRates"].setText(numlib::Y(double(row.pay)));
+                                     item.bind(playerBindings(row, false));
                                    }});
 }
 

@@ -1,6 +1,5 @@
 #include "scene/active/raiseArmy/screens/rankPanel.hpp"
 
-#include "cUI/gColor.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -10,15 +9,9 @@
 #include "scene/active/raiseArmy/screens/rankLists.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
-#include "util/text.hpp"
 
 namespace raiseArmy {
-namespace {
-
-constexpr double participantHeight = 200, spectatorHeight = 250, linkLift = 25, tipDrop = 30, rowHeight = 30;
-const Color ownColor = gColor::hex("6CFF00");
-
-}  // namespace
+namespace {}  // namespace
 
 struct RankPanel::State {
   Node view;
@@ -26,27 +19,28 @@ struct RankPanel::State {
   int tabIndex = 1;
   int rowLimit = 3;
   bool isReloaded = false;
+  bool isCounting = false;  // the settlement count-down stands in the rows' place
+  std::string countdown;
   Callback onCompelet;
 };
 
 namespace {
 
-void colorOwn(const Prefab& row, std::initializer_list<const char*> tags) {
-  for (const char* tag : tags) row[tag].setFillColor(ownColor);
-}
+const char* rowColor(bool isOwn) { return isOwn ? "ownRow" : "otherRow"; }
 
 void addPersonalRows(const Prefab& root, RaiseArmyViewModel& model) {
   const PlayerKey own = PlayerKey::own();
   double y = 0;
   for (const PersonalRankRow& line : model.getMainPersonalRows()) {
-    const Prefab row = root["_gItem"].add(fabs().create("createMainViewPelItem")).at(0, y);
-    row["_txtArea"].setText(gFunc::getPlatString(line.key.area));
-    row["_txtScore"].setText(numlib::Y(double(line.power)));
-    row["_txtRates"].setText(numlib::Y(double(line.pay)));
-    row["_txtIndex"].setText(line.place.text());
-    row["_txtName"].setText(line.name);
-    if (line.key == own) colorOwn(row, {"_txtArea", "_txtScore", "_txtRates", "_txtIndex", "_txtName"});
-    y += rowHeight;
+    const Prefab row = root["_gItem"].add(fabs().create("createMainViewPelItem"));
+    row.setY(y);
+    row.bind({{"place", [place = line.place.text()] { return place; }},
+              {"name", [name = line.name] { return name; }},
+              {"area", [area = line.key.area] { return gFunc::getPlatString(area); }},
+              {"pay", [pay = line.pay] { return numlib::Y(double(pay)); }},
+              {"power", [power = line.power] { return numlib::Y(double(power)); }},
+              {"rowColor", [isOwn = line.key == own] { return rowColor(isOwn); }}});
+    y += fabs().number("rankRowHeight");
   }
 }
 
@@ -54,13 +48,35 @@ void addAreaRows(const Prefab& root, RaiseArmyViewModel& model) {
   const int64_t own = PlayerKey::own().area;
   double y = 0;
   for (const AreaRankRow& line : model.getMainAreaRows()) {
-    const Prefab row = root["_gItem"].add(fabs().create("createMainViewAreaItem")).at(0, y);
-    row["_txtArea"].setText(gFunc::getPlatString(line.area));
-    row["_txtScore"].setText(numlib::YW(double(line.power), 2));
-    row["_txtIndex"].setText(line.place.text());
-    if (line.area == own) colorOwn(row, {"_txtArea", "_txtScore", "_txtIndex"});
-    y += rowHeight;
+    const Prefab row = root["_gItem"].add(fabs().create("createMainViewAreaItem"));
+    row.setY(y);
+    row.bind({{"place", [place = line.place.text()] { return place; }},
+              {"area", [area = line.area] { return gFunc::getPlatString(area); }},
+              {"power", [power = line.power] { return numlib::YW(double(power), 2); }},
+              {"rowColor", [isOwn = line.area == own] { return rowColor(isOwn); }}});
+    y += fabs().number("rankRowHeight");
   }
+}
+
+cui::Bindings panelBindings(RankPanel::State& state) {
+  const auto isPersonal = [&state] { return state.tabIndex == 1; };
+  const auto tip = [&state, isPersonal] {
+    const RaiseArmyViewModel& model = state.model;
+    if (!isPersonal()) return model.tRankArea.empty() ? "暂无区服排名信息" : "";
+    const bool isQuiet = !isSettling(model.tCurActiveConfig, timelib::getCurTime());
+    return model.tRankPersonal.empty() && isQuiet ? "暂无个人排名信息" : "";
+  };
+  return {{"isPersonalTab", isPersonal},
+          {"isAreaTab", [isPersonal] { return !isPersonal(); }},
+          {"showsAll",
+           [&state, isPersonal] {
+             return isPersonal() || state.model.tRankArea.size() > size_t(state.rowLimit);
+           }},
+          {"rankTip", tip},
+          {"hasRankTip", [&state, tip] { return !state.isCounting && *tip() != '\0'; }},
+          {"isCounting", [&state] { return state.isCounting; }},
+          {"isListed", [&state] { return !state.isCounting; }},
+          {"settleCountdown", [&state] { return state.countdown; }}};
 }
 
 void watchSettlement(const RankPanel& panel, RankPanel::State& state) {
@@ -69,28 +85,22 @@ void watchSettlement(const RankPanel& panel, RankPanel::State& state) {
   const int64_t now = timelib::getCurTime();
   const ActivityTime& time = model.tCurActiveConfig;
   switch (settlementStep(time, now, state.isReloaded)) {
-    case 1:
-      root["_txtRankTime"].hide();
-      root["_gShowDetailPraent"].show();
-      return;
+    case 1: state.isCounting = false; break;
     case 2:
-      root["_gItem"].hide();
-      root["_gShowDetailPraent"].hide();
-      root["_txtRankTip"].hide();
-      root["_txtRankTime"].show().setText(concat("结算倒计时：", timelib::format(time.settledAt() - now)));
-      return;
+      state.isCounting = true;
+      state.countdown = timelib::format(time.settledAt() - now);
+      break;
     case 3:
       state.isReloaded = true;
-      model.reqEnterRankDetail(root.whileAlive([panel, root, &state] {
-        root["_txtRankTime"].hide();
-        root["_gItem"].show();
-        root["_gShowDetailPraent"].show();
-        panel.refreshTab();
+      model.reqEnterRankDetail(root.whileAlive([panel, &state] {
+        state.isCounting = false;
+        panel.drawRows();
         if (state.onCompelet) state.onCompelet();
       }));
-      return;
-    default: return;
+      break;
+    default: break;
   }
+  root.update();
 }
 
 }  // namespace
@@ -106,26 +116,19 @@ int settlementStep(const ActivityTime& time, int64_t now, bool isReloaded) {
   }
 }
 
-void RankPanel::refreshTab(int tab) const {
-  if (!root_) return;
-  RankPanel::State& state = *state_;
-  RaiseArmyViewModel& model = state.model;
-  if (tab != 0) state.tabIndex = tab;
-  const bool isPersonal = state.tabIndex == 1;
+void RankPanel::showTab(int tab) const {
+  state_->tabIndex = tab;
+  drawRows();
+}
+
+void RankPanel::drawRows() const {
   root_["_gItem"].removeChildren();
-  root_["_gPersonalRow"].setVisible(isPersonal);
-  root_["_gAreaRow"].setVisible(!isPersonal);
-  const Node tip = root_["_txtRankTip"].hide();
-  if (isPersonal) {
-    root_["_gShowDetail"].show();
-    const bool isQuiet = !isSettling(model.tCurActiveConfig, timelib::getCurTime());
-    if (model.tRankPersonal.empty() && isQuiet) tip.show().setText("暂无个人排名信息");
-    return addPersonalRows(root_, model);
+  if (state_->tabIndex == 1) {
+    addPersonalRows(root_, state_->model);
+  } else {
+    addAreaRows(root_, state_->model);
   }
-  const size_t count = model.tRankArea.size();
-  root_["_gShowDetail"].setVisible(count > size_t(state.rowLimit));
-  if (count == 0) tip.show().setText("暂无区服排名信息");
-  addAreaRows(root_, model);
+  root_.update();
 }
 
 RankPanel createRankPanel(Node view, RaiseArmyViewModel& model, Node parent, Callback onCompelet) {
@@ -135,15 +138,17 @@ RankPanel createRankPanel(Node view, RaiseArmyViewModel& model, Node parent, Cal
   const RankPanel panel(root, state);
   const bool isParticipant = model.isParticipant();
   state.rowLimit = rankRowLimit(isParticipant);
-  root["_txtRankTime"].hide();
-  const Node back = root["_imgRankBg"].setHeight(isParticipant ? participantHeight : spectatorHeight);
+  root.bind(panelBindings(state));
+  const Node back = root["_imgRankBg"].setHeight(isParticipant ? fabs().number("rankParticipantHeight")
+                                                               : fabs().number("rankSpectatorHeight"));
   const double bottom = back.y() + back.height(), middle = back.y() + back.height() / 2;
-  root["_gShowDetailPraent"].setY(bottom - linkLift);
-  root["_txtRankTip"].setY(middle + tipDrop);
-  root["_txtRankTime"].setY(middle + tipDrop);
+  root["_gShowDetailPraent"].setY(bottom - fabs().number("rankLinkLift"));
+  root["_txtRankTip"].setY(middle + fabs().number("rankTipDrop"));
+  root["_txtRankTime"].setY(middle + fabs().number("rankTipDrop"));
   gFabInit::initTabGroup({.tTabs = {root.button("_btnArea"), root.button("_btnPersonal")},
                           .iOpenIndex = isParticipant ? 1 : 2,
-                          .onTabClick = [panel](int tab) { panel.refreshTab(tab); }});
+                          .onTabClick = [panel](int tab) { panel.showTab(tab); }});
+  model.onChange(root, Topic::hub, [panel] { panel.drawRows(); });
   gUI::onClick(root["_gShowDetail"], [root, &state] {
     state.model.reqEnterRankDetail(
         root.whileAlive([&state] { showRankListView(state.view, state.model, state.tabIndex); }));

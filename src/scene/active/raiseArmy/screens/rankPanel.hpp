@@ -10,8 +10,10 @@ class RankPanel {
   struct State;
   RankPanel() = default;
   RankPanel(Prefab root, State& state) : root_(root), state_(&state) {}
-  // The open tab when none is given: 1 personal, 2 servers.
-  void refreshTab(int tab = 0) const;
+  // 1 personal, 2 servers.
+  void showTab(int tab) const;
+  // The open tab's rows, as the model holds them now.
+  void drawRows() const;
   Prefab root() const { return root_; }
 
  private:

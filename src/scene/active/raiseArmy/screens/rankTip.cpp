@@ -6,12 +6,10 @@
 
 namespace raiseArmy {
 
-constexpr double tipRise = 100;
-
 Node showRankTip(Node view, const RankTip& tip) {
   const Node group = view.add(newGroup());
   group.add(newRect(_W, _H)).at(_MW, _MH).setFillColor(gColor::black).setAlpha(0.6).swallowTouches();
-  const Prefab root = group.add(fabs().create("createRankTip")).at(_MW, _MH - tipRise);
+  const Prefab root = group.add(fabs().create("createRankTip")).at(_MW, _MH - fabs().number("rankTipRise"));
   root.rich("_rtxtTip1").setText(tip.sText1);
   root.rich("_rtxtTip2").setText(tip.sText2);
   const auto answer = [group, root](const Callback& listener) {

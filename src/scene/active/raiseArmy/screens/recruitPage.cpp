@@ -20,7 +20,6 @@ namespace raiseArmy {
 namespace {
 
 constexpr int fifty = 50, rouletteSteps = 10;
-constexpr double tipDrop = 10, effectDrop = 120;
 constexpr Millis effectTime = 1500ms;
 const char* const shortOfPay = "当前军饷数量不足无法招募将领！";
 
@@ -42,7 +41,8 @@ void RecruitPage::build() {
   if (!hasFifty()) {
     page_["_gOneRecruit"].setX(0);
     page_["_gCD1"].setX(0);
-    for (const char* tag : {"_imgTip1", "_rtxtMsg1", "_imgTip3", "_rtxtMsg3"}) page_[tag].moveBy(0, tipDrop);
+    for (const char* tag : {"_imgTip1", "_rtxtMsg1", "_imgTip3", "_rtxtMsg3"})
+      page_[tag].moveBy(0, fabs().number("recruitTipDrop"));
   }
   bindToModel(model_, page_, bindings());
   const auto greyWhenStopped = [this] {
@@ -115,8 +115,8 @@ void RecruitPage::playRecruitEffect(const std::vector<GeneralCount>& recruits, C
   page_["_gEffect"]
       .add(gUI::createEffectSprite({.name = "raiseArmy/chouEffect", .time = effectTime}))
       .setAdditive()
-      .setScale(2)
-      .setY(effectDrop);
+      .setScale(fabs().number("effectScale"))
+      .setY(fabs().number("recruitEffectDrop"));
   auto previous = std::make_shared<int>(0);
   const auto step = [this, previous](int) {
     if (recruitCards_.empty()) return;

@@ -13,12 +13,11 @@ namespace {
 
 const std::string cardArt = "assets/image/scene2/raiseArmy/recruitArmy/";
 constexpr Millis rareFlashDelay = 300ms, singleDelay = 250ms, multiDelay = 500ms;
-constexpr double effectDrop = 100, multiDrop = 120, awardDrop = 150, cardScale = 1.1, cardRows = 210;
 
 bool isRare(int id) { return id == 6 || id == cannonID; }
 
 void addEffect(Node group, const gUI::EffectOptions& options, double drop, bool isAdditive, double scale) {
-  const Node sprite = group.add(gUI::createEffectSprite(options)).at(0, drop).setScale(scale);
+  const Node sprite = group.add(gUI::createEffectSprite(options)).setY(drop).setScale(scale);
   if (isAdditive) sprite.setAdditive();
 }
 
@@ -32,16 +31,19 @@ void revealRecruits(Node view, const RaiseArmyViewModel& model, const std::vecto
     done();
   };
   if (drawn.size() != 1) {
-    addEffect(effects, {.name = "raiseArmy/showArmy2", .time = 600ms}, multiDrop, true, 2);
+    addEffect(effects, {.name = "raiseArmy/showArmy2", .time = 600ms}, fabs().number("resultMultiDrop"), true,
+              2);
     effects.after(multiDelay,
                   [view, &model, drawn, close] { showRecruitResultAll(view, model, drawn, close); });
     return;
   }
   const int id = drawn.front().id;
-  addEffect(effects, {.name = "raiseArmy/showArmy3", .time = 1600ms}, effectDrop, false, 2);
+  addEffect(effects, {.name = "raiseArmy/showArmy3", .time = 1600ms}, fabs().number("resultEffectDrop"),
+            false, fabs().number("effectScale"));
   if (isRare(id)) {
     effects.after(rareFlashDelay, [effects] {
-      addEffect(effects, {.name = "raiseArmy/showArmy", .time = 1800ms}, effectDrop, true, 1);
+      addEffect(effects, {.name = "raiseArmy/showArmy", .time = 1800ms}, fabs().number("resultEffectDrop"),
+                true, 1);
     });
   }
   effects.after(singleDelay, [view, &model, id, close] {
@@ -56,7 +58,8 @@ Popup showRecruitResult(Node view, const RaiseArmyViewModel& model, int generalI
                                       .backIndex = backIndex::none,
                                       .closesOnMaskTap = true,
                                       .onClose = close});
-  const Prefab root = popup.add(fabs().create("createArmyAward")).at(0, awardDrop);
+  const Prefab root = popup.add(fabs().create("createArmyAward"));
+  root.setY(fabs().number("resultAwardDrop"));
   root["_gRole"].add(newImage(concat(cardArt, "role/", generalID, ".png")));
   root["_gLable"].add(newImage(concat(cardArt, "lable/", generalID, ".png")));
   const auto general = model.tArmy.find(generalID);
@@ -82,11 +85,11 @@ Popup showRecruitResultAll(Node view, const RaiseArmyViewModel& model, const std
                      .maskAlpha = 0.8,
                      .frame = frame,
                      .count = int(drawn.size()),
-                     .rowStep = cardRows,
+                     .rowStep = fabs().number("resultCardRowStep"),
                      .addCard =
                          [&model, drawn](Node slot, int at, bool isSkipped) {
                            const ArmyCard& card = createArmyCard(model, drawn[size_t(at)].id);
-                           slot.add(card.root()).setScale(cardScale);
+                           slot.add(card.root()).setScale(fabs().number("resultCardScale"));
                            if (isSkipped) return card.showEffect_5();
                            card.showEffect_3();
                          },
@@ -94,10 +97,9 @@ Popup showRecruitResultAll(Node view, const RaiseArmyViewModel& model, const std
 }
 
 Prefab createMissionPayLabel(int64_t pay) {
-  constexpr double padding = 30;
   const Prefab label = fabs().create("createMissionEffect");
   label.fill("_txtNum", pay);
-  label["_imgBg"].setWidth(label["_txtNum"].width() + padding);
+  label["_imgBg"].setWidth(label["_txtNum"].width() + fabs().number("resultCountPadding"));
   return label;
 }
 

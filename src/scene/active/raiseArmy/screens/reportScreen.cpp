@@ -2,6 +2,7 @@
 #include "cUI/rowList.hpp"
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "gamelib/widgets/fabInit.hpp"
 #include "model/prop.hpp"
@@ -15,7 +16,6 @@
 namespace raiseArmy {
 namespace {
 
-constexpr double rowHeight = 220, lineGap = 10;
 constexpr int rowsAStep = 5;
 
 class ReportScreen {
@@ -29,10 +29,7 @@ class ReportScreen {
     model_.onChange(group_, Topic::reports, [this] { showEnemies(); });
     addTouchShield(group_);
     root_ = group_.add(fabs().create("createReportView"));
-    const auto cannon = model_.tArmy.find(cannonID);
-    root_.rich("_gCannonNum/_rtxtCannonNum")
-        .format("剩余炮数:<text size = 22 color = '6CFF00' isFull = 1>{1}</text>",
-                cannon == model_.tArmy.end() ? 0 : cannon->second.count);
+    bindToModel(model_, root_, bindings());
     gFabInit::initTabGroup({.tTabs = {root_.button("_btn1"), root_.button("_btn2")},
                             .onTabClick = [this](int tab) { openTab(tab); }});
     const auto leave = [this] {
@@ -44,6 +41,14 @@ class ReportScreen {
   }
 
  private:
+  cui::Bindings bindings() {
+    const auto isEmpty = [this] { return isEnemyTab_ ? model_.tEnemy.empty() : model_.tDefend.empty(); };
+    return {{"cannons", [this] { return model_.cannonCount(); }},
+            {"isEnemyTab", [this] { return isEnemyTab_; }},
+            {"isEmpty", isEmpty},
+            {"emptyNote", [this] { return isEnemyTab_ ? "暂无仇人消息" : "暂无防守消息"; }}};
+  }
+
   void openTab(int tab) {
     refresher_.cancel();
     if (tab == 1) return showDefences();
@@ -53,41 +58,48 @@ class ReportScreen {
   }
 
   void showDefences() {
-    root_["_txtTip"].setText("暂无防守消息").setVisible(model_.tDefend.empty());
-    root_["_gCannonNum"].hide();
+    isEnemyTab_ = false;
+    root_.update();
     std::vector<DefendRow> rows(model_.tDefend.rbegin(), model_.tDefend.rend());
     root_.list("_scrollView")
-        .setItems(std::move(rows), {.rowHeight = rowHeight, .delayRow = rowsAStep},
+        .setItems(std::move(rows), {.rowHeight = fabs().number("reportRowHeight"), .delayRow = rowsAStep},
                   [this](Node slot, const DefendRow& row, int index) { fillDefence(slot, row, index); });
   }
 
   void fillDefence(Node slot, const DefendRow& defence, int index) const {
     const Prefab row = slot.add(fabs().create("createReportItem"));
-    row["_txtDelPower"].hide();
-    row["_btnAttack"].hide();
-    writeHeader(row, index, defence.attacker, defence.key, defence.time);
     const DefenceLines lines =
         defenceLines(defence, model_.tArmy, propModel::getPropName(model_.iSpecialPaoPropID));
-    const Node up = row.rich("_rtxtUp").setText(lines.up).moveBy(0, lineGap);
-    row.rich("_rtxtDown").setText(lines.down).setY(up.y() + up.height() + lineGap);
+    cui::Bindings bindings = header(index, defence.attacker, defence.key, defence.time);
+    bindings.insert(bindings.end(), {{"isEnemy", [] { return false; }},
+                                     {"upLine", [up = lines.up] { return up; }},
+                                     {"downLine", [down = lines.down] { return down; }},
+                                     {"takenFromMe", [] { return 0; }}});
+    row.bind(std::move(bindings));
+    // The two lines stand apart by the first one's height.
+    const double gap = fabs().number("reportLineGap");
+    const Node up = row["_rtxtUp"].moveBy(0, gap);
+    row["_rtxtDown"].setY(up.y() + up.height() + gap);
   }
 
   void showEnemies() {
-    root_["_txtTip"].setText("暂无仇人消息").setVisible(model_.tEnemy.empty());
-    root_["_gCannonNum"].show();
+    isEnemyTab_ = true;
+    root_.update();
     root_.list("_scrollView")
-        .setItems(model_.tEnemy, {.rowHeight = rowHeight, .delayRow = rowsAStep},
+        .setItems(model_.tEnemy, {.rowHeight = fabs().number("reportRowHeight"), .delayRow = rowsAStep},
                   [this](Node slot, const EnemyRow& row, int index) { fillEnemy(slot, row, index); });
   }
 
   void fillEnemy(Node slot, const EnemyRow& enemy, int index) {
     const Prefab row = slot.add(fabs().create("createReportItem"));
-    writeHeader(row, index, enemy.name, enemy.key, enemy.lastAttack);
     const Reach reach = model_.isCanAttack(enemy.rank);
-    row.rich("_rtxtUp").setText(enemyRank(enemy.rank, reach));
-    row.rich("_rtxtDown").format("军力:{1}", enemy.power);
-    row.rich("_txtDelPower")
-        .format("<text size = 24 color = 'DF320A' isFull = 1>削弱我方军力：{1}</text>", enemy.takenFromMe);
+    cui::Bindings bindings = header(index, enemy.name, enemy.key, enemy.lastAttack);
+    bindings.insert(bindings.end(),
+                    {{"isEnemy", [] { return true; }},
+                     {"upLine", [line = enemyRank(enemy.rank, reach)] { return line; }},
+                     {"downLine", [power = enemy.power] { return markup::format("军力:{1}", power); }},
+                     {"takenFromMe", [taken = enemy.takenFromMe] { return taken; }}});
+    row.bind(std::move(bindings));
     gUI::onClick(row["_btnAttack"], [this, enemy, reach] {
       const Callback closeScreen = [group = group_] { group.removeSelf(); };
       enterAttack(view_, model_,
@@ -101,10 +113,13 @@ class ReportScreen {
     });
   }
 
-  static void writeHeader(Prefab row, int index, const std::string& name, PlayerKey key, int64_t time) {
-    row.fill("_rtxtIndex", index);
-    row.rich("_rtxtPlayName").format("{1}（{2}，{3}）", name, gFunc::getPlatString(key.area), key.userID);
-    row.fill("_rtxtTime", timelib::getTimePass(time, true));
+  // A report row's place, player and time, whichever kind it is.
+  static cui::Bindings header(int index, const std::string& name, PlayerKey key, int64_t time) {
+    return {{"index", [index] { return index; }},
+            {"playerName", [name] { return name; }},
+            {"area", [area = key.area] { return gFunc::getPlatString(area); }},
+            {"userID", [userID = key.userID] { return userID; }},
+            {"timePassed", [passed = timelib::getTimePass(time, true)] { return passed; }}};
   }
 
   // The hub redraws on the answer.
@@ -124,6 +139,7 @@ class ReportScreen {
   Node group_;
   Prefab root_;
   Task refresher_;
+  bool isEnemyTab_ = false;
 };
 
 }  // namespace

@@ -33,7 +33,7 @@ class Reveal {
     const Node sensor =
         scroll.add(newRect(scroll.width(), std::max(rows * options_.rowStep, scroll.height())))
             .setAlpha(sensorAlpha);
-    sensor.setAnchor(0, 0).at(0, 0);
+    sensor.setAnchor(0, 0);
     gFunc::setTap(
         sensor,
         [this] {

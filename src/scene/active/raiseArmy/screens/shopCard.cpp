@@ -14,8 +14,7 @@
 namespace raiseArmy {
 namespace {
 
-constexpr int columns = 4, unlimited = -1, buyButtonType = 154;
-constexpr double baseHeight = 335, rowHeight = 148;
+constexpr int columns = 4, unlimited = -1, buyButtonArt = 154;
 
 }  // namespace
 
@@ -29,12 +28,11 @@ const char* whyNotForSale(const GiftPack& pack, bool isShopOpen, int64_t builtAt
 
 double ShopCard::heightOf(const GiftPack& pack) {
   const int rows = std::max(gUI::awardRowCount(pack.giftFormat, columns), 1);
-  return baseHeight + (rows - 1) * rowHeight;
+  return fabs().number("shopCardBaseHeight") + (rows - 1) * fabs().number("shopCardRowStep");
 }
 
 ShopCard::ShopCard(Prefab card, GiftPack pack, Host host)
     : card_(card), pack_(std::move(pack)), host_(std::move(host)), builtAt_(timelib::getCurTime()) {
-  card_["_txtName"].setText(pack_.name);
   icons_ = card_["_gAward"].add(gUI::createAwardRows(pack_.giftFormat, {.columns = columns,
                                                                         .step = 155,
                                                                         .rowStep = 145,
@@ -42,22 +40,23 @@ ShopCard::ShopCard(Prefab card, GiftPack pack, Host host)
                                                                         .gap = std::nullopt,
                                                                         .fillsLastRow = true,
                                                                         .hasGlow = true}));
-  card_["_txtPrice"].setText(purchase::productPriceText(pack_.payID));
   const bool isLimited = pack_.buyLimit >= 0;
   if (!isLimited) card_["_txtPrice"].setY(card_["_txtLimit"].y());
   // The purchase hooks, not the model, tell when the count bought changes.
   const bool isSaleOver = pack_.endTime < builtAt_;
   card_.bind(
-      {{"isLimited", [isLimited] { return isLimited; }},
+      {{"packName", [this] { return pack_.name; }},
+       {"price", [this] { return purchase::productPriceText(pack_.payID); }},
+       {"hasVip", [this] { return pack_.vipLimit != 0; }},
+       {"isLimited", [isLimited] { return isLimited; }},
        {"isOnSale", [isLimited, isSaleOver] { return isLimited && !isSaleOver; }},
        {"isSaleOver", [isLimited, isSaleOver] { return isLimited && isSaleOver; }},
        {"packsLeft", [this] { return pack_.buyLimit - RaiseArmyViewModel::getLimitNum(pack_.giftID); }}});
 
-  card_["_gVip"].setVisible(pack_.vipLimit != 0);
   gUI::createNumImg({.num = pack_.vipLimit, .imgType = 36, .parent = card_["_gVipNum"]});
 
   const CommonButton button = gUI::createCommonButton(
-      {.text = "立即购买", .width = 168, .height = 75, .parent = card_["_gBuy"], .btnType = buyButtonType});
+      {.text = "立即购买", .width = 168, .height = 75, .parent = card_["_gBuy"], .btnType = buyButtonArt});
   button.onRelease([this] { buy(); });
 }
 

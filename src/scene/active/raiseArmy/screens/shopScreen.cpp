@@ -13,7 +13,6 @@ namespace raiseArmy {
 namespace {
 
 constexpr int cardsAStep = 4;
-constexpr double cardGap = 15, timeGap = 6;
 
 class ShopScreen {
  public:
@@ -36,7 +35,7 @@ class ShopScreen {
     isOpen_ = !isPlayOver(model_.tCurActiveConfig, timelib::getCurTime());
     const Node tip = root_["_rtxtActiveTimeTip"];
     const Node time = root_["_gTopTime"].add(newText("", {.size = 22, .color = gColor::green}));
-    time.setAnchor(0, 0.5).at(tip.boundsInParent().xMax + timeGap, tip.y());
+    time.setAnchor(0, 0.5).at(tip.boundsInParent().xMax + fabs().number("shopTimeGap"), tip.y());
     gFunc::displayCountdown({.txtObj = time, .iCountSeconds = left, .isCallback = true, .onComplete = [this] {
                                isOpen_ = false;
                              }});
@@ -55,7 +54,7 @@ class ShopScreen {
                                   list.add(fabs().create("createShopItem", {{"height", height}}));
                               card.at(list.width() / 2, top_);
                               card.own<ShopCard>(card, pack, host);
-                              top_ += height + cardGap;
+                              top_ += height + fabs().number("shopCardGap");
                               list.setScrollHeight(top_);
                             },
                         .totalTimes = static_cast<int>(packs.size()),

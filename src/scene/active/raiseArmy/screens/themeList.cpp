@@ -1,7 +1,7 @@
 // The list of open themes, each with its period and count-down.
 #include "scene/active/raiseArmy/screens/themeList.hpp"
 
-#include "cUI/gColor.hpp"
+#include "cUI/bindings.hpp"
 #include "cUI/timing.hpp"
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
@@ -15,7 +15,6 @@
 namespace raiseArmy {
 namespace {
 
-constexpr double rowOverlap = 3;
 constexpr Millis rowStep = 10ms;
 
 std::string buttonArt(int smallType) {
@@ -28,13 +27,19 @@ std::string buttonArt(int smallType) {
 
 struct ThemeRows {
   Prefab root;
-  std::vector<std::pair<Prefab, ActivityTime>> rows;
+  std::vector<Prefab> rows;
   double nextY = 0;
 };
 
-void writeCountdown(const Prefab& row, const ActivityTime& time, int64_t now) {
-  const Node text = row["_txtRemainingTime"].setText(remainingText(time, now));
-  if (isPastClaiming(time, now)) text.setFillColor(gColor::red);
+// A row shows its theme's period, count-down and news dot.
+cui::Bindings rowBindings(const ActivityTime& time) {
+  return {
+      {"start", [time] { return timelib::formatDayHour(time.aStart); }},
+      {"end", [time] { return timelib::formatDayHour(time.aEnd); }},
+      {"countdown", [time] { return remainingText(time, timelib::getCurTime()); }},
+      {"countdownColor",
+       [time] { return isPastClaiming(time, timelib::getCurTime()) ? "countdownOver" : "countdownLive"; }},
+      {"hasNews", [smallType = time.smallType] { return RaiseArmyViewModel::isShowSingleRed(smallType); }}};
 }
 
 }  // namespace
@@ -48,38 +53,32 @@ void createListView(Node view, RaiseArmyViewModel& model, Fn<void(int, Callback)
   ThemeRows& list = root.own<ThemeRows>();
   list.root = root;
   const std::vector<ActivityTime> themes = model.tActiveConfig;
-  const auto refreshDots = [&list] {
-    for (auto& [row, time] : list.rows)
-      row["_imgRed"].setVisible(RaiseArmyViewModel::isShowSingleRed(time.smallType));
+  const auto updateRows = [&list] {
+    for (const Prefab& row : list.rows) row.update();
   };
-  const auto addRow = [&list, themes, enter, refreshDots, &model](int index) {
+  const auto addRow = [&list, themes, enter, updateRows, &model](int index) {
     const ActivityTime& time = themes[index - 1];
     if (!hasPicture(bannerOf(time.smallType))) return;
     const ScrollView scroll = list.root.scroll("_scrollView");
     const Prefab row = scroll.add(fabs().create("createItemView")).at(_MW, list.nextY);
-    list.nextY += row["container_1"].height() - rowOverlap;
+    list.nextY += row["container_1"].height() - fabs().number("themeRowOverlap");
     scroll.setScrollHeight(list.nextY);
     const std::string art = buttonArt(time.smallType);
     row.button("_btnGoto").reLoad({art + ".png", art + "_over.png"});
     row["_gImgBg"].add(newImage(bannerOf(time.smallType)));
-    row["_imgRed"].setVisible(RaiseArmyViewModel::isShowSingleRed(time.smallType));
-    row["_txtTime"].setText(
-        concat("活动时间：", timelib::formatDayHour(time.aStart), "-", timelib::formatDayHour(time.aEnd)));
-    writeCountdown(row, time, timelib::getCurTime());
-    list.rows.emplace_back(row, time);
+    row.bind(rowBindings(time));
+    list.rows.push_back(row);
     const int smallType = time.smallType;
-    gUI::onClick(row["_btnGoto"], [enter, smallType, refreshDots, &model] {
-      enter(smallType, [refreshDots, &model] {
-        refreshDots();
+    gUI::onClick(row["_btnGoto"], [enter, smallType, updateRows, &model] {
+      enter(smallType, [updateRows, &model] {
+        updateRows();
         gMusic::rePlayBGM("home");
         model.forgetDetailsShown();
       });
     });
   };
   gFunc::delayToFunc({.group = root, .delayFunc = addRow, .totalTimes = int(themes.size()), .time = rowStep});
-  gFunc::everySecond(root, [&list](int64_t now) {
-    for (auto& [row, time] : list.rows) writeCountdown(row, time, now);
-  });
+  gFunc::everySecond(root, [updateRows](int64_t) { updateRows(); });
   gUI::onClick(root["_btnClose"], leave);
   gUI::sceneJump(root, backIndex::activity, [leave] {
     gMusic::playEffect("button");

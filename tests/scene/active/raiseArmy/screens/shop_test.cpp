@@ -34,7 +34,10 @@ TEST(RaiseArmyShop, RefusalsComeInTheShopsOrder) {
   }
 }
 
-TEST(RaiseArmyShop, CardGrowsByARowOfFourAwards) {
+// The card's pitch is the layout's.
+class RaiseArmyShopCard : public GameTest {};
+
+TEST_F(RaiseArmyShopCard, GrowsByARowOfFourAwards) {
   GiftPack small = pack(1), large = pack(1);
   small.giftFormat = Awards(4, Award::gold(1));
   large.giftFormat = Awards(5, Award::gold(1));
