@@ -119,7 +119,7 @@ class PackCard {
     gUI::createCommonButton({.text = link.caption,
                              .onRelease = [link, kind = row_.kind] { follow(link, kind); },
                              .parent = card_["_gBuy"],
-                             .btnNewType = link.btnNewType});
+                             .btnNewType = int(link.button)});
   }
 
  private:
