@@ -78,8 +78,6 @@ class RankStrip {
     const bool isAreas = siege_.model->isServerCamps;
     root_["_gImgRank"].add(newImage(isAreas ? "assets/image/scene2/summit/title/cn_title5.png"
                                             : "assets/newImage/common/title/cn_title46.png"));
-    root_["_gRow/txtRow1"].setText("排名");
-    root_["_gRow/txtRow3"].setText("区服");
     const Node bg = root_["_imgRankBg"];
     bg.setHeight(stripBgHeight);
     root_["_gShowDetailPraent"].setY(bg.y() + stripBgHeight - 25);
@@ -154,10 +152,12 @@ class RankStrip {
   bool isFirst_ = true;
 };
 
-constexpr std::array<Point, kindCount> gridSlots{Point{-233, 30}, {63, 30}, {-233, 60}, {63, 60}, {-233, 90}};
-
-void addKindLine(Node parent, const std::string& text, Point at) {
-  parent.add(newText(text, {.size = 22, .color = gColor::hex("FBE9BA")})).setAnchor(0, 0.5).at(at);
+// The kind lines stand two a row, at most one row for each kind.
+void addKindLine(Node parent, const std::string& text, size_t index, double drop = 0) {
+  const PrefabModule fabs = mapFabs();
+  const Point first = fabs.point("kindLineAt"), step = fabs.point("kindLineStep");
+  parent.add(fabs.create("createKindLine", Value{{"line", text}}))
+      .at(first.x + double(index % 2) * step.x, first.y + double(index / 2) * step.y + drop);
 }
 
 class OfflineSummary {
@@ -166,13 +166,6 @@ class OfflineSummary {
 
   void build() {
     const DeadRisingViewModel& model = *siege_.model;
-    root_["_txtTip1"].setText("大人离开期间，来袭僵尸如下");
-    root_["_txtTip2"].setText("僵尸汇总");
-    root_["_txtTip3"].setText("系统刷新");
-    root_["_txtTip4"].setText("敌方派遣");
-    root_["_txtNoTip"].setText("暂无消息");
-    root_["_txtNoTip1"].setText("暂无消息");
-    root_.button("_btn").caption().setText("确认");
     popup_.closeWith(root_["_btn"]);
     const SiegeMemory stored = model.memory();
     for (int kind = 1; kind <= kindCount; ++kind)
@@ -180,12 +173,13 @@ class OfflineSummary {
                                                            model.defendMap.counts.kinds[size_t(kind) - 1],
                                                            stored.tZombieNum[size_t(kind) - 1]));
     const auto& waves = model.tLeaveMsg.waves;
-    root_["_txtNoTip1"].setVisible(waves.empty());
-    for (size_t i = 0; i < waves.size() && i < gridSlots.size(); ++i)
+    for (size_t i = 0; i < waves.size() && i < size_t(kindCount); ++i)
       addKindLine(root_["_gMid"], concat(model.getZombieNameByType(waves[i].first), "：", waves[i].second),
-                  gridSlots[i]);
+                  i);
     groups_ = model.gettOffLineMsg();
-    root_["_txtNoTip"].setVisible(groups_.empty());
+    // What the player missed is told once, as it stood on coming back.
+    root_.bind({{"hasNoWaves", [empty = waves.empty()] { return empty; }},
+                {"hasNoDispatches", [empty = groups_.empty()] { return empty; }}});
     if (!groups_.empty()) task_ = root_.every(10ms, [this] { addEntry(); }, int(groups_.size()));
   }
 
@@ -195,16 +189,14 @@ class OfflineSummary {
     const OfflineGroup& group = groups_[next_++];
     const DeadRisingViewModel& model = *siege_.model;
     const ScrollView view = root_.scroll("_tbView");
-    const Prefab entry = view.add(mapFabs().create("createLeaveMsgItem")).at(view.width() / 2, y_);
     const std::string area = gFunc::getPlatString(group.area);
-    entry.rich("_txtName")
-        .setText(model.isServerCamps
-                     ? markup::format("<text color = 'f39700'>{1}（{2}）</text>", group.name, area)
-                     : markup::format("<text color = 'f39700'>{1}（{2}，{3}）</text>", group.name, area,
-                                      group.alliance));
-    for (size_t i = 0; i < group.kinds.size() && i < gridSlots.size(); ++i)
+    const std::string who = model.isServerCamps ? concat(group.name, "（", area, "）")
+                                                : concat(group.name, "（", area, "，", group.alliance, "）");
+    const Prefab entry = view.add(mapFabs().create("createLeaveMsgItem", Value{{"who", markup::escape(who)}}))
+                             .at(view.width() / 2, y_);
+    for (size_t i = 0; i < group.kinds.size() && i < size_t(kindCount); ++i)
       addKindLine(entry, concat(model.getZombieNameByType(group.kinds[i].first), "：", group.kinds[i].second),
-                  {gridSlots[i].x, gridSlots[i].y + 10});
+                  i, mapFabs().number("kindLineDrop"));
     y_ += entry.height() + lineGap;
     view.setScrollHeight(y_);
   }
