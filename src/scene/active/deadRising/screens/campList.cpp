@@ -19,7 +19,14 @@
 namespace deadRising {
 namespace {
 
-constexpr double listWidth = 658, listHeight = 980, campRowHeight = 195, cardHeight = 360;
+// The list window and its row pitches, as the layout names them.
+struct Pitches {
+  double width, height, campRow, dispatchRow;
+};
+Pitches pitchesOf(const PrefabModule& fabs) {
+  return {fabs.number("campListWidth"), fabs.number("campListHeight"), fabs.number("campRowHeight"),
+          fabs.number("dispatchRowHeight")};
+}
 enum Tab { camps = 1, messages = 2, enemies = 3 };
 constexpr std::array<const char*, 3> tabTips{"暂无联盟信息", "暂无派遣信息", "暂无仇人信息"};
 
@@ -73,8 +80,8 @@ class CampList : MapList {
     if (closedOnFall()) return;
     root_["_gDataView"].removeChildren();
     stopCountdowns();
-    list_ = root_["_gDataView"].add(cui::newDelayTableView({.width = listWidth, .height = listHeight}));
-    list_.at(0, listHeight / 2);
+    list_ = root_["_gDataView"].add(cui::newDelayTableView({.width = pitch_.width, .height = pitch_.height}));
+    list_.at(0, pitch_.height / 2);
     shownTab_ = tab;
     if (tab == messages) {
       showEmpty(false);
@@ -101,7 +108,7 @@ class CampList : MapList {
         tab_ == camps ? model().getNoSelfAllianceOrAreaMsg() : model().getEnemyMsg();
     showEmpty(rows.empty());
     rowCount_ = rows.size();
-    list_.setItems(rows, {.rowHeight = campRowHeight, .delayRow = tab_ == camps ? 10 : 5},
+    list_.setItems(rows, {.rowHeight = pitch_.campRow, .delayRow = tab_ == camps ? 10 : 5},
                    [this](Node slot, const CampRow& camp, int index) { fillCampRow(slot, camp, index); });
   }
 
@@ -109,7 +116,7 @@ class CampList : MapList {
     const std::vector<DeployMsg> rows = model().getDeployMsgByType(1);
     showEmpty(rows.empty());
     rowCount_ = rows.size();
-    list_.setItems(rows, {.rowHeight = cardHeight, .delayRow = 5},
+    list_.setItems(rows, {.rowHeight = pitch_.dispatchRow, .delayRow = 5},
                    [this](Node slot, const DeployMsg& message, int index) {
                      fillDispatchMessageRow(slot, message, index);
                    });
@@ -177,12 +184,13 @@ class CampList : MapList {
     siege_.createDefendChat();
     returnFromMap([this](Callback lift) {
       refresh(root_.whileAlive([this, lift] {
-        restoreScroll(tab_ == messages ? cardHeight : campRowHeight, listHeight, 100ms, lift);
+        restoreScroll(tab_ == messages ? pitch_.dispatchRow : pitch_.campRow, pitch_.height, 100ms, lift);
       }),
               lift);
     });
   }
 
+  const Pitches pitch_ = pitchesOf(mapFabs());
   int tab_ = camps, shownTab_ = camps;
   bool isEmpty_ = false;
 };
@@ -192,7 +200,7 @@ class CampList : MapList {
 void openCampList(Siege& siege) {
   const Popup popup = gUI::openPopup({.parent = siege.defendMapGroup, .maskAlpha = 0.2});
   const Prefab root = popup.add(mapFabs().create("createDeployListView"));
-  root.at(0, -62);
+  root.at(mapFabs().point("campListAt"));
   root.own<CampList>(siege, popup, root).build();
 }
 

@@ -18,8 +18,15 @@
 namespace deadRising {
 namespace {
 
-constexpr double listWidth = 658, incomingHeight = 869, incomingTop = 124, incomingRow = 320;
-constexpr double longHeight = 989, messageRow = 139;
+// The list windows and their row pitches, as the layout names them.
+struct Pitches {
+  double width, incomingTop, incomingHeight, incomingRow, longHeight, messageRow;
+};
+Pitches pitchesOf(const PrefabModule& fabs) {
+  return {fabs.number("zombieListWidth"),      fabs.number("incomingListTop"),
+          fabs.number("incomingListHeight"),   fabs.number("incomingRowHeight"),
+          fabs.number("zombieLongListHeight"), fabs.number("defenceRowHeight")};
+}
 enum Tab { incoming = 1, messages = 2, codex = 3 };
 constexpr std::array<const char*, 3> tabTips{"暂无来犯僵尸", "暂无守城消息", "暂无僵尸信息"};
 
@@ -76,8 +83,9 @@ class ZombieList : MapList {
   }
 
   void showIncoming() {
-    list_ = root_["_gDataView"].add(cui::newDelayTableView({.width = listWidth, .height = incomingHeight}));
-    list_.at(0, incomingTop + incomingHeight / 2);
+    list_ = root_["_gDataView"].add(
+        cui::newDelayTableView({.width = pitch_.width, .height = pitch_.incomingHeight}));
+    list_.at(0, pitch_.incomingTop + pitch_.incomingHeight / 2);
     fillIncoming();
   }
 
@@ -90,7 +98,7 @@ class ZombieList : MapList {
         model().defendMap.zombies, March::Order(model().iSortTypeZombie), buffOf(buffs_, Buff::hp));
     rowCount_ = rows.size();
     showEmpty(rows.empty());
-    list_.setItems(rows, {.rowHeight = incomingRow, .delayRow = 5},
+    list_.setItems(rows, {.rowHeight = pitch_.incomingRow, .delayRow = 5},
                    [this](Node slot, const Zombie& zombie, int) { createIncomingZombieRow(slot, zombie); });
   }
 
@@ -140,19 +148,20 @@ class ZombieList : MapList {
     }
     stopCountdowns();
     fillIncoming();
-    restoreScroll(incomingRow, incomingHeight, 400ms, lift);
+    restoreScroll(pitch_.incomingRow, pitch_.incomingHeight, 400ms, lift);
   }
 
   void showMessages() {
     model().readDefenceNews();
     if (closedOnFall()) return;
-    list_ = root_["_gDataView"].add(cui::newDelayTableView({.width = listWidth, .height = longHeight}));
-    list_.at(0, longHeight / 2);
+    list_ =
+        root_["_gDataView"].add(cui::newDelayTableView({.width = pitch_.width, .height = pitch_.longHeight}));
+    list_.at(0, pitch_.longHeight / 2);
     model().reqDefendMsg(root_.whileAlive([this] {
       if (tab_ != messages) return;
       const std::vector<DefenceMsg>& rows = model().tDefendMsg;
       showEmpty(rows.empty());
-      list_.setItems(rows, {.rowHeight = messageRow, .delayRow = 10},
+      list_.setItems(rows, {.rowHeight = pitch_.messageRow, .delayRow = 10},
                      [this](Node slot, const DefenceMsg& message, int index) {
                        createDefendMsgRow(slot, message, index);
                      });
@@ -171,13 +180,14 @@ class ZombieList : MapList {
   }
 
   void showCodex() {
-    const ScrollView view = root_["_gDataView"].add(
-        newScrollView({.width = listWidth, .height = longHeight, .horizontalScrollDisabled = true}));
-    view.at(0, longHeight / 2);
+    const ScrollView view = root_["_gDataView"].add(newScrollView(
+        {.width = pitch_.width, .height = pitch_.longHeight, .horizontalScrollDisabled = true}));
+    view.at(0, pitch_.longHeight / 2);
     showEmpty(model().deadViewInfo.kinds.empty());
     listKindCards(view, model());
   }
 
+  const Pitches pitch_ = pitchesOf(mapFabs());
   int tab_ = incoming;
   BuffTable buffs_{};
   bool isEmpty_ = false;
@@ -188,7 +198,7 @@ class ZombieList : MapList {
 void openZombieList(Siege& siege) {
   const Popup popup = gUI::openPopup({.parent = siege.defendMapGroup, .maskAlpha = 0.2});
   const Prefab root = popup.add(mapFabs().create("createZbListView"));
-  root.at(0, -50);
+  root.at(mapFabs().point("zombieListAt"));
   root.own<ZombieList>(siege, popup, root).build();
 }
 
