@@ -17,8 +17,6 @@
 namespace deadRising {
 namespace {
 
-constexpr double stripRowHeight = 27, stripBgHeight = 250;
-constexpr double lineGap = 20;
 const Color own = gColor::hex("6CFF00"), fallen = gColor::hex("9C9C9B");
 
 std::vector<rankPopup::Row> rowsOf(const std::vector<SiegeRankRow>& rows) {
@@ -78,10 +76,10 @@ class RankStrip {
     const bool isAreas = siege_.model->isServerCamps;
     root_["_gImgRank"].add(newImage(isAreas ? "assets/image/scene2/summit/title/cn_title5.png"
                                             : "assets/newImage/common/title/cn_title46.png"));
+    const PrefabModule fabs = mapFabs();
     const Node bg = root_["_imgRankBg"];
-    bg.setHeight(stripBgHeight);
-    root_["_gShowDetailPraent"].setY(bg.y() + stripBgHeight - 25);
-    root_["_txtRankTip"].setY(bg.y() + 125 + 30);
+    root_["_gShowDetailPraent"].setY(bg.y() + bg.height() - fabs.number("stripDetailRise"));
+    root_["_txtRankTip"].setY(bg.y() + fabs.number("stripTipDrop"));
     const Node caption = root_["_gShowDetail/_txtTip"].setText("查看完整榜单");
     root_["_gShowDetail/_txtLine"].hide();
     root_["_gShowDetail"].add(newRect(caption.width() + 2, 2)).setFillColor(own).setAnchor(0.5, 0).at(0, 26);
@@ -114,11 +112,12 @@ class RankStrip {
     root_["_txtRankTip"].setText("暂无排名信息").setVisible(rows.empty());
     const Node items = root_["_gItem"];
     items.removeChildren();
+    const double rowHeight = mapFabs().number("stripRowHeight");
     double y = 0;
     for (const SiegeRankRow& row : rows) {
       const Prefab item = items.add(mapFabs().create("createMainViewRankItem")).at(0, y);
       isCamps ? fillTopCampRow(item, row) : fillTopPlayerRow(item, row);
-      y += stripRowHeight;
+      y += rowHeight;
     }
   }
 
@@ -197,7 +196,7 @@ class OfflineSummary {
     for (size_t i = 0; i < group.kinds.size() && i < size_t(kindCount); ++i)
       addKindLine(entry, concat(model.getZombieNameByType(group.kinds[i].first), "：", group.kinds[i].second),
                   i, mapFabs().number("kindLineDrop"));
-    y_ += entry.height() + lineGap;
+    y_ += entry.height() + mapFabs().number("offlineEntryGap");
     view.setScrollHeight(y_);
   }
 
@@ -227,7 +226,7 @@ void buildRankStrip(Siege& siege, Node host) {
 void showOfflineSummary(Siege& siege) {
   const Popup popup = gUI::openPopup({.parent = siege.defendMapGroup, .maskAlpha = 0.2});
   const Prefab root = popup.add(mapFabs().create("createLeaveMsgView"));
-  root.at(0, -100);
+  root.at(mapFabs().point("offlineSummaryAt"));
   root.own<OfflineSummary>(siege, popup, root).build();
 }
 
