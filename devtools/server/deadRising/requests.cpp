@@ -440,9 +440,9 @@ const Registered<TableMaker> allianceConfig{"000001_GC-428-1", {[] { return conf
 const Registered<TableMaker> serverConfig{"000001_GC-429-1", {[] { return configAnswer(serverCamps); }}};
 
 const Value hours{{"pStart", pStart}, {"pEnd", pEnd}};
-const Registered<Activity> allianceSiege{calendar, {crossServerType, allianceCamps, "僵尸入侵", hours}};
+const Registered<Activity> allianceSiege{calendar, {crossServerBigID, allianceCamps, "僵尸入侵", hours}};
 const Registered<Activity> serverSiege{"areaDeadRising",
-                                       {crossServerType, serverCamps, "僵尸围城", hours, calendar}};
+                                       {crossServerBigID, serverCamps, "僵尸围城", hours, calendar}};
 
 }  // namespace
 }  // namespace server::deadRising

@@ -10,7 +10,8 @@
 // The siege's configuration, as its configuration answer gives it. Constant once read.
 namespace deadRising {
 
-constexpr int crossServerType = 9;
+// The big type under which the activity times list both kinds.
+constexpr int crossServerBigID = 9;
 constexpr int allianceCamps = 428, serverCamps = 429;
 constexpr int kindCount = 5, buffCount = 3;
 // The length of a map's zombie track in points.

@@ -16,9 +16,9 @@ PackLink packLink(int rowKind) {
     case 1:
     case 3: return {};
     case 5: return {To::recharge, "前往充值"};
-    case 2: return {To::welfare, "前往购买", 1, 4};
-    case 6: return {To::welfare, "前往购买", 2, 4};
-    case 7: return {To::welfare, "前往购买", 3, 4};
+    case 2: return {To::welfare, "前往购买", 1, PackLink::Button::welfare};
+    case 6: return {To::welfare, "前往购买", 2, PackLink::Button::welfare};
+    case 7: return {To::welfare, "前往购买", 3, PackLink::Button::welfare};
     case 4: return {To::shop, "前往购买"};
     default: break;
   }

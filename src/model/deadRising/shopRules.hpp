@@ -14,8 +14,10 @@ struct PackLink {
   enum class To { here, recharge, welfare, shop, notice };
   To to = To::here;
   std::string caption;
+  // The new-style button art that the link's button wears.
+  enum class Button { plain = 3, welfare = 4 };
   int welfareTab = 0;  // the limited-welfare gift tab
-  int btnNewType = 3;
+  Button button = Button::plain;
 };
 PackLink packLink(int rowKind);
 

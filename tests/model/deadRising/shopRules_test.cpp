@@ -44,7 +44,7 @@ TEST(DeadRisingShop, RowKindsLeadWhereTheyName) {
     EXPECT_EQ(link.to, c.to) << c.kind;
     EXPECT_EQ(link.caption, c.caption) << c.kind;
     EXPECT_EQ(link.welfareTab, c.tab) << c.kind;
-    EXPECT_EQ(link.btnNewType, c.style) << c.kind;
+    EXPECT_EQ(int(link.button), c.style) << c.kind;
   }
 }
 

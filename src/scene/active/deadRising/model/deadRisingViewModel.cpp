@@ -42,7 +42,7 @@ RequestScope DeadRisingViewModel::scope() const {
 }
 
 bool DeadRisingViewModel::getIsOpen(int smallType) const {
-  return std::ranges::any_of(ActivityTime::all(crossServerType), [smallType](const ActivityTime& run) {
+  return std::ranges::any_of(ActivityTime::all(crossServerBigID), [smallType](const ActivityTime& run) {
     return run.smallType == smallType && run.isOpen();
   });
 }
@@ -113,7 +113,7 @@ void DeadRisingViewModel::getIsCanJoin(int canJoin) {
 }
 
 void DeadRisingViewModel::mapEntry(const Value& reply) {
-  activeTimeConfig = ActivityTime::last(crossServerType, activeType, timeDefaults).value_or(ActivityTime{});
+  activeTimeConfig = ActivityTime::last(crossServerBigID, activeType, timeDefaults).value_or(ActivityTime{});
   const Value& info = reply["info"];
   getIsCanJoin(info[1].asInt());
   myInfo.personal = siegeRank(reply["myRank"][1]);

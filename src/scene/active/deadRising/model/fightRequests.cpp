@@ -126,6 +126,7 @@ void DeadRisingViewModel::reqShopBuy(int buyID, int64_t useGold, Callback done, 
         ++shopCounts.bought[buyID];
         userModel::award(Award::listFrom(info[2]));
         logServerUtil::logGoldSpent(useGold);
+        changed();
         done();
       },
       failed);

@@ -19,8 +19,16 @@
 namespace deadRising {
 namespace {
 
-constexpr double listWidth = 658, listHeight = 980, campRowHeight = 195, cardHeight = 360;
+// The list window and its row pitches, as the layout names them.
+struct Pitches {
+  double width, height, campRow, dispatchRow;
+};
+Pitches pitchesOf(const PrefabModule& fabs) {
+  return {fabs.number("campListWidth"), fabs.number("campListHeight"), fabs.number("campRowHeight"),
+          fabs.number("dispatchRowHeight")};
+}
 enum Tab { camps = 1, messages = 2, enemies = 3 };
+constexpr std::array<const char*, 3> tabTips{"暂无联盟信息", "暂无派遣信息", "暂无仇人信息"};
 
 class CampList : MapList {
  public:
@@ -32,7 +40,7 @@ class CampList : MapList {
     const Node tabs = root_["_gTab"];
     const std::array<cui::Button, 3> buttons{
         tabs.f("btn1").as<cui::Button>(), tabs.f("btn2").as<cui::Button>(), tabs.f("btn3").as<cui::Button>()};
-    bindToModel(model(), root_, {{"campsTab", [this] { return isArea() ? "参赛区服" : "参赛联盟"; }}});
+    bindToModel(model(), root_, bindings());
     if (!isArea()) createServerFilter();
     popup_.closeWith(root_["_box/btnClose"]);
     gFabInit::initTabGroup(
@@ -40,6 +48,19 @@ class CampList : MapList {
   }
 
  private:
+  // The sort and the empty tip follow the tab last shown and what it listed, not the model's latest.
+  cui::Bindings bindings() {
+    return {{"campsTab", [this] { return isArea() ? "参赛区服" : "参赛联盟"; }},
+            {"isCamps", [this] { return shownTab_ == camps; }},
+            {"tip", [this] { return tabTips[size_t(shownTab_) - 1]; }},
+            {"isEmpty", [this] { return isEmpty_; }}};
+  }
+
+  void showEmpty(bool isEmpty) {
+    isEmpty_ = isEmpty;
+    root_.update();
+  }
+
   void createServerFilter() {
     std::vector<std::string> choices{"所有"};
     for (int64_t area : model().tJoinArea) choices.push_back(gFunc::getPlatString(area));
@@ -59,14 +80,11 @@ class CampList : MapList {
     if (closedOnFall()) return;
     root_["_gDataView"].removeChildren();
     stopCountdowns();
-    list_ = root_["_gDataView"].add(cui::newDelayTableView({.width = listWidth, .height = listHeight}));
-    list_.at(0, listHeight / 2);
-    root_["_gSort"].setVisible(tab == camps);
-    root_["_txtTip"].setText(tab == camps      ? "暂无联盟信息"
-                             : tab == messages ? "暂无派遣信息"
-                                               : "暂无仇人信息");
+    list_ = root_["_gDataView"].add(cui::newDelayTableView({.width = pitch_.width, .height = pitch_.height}));
+    list_.at(0, pitch_.height / 2);
+    shownTab_ = tab;
     if (tab == messages) {
-      root_["_txtTip"].hide();
+      showEmpty(false);
       // The player may have moved on to another tab before the answer.
       return model().reqGetDeployMsg(root_.whileAlive([this] {
         if (tab_ == messages) fillMessages();
@@ -88,63 +106,59 @@ class CampList : MapList {
   void fillCamps() {
     const std::vector<CampRow> rows =
         tab_ == camps ? model().getNoSelfAllianceOrAreaMsg() : model().getEnemyMsg();
-    root_["_txtTip"].setVisible(rows.empty());
+    showEmpty(rows.empty());
     rowCount_ = rows.size();
-    list_.setItems(rows, {.rowHeight = campRowHeight, .delayRow = tab_ == camps ? 10 : 5},
+    list_.setItems(rows, {.rowHeight = pitch_.campRow, .delayRow = tab_ == camps ? 10 : 5},
                    [this](Node slot, const CampRow& camp, int index) { fillCampRow(slot, camp, index); });
   }
 
   void fillMessages() {
     const std::vector<DeployMsg> rows = model().getDeployMsgByType(1);
-    root_["_txtTip"].setVisible(rows.empty());
+    showEmpty(rows.empty());
     rowCount_ = rows.size();
-    list_.setItems(rows, {.rowHeight = cardHeight, .delayRow = 5},
+    list_.setItems(rows, {.rowHeight = pitch_.dispatchRow, .delayRow = 5},
                    [this](Node slot, const DeployMsg& message, int index) {
                      fillDispatchMessageRow(slot, message, index);
                    });
   }
 
   void fillCampRow(Node slot, const CampRow& camp, int index) {
-    const Prefab row = slot.add(mapFabs().create("createDeployListItem1"));
     const CampText text =
         campText(camp, gFunc::getPlatString(camp.camp.area), isArea(), model().deadViewInfo.other.fullGateHP);
+    const Prefab row = slot.add(mapFabs().create("createDeployListItem1", Value{{"index", index},
+                                                                                {"name", text.name},
+                                                                                {"members", text.members},
+                                                                                {"power", text.power},
+                                                                                {"gate", text.gate}}));
     row["_imgOut"].setVisible(camp.gateHP <= 0);
     row["_btn"].setVisible(camp.gateHP > 0);
-    row["_txtIndex"].setText(index);
-    row["_txtName"].setText(text.name);
-    row.rich("_rtxtNumberNum").setText(text.members);
-    row.rich("_rtxtPower").setText(text.power);
-    row.rich("_rtxtDoorHp").setText(text.gate);
     row.progress("_prgHp").setValue(text.gatePercent);
-    row.button("_btn").caption().setText("派遣僵尸");
     gUI::onClick(row["_btn"], [this, camp] { dispatchTo(camp); });
   }
 
   void fillDispatchMessageRow(Node slot, const DeployMsg& message, int index) {
-    const Prefab row = slot.add(mapFabs().create("createDeployListItem2"));
     const ZombieKind& kind = model().deadViewInfo.kind(message.kind);
     const BuffTable buffs =
         model().getGroupBuff(isArea() ? PlayerKey{0, message.target.area} : message.target);
     const DeployCard card =
         deployCard(message, kind, buffs, model().deadViewInfo.other.eliminatedPercent, timelib::getCurTime());
-    row["_txtName"].setText(kind.name);
-    if (const auto picture = battlePicture(message.kind, isArea()))
-      row["_gImgZombie"].add(newImage(*picture)).setY(message.kind <= 2 ? -50 : 0);
-    row.rich("_txtSpeed")
-        .setText(markup::format("移动速度：<text color = 'e2dacb' >{1}</text>", kind.speedWord));
     const bool isMine = message.putBy == PlayerKey{userModel::data().userID, model().areaType};
     const std::string thrower = concat("派遣者：", message.putName);
-    row.rich("_txtThrowName").setText(isMine ? markup::colored("6CFF00", thrower) : markup::escape(thrower));
     const std::string area = gFunc::getPlatString(message.target.area);
-    row.rich("_txtAtkName")
-        .setText(isArea() ? markup::format("被派遣者：<text color = 'e2dacb'>{1}</text>", area)
-                          : markup::format("被派遣者：<text color = 'e2dacb'>{1}（{2}）</text>",
-                                           message.targetAlliance, area));
-    row.rich("_txtDoorAtk").setText(gateDamageLine(kind.gateDamage, card.gateDamage));
-    row.rich("_txtTime").setText(card.time);
-    row.rich("_txtTime2").setText(card.time2).setVisible(!card.time2.empty());
-    const Node hp = row["_txtCurTHp"].setText(hpPair(double(message.hp), double(card.fullHP)));
-    if (message.hp <= 0) hp.setFillColor(gColor::red);
+    const Prefab row = slot.add(mapFabs().create(
+        "createDeployListItem2",
+        Value{{"name", kind.name},
+              {"speed", markup::escape(kind.speedWord)},
+              {"thrower", isMine ? markup::colored("6CFF00", thrower) : markup::escape(thrower)},
+              {"target", markup::escape(isArea() ? area : concat(message.targetAlliance, "（", area, "）"))},
+              {"gateDamage", gateDamageLine(kind.gateDamage, card.gateDamage)},
+              {"time", card.time},
+              {"time2", card.time2},
+              {"hp", hpPair(double(message.hp), double(card.fullHP))}}));
+    if (const auto picture = battlePicture(message.kind, isArea()))
+      row["_gImgZombie"].add(newImage(*picture)).setY(message.kind <= 2 ? -50 : 0);
+    if (card.time2.empty()) row["_txtTime2"].hide();
+    if (message.hp <= 0) row["_txtCurTHp"].setFillColor(gColor::red);
     row.progress("_prgHp").setValue(card.fullHP > 0 ? double(message.hp) / double(card.fullHP) * 100 : 0);
     if (card.isCounting) countDown(index, row, message.arrival);
   }
@@ -170,13 +184,15 @@ class CampList : MapList {
     siege_.createDefendChat();
     returnFromMap([this](Callback lift) {
       refresh(root_.whileAlive([this, lift] {
-        restoreScroll(tab_ == messages ? cardHeight : campRowHeight, listHeight, 100ms, lift);
+        restoreScroll(tab_ == messages ? pitch_.dispatchRow : pitch_.campRow, pitch_.height, 100ms, lift);
       }),
               lift);
     });
   }
 
-  int tab_ = camps;
+  const Pitches pitch_ = pitchesOf(mapFabs());
+  int tab_ = camps, shownTab_ = camps;
+  bool isEmpty_ = false;
 };
 
 }  // namespace
@@ -184,7 +200,7 @@ class CampList : MapList {
 void openCampList(Siege& siege) {
   const Popup popup = gUI::openPopup({.parent = siege.defendMapGroup, .maskAlpha = 0.2});
   const Prefab root = popup.add(mapFabs().create("createDeployListView"));
-  root.at(0, -62);
+  root.at(mapFabs().point("campListAt"));
   root.own<CampList>(siege, popup, root).build();
 }
 

@@ -7,26 +7,19 @@
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/display/text.hpp"
+#include "scene/active/deadRising/screens/siege.hpp"
 
 namespace deadRising {
 namespace {
-
-constexpr double boxWidth = 120, boxHeight = 40;
-const char* const art = "assets/newImage/scene/servant/image/";
 
 class Menu {
  public:
   explicit Menu(const DropDown& options) : options_(options) {}
 
   void build() {
-    const Node box = options_.host;
-    const Node backing = box.add(newImageRect(concat(art, "1.png"), boxWidth, boxHeight)).setAlpha(0.7);
-    label_ = box.add(newText(options_.label, {.size = 22, .color = gColor::hex("c9bfb3")})).at(-10, 0);
-    const cui::Button toggle =
-        box.add(cui::newButton({.normal = "assets/newImage/common/button/btn40.png",
-                                .over = "assets/newImage/common/button/btn40_over.png"}));
-    toggle.at(boxWidth / 2, 0);
-    for (const Node target : {backing, Node(toggle)})
+    const Prefab box = options_.host.add(mapFabs().create("createSortBox", Value{{"label", options_.label}}));
+    label_ = box["_txtLabel"];
+    for (const Node target : {box["_imgBacking"], box["_btnToggle"]})
       gUI::onClick(target, [this] { isOpen() ? close() : open(); });
   }
 
@@ -37,6 +30,7 @@ class Menu {
     const int count = static_cast<int>(options_.choices.size());
     const int shown = std::min(count, options_.fixedRows);
     const double height = shown * options_.rowHeight;
+    const auto [boxWidth, boxHeight] = mapFabs().point("sortBoxSize");
     list_ = options_.host.add(newGroup()).at(0, boxHeight / 2);
     list_.add(newRect(boxWidth, height)).setFillColor(gColor::hex("262425")).setAnchor(0.5, 0);
     const cui::RowList rows = list_.add(cui::newDelayTableView(
@@ -49,11 +43,7 @@ class Menu {
   }
 
   void addChoice(Node row, const std::string& choice, int index) {
-    const cui::Button button =
-        row.add(cui::newButton({.normal = concat(art, "2.png"),
-                                .over = concat(art, "3.png"),
-                                .text = choice,
-                                .textStyle = {.size = 24, .color = gColor::hex("c9bfb3")}}));
+    const Node button = row.add(mapFabs().create("createSortChoice", Value{{"choice", choice}}));
     button.at(0, options_.rowHeight / 2);
     gUI::onClick(button, [this, choice, index] {
       close();

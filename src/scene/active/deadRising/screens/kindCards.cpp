@@ -9,7 +9,6 @@
 namespace deadRising {
 namespace {
 
-constexpr double cardGap = 10, awardSpacing = 118, awardRow = 112;
 constexpr std::array<Point, kindCount> cardPictureOffsets{
     Point{-20, -80}, {-10, -50}, {-15, -25}, {-5, -13}, {0, 0}};
 
@@ -17,41 +16,40 @@ Awards sureAwards(int64_t points, int64_t score) {
   return {Award{Award::Kind::player, 19, 27, points}, Award{Award::Kind::player, 20, 27, score}};
 }
 
-// The card's height.
-double createKindCard(Prefab card, const DeadRisingViewModel& model, const ZombieKind& kind, int index) {
-  card["_txtIndex"].setText(index);
-  card["_txtRightTip1"].setText("必定获得");
-  card["_txtRightTip2"].setText("有几率获得");
-  card["_txtRightTip3"].setText("派遣僵尸成功抵达城门后获得");
-  card["_txtAtkAwardTip1"].setText("击杀奖励");
-  card["_txtAtkAwardTip2"].setText("派遣奖励");
-  card["_gTip2"].f("txtTip1").setText(
-      concat("*被派遣的阵营淘汰时，仅有", model.deadViewInfo.other.eliminatedPercent, "%的派遣奖励"));
+Prefab createKindCard(const DeadRisingViewModel& model, const ZombieKind& kind, int index) {
+  return mapFabs().create("createZbListItem3",
+                          Value{{"index", index},
+                                {"name", kind.name},
+                                {"hp", markup::escape(numlib::YW(double(kind.baseHP), 3))},
+                                {"gateDamage", kind.gateDamage},
+                                {"speed", markup::escape(kind.speedWord)},
+                                {"effect", markup::escape(model.getZombieEffectByType(kind.kind))},
+                                {"eliminatedPercent", model.deadViewInfo.other.eliminatedPercent}});
+}
+
+// The three award grids stack under their tips, the chance grid as tall as its rows; gives the card's height.
+double fillKindCard(Prefab card, const DeadRisingViewModel& model, const ZombieKind& kind) {
+  const PrefabModule fabs = mapFabs();
   const Point offset = cardPictureOffsets[size_t(std::clamp(kind.kind, 1, kindCount)) - 1];
   addZombiePicture(card["_gImgZombie"], kind.kind, model.isServerCamps, offset);
-  card["_txtName"].setText(kind.name);
-  card.rich("_txtAtk").setText(
-      markup::format("城门伤害：<text color = 'FFFFFF' >{1}</text>", kind.gateDamage));
-  card.rich("_txtHp").setText(
-      markup::format("僵尸血量：<text color = 'FFFFFF' >{1}</text>", numlib::YW(double(kind.baseHP), 3)));
-  card.rich("_txtSpeed")
-      .setText(markup::format("移动速度：<text color = 'FFFFFF' >{1}</text>", kind.speedWord));
-  card.rich("_txtEffect")
-      .setText(markup::format("存活效果：<text color = 'FFFFFF' >{1}</text>",
-                              model.getZombieEffectByType(kind.kind)));
   Awards chance{Award{Award::Kind::zombie, kind.kind, model.activeType, 1}};
   for (const Awards& list : kind.chanceAwards) chance.insert(chance.end(), list.begin(), list.end());
   const Node down = card["_gDown"];
-  const gUI::AwardTableOptions options{.spacing = awardSpacing, .stopAtEnd = true};
-  down.add(gUI::createAwardIconTable(sureAwards(kind.killPoints, kind.killScore), options)).at(-350, -65);
-  down.add(gUI::createAwardIconTable(chance, options)).at(-350, 85);
-  const Node tip2 = card["_gTip2"].setY(85 + gUI::awardRowCount(chance) * awardRow + 125);
+  const gUI::AwardTableOptions options{.spacing = fabs.number("kindAwardSpacing"), .stopAtEnd = true};
+  down.add(gUI::createAwardIconTable(sureAwards(kind.killPoints, kind.killScore), options))
+      .at(fabs.point("kindSureAwardsAt"));
+  const Point chanceAt = fabs.point("kindChanceAwardsAt");
+  down.add(gUI::createAwardIconTable(chance, options)).at(chanceAt);
+  const Node tip2 =
+      card["_gTip2"].setY(chanceAt.y + gUI::awardRowCount(chance) * fabs.number("kindAwardRow") +
+                          fabs.number("kindDispatchTipGap"));
   down.add(gUI::createAwardIconTable(sureAwards(kind.dispatchPoints, kind.dispatchScore), options))
-      .at(-350, tip2.y() - 45);
-  const double height = down.y() + tip2.y() + 230;
+      .at(chanceAt.x, tip2.y() - fabs.number("kindDispatchAwardsAbove"));
+  const double height = down.y() + tip2.y() + fabs.number("kindCardFoot");
   card["_imgBg"].setHeight(height);
-  card["_imgBg1"].setHeight(height + 20);
-  return height + 20;
+  const double outer = height + fabs.number("kindCardFrame");
+  card["_imgBg1"].setHeight(outer);
+  return outer;
 }
 
 }  // namespace
@@ -65,8 +63,8 @@ void listKindCards(ScrollView view, const DeadRisingViewModel& model) {
   const std::vector<ZombieKind> kinds(model.deadViewInfo.kinds.rbegin(), model.deadViewInfo.kinds.rend());
   double y = 0;
   for (int index = 1; const ZombieKind& kind : kinds) {
-    const Prefab card = view.add(mapFabs().create("createZbListItem3")).at(view.width() / 2, y);
-    y += createKindCard(card, model, kind, index++) + cardGap;
+    const Prefab card = view.add(createKindCard(model, kind, index++)).at(view.width() / 2, y);
+    y += fillKindCard(card, model, kind) + mapFabs().number("kindCardGap");
   }
   view.setScrollHeight(y);
 }

@@ -17,8 +17,6 @@
 namespace deadRising {
 namespace {
 
-constexpr double stripRowHeight = 27, stripBgHeight = 250;
-constexpr double lineGap = 20;
 const Color own = gColor::hex("6CFF00"), fallen = gColor::hex("9C9C9B");
 
 std::vector<rankPopup::Row> rowsOf(const std::vector<SiegeRankRow>& rows) {
@@ -78,12 +76,10 @@ class RankStrip {
     const bool isAreas = siege_.model->isServerCamps;
     root_["_gImgRank"].add(newImage(isAreas ? "assets/image/scene2/summit/title/cn_title5.png"
                                             : "assets/newImage/common/title/cn_title46.png"));
-    root_["_gRow/txtRow1"].setText("排名");
-    root_["_gRow/txtRow3"].setText("区服");
+    const PrefabModule fabs = mapFabs();
     const Node bg = root_["_imgRankBg"];
-    bg.setHeight(stripBgHeight);
-    root_["_gShowDetailPraent"].setY(bg.y() + stripBgHeight - 25);
-    root_["_txtRankTip"].setY(bg.y() + 125 + 30);
+    root_["_gShowDetailPraent"].setY(bg.y() + bg.height() - fabs.number("stripDetailRise"));
+    root_["_txtRankTip"].setY(bg.y() + fabs.number("stripTipDrop"));
     const Node caption = root_["_gShowDetail/_txtTip"].setText("查看完整榜单");
     root_["_gShowDetail/_txtLine"].hide();
     root_["_gShowDetail"].add(newRect(caption.width() + 2, 2)).setFillColor(own).setAnchor(0.5, 0).at(0, 26);
@@ -116,11 +112,12 @@ class RankStrip {
     root_["_txtRankTip"].setText("暂无排名信息").setVisible(rows.empty());
     const Node items = root_["_gItem"];
     items.removeChildren();
+    const double rowHeight = mapFabs().number("stripRowHeight");
     double y = 0;
     for (const SiegeRankRow& row : rows) {
       const Prefab item = items.add(mapFabs().create("createMainViewRankItem")).at(0, y);
       isCamps ? fillTopCampRow(item, row) : fillTopPlayerRow(item, row);
-      y += stripRowHeight;
+      y += rowHeight;
     }
   }
 
@@ -154,10 +151,12 @@ class RankStrip {
   bool isFirst_ = true;
 };
 
-constexpr std::array<Point, kindCount> gridSlots{Point{-233, 30}, {63, 30}, {-233, 60}, {63, 60}, {-233, 90}};
-
-void addKindLine(Node parent, const std::string& text, Point at) {
-  parent.add(newText(text, {.size = 22, .color = gColor::hex("FBE9BA")})).setAnchor(0, 0.5).at(at);
+// The kind lines stand two a row, at most one row for each kind.
+void addKindLine(Node parent, const std::string& text, size_t index, double drop = 0) {
+  const PrefabModule fabs = mapFabs();
+  const Point first = fabs.point("kindLineAt"), step = fabs.point("kindLineStep");
+  parent.add(fabs.create("createKindLine", Value{{"line", text}}))
+      .at(first.x + double(index % 2) * step.x, first.y + double(index / 2) * step.y + drop);
 }
 
 class OfflineSummary {
@@ -166,13 +165,6 @@ class OfflineSummary {
 
   void build() {
     const DeadRisingViewModel& model = *siege_.model;
-    root_["_txtTip1"].setText("大人离开期间，来袭僵尸如下");
-    root_["_txtTip2"].setText("僵尸汇总");
-    root_["_txtTip3"].setText("系统刷新");
-    root_["_txtTip4"].setText("敌方派遣");
-    root_["_txtNoTip"].setText("暂无消息");
-    root_["_txtNoTip1"].setText("暂无消息");
-    root_.button("_btn").caption().setText("确认");
     popup_.closeWith(root_["_btn"]);
     const SiegeMemory stored = model.memory();
     for (int kind = 1; kind <= kindCount; ++kind)
@@ -180,12 +172,13 @@ class OfflineSummary {
                                                            model.defendMap.counts.kinds[size_t(kind) - 1],
                                                            stored.tZombieNum[size_t(kind) - 1]));
     const auto& waves = model.tLeaveMsg.waves;
-    root_["_txtNoTip1"].setVisible(waves.empty());
-    for (size_t i = 0; i < waves.size() && i < gridSlots.size(); ++i)
+    for (size_t i = 0; i < waves.size() && i < size_t(kindCount); ++i)
       addKindLine(root_["_gMid"], concat(model.getZombieNameByType(waves[i].first), "：", waves[i].second),
-                  gridSlots[i]);
+                  i);
     groups_ = model.gettOffLineMsg();
-    root_["_txtNoTip"].setVisible(groups_.empty());
+    // What the player missed is told once, as it stood on coming back.
+    root_.bind({{"hasNoWaves", [empty = waves.empty()] { return empty; }},
+                {"hasNoDispatches", [empty = groups_.empty()] { return empty; }}});
     if (!groups_.empty()) task_ = root_.every(10ms, [this] { addEntry(); }, int(groups_.size()));
   }
 
@@ -195,17 +188,15 @@ class OfflineSummary {
     const OfflineGroup& group = groups_[next_++];
     const DeadRisingViewModel& model = *siege_.model;
     const ScrollView view = root_.scroll("_tbView");
-    const Prefab entry = view.add(mapFabs().create("createLeaveMsgItem")).at(view.width() / 2, y_);
     const std::string area = gFunc::getPlatString(group.area);
-    entry.rich("_txtName")
-        .setText(model.isServerCamps
-                     ? markup::format("<text color = 'f39700'>{1}（{2}）</text>", group.name, area)
-                     : markup::format("<text color = 'f39700'>{1}（{2}，{3}）</text>", group.name, area,
-                                      group.alliance));
-    for (size_t i = 0; i < group.kinds.size() && i < gridSlots.size(); ++i)
+    const std::string who = model.isServerCamps ? concat(group.name, "（", area, "）")
+                                                : concat(group.name, "（", area, "，", group.alliance, "）");
+    const Prefab entry = view.add(mapFabs().create("createLeaveMsgItem", Value{{"who", markup::escape(who)}}))
+                             .at(view.width() / 2, y_);
+    for (size_t i = 0; i < group.kinds.size() && i < size_t(kindCount); ++i)
       addKindLine(entry, concat(model.getZombieNameByType(group.kinds[i].first), "：", group.kinds[i].second),
-                  {gridSlots[i].x, gridSlots[i].y + 10});
-    y_ += entry.height() + lineGap;
+                  i, mapFabs().number("kindLineDrop"));
+    y_ += entry.height() + mapFabs().number("offlineEntryGap");
     view.setScrollHeight(y_);
   }
 
@@ -235,7 +226,7 @@ void buildRankStrip(Siege& siege, Node host) {
 void showOfflineSummary(Siege& siege) {
   const Popup popup = gUI::openPopup({.parent = siege.defendMapGroup, .maskAlpha = 0.2});
   const Prefab root = popup.add(mapFabs().create("createLeaveMsgView"));
-  root.at(0, -100);
+  root.at(mapFabs().point("offlineSummaryAt"));
   root.own<OfflineSummary>(siege, popup, root).build();
 }
 

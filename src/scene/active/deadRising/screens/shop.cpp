@@ -4,6 +4,7 @@
 #include "gamelib/config/products.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "gamelib/navigation/noticeGoto.hpp"
 #include "model/deadRising/shopRules.hpp"
@@ -101,25 +102,28 @@ void follow(const PackLink& link, int rowKind) {
 
 class PackCard {
  public:
-  PackCard(Prefab card, std::shared_ptr<DeadRisingViewModel> model, ShopRow row, int place, Node effects,
-           Prefab tab)
-      : card_(card), model_(std::move(model)), row_(std::move(row)), effects_(effects), tab_(tab) {
-    card_.fill("_txtTitle", numlib::numToCh(place));
+  PackCard(Prefab card, std::shared_ptr<DeadRisingViewModel> model, ShopRow row, Node effects)
+      : card_(card), model_(std::move(model)), row_(std::move(row)), effects_(effects) {
     const Award head = row_.awards.empty() ? Award{} : row_.awards.front();
     glows_ = packs::fillPackCard(card_, row_.awards, packLines(row_), packLook).glows;
     describe(head);
     card_["_bg"].setHeight(heightOf(row_));
     const PackLink link = packLink(row_.kind);
-    if (link.to == PackLink::To::here) {
+    isSoldHere_ = link.to == PackLink::To::here;
+    bindToModel(*model_, card_,
+                {{"price", [this] { return price(); }},
+                 {"left", [this] { return left(); }},
+                 {"hasLimit", [this] { return isSoldHere_ && hasLimit(); }}},
+                {.onWritten = [this] { showGlows(); }});
+    if (isSoldHere_) {
       buildPrice();
       return;
     }
     card_["_gPrice"].hide();
-    card_["_txtLimitNum"].hide();
     gUI::createCommonButton({.text = link.caption,
                              .onRelease = [link, kind = row_.kind] { follow(link, kind); },
                              .parent = card_["_gBuy"],
-                             .btnNewType = link.btnNewType});
+                             .btnNewType = int(link.button)});
   }
 
  private:
@@ -151,7 +155,6 @@ class PackCard {
     card_["_gCurrency"].add(gUI::createAwardIcon(row_.price)).setScale(0.6);
     gUI::createCommonButton(
         {.text = "购买", .onRelease = [this] { buy(); }, .parent = card_["_gBuy"], .btnNewType = 2});
-    showLeft();
   }
 
   bool hasLimit() const { return row_.limit != -1; }
@@ -160,10 +163,9 @@ class PackCard {
     return packPrice(row_.price.amount, model_->getGiftBuyTimes(row_.id), row_.priceStep);
   }
 
-  void showLeft() const {
-    card_["_txtPackPrice"].setText(price());
-    card_["_txtLimitNum"].setVisible(hasLimit());
-    card_.fill("_txtLimitNum", left());
+  // The award frames glow while the pack can still be bought.
+  void showGlows() const {
+    if (!isSoldHere_) return;
     for (Node shine : glows_) shine.setVisible(!hasLimit() || left() > 0);
   }
 
@@ -178,33 +180,32 @@ class PackCard {
     model_->reqShopBuy(row_.id, cost, card_.whileAlive([this] { bought(); }));
   }
 
-  void bought() {
-    tab_["_txtGold"].setText(numlib::Y(double(userModel::data().gold)));
-    if (!isCharm(row_)) {
-      effects_.toFront();
-      const Point from = card_["_gBuy"].localToContent();
-      for (const Award& award : row_.awards) packs::flyOut(effects_, from, award, {.isShifted = true});
-    }
-    showLeft();
+  void bought() const {
+    if (isCharm(row_)) return;
+    effects_.toFront();
+    const Point from = card_["_gBuy"].localToContent();
+    for (const Award& award : row_.awards) packs::flyOut(effects_, from, award, {.isShifted = true});
   }
 
   const Prefab card_;
   const std::shared_ptr<DeadRisingViewModel> model_;
   const ShopRow row_;
   const Node effects_;
-  const Prefab tab_;
   std::vector<Node> glows_;
+  bool isSoldHere_ = false;
 };
 
 boss::ShopTab packsTab(std::shared_ptr<DeadRisingViewModel> model, Node effects) {
   return {"活动商城", [model, effects](Node content) {
             const Prefab tab = content.add(mainFabs().create("createShopTab"));
-            tab["_txtGold"].setText(numlib::Y(double(userModel::data().gold)));
+            bindToModel(*model, tab, {{"gold", [] { return numlib::Y(double(userModel::data().gold)); }}});
             const ScrollView scroll = tab.scroll("_scroll");
             double y = 0;
             for (int place = 1; const ShopRow& row : model->deadViewInfo.shop) {
-              const Prefab card = scroll.add(mainFabs().create("createPackCard")).at(scroll.width() / 2, y);
-              card.own<PackCard>(card, model, row, place++, effects, tab);
+              const Prefab card =
+                  scroll.add(mainFabs().create("createPackCard", Value{{"place", numlib::numToCh(place++)}}))
+                      .at(scroll.width() / 2, y);
+              card.own<PackCard>(card, model, row, effects);
               y += heightOf(row) + cardGap;
             }
             scroll.setScrollHeight(y);

@@ -20,7 +20,7 @@ Node campChat(const Siege& siege, Node g, double drop) {
   const DeadRisingViewModel& model = *siege.model;
   return chat::chat({.g = g,
                      .cType = 1,
-                     .activityType = crossServerType,
+                     .activityType = crossServerBigID,
                      .activeType = model.activeType,
                      .teamID = model.isServerCamps ? runtimeData::data().areaType : model.allianceID,
                      .areaID = model.areaID})

@@ -18,9 +18,17 @@
 namespace deadRising {
 namespace {
 
-constexpr double listWidth = 658, incomingHeight = 869, incomingTop = 124, incomingRow = 320;
-constexpr double longHeight = 989, messageRow = 139;
+// The list windows and their row pitches, as the layout names them.
+struct Pitches {
+  double width, incomingTop, incomingHeight, incomingRow, longHeight, messageRow;
+};
+Pitches pitchesOf(const PrefabModule& fabs) {
+  return {fabs.number("zombieListWidth"),      fabs.number("incomingListTop"),
+          fabs.number("incomingListHeight"),   fabs.number("incomingRowHeight"),
+          fabs.number("zombieLongListHeight"), fabs.number("defenceRowHeight")};
+}
 enum Tab { incoming = 1, messages = 2, codex = 3 };
+constexpr std::array<const char*, 3> tabTips{"暂无来犯僵尸", "暂无守城消息", "暂无僵尸信息"};
 
 class ZombieList : MapList {
  public:
@@ -30,7 +38,7 @@ class ZombieList : MapList {
 
   void build() {
     siege_.marchBeat.listen(root_, [this] { tick(); });
-    bindToModel(model(), root_, {{"hasDefenceNews", [this] { return model().isShowDefendViewRed > 0; }}});
+    bindToModel(model(), root_, bindings());
     const Node tabs = root_["_gTab"];
     std::vector<cui::Button> buttons;
     for (int tab = 1; tab <= 3; ++tab) buttons.push_back(tabs.f(concat("btn", tab)).as<cui::Button>());
@@ -48,26 +56,36 @@ class ZombieList : MapList {
   }
 
  private:
+  // The count and the empty tip show what the open tab last listed, not the model's latest.
+  cui::Bindings bindings() {
+    return {{"hasDefenceNews", [this] { return model().isShowDefendViewRed > 0; }},
+            {"hasBackdrop", [this] { return tab_ != codex; }},
+            {"isIncoming", [this] { return tab_ == incoming; }},
+            {"zombieCount",
+             [this] { return incomingCountLine(int64_t(rowCount_), model().deadViewInfo.other.mapCap); }},
+            {"isEmpty", [this] { return isEmpty_; }}};
+  }
+
+  void showEmpty(bool isEmpty) {
+    isEmpty_ = isEmpty;
+    root_.update();
+  }
+
   void openZombieListTab(int tab) {
     tab_ = tab;
     stopCountdowns();
     root_["_gDataView"].removeChildren();
-    root_["_imgBg1"].setVisible(tab != codex);
-    for (const char* tag : {"_imgBg2", "_gBuff", "gZombieSort", "_rtxtZombieNum"})
-      root_[tag].setVisible(tab == incoming);
-    root_["_txtTip"]
-        .setText(tab == incoming   ? "暂无来犯僵尸"
-                 : tab == messages ? "暂无守城消息"
-                                   : "暂无僵尸信息")
-        .hide();
+    root_["_txtTip"].setText(tabTips[size_t(tab) - 1]);
+    showEmpty(false);
     if (tab == incoming) return showIncoming();
     if (tab == messages) return showMessages();
     showCodex();
   }
 
   void showIncoming() {
-    list_ = root_["_gDataView"].add(cui::newDelayTableView({.width = listWidth, .height = incomingHeight}));
-    list_.at(0, incomingTop + incomingHeight / 2);
+    list_ = root_["_gDataView"].add(
+        cui::newDelayTableView({.width = pitch_.width, .height = pitch_.incomingHeight}));
+    list_.at(0, pitch_.incomingTop + pitch_.incomingHeight / 2);
     fillIncoming();
   }
 
@@ -79,38 +97,29 @@ class ZombieList : MapList {
     const Zombies rows = model().march().sorted(
         model().defendMap.zombies, March::Order(model().iSortTypeZombie), buffOf(buffs_, Buff::hp));
     rowCount_ = rows.size();
-    root_["_txtTip"].setVisible(rows.empty());
-    root_.rich("_rtxtZombieNum")
-        .setText(incomingCountLine(int64_t(rows.size()), model().deadViewInfo.other.mapCap));
-    list_.setItems(rows, {.rowHeight = incomingRow, .delayRow = 5},
+    showEmpty(rows.empty());
+    list_.setItems(rows, {.rowHeight = pitch_.incomingRow, .delayRow = 5},
                    [this](Node slot, const Zombie& zombie, int) { createIncomingZombieRow(slot, zombie); });
   }
 
   void createIncomingZombieRow(Node slot, const Zombie& zombie) {
-    const Prefab row = slot.add(mapFabs().create("createZbListItem1"));
     const ZombieKind& kind = model().deadViewInfo.kind(zombie.kind);
-    addZombiePicture(row["_gImgZombie"], zombie.kind, isArea(), {0, zombie.kind <= 2 ? -50.0 : 0});
-    row["_txtName"].setText(kind.name);
-    row.rich("_txtID").setText(markup::format("僵尸编号：<text color = 'e2dacb' >{1}</text>", zombie.id));
-    row.rich("_txtSpeed")
-        .setText(markup::format("移动速度：<text color = 'e2dacb' >{1}</text>", kind.speedWord));
-    row.rich("_txtEffect")
-        .setText(markup::format("存活效果：<text color = 'e2dacb' >{1}</text>",
-                                model().getZombieEffectByType(zombie.kind)));
-    if (zombie.putName.empty()) {
-      row["_gThrowName"].hide();
-    } else {
-      const std::string area = gFunc::getPlatString(zombie.putBy.area);
-      row["_txtThrowName"].setText(concat("派遣者：", zombie.putName));
-      row["_txtThrowArea"].setText(isArea() ? concat("（", area, "）")
-                                            : concat("（", area, "，", zombie.putAlliance, "）"));
-    }
-    row.rich("_txtAtk").setText(
-        gateDamageLine(kind.gateDamage, buffed(kind.gateDamage, buffOf(buffs_, Buff::damage))));
+    const std::string area = gFunc::getPlatString(zombie.putBy.area);
     const int64_t full = buffed(kind.baseHP, buffOf(buffs_, Buff::hp));
-    row["_txtCurTHp"].setText(hpPair(zombie.hp, double(full)));
+    const Prefab row = slot.add(mapFabs().create(
+        "createZbListItem1",
+        Value{{"name", kind.name},
+              {"zombieID", zombie.id},
+              {"speed", markup::escape(kind.speedWord)},
+              {"effect", markup::escape(model().getZombieEffectByType(zombie.kind))},
+              {"gateDamage",
+               gateDamageLine(kind.gateDamage, buffed(kind.gateDamage, buffOf(buffs_, Buff::damage)))},
+              {"putName", zombie.putName},
+              {"putFrom", isArea() ? area : concat(area, "，", zombie.putAlliance)},
+              {"hp", hpPair(zombie.hp, double(full))}}));
+    addZombiePicture(row["_gImgZombie"], zombie.kind, isArea(), {0, zombie.kind <= 2 ? -50.0 : 0});
+    if (zombie.putName.empty()) row["_gThrowName"].hide();
     row.progress("_prgHp").setValue(full > 0 ? zombie.hp / double(full) * 100 : 0);
-    row.button("_btn").caption().setText("御敌");
     gUI::onClick(row["_btn"], [this, zombie] { fight(zombie); });
     countDown(zombie.id, row, zombie.arrival);
   }
@@ -139,19 +148,20 @@ class ZombieList : MapList {
     }
     stopCountdowns();
     fillIncoming();
-    restoreScroll(incomingRow, incomingHeight, 400ms, lift);
+    restoreScroll(pitch_.incomingRow, pitch_.incomingHeight, 400ms, lift);
   }
 
   void showMessages() {
     model().readDefenceNews();
     if (closedOnFall()) return;
-    list_ = root_["_gDataView"].add(cui::newDelayTableView({.width = listWidth, .height = longHeight}));
-    list_.at(0, longHeight / 2);
+    list_ =
+        root_["_gDataView"].add(cui::newDelayTableView({.width = pitch_.width, .height = pitch_.longHeight}));
+    list_.at(0, pitch_.longHeight / 2);
     model().reqDefendMsg(root_.whileAlive([this] {
       if (tab_ != messages) return;
       const std::vector<DefenceMsg>& rows = model().tDefendMsg;
-      root_["_txtTip"].setVisible(rows.empty());
-      list_.setItems(rows, {.rowHeight = messageRow, .delayRow = 10},
+      showEmpty(rows.empty());
+      list_.setItems(rows, {.rowHeight = pitch_.messageRow, .delayRow = 10},
                      [this](Node slot, const DefenceMsg& message, int index) {
                        createDefendMsgRow(slot, message, index);
                      });
@@ -170,15 +180,17 @@ class ZombieList : MapList {
   }
 
   void showCodex() {
-    const ScrollView view = root_["_gDataView"].add(
-        newScrollView({.width = listWidth, .height = longHeight, .horizontalScrollDisabled = true}));
-    view.at(0, longHeight / 2);
-    root_["_txtTip"].setVisible(model().deadViewInfo.kinds.empty());
+    const ScrollView view = root_["_gDataView"].add(newScrollView(
+        {.width = pitch_.width, .height = pitch_.longHeight, .horizontalScrollDisabled = true}));
+    view.at(0, pitch_.longHeight / 2);
+    showEmpty(model().deadViewInfo.kinds.empty());
     listKindCards(view, model());
   }
 
+  const Pitches pitch_ = pitchesOf(mapFabs());
   int tab_ = incoming;
   BuffTable buffs_{};
+  bool isEmpty_ = false;
 };
 
 }  // namespace
@@ -186,7 +198,7 @@ class ZombieList : MapList {
 void openZombieList(Siege& siege) {
   const Popup popup = gUI::openPopup({.parent = siege.defendMapGroup, .maskAlpha = 0.2});
   const Prefab root = popup.add(mapFabs().create("createZbListView"));
-  root.at(0, -50);
+  root.at(mapFabs().point("zombieListAt"));
   root.own<ZombieList>(siege, popup, root).build();
 }
 

@@ -147,14 +147,13 @@ bool ZombieMap::checkGateFallen(const Callback& stop) {
 
 Node ZombieMap::createGateFallenPanel() const {
   if (side_ == Side::attack) return mapFabs().create("createEliminatedView");
-  const Prefab panel = mapFabs().create("createFinishView");
-  panel["_txtRes"].setText("守城失败");
-  layout::centerInX(0, 10, {panel["_imgLeft"], panel["_txtRes"], panel["_imgRight"]});
-  panel["_txtTip"].setText("阵营城门倒塌，大量僵尸涌入城内");
   const DeadRisingViewModel& data = model();
-  panel["_txtRank"].setText(
-      concat(data.isServerCamps ? "区服排名：" : "联盟排名：", data.myInfo.camp.text()));
-  panel["_txtRank"].setFillColor(gColor::green);
+  const PrefabModule fabs = mapFabs();
+  const Prefab panel = fabs.create(
+      "createFinishView",
+      Value{{"campKind", data.isServerCamps ? "区服" : "联盟"}, {"campRank", data.myInfo.camp.text()}});
+  layout::centerInX(0, fabs.number("finishTitleGap"),
+                    {panel["_imgLeft"], panel["_txtRes"], panel["_imgRight"]});
   return panel;
 }
 
