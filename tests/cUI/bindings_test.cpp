@@ -336,6 +336,10 @@ TEST_F(Bindings, NamesThatDoNotMeetAreErrors) {
   EXPECT_TRUE(drive::takeError("'markup' cannot be bound here"));
   sampleLayout().create("createTwins").bind({{"who", [] { return 1; }}});
   EXPECT_TRUE(drive::takeError("binds 'who'"));
+  sampleLayout().create("createPatterned").bind({{"shape", [] { return "dot"; }}, {"plate", [] {
+                                                                                     return 1;
+                                                                                   }}});
+  EXPECT_TRUE(drive::takeError("'plate' is bound and named by its vars or pictures"));
 
   const Prefab list = sampleLayout().create("createRecordRows");
   list.bind({{"rows", [] { return Value::list({{{"n", 1}, {"badge", "dot"}, {"canGo", true}}}); }}},

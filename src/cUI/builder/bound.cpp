@@ -264,6 +264,14 @@ void keepTargets(Node root, Node node, const Element& element) {
 
 namespace {
 
+// What the layout's `vars` and `pictures` name is filled in when it is built, so a binding of that name
+// would show nowhere, or in place of the layout's own value.
+bool isNamedByLayout(const Bound& bound, const std::string& name) {
+  return std::ranges::any_of(bound.targets, [&](const Target& target) {
+    return target.module.data["vars"].has(name) || target.module.data["pictures"].has(name);
+  });
+}
+
 void declareNow(Bound& bound, cui::Bindings bindings, cui::RowHooks rowHooks) {
   std::set<std::string, std::less<>> used;
   for (const Target& target : bound.targets) {
@@ -271,7 +279,11 @@ void declareNow(Bound& bound, cui::Bindings bindings, cui::RowHooks rowHooks) {
   }
   bound.bindings.clear();
   for (auto& [name, read] : bindings) {
-    if (!used.contains(name)) logging::error("Layout '", bound.layout, "': no line shows '", name, "'");
+    if (isNamedByLayout(bound, name)) {
+      logging::error("Layout '", bound.layout, "': '", name, "' is bound and named by its vars or pictures");
+    } else if (!used.contains(name)) {
+      logging::error("Layout '", bound.layout, "': no line shows '", name, "'");
+    }
     bound.bindings.insert_or_assign(name, std::move(read));
   }
   for (const std::string& name : used) {
