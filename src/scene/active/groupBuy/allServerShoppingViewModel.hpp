@@ -32,6 +32,13 @@ class AllServerShoppingViewModel : public packs::CrossSaleModel {
   NoticeGoto getIsNoticeGoto(int) const override { return getIsOpen(); }
   Countdown countdownAt(int64_t now) const;
   bool isGetAward(int64_t threshold) const;
+  // The tier of a chest, counted from 1; none past the last.
+  const Tier* tierAt(int number) const;
+  // A chest is earned once the player has joined and the buyers reach it, and opened once claimed too.
+  bool isEarned(const Tier& tier) const;
+  bool isOpened(const Tier& tier) const;
+  // An earned chest that waits for its claim.
+  bool isLit(const Tier& tier) const;
   // The first unclaimed tier, counted from 1; 1 when all are claimed.
   int getToY() const;
   // How far the buyers have come, in tiers: 2.5 is half-way from the second to the third.
