@@ -160,11 +160,13 @@ class AllServerShoppingView : public ModelScene<Model> {
     panel["_gSmallBg"].add(themePicture(2)).setSize(bgSize.x, bgSize.y);
     const auto grid =
         panel["_cusScrollView"].add(createGrid(pack.giftFormat, "packGridStep")).at(gridAt.x, gridAt.y);
+    // Told once, when the panel is built; a purchase still shows what is left.
     const bool hasEnded = pack.endTime < timelib::getCurTime();
+    const auto showsEnded = [this, hasEnded] { return hasEnded && !model_->isBuyGift; };
     bindToModel(*model_, panel,
                 {{"hasVipLimit", [&pack] { return pack.vipLimit != 0; }},
-                 {"isOnSale", [hasEnded] { return !hasEnded; }},
-                 {"hasEnded", [hasEnded] { return hasEnded; }},
+                 {"isOnSale", [showsEnded] { return !showsEnded(); }},
+                 {"hasEnded", showsEnded},
                  {"left", [this] { return model_->purchasesLeft(); }}});
     panel["_gPrice"].add(packs::createPriceLine(
         {purchase::productPriceText(pack.payID), packs::formerPriceText(pack.preCost)}));

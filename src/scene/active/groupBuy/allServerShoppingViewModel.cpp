@@ -20,7 +20,7 @@ AllServerShoppingViewModel::AllServerShoppingViewModel()
 
 void AllServerShoppingViewModel::mapAnswers(const Value& reply, const Value& config) {
   joinNums = reply["info"][1].integer();
-  isBuyGift = reply["info"][2] == 1 || hasJoined_;
+  isBuyGift = hasAnsweredJoined_ = reply["info"][2] == 1 || hasJoined_;
   tGetAward = reply["rewardLevels"].integers();
   const std::vector<GiftPack> offered = GiftPack::ofType(11, 2);
   tGiftConfig = offered.empty() ? GiftPack{} : offered.back();
@@ -37,7 +37,7 @@ const Tier* AllServerShoppingViewModel::tierAt(int number) const {
 }
 
 bool AllServerShoppingViewModel::isEarned(const Tier& tier) const {
-  return isBuyGift && joinNums >= tier.threshold;
+  return hasAnsweredJoined_ && joinNums >= tier.threshold;
 }
 
 bool AllServerShoppingViewModel::isOpened(const Tier& tier) const {

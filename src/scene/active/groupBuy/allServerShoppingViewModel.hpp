@@ -34,7 +34,8 @@ class AllServerShoppingViewModel : public packs::CrossSaleModel {
   bool isGetAward(int64_t threshold) const;
   // The tier of a chest, counted from 1; none past the last.
   const Tier* tierAt(int number) const;
-  // A chest is earned once the player has joined and the buyers reach it, and opened once claimed too.
+  // A chest is earned once the player has joined and the buyers reach it, and opened once claimed too. The
+  // chests show the purchase only with the answers fetched after it, as the count and the bar do.
   bool isEarned(const Tier& tier) const;
   bool isOpened(const Tier& tier) const;
   // An earned chest that waits for its claim.
@@ -60,6 +61,7 @@ class AllServerShoppingViewModel : public packs::CrossSaleModel {
 
  private:
   bool hasJoined_ = false;
+  bool hasAnsweredJoined_ = false;  // `isBuyGift` as the last answers left it
 };
 
 }  // namespace groupBuy
