@@ -36,10 +36,14 @@ PrefabModule fabs() { return gFabsMgr(layoutPath); }
 double number(std::string_view name) { return fabs().number(name); }
 Prefab build(std::string_view builder, const Value& with = {}) { return fabs().create(builder, with); }
 
-Node themePicture(int imgType) {
+// The theme's pictures, by their number in its pack.
+enum class ThemePicture { screen = 1, pack = 2 };
+
+Node themePicture(ThemePicture picture) {
   const int64_t themeID = serverData::table("shoppingThemeID")[1].integer(1);
-  return gFileCache::creatDefaultImg(
-             {.loadType = gFileCache::LoadType::shoppingBg, .zipID = themeID, .imgType = imgType})
+  return gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::shoppingBg,
+                                      .zipID = themeID,
+                                      .imgType = static_cast<int>(picture)})
       .node;
 }
 
@@ -69,7 +73,7 @@ class AllServerShoppingView : public ModelScene<Model> {
   void create(const SceneParams&) override {
     gMusic::rePlayBGM("home");
     root_ = view().add(build("createMainView"));
-    root_["_gBigBg"].add(themePicture(1));
+    root_["_gBigBg"].add(themePicture(ThemePicture::screen));
     root_["_gArea"].add(packs::createServerLine(view(), model_->tJoinArea(), number("areaWidth"),
                                                 gNewUI::battlefieldAreas(fabs().picture("areas"))));
     bar_ = gUI::pakProgress(root_["_imgFill"]);
@@ -157,7 +161,7 @@ class AllServerShoppingView : public ModelScene<Model> {
     if (pack.giftID == 0) return;
     const Prefab panel = root_["_gBottom"].add(build("createGiftView"));
     const Point bgSize = fabs().point("packBgSize"), gridAt = fabs().point("packGridAt");
-    panel["_gSmallBg"].add(themePicture(2)).setSize(bgSize.x, bgSize.y);
+    panel["_gSmallBg"].add(themePicture(ThemePicture::pack)).setSize(bgSize.x, bgSize.y);
     const auto grid =
         panel["_cusScrollView"].add(createGrid(pack.giftFormat, "packGridStep")).at(gridAt.x, gridAt.y);
     // Told once, when the panel is built; a purchase still shows what is left.
