@@ -1,5 +1,6 @@
 #include "cUI/gColor.hpp"
 #include "cUI/sampleLayout.hpp"
+#include "platform/display/object.hpp"
 #include "support/gameTest.hpp"
 #include "tools/markup.hpp"
 
@@ -90,6 +91,20 @@ TEST_F(Bindings, AreWrittenAtOnceAndAgainOnlyWhenTheyChange) {
   canGo = true;
   root.update();
   EXPECT_TRUE(root["_btnGo"].isVisible());
+}
+
+// `enabled` leaves the look alone; `available` greys what it shuts, and gives the colour back.
+TEST_F(Bindings, AnUnavailableButtonIsShutAndGrey) {
+  const Prefab root = bound();
+  const cui::Button offer = root.button("_btnOffer");
+  const auto grey = [offer] { return offer.object()->grey; };
+  EXPECT_FALSE(offer.isEnabled());
+  EXPECT_EQ(grey(), 1);
+  EXPECT_EQ(root["_btnPiece"].object()->grey, 0);
+  stamina = 5;
+  root.update();
+  EXPECT_TRUE(offer.isEnabled());
+  EXPECT_EQ(grey(), 0);
 }
 
 // A bound colour or picture is one that the layout names, or else its own name.
@@ -303,6 +318,7 @@ TEST_F(Bindings, NamesThatDoNotMeetAreErrors) {
   EXPECT_TRUE(drive::takeError("'rows' needs a 'rowHeight' above 0"));
   EXPECT_TRUE(drive::takeError("'text' mixes a '{1}' to fill with bound names"));
   EXPECT_TRUE(drive::takeError("'markup' cannot be bound here"));
+  EXPECT_TRUE(drive::takeError("'available' cannot be bound here"));
   sampleLayout().create("createTwins").bind({{"who", [] { return 1; }}});
   EXPECT_TRUE(drive::takeError("binds 'who'"));
 

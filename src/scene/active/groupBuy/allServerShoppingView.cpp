@@ -237,10 +237,9 @@ class AllServerShoppingView : public ModelScene<Model> {
     const int64_t level = tier.threshold;
     bindToModel(*model_, row,
                 {{"isClaimed", [this, level] { return model_->isGetAward(level); }},
-                 {"isUnclaimed", [this, level] { return !model_->isGetAward(level); }}});
+                 {"isUnclaimed", [this, level] { return !model_->isGetAward(level); }},
+                 {"isReached", [this, level] { return level <= model_->joinNums; }}});
     gUI::onClick(row["_btnGetAward"], [this, row, level] { claim(row, level); });
-    // Greyed as well as shut, which a bound `enabled` does not do.
-    row.button("_btnGetAward").setAvailable(level <= model_->joinNums);
   }
 
   void claim(Prefab row, int64_t level) {
