@@ -179,6 +179,7 @@ class AllServerShoppingView : public ModelScene<Model> {
           {.num = pack.vipLimit, .imgType = 36, .parent = panel["_gAward"], .x = number("vipNumberX")});
     gUI::onClick(panel["_btnBuy"], [this, panel, grid] { buy(panel, grid); });
   }
+
   const char* whyNotForSale() const {
     if (model_->tGiftConfig.vipLimit > userModel::data().vipLV) return "未达到购买要求！";
     if (model_->isBuyGift) return "已购买过该礼包";
