@@ -1,6 +1,7 @@
 #include "cUI/gColor.hpp"
 #include "cUI/rowList.hpp"
 #include "cUI/sampleLayout.hpp"
+#include "platform/display/object.hpp"
 #include "platform/scroll/tableView.hpp"
 #include "support/gameTest.hpp"
 #include "tools/markup.hpp"
@@ -92,6 +93,20 @@ TEST_F(Bindings, AreWrittenAtOnceAndAgainOnlyWhenTheyChange) {
   canGo = true;
   root.update();
   EXPECT_TRUE(root["_btnGo"].isVisible());
+}
+
+// `enabled` leaves the look alone; `available` greys what it shuts, and gives the colour back.
+TEST_F(Bindings, AnUnavailableButtonIsShutAndGrey) {
+  const Prefab root = bound();
+  const cui::Button offer = root.button("_btnOffer");
+  const auto grey = [offer] { return offer.object()->grey; };
+  EXPECT_FALSE(offer.isEnabled());
+  EXPECT_EQ(grey(), 1);
+  EXPECT_EQ(root["_btnPiece"].object()->grey, 0);
+  stamina = 5;
+  root.update();
+  EXPECT_TRUE(offer.isEnabled());
+  EXPECT_EQ(grey(), 0);
 }
 
 // A bound colour or picture is one that the layout names, or else its own name.
@@ -334,11 +349,11 @@ TEST_F(Bindings, NamesThatDoNotMeetAreErrors) {
   EXPECT_TRUE(drive::takeError("'rows' needs a 'rowHeight' above 0"));
   EXPECT_TRUE(drive::takeError("'text' mixes a '{1}' to fill with bound names"));
   EXPECT_TRUE(drive::takeError("'markup' cannot be bound here"));
+  EXPECT_TRUE(drive::takeError("'available' cannot be bound here"));
   sampleLayout().create("createTwins").bind({{"who", [] { return 1; }}});
   EXPECT_TRUE(drive::takeError("binds 'who'"));
-  sampleLayout().create("createPatterned").bind({{"shape", [] { return "dot"; }}, {"plate", [] {
-                                                                                     return 1;
-                                                                                   }}});
+  const cui::Bindings clashing{{"shape", [] { return "dot"; }}, {"plate", [] { return 1; }}};
+  sampleLayout().create("createPatterned").bind(clashing);
   EXPECT_TRUE(drive::takeError("'plate' is bound and named by its vars or pictures"));
 
   const Prefab list = sampleLayout().create("createRecordRows");

@@ -10,6 +10,7 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/fileCache/packImages.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/purchase/purchase.hpp"
@@ -28,27 +29,38 @@ namespace {
 
 using Model = AllServerShoppingViewModel;
 
-constexpr int buyPoint = 43, columns = 4;
-constexpr double cellHeight = 105, rowOverlap = 7;
+constexpr int buyPoint = 43;
+constexpr const char* layoutPath = "active.bulkShoppingView.allServerViewFabs";
 
-Prefab build(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.bulkShoppingView.allServerViewFabs").create(builder, with);
-}
+PrefabModule fabs() { return gFabsMgr(layoutPath); }
+double number(std::string_view name) { return fabs().number(name); }
+Prefab build(std::string_view builder, const Value& with = {}) { return fabs().create(builder, with); }
 
-Node themePicture(int imgType) {
+// The theme's pictures, by their number in its pack.
+enum class ThemePicture { screen = 1, pack = 2 };
+
+Node themePicture(ThemePicture picture) {
   const int64_t themeID = serverData::table("shoppingThemeID")[1].integer(1);
-  return gFileCache::creatDefaultImg(
-             {.loadType = gFileCache::LoadType::shoppingBg, .zipID = themeID, .imgType = imgType})
+  return gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::shoppingBg,
+                                      .zipID = themeID,
+                                      .imgType = static_cast<int>(picture)})
       .node;
 }
 
-gUI::AwardGrid createGrid(const Awards& awards, double step) {
-  return gUI::createAwardRows(awards, {.columns = columns,
-                                       .step = step,
-                                       .rowStep = 125,
-                                       .scale = 0.95,
+int columns() { return static_cast<int>(number("gridColumns")); }
+
+gUI::AwardGrid createGrid(const Awards& awards, std::string_view step) {
+  return gUI::createAwardRows(awards, {.columns = columns(),
+                                       .step = number(step),
+                                       .rowStep = number("gridRowStep"),
+                                       .scale = number("gridScale"),
                                        .fillsLastRow = true,
                                        .hasGlow = true});
+}
+
+// The height of a grid's rows, each a cell and the gap that the layout names under it.
+double gridHeight(const Awards& awards, std::string_view gap) {
+  return (number("cellHeight") + number(gap)) * gUI::awardRowCount(awards, columns());
 }
 
 void showRules() {
@@ -60,95 +72,111 @@ void showRules() {
 class AllServerShoppingView : public ModelScene<Model> {
   void create(const SceneParams&) override {
     gMusic::rePlayBGM("home");
-    const ActivityTime& time = model_->activeTimeConfig;
     root_ = view().add(build("createMainView"));
-    root_["_gBigBg"].add(themePicture(1)).at(0, 0);
-    root_.fill("_richTxtTime", timelib::formatYMDH(time.aStart), timelib::formatYMDH(time.aEnd));
-    root_["_gArea"].add(
-        packs::createServerLine(view(), model_->tJoinArea(), 280,
-                                gNewUI::battlefieldAreas("assets/image/scene2/shopping/other/cn_areas.png")));
+    root_["_gBigBg"].add(themePicture(ThemePicture::screen));
+    root_["_gArea"].add(packs::createServerLine(view(), model_->tJoinArea(), number("areaWidth"),
+                                                gNewUI::battlefieldAreas(fabs().picture("areas"))));
     bar_ = gUI::pakProgress(root_["_imgFill"]);
-    gFunc::everySecond(root_, [this](int64_t now) { refreshCountdown(now); });
     gUI::onClick(root_["_btnRule"], showRules);
     leaveWith(root_["_btnClose"]);
-    model_->onChange(root_, Topic::joined, [this] { refresh(); });
-    model_->onChange(root_, Topic::claims, [this] { refreshBox(); });
-    refresh();
+    for (int box = 1; box <= Model::tierCount; ++box) {
+      gUI::onClick(root_[concat("_imgChest", box)], [this, box] { showPreview(box); });
+    }
+    bindToModel(*model_, root_, bindings());
+    gFunc::everySecond(root_, [this](int64_t) { root_.update(); });
+    model_->onChange(root_, Topic::joined, [this] { showJoined(); });
+    model_->onChange(root_, Topic::claims, [this] { spinLights(); });
+    showJoined();
   }
 
-  void refresh() {
-    refreshBar();
-    refreshBox();
+  cui::Bindings bindings() {
+    const ActivityTime& time = model_->activeTimeConfig;
+    const auto countdown = [this] { return model_->countdownAt(timelib::getCurTime()); };
+    cui::Bindings bindings{{"start", [&time] { return timelib::formatYMDH(time.aStart); }},
+                           {"end", [&time] { return timelib::formatYMDH(time.aEnd); }},
+                           {"isPlaying", [countdown] { return countdown() == Countdown::play; }},
+                           {"isClaiming", [countdown] { return countdown() == Countdown::claiming; }},
+                           {"isOver", [countdown] { return countdown() == Countdown::over; }},
+                           {"left", [&time, countdown] {
+                              const int64_t now = timelib::getCurTime();
+                              switch (countdown()) {
+                                case Countdown::play: return timelib::format(time.aEnd - now);
+                                case Countdown::claiming: return timelib::format(time.iEnd - now);
+                                case Countdown::over: break;
+                              }
+                              return std::string();
+                            }}};
+    for (int box = 1; box <= Model::tierCount; ++box) {
+      const auto tier = [this, box] { return model_->tierAt(box); };
+      bindings.emplace_back(concat("hasTier", box), [tier] { return tier() != nullptr; });
+      bindings.emplace_back(concat("threshold", box),
+                            [tier]() -> Value { return tier() ? Value(tier()->threshold) : Value(""); });
+      bindings.emplace_back(concat("isLit", box), [this, tier] { return tier() && model_->isLit(*tier()); });
+      bindings.emplace_back(concat("chest", box), [this, tier] {
+        return tier() && model_->isOpened(*tier()) ? "open" : "default";
+      });
+    }
+    return bindings;
+  }
+
+  // The count, the bar and the lower part follow the answers fetched anew after a purchase.
+  void showJoined() {
+    const Node holder = root_["_gJoinNum"];
+    holder.removeChildren();
+    gUI::createNumImg({.num = model_->joinNums, .imgType = 55, .parent = holder});
+    layout::centerInX(0, number("joinNumGap"), {root_["_imgJoinNum"], holder});
+    bar_.setValue(100 * model_->progress() / Model::tierCount);
+    spinLights();
     root_["_gBottom"].removeChildren();
     model_->isBuyGift ? showTiers() : showPack();
   }
 
-  void refreshCountdown(int64_t now) {
-    const ActivityTime& time = model_->activeTimeConfig;
-    const cui::RichText line = root_.rich("_richTxtDownTime");
-    switch (model_->countdownAt(now)) {
-      case Countdown::play:
-        return void(line.format("活动倒计时：<text size = 22 color = '6CFF00' isFull = 1>{1}</text>",
-                                timelib::format(time.aEnd - now)));
-      case Countdown::claiming:
-        return void(line.format("领奖倒计时：<text size = 22 color = '6CFF00' isFull = 1>{1}</text>",
-                                timelib::format(time.iEnd - now)));
-      case Countdown::over:
-        return void(line.setText("活动时间：<text size = 22 color = 'DF320A' isFull = 1>活动已结束</text>"));
-    }
-  }
-
-  // The tick labels are evenly spaced from one end of the bar to the other.
-  void refreshBar() {
-    const Node holder = root_["_gJoinNum"];
-    holder.removeChildren();
-    gUI::createNumImg({.num = model_->joinNums, .imgType = 55, .parent = holder});
-    layout::centerInX(0, 6, {root_["_imgJoinNum"], holder});
-    bar_.setValue(100 * model_->progress() / Model::tierCount);
-  }
-
-  void refreshBox() {
-    for (int number = 1; number <= std::ssize(model_->tiers); ++number) {
-      const Tier& tier = model_->tiers[number - 1];
-      const bool isEarned = model_->isBuyGift && model_->joinNums >= tier.threshold;
-      const bool isOpen = isEarned && model_->isGetAward(tier.threshold);
-      root_[concat("_txt", number)].setText(tier.threshold);
-      const Node box = root_[concat("_gBox", number)].show();
-      const Node light = box["imgLight"].setVisible(isEarned && !isOpen);
+  // A lit chest turns; the turn starts again whenever the chests may have changed.
+  void spinLights() {
+    for (int box = 1; box <= Model::tierCount; ++box) {
+      const Node light = root_[concat("_imgLight", box)];
       animations::cancel(light);
-      if (light.isVisible()) animations::circle(light, 5s);
-      box["gBox"].removeChildren();
-      const Node chest = box["gBox"].add(newImage(concat(
-          "assets/image/scene2/shopping/other/", (number + 1) / 2, isOpen ? "_open" : "_default", ".png")));
-      gUI::onClick(chest.at(0, 0), [this, tier] { showPreview(tier); });
+      const Tier* tier = model_->tierAt(box);
+      if (tier && model_->isLit(*tier)) animations::circle(light, 5s);
     }
   }
 
-  void showPreview(const Tier& tier) {
-    if (tier.awards.empty()) return;
-    const int rows = gUI::awardRowCount(tier.awards, columns);
+  void showPreview(int box) {
+    const Tier* tier = model_->tierAt(box);
+    if (!tier || tier->awards.empty()) return;
+    const int rows = gUI::awardRowCount(tier->awards, columns());
     const Popup popup = gUI::openPopup({.parent = view(), .maskAlpha = 0.8, .closesOnMaskTap = true});
-    const Prefab panel = popup.add(build("createGetAwardView", {{"outer", (cellHeight + 30) * rows + 200},
-                                                                {"inner", (cellHeight + 10) * rows}}));
-    panel.at(0, -120).fill("_richTxtGoal", tier.threshold);
-    panel["_gAward"].add(createGrid(tier.awards, 155));
+    const double cell = number("cellHeight");
+    const Prefab panel = popup.add(build(
+        "createGetAwardView", {{"outer", (cell + number("previewCellGap")) * rows + number("previewFrame")},
+                               {"inner", (cell + number("previewWellGap")) * rows},
+                               {"goal", tier->threshold}}));
+    const Point at = fabs().point("previewAt");
+    panel.at(at.x, at.y);
+    panel["_gAward"].add(createGrid(tier->awards, "previewGridStep"));
   }
 
   void showPack() {
     const GiftPack& pack = model_->tGiftConfig;
     if (pack.giftID == 0) return;
     const Prefab panel = root_["_gBottom"].add(build("createGiftView"));
-    panel["_gSmallBg"].add(themePicture(2)).at(0, 0).setSize(710, 420);
-    const auto grid = panel["_cusScrollView"].add(createGrid(pack.giftFormat, 140)).at(301, 80);
-    if (pack.endTime < timelib::getCurTime()) {
-      panel["_txtLimit"].setText("已结束");
-    } else {
-      panel.fill("_txtLimit", model_->purchasesLeft());
-    }
+    const Point bgSize = fabs().point("packBgSize"), gridAt = fabs().point("packGridAt");
+    panel["_gSmallBg"].add(themePicture(ThemePicture::pack)).setSize(bgSize.x, bgSize.y);
+    const auto grid =
+        panel["_cusScrollView"].add(createGrid(pack.giftFormat, "packGridStep")).at(gridAt.x, gridAt.y);
+    // Told once, when the panel is built; a purchase still shows what is left.
+    const bool hasEnded = pack.endTime < timelib::getCurTime();
+    const auto showsEnded = [this, hasEnded] { return hasEnded && !model_->isBuyGift; };
+    bindToModel(*model_, panel,
+                {{"hasVipLimit", [&pack] { return pack.vipLimit != 0; }},
+                 {"isOnSale", [showsEnded] { return !showsEnded(); }},
+                 {"hasEnded", showsEnded},
+                 {"left", [this] { return model_->purchasesLeft(); }}});
     panel["_gPrice"].add(packs::createPriceLine(
         {purchase::productPriceText(pack.payID), packs::formerPriceText(pack.preCost)}));
     if (pack.vipLimit != 0)
-      gUI::createNumImg({.num = pack.vipLimit, .imgType = 36, .parent = panel["_gAward"].show(), .x = 8});
+      gUI::createNumImg(
+          {.num = pack.vipLimit, .imgType = 36, .parent = panel["_gAward"], .x = number("vipNumberX")});
     gUI::onClick(panel["_btnBuy"], [this, panel, grid] { buy(panel, grid); });
   }
 
@@ -174,16 +202,17 @@ class AllServerShoppingView : public ModelScene<Model> {
                    .onBought = panel.whileAlive([this, panel, grid] { celebrate(panel, grid); })});
   }
 
+  // The pack shows the purchase at once; the rest of the screen waits for the answers fetched anew.
   void celebrate(Prefab panel, gUI::AwardGrid grid) {
     model_->join();
-    panel.fill("_txtLimit", model_->purchasesLeft());
+    panel.update();
     packs::flyOut(view(), grid, model_->tGiftConfig.giftFormat,
                   {.fadeTime = 300ms, .rest = 500ms, .onComplete = [this] { model_->reqRejoin(); }});
   }
 
   void showTiers() {
     const ScrollView list = root_["_gBottom"].add(build("createProgressView")).scroll("_cusScrollView");
-    rowTops_ = {20};
+    rowTops_ = {number("firstTierTop")};
     gFunc::delayToFunc(
         {.group = list,
          .delayFunc = [this, list, tiers = model_->tiers](int number) { addTier(list, tiers[number - 1]); },
@@ -197,19 +226,21 @@ class AllServerShoppingView : public ModelScene<Model> {
   }
 
   void addTier(ScrollView list, const Tier& tier) {
-    const double gridHeight = (cellHeight + 20) * gUI::awardRowCount(tier.awards, columns);
-    const double height = gridHeight + 280;
-    const Prefab row =
-        list.add(build("createAwardItemView",
-                       {{"outer", height}, {"inner", gridHeight + 60}, {"claimY", gridHeight + 208}}));
-    row.at(_MW, rowTops_.back()).fill("_txtGoalNum", tier.threshold);
-    rowTops_.push_back(rowTops_.back() + height - rowOverlap);
-    row["_gAward"].add(createGrid(tier.awards, 140));
-
-    const bool isClaimed = model_->isGetAward(tier.threshold);
-    row["_imgIsGet"].setVisible(isClaimed);
-    gUI::onClick(row["_btnGetAward"], [this, row, level = tier.threshold] { claim(row, level); });
-    row.button("_btnGetAward").setAvailable(tier.threshold <= model_->joinNums).setVisible(!isClaimed);
+    const double grid = gridHeight(tier.awards, "tierCellGap");
+    const double height = grid + number("tierFrame");
+    const Prefab row = list.add(build("createAwardItemView", {{"outer", height},
+                                                              {"inner", grid + number("tierWell")},
+                                                              {"claimY", grid + number("tierClaimAt")},
+                                                              {"goal", tier.threshold}}));
+    row.at(_MW, rowTops_.back());
+    rowTops_.push_back(rowTops_.back() + height - number("tierOverlap"));
+    row["_gAward"].add(createGrid(tier.awards, "tierGridStep"));
+    const int64_t level = tier.threshold;
+    bindToModel(*model_, row,
+                {{"isClaimed", [this, level] { return model_->isGetAward(level); }},
+                 {"isUnclaimed", [this, level] { return !model_->isGetAward(level); }},
+                 {"isReached", [this, level] { return level <= model_->joinNums; }}});
+    gUI::onClick(row["_btnGetAward"], [this, row, level] { claim(row, level); });
   }
 
   void claim(Prefab row, int64_t level) {

@@ -8,17 +8,19 @@
 namespace groupBuy {
 namespace {
 
-constexpr int activityType = 421;
+// The activity's number on the wire, which its requests name as their rank type.
+constexpr int groupBuyActivity = 421;
 
 const Registered<serverData::Schema> themeSchema{"shoppingThemeID", {"9501"}};
 
 }  // namespace
 
-AllServerShoppingViewModel::AllServerShoppingViewModel() : CrossSaleModel(activityType, "260000_GC", true) {}
+AllServerShoppingViewModel::AllServerShoppingViewModel()
+    : CrossSaleModel(groupBuyActivity, "260000_GC", true) {}
 
 void AllServerShoppingViewModel::mapAnswers(const Value& reply, const Value& config) {
   joinNums = reply["info"][1].integer();
-  isBuyGift = reply["info"][2] == 1 || hasJoined_;
+  isBuyGift = hasAnsweredJoined_ = reply["info"][2] == 1 || hasJoined_;
   tGetAward = reply["rewardLevels"].integers();
   const std::vector<GiftPack> offered = GiftPack::ofType(11, 2);
   tGiftConfig = offered.empty() ? GiftPack{} : offered.back();
@@ -29,6 +31,20 @@ void AllServerShoppingViewModel::mapAnswers(const Value& reply, const Value& con
 bool AllServerShoppingViewModel::isGetAward(int64_t threshold) const {
   return tablelib::contains(tGetAward, threshold);
 }
+
+const Tier* AllServerShoppingViewModel::tierAt(int number) const {
+  return number >= 1 && number <= std::ssize(tiers) ? &tiers[number - 1] : nullptr;
+}
+
+bool AllServerShoppingViewModel::isEarned(const Tier& tier) const {
+  return hasAnsweredJoined_ && joinNums >= tier.threshold;
+}
+
+bool AllServerShoppingViewModel::isOpened(const Tier& tier) const {
+  return isEarned(tier) && isGetAward(tier.threshold);
+}
+
+bool AllServerShoppingViewModel::isLit(const Tier& tier) const { return isEarned(tier) && !isOpened(tier); }
 
 Countdown AllServerShoppingViewModel::countdownAt(int64_t now) const {
   using Phase = ActivityTime::Phase;

@@ -32,6 +32,14 @@ class AllServerShoppingViewModel : public packs::CrossSaleModel {
   NoticeGoto getIsNoticeGoto(int) const override { return getIsOpen(); }
   Countdown countdownAt(int64_t now) const;
   bool isGetAward(int64_t threshold) const;
+  // The tier of a chest, counted from 1; none past the last.
+  const Tier* tierAt(int number) const;
+  // A chest is earned once the player has joined and the buyers reach it, and opened once claimed too. The
+  // chests show the purchase only with the answers fetched after it, as the count and the bar do.
+  bool isEarned(const Tier& tier) const;
+  bool isOpened(const Tier& tier) const;
+  // An earned chest that waits for its claim.
+  bool isLit(const Tier& tier) const;
   // The first unclaimed tier, counted from 1; 1 when all are claimed.
   int getToY() const;
   // How far the buyers have come, in tiers: 2.5 is half-way from the second to the third.
@@ -53,6 +61,7 @@ class AllServerShoppingViewModel : public packs::CrossSaleModel {
 
  private:
   bool hasJoined_ = false;
+  bool hasAnsweredJoined_ = false;  // `isBuyGift` as the last answers left it
 };
 
 }  // namespace groupBuy
