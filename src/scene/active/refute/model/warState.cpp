@@ -29,8 +29,7 @@ void RefuteViewModel::mapWarList(const Value& reply) {
   data.fightTimes = school[3].asInt();
   data.nextFightTime = school[4].integer();
   data.haveAccept = school[5] == 1;
-  const int type = school[7].asInt();
-  data.fightType = type >= 1 && type <= 5 ? yamen::FightType(type) : yamen::FightType::none;
+  data.fightType = yamen::fightTypeOf(school[7]);
   data.haveReceive = school[8].flag();
   data.hadFightList.clear();
   for (const int64_t id : school[9].integers()) data.hadFightList.push_back(static_cast<int>(id));
@@ -94,7 +93,7 @@ bool RefuteViewModel::isMyGameOver() const {
   return own != myAllianceMenInfo.end() && !own->second.isAlive();
 }
 
-std::optional<std::string> RefuteViewModel::noAttackLeader(int64_t userID, int fightType) const {
+std::optional<std::string> RefuteViewModel::noAttackLeader(int64_t userID, AttackKind fightType) const {
   std::optional<int64_t> targetHP;
   for (const Member& member : tAllianceListInfo[1])
     if (member.userID == userID) targetHP = member.hp;

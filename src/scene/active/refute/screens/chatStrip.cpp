@@ -11,8 +11,8 @@ void refillChat(Node host) {
                                  .cType = 1,
                                  .isActive = chat::Mode::mixed,
                                  .cType2 = 2,
-                                 .activityType = activeBigType,
-                                 .activeType = activeType});
+                                 .activityType = debateBigID,
+                                 .activeType = debateSmallID});
   strip.setY(chatY);
 }
 

@@ -94,7 +94,7 @@ class MainScreen {
     }
     alliance.format("{1}（{2}）", model.myRankInfo.allianceName,
                     gFunc::getPlatString(runtimeData::data().areaType));
-    rank.format("排名：<text color = '6CFF00'>{1}</text>", model.getFightRank(model.myRankInfo.won, 2));
+    rank.format("排名：<text color = '6CFF00'>{1}</text>", model.getFightRank(model.myRankInfo.won));
     rank.setAnchor(0, 0.5).setX(alliance.boundsInParent().xMax + rankGap);
   }
 

@@ -62,7 +62,7 @@ void openAllianceList(const StagePtr& scene, Node host) {
   root.rich("_richTxtName").format("联盟昵称：{1}", own);
   root.rich("_richTxtRank")
       .format("赛制排名：<text color = '6cff00'>{1}</text>",
-              model.getFightRank(model.myAllianceRankInfo.won, 2));
+              model.getFightRank(model.myAllianceRankInfo.won));
   root.rich("_richTxtArea").format("区服：{1}", gFunc::getPlatString(runtimeData::data().areaType));
   root.rich("_richTxtPower")
       .format("联盟势力：{1}", numlib::Y(static_cast<double>(model.myAllianceRankInfo.power)));
@@ -113,12 +113,12 @@ class RankView {
     const bool hasVote = userModel::data().isOpenMvpVote.isOn();
     phaseStrip::StripOptions options{.model = scene_->model,
                                      .marks = marks_,
-                                     .activeType = activeType,
+                                     .activeType = debateSmallID,
                                      .awardType = 1,
                                      .timeConfig = model.activeTimeConfig,
                                      .strRank = "我的联盟排名：",
                                      .btnStr = "联盟榜单",
-                                     .iRank = Rank::from(Value(model.getFightRank(model.myAllianceRank, 2))),
+                                     .iRank = Rank::from(Value(model.getFightRank(model.myAllianceRank))),
                                      .noJoin = !isParticipant(),
                                      .isMvpGet = model.isMvpGet,
                                      .mvpName = mvpName_.empty() ? std::nullopt : std::optional(mvpName_),
@@ -141,7 +141,7 @@ class RankView {
   void claim() {
     scene_->model->reqGetAlliAward(1, group_.whileAlive([this](const Awards& awards) {
       drawStrip();
-      const std::string placing = scene_->model->getFightRank(scene_->model->myAllianceRank, 2);
+      const std::string placing = scene_->model->getFightRank(scene_->model->myAllianceRank);
       claimStamp::strike(group_, stamp_, group_.whileAlive([this, awards, placing] {
         details::showAwardGain(group_, awards, details::GainKind::allianceNamed, 0, placing);
       }));

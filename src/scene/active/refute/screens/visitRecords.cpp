@@ -29,7 +29,7 @@ DefendRow defendRowOf(const DefendMessage& message) {
           .beaten = message.beaten,
           .time = message.time,
           .scoreChange = message.hpChange,
-          .fightType = static_cast<yamen::FightType>(message.fightType),
+          .fightType = message.fightType,
           .isAllBeaten = message.isAllBeaten,
           .streak = message.streak,
           .areaType = message.area,
@@ -104,7 +104,8 @@ class DebateVisitBook : public yamen::VisitBook {
             .mayRevenge =
                 [model](const EnemyRow& row) {
                   // Revenge is not held back by the leader's threshold.
-                  const std::optional<std::string> why = model->noAttackLeader(row.userID, 2);
+                  const std::optional<std::string> why =
+                      model->noAttackLeader(row.userID, AttackKind::revenge);
                   if (why) gUI::toast(*why, 1000ms, toastSize);
                   return !why;
                 },

@@ -157,8 +157,8 @@ class WarMap {
                                   .cType = 2,
                                   .isActive = chat::Mode::mixed,
                                   .cType2 = 2,
-                                  .activityType = activeBigType,
-                                  .activeType = activeType,
+                                  .activityType = debateBigID,
+                                  .activeType = debateSmallID,
                                   .textLen = 470});
     root_["_gChat"].insert(chat);
     chat.setY(chatDown);
