@@ -82,6 +82,8 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   void getBloodState();
   void refreshBlood(int64_t userID, int64_t hp);
   bool isMyGameOver() const;
+  // The alliance's morale of one kind, in percent; 0 before any upgrade.
+  double moralePercent(int kind) const;
   std::optional<std::string> noAttackLeader(int64_t userID, AttackKind fightType = AttackKind::attack) const;
   const std::vector<DefendMessage>& getDefendListTimes();
   const std::vector<Foe>& getEnemyListTimes();

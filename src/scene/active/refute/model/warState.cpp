@@ -88,6 +88,13 @@ void RefuteViewModel::refreshBlood(int64_t userID, int64_t hp) {
     if (member.userID == userID) member.hp = hp;
 }
 
+double RefuteViewModel::moralePercent(int kind) const {
+  double percent = 0;
+  for (const MoraleStep& step : buffData.rows)
+    if (step.kind == kind) percent = step.percent;  // the last row of a kind holds
+  return percent;
+}
+
 bool RefuteViewModel::isMyGameOver() const {
   const auto own = myAllianceMenInfo.find(userModel::data().userID);
   return own != myAllianceMenInfo.end() && !own->second.isAlive();

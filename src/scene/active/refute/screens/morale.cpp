@@ -57,11 +57,7 @@ class Morale {
     Prefab item, level;
   };
 
-  double percentOf(size_t index) const {
-    for (const MoraleStep& step : scene_->model->buffData.rows)
-      if (step.kind == rows_[index].kind.kind) return step.percent;
-    return 0;
-  }
+  double percentOf(size_t index) const { return scene_->model->moralePercent(rows_[index].kind.kind); }
 
   MoraleOffer offerOf(size_t index) const {
     const RefuteViewModel& model = *scene_->model;

@@ -10,6 +10,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/refute/screens/faceOff.hpp"
 #include "scene/active/refute/screens/mainTabs.hpp"
+#include "scene/active/refute/screens/moraleLines.hpp"
 #include "scene/active/refute/screens/scene.hpp"
 #include "scene/active/refute/screens/warMap.hpp"
 #include "scene/shared/rankPopup/rankPopup.hpp"
@@ -21,7 +22,6 @@ namespace refute {
 namespace {
 
 constexpr int ruleStyle = 19, unknownPost = 4;
-constexpr double buffX = 290, buffTop = 920, buffStep = 40;
 
 class Prepare {
  public:
@@ -38,37 +38,20 @@ class Prepare {
     root_.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
     if (!createRoundHeader(scene_, group_, root_, roundID, false)) return;
     root_["_gFace"].add(createFaceOff(model, FaceOff::preparation));
-    for (size_t i = 0; i < model.refuteViewInfo.buffConfig.size(); ++i)
-      lines_.push_back(root_["_gBuff"]
-                           .add(cui::newRichText("", {.size = 28}))
-                           .setAnchor(0, 0.5)
-                           .at(buffX, buffTop + buffStep * static_cast<double>(i))
-                           .as<cui::RichText>());
-    refreshBuff();
+    lines_.emplace(model, root_["_gBuff"], "createPrepareMoraleLine", "prepareMoraleStep");
     // Whether the morale may be raised is asked once, as the screen opens.
     root_.bind({{"mayInspire", [&model] { return model.buffData.canUpgrade; }}});
     gUI::onClick(root_["_btnInspire"], [this] {
       scene_->model->reqAliBuffEnter(group_.whileAlive(
-          [this] { openMorale(scene_, group_, group_.whileAlive([this] { refreshBuff(); })); }));
+          [this] { openMorale(scene_, group_, group_.whileAlive([this] { lines_->update(); })); }));
     });
   }
 
  private:
-  void refreshBuff() const {
-    const RefuteViewModel& model = *scene_->model;
-    for (size_t i = 0; i < lines_.size(); ++i) {
-      const int kind = model.refuteViewInfo.buffConfig[i].kind;
-      double percent = 0;
-      for (const MoraleStep& step : model.buffData.rows)
-        if (step.kind == kind) percent = step.percent;
-      lines_[i].format("{1}：<text color = '06FF00'>{2}%</text>", moraleName(kind), percent);
-    }
-  }
-
   StagePtr scene_;
   Node group_;
   Prefab root_;
-  std::vector<cui::RichText> lines_;
+  std::optional<MoraleLines> lines_;
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "gamelib/portraits/playerFigure.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/refute/screens/mainTabs.hpp"
+#include "scene/active/refute/screens/moraleLines.hpp"
 #include "scene/active/refute/screens/visitRecords.hpp"
 #include "scene/active/refute/screens/warLayout.hpp"
 #include "scene/active/refute/screens/warNotices.hpp"
@@ -36,8 +37,7 @@ namespace {
 using yamen::VisitState;
 
 constexpr int ruleStyle = 19;
-constexpr double sectionHeight = 60, headScale = 0.7, buffGap = 20, chatDown = 30, coolingFont = 26,
-                 badgeBob = 5;
+constexpr double sectionHeight = 60, headScale = 0.7, chatDown = 30, coolingFont = 26, badgeBob = 5;
 
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
 
@@ -125,31 +125,13 @@ class WarMap {
   }
 
   void buildBuffLines() {
-    const RefuteViewModel& model = *scene_->model;
-    const Node box = root_["_gBuff"];
-    for (size_t i = 0; i < model.refuteViewInfo.buffConfig.size(); ++i)
-      buffLines_.push_back(box.add(cui::newRichText("", {.size = 20}))
-                               .setAnchor(0, 0.5)
-                               .at(0, buffGap * static_cast<double>(i))
-                               .as<cui::RichText>());
-    refreshBuff();
+    buffLines_.emplace(*scene_->model, root_["_gBuff"], "createWarMoraleLine", "warMoraleStep");
     const auto open = [this] {
       scene_->model->reqAliBuffEnter(war_.whileAlive(
-          [this] { openMorale(scene_, screen_, war_.whileAlive([this] { refreshBuff(); })); }));
+          [this] { openMorale(scene_, screen_, war_.whileAlive([this] { buffLines_->update(); })); }));
     };
     gUI::onClick(root_["_btnInspire"], open);
     gUI::onClick(root_["_rectInspire"], open);
-  }
-
-  void refreshBuff() const {
-    const RefuteViewModel& model = *scene_->model;
-    for (size_t i = 0; i < buffLines_.size(); ++i) {
-      const int kind = model.refuteViewInfo.buffConfig[i].kind;
-      double percent = 0;
-      for (const MoraleStep& step : model.buffData.rows)
-        if (step.kind == kind) percent = step.percent;
-      buffLines_[i].format("{1}：<text color = '6CFF00'>{2}%</text>", moraleName(kind), percent);
-    }
   }
 
   void addChat() const {
@@ -172,7 +154,7 @@ class WarMap {
     scene_->mapContent.removeChildren();
     pinned_.removeChildren();
     model.getBloodState();
-    refreshBuff();
+    buffLines_->update();
     showTotalBars();
     root_.update();
     const MapLayout map = layoutMap(model.tAllianceListInfo, sectionHeight);
@@ -352,7 +334,7 @@ class WarMap {
   StagePtr scene_;
   Node war_, screen_, pinned_, notices_;
   Prefab root_;
-  std::vector<cui::RichText> buffLines_;
+  std::optional<MoraleLines> buffLines_;
   bool isFirstBuild_ = true;
 };
 
