@@ -28,6 +28,9 @@ class MainTabs {
   int tabCount() const;
   void showTab(int tab);
   void refreshRoundBanner();
+  const RoundRow* shownRow() const;
+  cui::Bindings bannerBindings();
+  void writeBanner(std::string caption, std::string shown);
   void tickBanner(int64_t now);
   void refreshArrows() const;
 
@@ -36,13 +39,14 @@ class MainTabs {
   PrefabModule fabs_;
   ScrollView bar_;
   std::vector<Tab> tabs_;
-  Node banner_;
+  Prefab banner_;
   Task bannerTask_;
   int shownRound_ = 1, arrowIndex_ = 1;
   double overflow_ = 0;
   int64_t target_ = 0;
   RoundStage shownState_ = RoundStage::none;
-  bool hasLabel_ = false, mayRecaption_ = true;
+  bool hasLabel_ = false, mayRecaption_ = true, isBannerShown_ = false;
+  std::string lateTitle_, caption_, shown_;  // what the banner shows of the shown round
 };
 
 }  // namespace refute

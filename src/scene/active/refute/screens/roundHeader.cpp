@@ -59,7 +59,10 @@ Node createRoundHeader(const StagePtr& scene, Node host, Node parent, int roundI
   const int64_t target = state.dTime;
   const auto now = std::make_shared<int64_t>(timelib::getCurTime());
   const auto center = [header] { layout::centerInX(0, {header["_txtLabel"], header["_txtValue"]}); };
+  // The final's own titles are the main screen's; a round's screens name the round.
   header.bind({{"hasRound", [row] { return row != nullptr; }},
+               {"isLate", [] { return false; }},
+               {"lateTitle", [] { return std::string(); }},
                {"entering", [row] { return row ? row->entering : 0; }},
                {"goingOn", [row] { return row ? row->goingOn : 0; }},
                {"caption", [caption] { return caption; }},
