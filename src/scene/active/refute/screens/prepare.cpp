@@ -23,6 +23,8 @@ namespace {
 
 constexpr int ruleStyle = 19, unknownPost = 4;
 
+std::string damageText(int64_t damage) { return numlib::Y(static_cast<double>(damage)); }
+
 class Prepare {
  public:
   Prepare(StagePtr scene, Node group, Prefab root) : scene_(std::move(scene)), group_(group), root_(root) {}
@@ -74,24 +76,24 @@ void openDamageRank(Node host, const DamageRank& rank) {
   table.emptyTag = "_txtEmpty";
   table.fill = [rows = rank.rows](Prefab item, int place) {
     const DamageRow& row = rows[static_cast<size_t>(place - 1)];
-    item["_txtName"].setText(row.name);
-    item["_txtPos"].setText(gUI::alliancePositionName(row.post));
-    item["_txtPower"].setText(numlib::Y(static_cast<double>(row.damage)));
+    item.bind({{"name", [name = row.name] { return name; }},
+               {"post", [post = row.post] { return gUI::alliancePositionName(post); }},
+               {"damage", [damage = row.damage] { return damageText(damage); }}});
   };
-  rankPopup::showRankPanel(
-      {.parent = host,
-       .module = "active.refuteView.refuteViewFabs",
-       .builder = "createDamageView",
-       .closeTag = "_btnClose",
-       .fillOwn =
-           [rank, ownPost](Prefab root) {
-             root.rich("_richTxtName").format("我的昵称：{1}", userModel::data().nickName);
-             root.rich("_richTxtRank").format("排名：<text color = '6cff00'>{1}</text>", rank.rank);
-             root.rich("_richTxtPos").format("职位：{1}", ownPost);
-             root.rich("_richTxtPower").format("累计伤害：{1}", numlib::Y(static_cast<double>(rank.damage)));
-           },
-       .tables = {table},
-       .maskAlpha = 0.8});
+  rankPopup::showRankPanel({.parent = host,
+                            .module = "active.refuteView.refuteViewFabs",
+                            .builder = "createDamageView",
+                            .closeTag = "_btnClose",
+                            .fillOwn =
+                                [rank, ownPost](Prefab root) {
+                                  root.bind(
+                                      {{"nickName", [] { return userModel::data().nickName; }},
+                                       {"ownRank", [place = rank.rank] { return place; }},
+                                       {"ownPost", [ownPost] { return ownPost; }},
+                                       {"ownDamage", [damage = rank.damage] { return damageText(damage); }}});
+                                },
+                            .tables = {table},
+                            .maskAlpha = 0.8});
 }
 
 }  // namespace refute
