@@ -56,7 +56,7 @@ void addSide(const Prefab& root, const RefuteViewModel& model, FaceOff type, int
     text["_txtName"].moveBy(0, drop);
     text["_richTxtLine1"].moveBy(0, drop);
     // Ends where the moved block begins, so that it stands before the name.
-    root.add(newImage(module.picture(isLoser ? "lost" : "won")))
+    root.add(newImage(module.picture(isLoser ? "lostMark" : "wonMark")))
         .setAnchor(1, 0.5)
         .at(blockAt.x + endShift, blockAt.y + drop);
   }
