@@ -28,6 +28,8 @@ PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewFabs"); }
 
 bool isParticipant() { return userModel::data().isPlayer == 1; }
 
+std::string powerText(int64_t power) { return numlib::Y(static_cast<double>(power)); }
+
 // Band 1 the champion, band 2 the runner-up, then the survivors of a round in number art.
 Node bandBadge(const RefuteViewModel& model, int band) {
   if (band == 1) return newImage("assets/image/num/56/champion.png");
@@ -45,27 +47,27 @@ void openAllianceList(const StagePtr& scene, Node host) {
   const Prefab root = popup.add(fabs().create("createRankView")).as<Prefab>();
   popup.closeWith(root["_btnClose"]);
   const std::vector<AllianceRankRow> rows = model.allianceRank;
-  root["_txtEmpty"].setVisible(rows.empty());
   const std::vector<RoundRow> schedule = model.roundConfig;
   root.list("_tableView")
       .setItems(rows, {.rowHeight = 80, .delayRow = 2},
                 [schedule](Node slot, const AllianceRankRow& row, int) {
                   const Prefab item = slot.add(fabs().create("createRankItemView")).as<Prefab>();
                   const ListPlacing placing = listPlacing(row.won, schedule);
+                  item.bind({{"placing", [placing] { return placing.text; }},
+                             {"name", [name = row.name] { return name; }},
+                             {"area", [area = row.area] { return gFunc::getPlatString(area); }},
+                             {"power", [power = row.power] { return powerText(power); }}});
+                  // The whole row takes its placing's colour.
                   const Color colour = Color::hex(std::stoul(placing.colour, nullptr, 16));
-                  item["_txtRank"].setText(placing.text).setFillColor(colour);
-                  item["_txtName"].setText(row.name).setFillColor(colour);
-                  item["_txtArea"].setText(gFunc::getPlatString(row.area)).setFillColor(colour);
-                  item["_txtPower"].setText(numlib::Y(static_cast<double>(row.power))).setFillColor(colour);
+                  for (const char* tag : {"_txtRank", "_txtName", "_txtArea", "_txtPower"})
+                    item[tag].setFillColor(colour);
                 });
   const std::string own = model.myRankInfo.allianceName.empty() ? "无" : model.myRankInfo.allianceName;
-  root.rich("_richTxtName").format("联盟昵称：{1}", own);
-  root.rich("_richTxtRank")
-      .format("赛制排名：<text color = '6cff00'>{1}</text>",
-              model.getFightRank(model.myAllianceRankInfo.won));
-  root.rich("_richTxtArea").format("区服：{1}", gFunc::getPlatString(runtimeData::data().areaType));
-  root.rich("_richTxtPower")
-      .format("联盟势力：{1}", numlib::Y(static_cast<double>(model.myAllianceRankInfo.power)));
+  root.bind({{"isEmpty", [empty = rows.empty()] { return empty; }},
+             {"ownAlliance", [own] { return own; }},
+             {"ownPlacing", [placing = model.getFightRank(model.myAllianceRankInfo.won)] { return placing; }},
+             {"ownArea", [] { return gFunc::getPlatString(runtimeData::data().areaType); }},
+             {"ownPower", [power = model.myAllianceRankInfo.power] { return powerText(power); }}});
 }
 
 class RankView {
