@@ -21,9 +21,6 @@
 namespace refute {
 namespace {
 
-constexpr double stripY = 1260, listWidth = 690, listHeight = 1025, listTop = 92, listInset = 20;
-constexpr Point stampAt{565, 1240};
-
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewFabs"); }
 
 bool isParticipant() { return userModel::data().isPlayer == 1; }
@@ -79,7 +76,8 @@ class RankView {
     if (model.awardConfig.empty()) return;
     mvpName_ = model.myMVPName;
     buildTiers();
-    stamp_ = group_.add(newImage("assets/image/tip/tip22.png")).at(stampAt).hide().as<Image>();
+    stamp_ =
+        group_.add(newImage(fabs().picture("claimedStamp"))).at(fabs().point("stampAt")).hide().as<Image>();
     strip_ = group_.add(newGroup());
     if (isPastSettlement(model.activeTimeConfig, timelib::getCurTime()) && model.takeSettledAsk())
       return settle();
@@ -94,11 +92,16 @@ class RankView {
     const std::optional<std::string> claimer =
         model.firstMvp.has(1) ? std::optional(model.firstMvp[3].text()) : std::nullopt;
     const std::shared_ptr<RefuteViewModel> shared = scene_->model;
+    const PrefabModule module = fabs();
+    const double inset = module.number("tierListInset");
     group_.add(contest::createAllianceTiers(
         tiers, claimer,
         {.label = [shared](const AwardTier& tier) { return bandBadge(*shared, tier.min); },
-         .list = {.width = listWidth, .height = listHeight, .gap = 20, .bottomPadding = listInset},
-         .top = listTop + listInset}));
+         .list = {.width = module.number("tierListWidth"),
+                  .height = module.number("tierListHeight"),
+                  .gap = module.number("tierGap"),
+                  .bottomPadding = inset},
+         .top = module.number("tierListTop") + inset}));
   }
 
   void settle() {
@@ -128,12 +131,12 @@ class RankView {
                                      .fontSize = 24,
                                      .btnType = 153,
                                      .gParent = group_,
-                                     .imgHaveGetXY = stampAt,
+                                     .imgHaveGetXY = fabs().point("stampAt"),
                                      .onRank = group_.whileAlive([this] { openList(); }),
                                      .onClaim = group_.whileAlive([this] { claim(); }),
                                      .onSettle = group_.whileAlive([this] { settle(); })};
     if (hasVote) options.onVote = group_.whileAlive([this] { openVote(); });
-    strip_.add(phaseStrip::createDtime(options)).setY(stripY);
+    strip_.add(phaseStrip::createDtime(options)).setY(fabs().number("rankStripY"));
   }
 
   void openList() {
