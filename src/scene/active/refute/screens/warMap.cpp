@@ -187,24 +187,32 @@ class WarMap {
         userModel::createHead({member.figureID, member.officeLV, member.honorID, member.fashionID}));
     head.setScale(headScale);
     const bool isSelf = tile.side == 1 && member.userID == userModel::data().userID;
-    item["_txtName"].setText(member.name);
-    item["_txtName"].setFillColor(isSelf ? gColor::blue : Color::hex(0xFCE85A));
     const int64_t full = fullBloodOf(model, member.post);
     item.progress("_bar").setValue(shareOf(member.hp, full));
-    item.fill("_txtHP", member.hp, full);
-    if (tile.isPinned) {
-      item["_txtPost"].setText(verticalText(postName(member.post)));
-    } else {
-      static constexpr const char* badges[] = {"", "盟主", "副", "精"};
-      static const Color colours[] = {Color::white(), Color::hex(0x6CFF00), Color::hex(0xF373FF),
-                                      Color::hex(0x96D9A2)};
-      const bool hasBadge = member.post >= 1 && member.post <= 3;
-      item["_gBadge"].setVisible(hasBadge);
-      if (hasBadge) item["_txtBadge"].setText(badges[member.post]).setFillColor(colours[member.post]);
-    }
+    item.bind(tileBindings(member, full, isSelf, tile.isPinned));
     if (!member.isAlive()) gColor::setGray(item);
     gFunc::setTap(item["_gHead"], [this, tile] { openCard(tile); });
     return item;
+  }
+
+  // A pinned leader's post stands upright beside it; the others carry a badge of their post.
+  static cui::Bindings tileBindings(const Member& member, int64_t full, bool isSelf, bool isPinned) {
+    cui::Bindings bindings{{"name", [name = member.name] { return name; }},
+                           {"nameColor", [isSelf] { return isSelf ? "ownName" : "memberName"; }},
+                           {"hp", [hp = member.hp] { return hp; }},
+                           {"fullHp", [full] { return full; }}};
+    const int post = member.post;
+    if (isPinned) {
+      bindings.emplace_back("post", [post] { return verticalText(postName(post)); });
+      return bindings;
+    }
+    static constexpr const char* badges[] = {"", "盟主", "副", "精"};
+    static constexpr const char* colours[] = {"", "leaderBadge", "deputyBadge", "eliteBadge"};
+    const bool hasBadge = post >= 1 && post <= 3;
+    bindings.emplace_back("hasBadge", [hasBadge] { return hasBadge; });
+    bindings.emplace_back("badge", [hasBadge, post] { return hasBadge ? badges[post] : ""; });
+    bindings.emplace_back("badgeColor", [hasBadge, post] { return hasBadge ? colours[post] : "white"; });
+    return bindings;
   }
 
   void openCard(const TileParams& tile) {
@@ -227,9 +235,11 @@ class WarMap {
     group.removeChildren();
     const VisitState state = scene_->model->getState();
     const Prefab button = group.add(fabs().create("createFightButton"));
-    const int title = state == VisitState::running ? 11 : state == VisitState::extraOnly ? 12 : 7;
-    button.image("_imgTitle")
-        .setPicture(stringUtil::format("assets/image/scene/jueDiYaMen/title/title{1}.png", title));
+    button.bind({{"fightTitle", [state] {
+                    return state == VisitState::running     ? "runningTitle"
+                           : state == VisitState::extraOnly ? "extraTitle"
+                                                            : "sortieTitle";
+                  }}});
     gFunc::setTap(button["_btnFight"], [this] { fight(); });
     const Node countdown = button["_txtCountdown"];
     countdown.hide();
