@@ -367,8 +367,6 @@ std::string verticalText(const std::string& text) {
   return lines;
 }
 
-std::string sideArt(int side) { return stringUtil::format("assets/image/scene2/refute/type/ali{1}/", side); }
-
 std::string postName(int post) { return gUI::alliancePositionName(post); }
 
 std::string moraleName(int kind) {
