@@ -1,3 +1,4 @@
+#include "cUI/prefab.hpp"
 #include "scene/active/refute/rules/schedule.hpp"
 #include "scene/active/refute/screens/scene.hpp"
 #include "scene/shared/chat/embed.hpp"
@@ -5,7 +6,6 @@
 namespace refute {
 
 void refillChat(Node host) {
-  constexpr double chatY = 130;
   host.removeChildren();
   const Node strip = chat::chat({.g = host.add(newGroup()),
                                  .cType = 1,
@@ -13,7 +13,7 @@ void refillChat(Node host) {
                                  .cType2 = 2,
                                  .activityType = debateBigID,
                                  .activeType = debateSmallID});
-  strip.setY(chatY);
+  strip.setY(gFabsMgr("active.refuteView.refuteViewFabs").number("chatY"));
 }
 
 }  // namespace refute

@@ -61,7 +61,7 @@ class MainScreen {
       scene_->model->reqRankAward(root_.whileAlive(
           [this] { openRankView(scene_, [model = scene_->model] { model->reqRankAwardDot(); }); }));
     });
-    root_.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
+    addRuleButton(root_, model);
     addChat();
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
     bindToModel(model, root_, bindings());
@@ -110,10 +110,10 @@ class MainScreen {
 
 }  // namespace
 
-RuleTexts ruleRows(const RefuteViewModel& model) {
+void addRuleButton(Node parent, const RefuteViewModel& model) {
   RuleTexts rows;
   for (const auto& [label, text] : model.getRuleTxt()) rows.push_back({.label = label, .text = text});
-  return rows;
+  parent.add(gUI::createRuleBtn(ruleStyle, rows)).at(fabs().point("ruleButtonAt"));
 }
 
 int ownRoundOf(const RefuteViewModel& model) {

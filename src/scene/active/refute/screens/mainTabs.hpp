@@ -8,7 +8,8 @@
 
 namespace refute {
 
-RuleTexts ruleRows(const RefuteViewModel& model);
+// The rules button in the corner of each of the knockout's screens.
+void addRuleButton(Node parent, const RefuteViewModel& model);
 // The round in which the own alliance stands, held to the schedule.
 int ownRoundOf(const RefuteViewModel& model);
 // The tab of a round: the final shares the semi-final's.

@@ -21,7 +21,7 @@
 namespace refute {
 namespace {
 
-constexpr int ruleStyle = 19, unknownPost = 4;
+constexpr int unknownPost = 4;
 
 std::string damageText(int64_t damage) { return numlib::Y(static_cast<double>(damage)); }
 
@@ -37,7 +37,7 @@ class Prepare {
       gMusic::playEffect("button");
       close();
     });
-    root_.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
+    addRuleButton(root_, model);
     if (!createRoundHeader(scene_, group_, root_, roundID, false)) return;
     root_["_gFace"].add(createFaceOff(model, FaceOff::preparation));
     lines_.emplace(model, root_["_gBuff"], "createPrepareMoraleLine", "prepareMoraleStep");

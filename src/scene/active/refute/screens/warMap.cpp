@@ -36,7 +36,6 @@ namespace {
 
 using yamen::VisitState;
 
-constexpr int ruleStyle = 19;
 constexpr double sectionHeight = 60, headScale = 0.7, chatDown = 30, coolingFont = 26, badgeBob = 5;
 
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
@@ -69,7 +68,7 @@ class WarMap {
       gMusic::playEffect("button");
       close();
     });
-    screen_.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
+    addRuleButton(screen_, model);
     if (!createRoundHeader(scene_, war_, screen_, roundID, false)) return;
 
     bobBadge(root_["_gNum"]);
