@@ -98,7 +98,7 @@ class BattleInfo {
     list_.setScrollHeight(y);
     const bool isLastDecided = !model.roundInfo.empty() && model.roundInfo.back().result != 0;
     list_.jumpTo({0, cardListOffset(heights, isLastDecided, list_.height())});
-    refreshChat();
+    refillChat(chat_);
   }
 
   void addCard(const AllianceMatch& match, int index, double y, double height) {
@@ -197,8 +197,6 @@ class BattleInfo {
     scene_->model->reqDamageRank(
         group_.whileAlive([this](const DamageRank& rank) { openDamageRank(group_, rank); }));
   }
-
-  void refreshChat() const { refillChat(chat_); }
 
   StagePtr scene_;
   Node group_;

@@ -74,11 +74,13 @@ class MainScreen {
       const RefuteViewModel& own = *scene_->model;
       return own.getRoundState(ownRoundOf(own)).state == RoundStage::fighting;
     };
-    return {{"start", [&model] { return timelib::formatDate(model.activeTimeConfig.aStart); }},
-            {"end", [&model] { return timelib::formatDate(model.activeTimeConfig.aEnd); }},
-            {"mayFight", [isFighting] { return !isSpectator() && isFighting(); }},
-            {"showsFightState", [isFighting] { return !isSpectator() && !isFighting(); }},
-            {"hasRankAwardDot", [this] { return scene_->model->hasRankAwardDot(); }}};
+    cui::Bindings bindings{{"start", [&model] { return timelib::formatDate(model.activeTimeConfig.aStart); }},
+                           {"end", [&model] { return timelib::formatDate(model.activeTimeConfig.aEnd); }},
+                           {"mayFight", [isFighting] { return !isSpectator() && isFighting(); }},
+                           {"showsFightState", [isFighting] { return !isSpectator() && !isFighting(); }},
+                           {"hasRankAwardDot", [this] { return scene_->model->hasRankAwardDot(); }}};
+    std::ranges::move(tabs_->arrowBindings(), std::back_inserter(bindings));
+    return bindings;
   }
 
   // A spectator's line is a warning of another colour in the alliance's place, so it stays written here.

@@ -48,8 +48,7 @@ void MainTabs::build() {
   const double contentWidth = tabLeft + tabStep * count;
   bar_.setScrollWidth(contentWidth);
   overflow_ = bar_.width() - contentWidth;
-  bar_.onScroll([this](ScrollView::Event) { refreshArrows(); });
-  refreshArrows();
+  bar_.onScroll([this](ScrollView::Event) { root_.update(); });
   root_["_dTableView"].as<cui::RowList>().view().onScroll([this](ScrollView::Event) {
     const ScrollView list = root_["_dTableView"].as<cui::RowList>().view();
     scene_->model->keepOffset(static_cast<int>(topOffset - list.getContentPosition().y));
@@ -66,11 +65,10 @@ void MainTabs::build() {
   gFunc::setTap(root_["_imgRightArrow"], [step] { step(1); }, 1);
 }
 
-void MainTabs::refreshArrows() const {
-  const double x = bar_.getContentPosition().x;
-  const bool fits = overflow_ >= 0;
-  root_["_gLeftArrow"].setVisible(!fits && x < arrowSlack);
-  root_["_gRightArrow"].setVisible(!fits && x > overflow_);
+// The arrows show while the tab bar can scroll that way.
+cui::Bindings MainTabs::arrowBindings() const {
+  return {{"canScrollLeft", [this] { return overflow_ < 0 && bar_.getContentPosition().x < arrowSlack; }},
+          {"canScrollRight", [this] { return overflow_ < 0 && bar_.getContentPosition().x > overflow_; }}};
 }
 
 void MainTabs::selectTab(int tab) {
@@ -92,7 +90,7 @@ void MainTabs::selectTab(int tab) {
 }
 
 void MainTabs::showTab(int tab) {
-  refreshRoundBanner();
+  showRoundBanner();
   RefuteViewModel& model = *scene_->model;
   drawBracket(scene_, root_["_dTableView"].as<cui::RowList>(), tab);
   const int own = tabOf(ownRoundOf(model), static_cast<int>(model.roundConfig.size()));
@@ -110,7 +108,7 @@ void MainTabs::refreshTab() {
   if (model.roundConfig.size() < 2)
     tabs_.back().group().f("btnName").setText(
         topText(model.roundConfig.empty() ? 0 : model.roundConfig[0].goingOn));
-  if (isFinal) refreshRoundBanner();
+  if (isFinal) showRoundBanner();
 }
 
 const RoundRow* MainTabs::shownRow() const {
@@ -136,7 +134,7 @@ void MainTabs::writeBanner(std::string caption, std::string shown) {
   layout::centerInX(0, {banner_["_txtLabel"], banner_["_txtValue"]});
 }
 
-void MainTabs::refreshRoundBanner() {
+void MainTabs::showRoundBanner() {
   bannerTask_.cancel();
   RefuteViewModel& model = *scene_->model;
   model.getTimeState();
@@ -179,7 +177,7 @@ void MainTabs::tickBanner(int64_t now) {
   }
   if (target_ - now >= 0) return;
   scene_->model->keepOffset(static_cast<int>(topOffset));
-  refreshRoundBanner();
+  showRoundBanner();
   if (onRoundEnd) onRoundEnd();
 }
 

@@ -21,6 +21,8 @@ class MainTabs {
   MainTabs(StagePtr scene, Prefab root, PrefabModule fabs);
 
   void build();
+  // What the main screen's own layout shows of the tabs, bound with its other names.
+  cui::Bindings arrowBindings() const;
   void selectTab(int tab);
   void refreshTab();
   Callback onRoundEnd;  // a count-down of the banner ran out
@@ -28,12 +30,11 @@ class MainTabs {
  private:
   int tabCount() const;
   void showTab(int tab);
-  void refreshRoundBanner();
+  void showRoundBanner();
   const RoundRow* shownRow() const;
   cui::Bindings bannerBindings();
   void writeBanner(std::string caption, std::string shown);
   void tickBanner(int64_t now);
-  void refreshArrows() const;
 
   StagePtr scene_;
   Prefab root_;
