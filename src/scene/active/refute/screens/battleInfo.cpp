@@ -52,8 +52,7 @@ class BattleInfo {
       gMusic::playEffect("button");
       close();
     });
-    root_["_txtAllianceName"].setText("");
-    root_.rich("_richTxtRank").setText("");
+    root_.bind(headerBindings());
     const Prefab list = group_.add(fabs().create("createCardList")).as<Prefab>();
     list.bind({{"isPlayer", [] { return userModel::data().isPlayer != 2; }}});
     list_ = list.scroll("_scrollCards");
@@ -68,6 +67,16 @@ class BattleInfo {
   // The answer is heard as `Topic::battleInfo`, as is the one that a war closing over this view asks for.
   void ask() const { scene_->model->reqFightInfo(scene_->model->shownAlliance()); }
 
+  // The shown alliance's line, once its matches have been answered.
+  cui::Bindings headerBindings() const {
+    const auto shown = [this]() -> const AllianceRow& { return scene_->model->allianceList[0]; };
+    return {{"isAnswered", [this] { return isAnswered_; }},
+            {"allianceName", [shown] { return shown().name; }},
+            {"allianceArea", [shown] { return gFunc::getPlatString(shown().area); }},
+            {"placing",
+             [this, shown] { return shownPlacing(shown().rank, scene_->model->roundConfig, clock()); }}};
+  }
+
   CardClock clock() const {
     const RefuteViewModel& model = *scene_->model;
     return {model.curTimeState, timelib::getCurTime(), model.activeTimeConfig.computeTime};
@@ -77,13 +86,9 @@ class BattleInfo {
     RefuteViewModel& model = *scene_->model;
     cards_.removeChildren();
     model.getTimeState();
-    const AllianceRow& shown = model.allianceList[0];
-    const Node name = root_["_txtAllianceName"].setText(
-        stringUtil::format("{1}（{2}）", shown.name, gFunc::getPlatString(shown.area)));
-    const Node rank = root_.rich("_richTxtRank")
-                          .format("排名：<text color = '6CFF00'>{1}</text>",
-                                  shownPlacing(shown.rank, model.roundConfig, clock()));
-    layout::centerInX(_MW, {name, rank});
+    isAnswered_ = true;
+    root_.update();
+    layout::centerInX(_MW, {root_["_txtAllianceName"], root_["_richTxtRank"]});
 
     const PrefabModule module = fabs();
     const double cardHeight = module.number("cardHeight"), currentHeight = module.number("currentCardHeight");
@@ -204,6 +209,7 @@ class BattleInfo {
   Callback onClose_;
   ScrollView list_;
   Node cards_, chat_;
+  bool isAnswered_ = false;
 };
 
 }  // namespace
