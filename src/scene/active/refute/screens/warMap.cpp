@@ -36,7 +36,7 @@ namespace {
 
 using yamen::VisitState;
 
-constexpr double sectionHeight = 60, headScale = 0.7, chatDown = 30, coolingFont = 26, badgeBob = 5;
+constexpr double sectionHeight = 60, headScale = 0.7, chatDown = 30, badgeBob = 5;
 
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
 
@@ -228,50 +228,51 @@ class WarMap {
     return mathlib::added(model.curBeganFightTime(), mathlib::scaled(model.debateMinutes(), 60));
   }
 
+  // The fight button of the player's state: the sortie's count-down while a visit runs, the cooling's after.
   void refreshBtnState() {
     const Node group = root_["_gFight"];
     if (!group) return;
     group.removeChildren();
     const VisitState state = scene_->model->getState();
     const Prefab button = group.add(fabs().create("createFightButton"));
-    button.bind({{"fightTitle", [state] {
-                    return state == VisitState::running     ? "runningTitle"
-                           : state == VisitState::extraOnly ? "extraTitle"
-                                                            : "sortieTitle";
-                  }}});
+    const auto now = std::make_shared<int64_t>(timelib::getCurTime());
+    button.bind(fightBindings(state, now));
     gFunc::setTap(button["_btnFight"], [this] { fight(); });
-    const Node countdown = button["_txtCountdown"];
-    countdown.hide();
     if (state == VisitState::running) {
-      button["_imgTitle"].moveBy(0, 11);
-      countdown.show();
-      const auto tick = [this, countdown](int64_t now) {
-        const int64_t left = sortieEnd() - now;
-        countdown.setText(timelib::format(std::max<int64_t>(left, 0)));
-        countdown.setFillColor(left > 0 ? Color::hex(0x6CFF00) : Color::hex(0xDF320A));
-        return left > 0;
-      };
-      if (tick(timelib::getCurTime())) {
+      button["_imgTitle"].moveBy(0, fabs().number("runningTitleDrop"));
+      if (sortieEnd() - *now > 0) {
         auto task = std::make_shared<Task>();
-        *task = gFunc::everySecond(countdown, [tick, task](int64_t now) {
-          if (!tick(now)) task->cancel();
+        *task = gFunc::everySecond(button["_txtCountdown"], [this, button, now, task](int64_t second) {
+          *now = second;
+          button.update();
+          if (sortieEnd() - second <= 0) task->cancel();
         });
       }
     } else if (state == VisitState::cooling) {
       gColor::setGray(button["_btnFight"]);
-      button["_imgTitle"].hide();
-      countdown.show();
-      countdown.as<Text>().setFontSize(coolingFont);
-      countdown.setFillColor(Color::hex(0x6CFF00));
-      countdown.setText(timelib::format(scene_->model->data.nextFightTime - timelib::getCurTime()));
-      countdown.every(1000ms, [this, countdown] {
-        const int64_t left = scene_->model->data.nextFightTime - timelib::getCurTime();
-        countdown.setText(timelib::format(left));
-        if (left < 0) refreshBtnState();
+      button["_txtCooling"].every(1000ms, [this, button, now] {
+        *now = timelib::getCurTime();
+        button.update();
+        if (scene_->model->data.nextFightTime - *now < 0) refreshBtnState();
       });
     } else if (state == VisitState::noneLeft) {
       gColor::setGray(button);
     }
+  }
+
+  cui::Bindings fightBindings(VisitState state, const std::shared_ptr<int64_t>& now) const {
+    return {{"fightTitle",
+             [state] {
+               return state == VisitState::running     ? "runningTitle"
+                      : state == VisitState::extraOnly ? "extraTitle"
+                                                       : "sortieTitle";
+             }},
+            {"hasTitle", [state] { return state != VisitState::cooling; }},
+            {"isRunning", [state] { return state == VisitState::running; }},
+            {"left", [this, now] { return timelib::format(std::max<int64_t>(sortieEnd() - *now, 0)); }},
+            {"leftColor", [this, now] { return sortieEnd() - *now > 0 ? "sortieOpen" : "sortieClosed"; }},
+            {"isCooling", [state] { return state == VisitState::cooling; }},
+            {"cooling", [this, now] { return timelib::format(scene_->model->data.nextFightTime - *now); }}};
   }
 
   void fight() {
