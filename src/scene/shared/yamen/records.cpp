@@ -1,14 +1,10 @@
 #include "scene/shared/yamen/records.hpp"
 
 namespace yamen {
-namespace {
-
 FightType fightTypeOf(const Value& cell) {
   const int type = cell.asInt();
   return type >= 1 && type <= 5 ? FightType(type) : FightType::none;
 }
-
-}  // namespace
 
 const char* buffLevelName(int level) {
   constexpr const char* names[] = {"初级", "中级", "高级"};

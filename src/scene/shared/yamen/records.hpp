@@ -16,6 +16,8 @@ namespace yamen {
 
 // The kinds of visit as the server numbers them. The servant picker numbers its own kinds differently.
 enum class FightType : int { none = 0, arrest = 1, revenge = 2, challenge = 3, extraArrest = 4, chase = 5 };
+// A cell's kind; none for a number outside them.
+FightType fightTypeOf(const Value& cell);
 
 // What the player may do at the yamen now.
 enum class VisitState : int {

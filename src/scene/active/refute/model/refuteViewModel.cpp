@@ -26,11 +26,11 @@ RedPoint redPoint(const ActivityTime& time) {
 }  // namespace
 
 RefuteViewModel::RefuteViewModel() : areaType_(runtimeData::data().areaType) {
-  activeTimeConfig.smallType = activeType;
+  activeTimeConfig.smallType = debateSmallID;
 }
 
 std::optional<ActivityTime> RefuteViewModel::currentRun() const {
-  return ActivityTime::last(activeBigType, activeType);
+  return ActivityTime::last(debateBigID, debateSmallID);
 }
 
 bool RefuteViewModel::getIsOpen(int) const {
@@ -42,7 +42,7 @@ NoticeGoto RefuteViewModel::getIsNoticeGoto(int) const { return getIsOpen(); }
 
 void RefuteViewModel::mapRankUrl() {
   for (const auto& [type, address] : userModel::data().crossUrl)
-    if (type == activeType) runtimeData::data().areaRankUrl = address;
+    if (type == debateSmallID) runtimeData::data().areaRankUrl = address;
 }
 
 void RefuteViewModel::mapAwardStates(const Value& reply) {
@@ -51,7 +51,7 @@ void RefuteViewModel::mapAwardStates(const Value& reply) {
   for (const int64_t state : reply["info"][1].integers()) isAward.push_back(static_cast<int>(state));
   propID = reply["info"][2][1].asInt(propID);
   mapRankUrl();
-  areaID = serverData::table("multiAreaConfig")[activeType]["areaID"].integer();
+  areaID = serverData::table("multiAreaConfig")[debateSmallID]["areaID"].integer();
   awardConfig = serverData::table("multiTeamPositionRankAward")[areaID]["rankDetail"];
 }
 
@@ -118,9 +118,9 @@ std::vector<std::pair<std::string, std::string>> RefuteViewModel::getRuleTxt() c
   return rows;
 }
 
-std::string RefuteViewModel::getFightRank(int64_t iRank, int rankType) const {
-  if (rankType == 3) return std::to_string(bandSize(iRank, roundConfig));
-  if (rankType == 1) return placingByPosition(iRank, roundConfig);
+std::string RefuteViewModel::getFightRank(int64_t iRank, PlacingBy rankType) const {
+  if (rankType == PlacingBy::band) return std::to_string(bandSize(iRank, roundConfig));
+  if (rankType == PlacingBy::position) return placingByPosition(iRank, roundConfig);
   return placingByWins(iRank, roundConfig);
 }
 

@@ -47,6 +47,7 @@ enum class Topic {
   battleInfo,  // the shown alliance's matches, "190002_GC"
   war,         // the war map's hit points, notices and fight button, once a visit's screens have gone
   rankAward,   // whether the main screen's rank award button carries a dot
+  morale,      // the alliance's morale and wealth, after an upgrade
 };
 
 class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public phaseStrip::AwardState {
@@ -73,7 +74,7 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   RoundState getRoundState(std::optional<int> roundID = std::nullopt) const;
   bool isWithinDebateHours() const;
   std::vector<std::pair<std::string, std::string>> getRuleTxt() const;
-  std::string getFightRank(int64_t iRank, int rankType = 2) const;
+  std::string getFightRank(int64_t iRank, PlacingBy rankType = PlacingBy::wins) const;
   int rankState(int activeType, int awardType, const Rank& = {}) const override;
   int checkInRankByRankType(int activeType, int awardType, const Rank& = {}) const override;
 
@@ -81,7 +82,9 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   void getBloodState();
   void refreshBlood(int64_t userID, int64_t hp);
   bool isMyGameOver() const;
-  std::optional<std::string> noAttackLeader(int64_t userID, int fightType = 1) const;
+  // The alliance's morale of one kind, in percent; 0 before any upgrade.
+  double moralePercent(int kind) const;
+  std::optional<std::string> noAttackLeader(int64_t userID, AttackKind fightType = AttackKind::attack) const;
   const std::vector<DefendMessage>& getDefendListTimes();
   const std::vector<Foe>& getEnemyListTimes();
   int64_t bloodOf(int position) const override;
@@ -106,6 +109,7 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   void reqFightInfo(std::optional<MatchSide> alliance, Callback done = {});
   void reqPrepare(Callback done);
   void reqAliBuffEnter(Callback done);
+  // Announces `Topic::morale`.
   void reqAliBuff(int kind, Callback done);
   void reqWarEnter(Callback done, std::optional<int> roundID = std::nullopt);
   void reqUserInfo(int64_t goalArea, int64_t goalUserID, Callback done);

@@ -26,7 +26,7 @@ const Code buffEnter{"190004_GC", true}, buffUp{"190005_GC", true}, userInfo{"19
 const yamen::Codes& RefuteViewModel::codes() const { return battleCodes; }
 
 RequestScope RefuteViewModel::scope() const {
-  return {.rankType = activeType, .areaID = areaID, .areaType = areaType_, .isByUserID = true};
+  return {.rankType = debateSmallID, .areaID = areaID, .areaType = areaType_, .isByUserID = true};
 }
 
 // The duel's requests go without the activity's type, except the duel itself.
@@ -58,14 +58,14 @@ void RefuteViewModel::reqEnter(const SceneParams&, Reply enter) {
           [this, enter](const Value& awards) {
             mapAwardStates(awards);
             reqBracket([this, enter](const Value& bracket) {
-              gReq::reqConfigGC({.verNo = bracket["verNo"], .rankType = activeType, .areaID = areaID},
+              gReq::reqConfigGC({.verNo = bracket["verNo"], .rankType = debateSmallID, .areaID = areaID},
                                 keepingAlive([this, enter](const Value& configuration) {
                                   mapConfig(configuration);
                                   enter();
                                 }));
             });
           },
-          {.isReservationRefused = true, .scope = RequestScope{.rankType = activeType}});
+          {.isReservationRefused = true, .scope = RequestScope{.rankType = debateSmallID}});
 }
 
 void RefuteViewModel::reqBracket(Reply done) {
@@ -99,7 +99,7 @@ void RefuteViewModel::reqFightInfo(std::optional<MatchSide> alliance, Callback d
 }
 
 void RefuteViewModel::reqPrepare(Callback done) {
-  const Value fields{{"activeType", activeType},
+  const Value fields{{"activeType", debateSmallID},
                      {"roundID", curTimeState.warID},
                      {"areaType", allianceList[0].area},
                      {"allianceID", allianceList[0].id}};
@@ -131,6 +131,7 @@ void RefuteViewModel::reqAliBuff(int kind, Callback done) {
   send(buffUp, {{"index", kind}, {"areaType", allianceList[0].area}}, [this, done](const Value& answer) {
     buffData.rows = answer["info"][1].rows<MoraleStep>();
     allianceList[0].wealth = answer["info"][2].integer();
+    changed(Topic::morale);
     done();
   });
 }
@@ -248,7 +249,7 @@ void RefuteViewModel::reqRankAwardDot() {
   hasRankAwardDot_ = false;
   if (!isSettlementOver(activeTimeConfig, timelib::getCurTime())) return;
   reqGetAlliRankList([this] {
-    hasRankAwardDot_ = checkInRankByRankType(activeType, 1) == 1;
+    hasRankAwardDot_ = checkInRankByRankType(debateSmallID, 1) == 1;
     changed(Topic::rankAward);
   });
 }
@@ -286,7 +287,7 @@ void RefuteViewModel::reqGetAlliAward(int rewardType, Fn<void(const Awards&)> do
             if (rewardType >= 1) isAward[static_cast<size_t>(rewardType - 1)] = 1;
             done(reward);
           },
-          {.isReservationRefused = true, .scope = RequestScope{.rankType = activeType}});
+          {.isReservationRefused = true, .scope = RequestScope{.rankType = debateSmallID}});
 }
 
 }  // namespace refute

@@ -29,8 +29,7 @@ void RefuteViewModel::mapWarList(const Value& reply) {
   data.fightTimes = school[3].asInt();
   data.nextFightTime = school[4].integer();
   data.haveAccept = school[5] == 1;
-  const int type = school[7].asInt();
-  data.fightType = type >= 1 && type <= 5 ? yamen::FightType(type) : yamen::FightType::none;
+  data.fightType = yamen::fightTypeOf(school[7]);
   data.haveReceive = school[8].flag();
   data.hadFightList.clear();
   for (const int64_t id : school[9].integers()) data.hadFightList.push_back(static_cast<int>(id));
@@ -89,12 +88,19 @@ void RefuteViewModel::refreshBlood(int64_t userID, int64_t hp) {
     if (member.userID == userID) member.hp = hp;
 }
 
+double RefuteViewModel::moralePercent(int kind) const {
+  double percent = 0;
+  for (const MoraleStep& step : buffData.rows)
+    if (step.kind == kind) percent = step.percent;  // the last row of a kind holds
+  return percent;
+}
+
 bool RefuteViewModel::isMyGameOver() const {
   const auto own = myAllianceMenInfo.find(userModel::data().userID);
   return own != myAllianceMenInfo.end() && !own->second.isAlive();
 }
 
-std::optional<std::string> RefuteViewModel::noAttackLeader(int64_t userID, int fightType) const {
+std::optional<std::string> RefuteViewModel::noAttackLeader(int64_t userID, AttackKind fightType) const {
   std::optional<int64_t> targetHP;
   for (const Member& member : tAllianceListInfo[1])
     if (member.userID == userID) targetHP = member.hp;

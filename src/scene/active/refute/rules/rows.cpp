@@ -67,7 +67,7 @@ DefendMessage DefendMessage::from(const Value& row) {
           .servantID = row[6].asInt(),
           .time = row[7].integer(),
           .beaten = row[8].asInt(),
-          .fightType = row[9].asInt(),
+          .fightType = yamen::fightTypeOf(row[9]),
           .isAllBeaten = row[10] == 1,
           .streak = row[11].asInt(),
           .hpChange = row[12].integer(),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scene/active/refute/rules/schedule.hpp"
+#include "scene/shared/yamen/records.hpp"
 #include "util/value.hpp"
 
 // The knockout's rows, read once from the server's positions.
@@ -116,7 +117,7 @@ struct DefendMessage {
   int servantID = 0;
   int64_t time = 0;
   int beaten = 0;
-  int fightType = 0;
+  yamen::FightType fightType = yamen::FightType::none;
   bool isAllBeaten = false;
   int streak = 0;
   int64_t hpChange = 0;

@@ -11,7 +11,7 @@
 // The knockout's calendar: rounds, their states and the placing texts. Pure, so a table tests it.
 namespace refute {
 
-constexpr int activeType = 416, activeBigType = 9;
+constexpr int debateSmallID = 416, debateBigID = 9;
 
 struct RoundRow {
   int roundID = 0;
@@ -46,10 +46,13 @@ bool isSettlementOver(const ActivityTime& time, int64_t now);
 // Only after that second: the rank view asks for the placing once again.
 bool isPastSettlement(const ActivityTime& time, int64_t now);
 
-// A placing text by rounds won (rankType 2) or by position (rankType 1).
+// What a placing number counts, as the server numbers the kinds.
+enum class PlacingBy : int { position = 1, wins = 2, band = 3 };
+
+// A placing text by rounds won or by position.
 std::string placingByWins(int64_t won, const std::vector<RoundRow>& schedule);
 std::string placingByPosition(int64_t position, const std::vector<RoundRow>& schedule);
-// The size of a placing band (rankType 3): 1 the champion, 2 the runner-up, then the entrants of each round.
+// The size of a placing band: 1 the champion, 2 the runner-up, then the entrants of each round.
 int64_t bandSize(int64_t band, const std::vector<RoundRow>& schedule);
 // The band of an alliance that won so many rounds.
 int64_t bandOf(int64_t won, const std::vector<RoundRow>& schedule);

@@ -63,7 +63,7 @@ std::optional<std::string> refusalOf(const AttackCheck& check) {
   if (check.isVisitRunning) return "已有门客正在战斗中！";
   if (!check.enemy || check.enemy->alive <= 1) return std::nullopt;
   const bool isLeader = check.enemy->leader && check.enemy->leader->userID == check.targetID;
-  if (check.fightType == 1 && isLeader && check.threshold <= percentOf(*check.enemy).shown)
+  if (check.fightType == AttackKind::attack && isLeader && check.threshold <= percentOf(*check.enemy).shown)
     return stringUtil::format("联盟血量低于{1}%前无法挑战或追捕盟主", check.threshold);
   return std::nullopt;
 }

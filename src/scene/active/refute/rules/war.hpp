@@ -44,6 +44,9 @@ Percent getBloodNum(double ratio);
 Percent percentOf(const SideBlood& side);
 
 // What the leader rule looks at.
+// What the leader rule asks of an attack: a revenge may strike the leader at any blood.
+enum class AttackKind : int { attack = 1, revenge = 2 };
+
 struct AttackCheck {
   bool isRoundFighting = false;
   bool isWithinHours = false;
@@ -52,7 +55,7 @@ struct AttackCheck {
   std::optional<int64_t> targetHP;  // absent: the target is not in side 2
   bool isVisitRunning = false;
   int64_t targetID = 0;
-  int fightType = 1;
+  AttackKind fightType = AttackKind::attack;
   const SideBlood* enemy = nullptr;
   double threshold = 0;  // percent
 };

@@ -21,23 +21,16 @@
 namespace refute {
 namespace {
 
-constexpr double listWidth = 750, listHeight = 1160, listDown = 40, cardHeight = 240, currentHeight = 270;
-constexpr double rankButtonX = 70, rankButtonY = 1180, countDownY = 78;
-
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewFabs"); }
 
-std::string levelLine(int lv) { return stringUtil::format("联盟等级:<text color = '6CFF00'>{1}</text>", lv); }
-std::string powerLine(int64_t power) {
-  return stringUtil::format("联盟势力:<text color = '6CFF00'>{1}</text>",
-                            numlib::Y(static_cast<double>(power)));
-}
+std::string powerText(int64_t power) { return numlib::Y(static_cast<double>(power)); }
 
 const char* backgroundOf(CardLook look) {
   switch (look) {
-    case CardLook::counting: return "assets/image/scene2/refute/image/image8.png";
-    case CardLook::won: return "assets/image/scene2/refute/image/image9.png";
-    case CardLook::lost: return "assets/image/scene2/refute/image/image10.png";
-    default: return "assets/image/scene2/refute/image/image19.png";
+    case CardLook::counting: return "cardCounting";
+    case CardLook::won: return "cardWon";
+    case CardLook::lost: return "cardLost";
+    default: return "cardLive";
   }
 }
 
@@ -59,18 +52,12 @@ class BattleInfo {
       gMusic::playEffect("button");
       close();
     });
-    root_["_txtAllianceName"].setText("");
-    root_.rich("_richTxtRank").setText("");
-    list_ = group_.add(newScrollView({.width = listWidth, .height = listHeight, .isBounceEnabled = false}))
-                .setAnchor(0.5, 0.5)
-                .at(_MW, _MH + listDown)
-                .as<ScrollView>();
+    root_.bind(headerBindings());
+    const Prefab list = group_.add(fabs().create("createCardList")).as<Prefab>();
+    list.bind({{"isPlayer", [] { return userModel::data().isPlayer != 2; }}});
+    list_ = list.scroll("_scrollCards");
     cards_ = list_.add(newGroup());
-    const Node rankButton =
-        group_.add(cui::newButton({.normal = "assets/image/scene2/refute/btn/btn6.png",
-                                   .over = "assets/image/scene2/refute/btn/btn6_over.png"}));
-    rankButton.at(rankButtonX, rankButtonY).setVisible(userModel::data().isPlayer != 2);
-    gUI::onClick(rankButton, [this] { openDamage(); });
+    gUI::onClick(list["_btnDamage"], [this] { openDamage(); });
     chat_ = group_.add(newGroup());
     scene_->model->onChange(group_, Topic::battleInfo, [this] { fill(); });
     ask();
@@ -79,6 +66,16 @@ class BattleInfo {
  private:
   // The answer is heard as `Topic::battleInfo`, as is the one that a war closing over this view asks for.
   void ask() const { scene_->model->reqFightInfo(scene_->model->shownAlliance()); }
+
+  // The shown alliance's line, once its matches have been answered.
+  cui::Bindings headerBindings() const {
+    const auto shown = [this]() -> const AllianceRow& { return scene_->model->allianceList[0]; };
+    return {{"isAnswered", [this] { return isAnswered_; }},
+            {"allianceName", [shown] { return shown().name; }},
+            {"allianceArea", [shown] { return gFunc::getPlatString(shown().area); }},
+            {"placing",
+             [this, shown] { return shownPlacing(shown().rank, scene_->model->roundConfig, clock()); }}};
+  }
 
   CardClock clock() const {
     const RefuteViewModel& model = *scene_->model;
@@ -89,14 +86,12 @@ class BattleInfo {
     RefuteViewModel& model = *scene_->model;
     cards_.removeChildren();
     model.getTimeState();
-    const AllianceRow& shown = model.allianceList[0];
-    const Node name = root_["_txtAllianceName"].setText(
-        stringUtil::format("{1}（{2}）", shown.name, gFunc::getPlatString(shown.area)));
-    const Node rank = root_.rich("_richTxtRank")
-                          .format("排名：<text color = '6CFF00'>{1}</text>",
-                                  shownPlacing(shown.rank, model.roundConfig, clock()));
-    layout::centerInX(_MW, {name, rank});
+    isAnswered_ = true;
+    root_.update();
+    layout::centerInX(_MW, {root_["_txtAllianceName"], root_["_richTxtRank"]});
 
+    const PrefabModule module = fabs();
+    const double cardHeight = module.number("cardHeight"), currentHeight = module.number("currentCardHeight");
     std::vector<double> heights;
     for (const AllianceMatch& match : model.roundInfo)
       heights.push_back(match.roundID == model.curTimeState.warID ? currentHeight : cardHeight);
@@ -107,28 +102,29 @@ class BattleInfo {
     }
     list_.setScrollHeight(y);
     const bool isLastDecided = !model.roundInfo.empty() && model.roundInfo.back().result != 0;
-    list_.jumpTo({0, cardListOffset(heights, isLastDecided, listHeight)});
-    refreshChat();
+    list_.jumpTo({0, cardListOffset(heights, isLastDecided, list_.height())});
+    refillChat(chat_);
   }
 
   void addCard(const AllianceMatch& match, int index, double y, double height) {
     const RefuteViewModel& model = *scene_->model;
-    const Node card = cards_.add(newGroup()).at(listWidth / 2, y);
-    const Prefab frame = card.add(fabs().create("createFightItemBgView")).as<Prefab>();
+    const PrefabModule module = fabs();
+    const Node card = cards_.add(newGroup()).at(list_.width() / 2, y);
+    const Prefab frame = card.add(module.create("createFightItemBgView")).as<Prefab>();
     const CardLook look = cardLook(match.result, match.roundID, model.roundConfig, clock());
-    frame["_gBg"].add(
-        cui::newSprite9Image({.path = backgroundOf(look), .width = 700, .height = height - 16}));
-    if (index >= 1 && index <= std::ssize(model.roundConfig)) {
-      const RoundRow& round = model.roundConfig[static_cast<size_t>(index - 1)];
-      frame.fill("_txtRound", round.entering, round.goingOn);
-    }
-    writeSides(card.add(fabs().create("createFightItemView")).as<Prefab>(), match);
+    frame["_gBg"].add(cui::newSprite9Image({.path = module.picture(backgroundOf(look)),
+                                            .width = module.number("cardWidth"),
+                                            .height = height - module.number("cardInset")}));
+    const RoundRow* round = index >= 1 && index <= std::ssize(model.roundConfig)
+                                ? &model.roundConfig[static_cast<size_t>(index - 1)]
+                                : nullptr;
+    frame.bind({{"hasRound", [round] { return round != nullptr; }},
+                {"entering", [round] { return round ? round->entering : 0; }},
+                {"goingOn", [round] { return round ? round->goingOn : 0; }}});
+    card.add(module.create("createFightItemView")).as<Prefab>().bind(sideBindings(match));
     const Node result = frame["_gResult"];
     switch (look) {
-      case CardLook::counting:
-        result.add(newImage("assets/image/scene2/refute/image/image23.png"));
-        result.add(newText("正在统计中", {.size = 22, .color = Color::hex(0x6CFF00)}));
-        break;
+      case CardLook::counting: result.add(module.create("createCountingBadge")); break;
       case CardLook::preparing:
       case CardLook::fighting: addLive(frame, match, look); break;
       case CardLook::won:
@@ -136,35 +132,35 @@ class BattleInfo {
     }
   }
 
-  void writeSides(const Prefab& sides, const AllianceMatch& match) const {
-    const RefuteViewModel& model = *scene_->model;
-    const AllianceRow& shown = model.allianceList[0];
-    sides["_txtLeftAlliance"].setText(shown.name);
-    sides.fill("_txtLeftArea", gFunc::getPlatString(shown.area));
-    sides.rich("_richTxtLeftLV").setText(levelLine(shown.lv));
-    sides.rich("_richTxtLeftPower").setText(powerLine(shown.power));
-    if (match.opponent.isBye()) {
-      sides["_txtRightAlliance"].setText("空");
-      for (const char* tag : {"_txtRightArea", "_richTxtRightLV", "_richTxtRightPower"}) sides[tag].hide();
-      sides.add(newText("暂无对手", {.size = 26, .color = Color::hex(0xD0D0D0)})).at(225, 12);
-      return;
-    }
-    sides["_txtRightAlliance"].setText(match.opponent.name);
-    sides.fill("_txtRightArea", gFunc::getPlatString(match.opponent.area));
-    sides.rich("_richTxtRightLV").setText(levelLine(match.lv));
-    sides.rich("_richTxtRightPower").setText(powerLine(match.power));
+  // The card's two alliances as the answer gave them; a bye has no rival to describe.
+  cui::Bindings sideBindings(const AllianceMatch& match) const {
+    const AllianceRow shown = scene_->model->allianceList[0];
+    const bool isBye = match.opponent.isBye();
+    return {{"leftName", [shown] { return shown.name; }},
+            {"leftArea", [shown] { return gFunc::getPlatString(shown.area); }},
+            {"leftLevel", [shown] { return shown.lv; }},
+            {"leftPower", [shown] { return powerText(shown.power); }},
+            {"rightName", [match, isBye] { return isBye ? std::string("空") : match.opponent.name; }},
+            {"hasRival", [isBye] { return !isBye; }},
+            {"isBye", [isBye] { return isBye; }},
+            {"rightArea", [match] { return gFunc::getPlatString(match.opponent.area); }},
+            {"rightLevel", [match] { return match.lv; }},
+            {"rightPower", [match] { return powerText(match.power); }}};
   }
 
   void addLive(const Prefab& frame, const AllianceMatch& match, CardLook look) {
     const int64_t target = scene_->model->curTimeState.dTime;
-    const Text countDown = frame["_gResult"]
-                               .add(newText("", {.size = 19, .color = Color::hex(0x6CFF00)}))
-                               .setY(countDownY)
-                               .as<Text>();
+    const Prefab countDown = frame["_gResult"].add(fabs().create("createCardCountDown")).as<Prefab>();
+    // Blank until the first second ticks.
+    const auto now = std::make_shared<std::optional<int64_t>>();
+    countDown.bind({{"left", [target, now] {
+                       return *now ? timelib::format(std::max<int64_t>(target - **now, 0)) : std::string();
+                     }}});
     auto task = std::make_shared<Task>();
-    *task = gFunc::everySecond(countDown, [this, countDown, target, task](int64_t now) {
-      countDown.setText(timelib::format(std::max<int64_t>(target - now, 0)));
-      if (target - now >= 0) return;
+    *task = gFunc::everySecond(countDown, [this, countDown, now, target, task](int64_t second) {
+      *now = second;
+      countDown.update();
+      if (target - second >= 0) return;
       task->cancel();
       ask();
     });
@@ -182,8 +178,7 @@ class BattleInfo {
 
   void addBadge(Node result, const AllianceMatch& match, CardLook look) {
     const Node badge = result.add(
-        cui::newButton({.normal = look == CardLook::won ? "assets/image/scene2/refute/btn/btn4.png"
-                                                        : "assets/image/scene2/refute/btn/btn5.png"}));
+        cui::newButton({.normal = fabs().picture(look == CardLook::won ? "badgeWon" : "badgeLost")}));
     gUI::onClick(badge, [this, match] { enterMatch(scene_, match); });
   }
 
@@ -208,14 +203,13 @@ class BattleInfo {
         group_.whileAlive([this](const DamageRank& rank) { openDamageRank(group_, rank); }));
   }
 
-  void refreshChat() const { refillChat(chat_); }
-
   StagePtr scene_;
   Node group_;
   Prefab root_;
   Callback onClose_;
   ScrollView list_;
   Node cards_, chat_;
+  bool isAnswered_ = false;
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "cUI/prefab.hpp"
 #include "scene/active/refute/rules/schedule.hpp"
 #include "scene/active/refute/screens/scene.hpp"
 #include "scene/shared/chat/embed.hpp"
@@ -5,15 +6,14 @@
 namespace refute {
 
 void refillChat(Node host) {
-  constexpr double chatY = 130;
   host.removeChildren();
   const Node strip = chat::chat({.g = host.add(newGroup()),
                                  .cType = 1,
                                  .isActive = chat::Mode::mixed,
                                  .cType2 = 2,
-                                 .activityType = activeBigType,
-                                 .activeType = activeType});
-  strip.setY(chatY);
+                                 .activityType = debateBigID,
+                                 .activeType = debateSmallID});
+  strip.setY(gFabsMgr("active.refuteView.refuteViewFabs").number("chatY"));
 }
 
 }  // namespace refute

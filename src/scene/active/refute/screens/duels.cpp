@@ -19,11 +19,9 @@
 namespace refute {
 namespace {
 
-constexpr double cardHeight = 480, hintHeight = 600, chaseScale = 1.2, barY = -560, chaseDown = 30;
+PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
 
-Prefab piece(std::string_view builder) {
-  return gFabsMgr("active.refuteView.refuteViewMapFabs").create(builder);
-}
+Prefab piece(std::string_view builder) { return fabs().create(builder); }
 
 bool isLeaderDown(const RefuteViewModel& model) {
   const yamen::EnemyInfo& enemy = model.data.fightInfo.enemyInfo;
@@ -34,12 +32,14 @@ bool isLeaderDown(const RefuteViewModel& model) {
 Prefab topBar(const RefuteViewModel& model) {
   const yamen::EnemyInfo& enemy = model.data.fightInfo.enemyInfo;
   const Prefab bar = piece("createResultBar");
-  bar.fill("_txtName", enemy.name, gFunc::getPlatString(enemy.areaType));
   const int64_t full = fullBloodOf(model, enemy.position);
+  bar.bind({{"name", [name = enemy.name] { return name; }},
+            {"area", [area = gFunc::getPlatString(enemy.areaType)] { return area; }},
+            {"hp", [hp = enemy.yamenIntegral] { return hp; }},
+            {"fullHp", [full] { return full; }},
+            {"lost", [lost = model.data.fightInfo.fighgEffectInfo.result.extra] { return lost; }}});
   bar.progress("_barHP").setRatio(static_cast<double>(enemy.yamenIntegral), static_cast<double>(full));
-  bar.fill("_txtHP", enemy.yamenIntegral, full);
-  animations::upToDisappera(bar.fill("_txtLost", model.data.fightInfo.fighgEffectInfo.result.extra),
-                            {.time = 700ms, .y = 30});
+  animations::upToDisappera(bar["_txtLost"], {.time = 700ms, .y = 30});
   return bar;
 }
 
@@ -47,11 +47,11 @@ Prefab wonLines(const RefuteViewModel& model, bool& isAwardDue) {
   const yamen::FightInfo& fight = model.data.fightInfo;
   const yamen::DuelOutcome& result = fight.fighgEffectInfo.result;
   const Prefab lines = piece("createResultWon");
-  lines["_txtChase"].setVisible(model.data.fightType == yamen::FightType::chase);
-  lines.fill("_txtDamage", result.score);
-  lines.fill("_txtBook", result.bookExp);
-  lines.fill("_txtEnemyLost", result.extra);
-  lines.fill("_txtStar", result.star);
+  lines.bind({{"isChase", [isChase = model.data.fightType == yamen::FightType::chase] { return isChase; }},
+              {"damage", [result] { return result.score; }},
+              {"bookExp", [result] { return result.bookExp; }},
+              {"enemyLost", [result] { return result.extra; }},
+              {"star", [result] { return result.star; }}});
   isAwardDue = yamen::showStreak(lines, model, fight.enemyInfo.deadServantNum);
   return lines;
 }
@@ -77,11 +77,14 @@ Node resultCard(const StagePtr& scene, Callback onClose, const yamen::FightEndPa
          next();
        }});
   holdFlag(box, PlayerFlag::isPlay, false);
-  box.add(topBar(model)).setY(barY);
+  const PrefabModule module = fabs();
+  const double cardHeight = module.number("resultHeight");
+  box.add(topBar(model)).setY(module.number("resultBarY"));
   const Prefab lines = isWon ? wonLines(model, *isAwardDue) : piece("createResultLost");
-  box.add(lines).setY(isChase ? chaseDown : 0);
-  const double height = isWon && lines["_gHint"].isVisible() ? hintHeight : cardHeight;
-  if (isChase || height != cardHeight) box.setImgBgHeight(isChase ? height * chaseScale : height);
+  box.add(lines).setY(isChase ? module.number("resultChaseDown") : 0);
+  const double height = isWon && lines["_gHint"].isVisible() ? module.number("resultHintHeight") : cardHeight;
+  if (isChase || height != cardHeight)
+    box.setImgBgHeight(isChase ? height * module.number("resultChaseScale") : height);
   if (isWon) box.add(particleDesigner::newEmitter("assets/particle/4.json")).setY(-120);
   return box;
 }

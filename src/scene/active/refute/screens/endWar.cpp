@@ -13,7 +13,6 @@
 namespace refute {
 namespace {
 
-constexpr int ruleStyle = 19;
 constexpr const char* lostTone = "df320a";
 constexpr const char* wonTone = "6cff00";
 
@@ -70,7 +69,7 @@ void createEndWar(const StagePtr& scene, std::optional<int> roundID) {
     gMusic::playEffect("button");
     close();
   });
-  root.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
+  addRuleButton(root, model);
   if (!createRoundHeader(scene, group, root, round, true)) return;
   root["_gFace"].add(createFaceOff(model, FaceOff::endOfWar, {root["_GroupMy"], root["_GroupEnemy"]}));
   root.bind(killerBindings(model));

@@ -11,62 +11,54 @@
 namespace refute {
 namespace {
 
-constexpr Point leaderAt[] = {{170, 650}, {570, 350}};
-constexpr Point blockAt[] = {{340, 666}, {220, 295}};
-constexpr double lift[] = {0, 30, 50}, endShift = 40, nameDrop = 47, figureScale = 0.9, figureDown = 110;
+PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
 
 void addSide(const Prefab& root, const RefuteViewModel& model, FaceOff type, int side,
              std::array<Node, 2> tRoleBg) {
+  const PrefabModule module = fabs();
   const AllianceRow& record = model.allianceList[static_cast<size_t>(side - 1)];
   const bool isEnd = type == FaceOff::endOfWar;
   const bool isLoser = isEnd && model.tEndInfo.result != side;
   const double mirror = side == 1 ? 1 : -1;
-  const Point leader = leaderAt[side - 1];
+  const double figureScale = module.number("figureScale"), nameDrop = module.number("nameDrop");
 
   const Prefab figure =
-      root.add(gFabsMgr("active.refuteView.refuteViewMapFabs")
-                   .create("createFaceLeader",
-                           {{"ali", side}, {"flag", side == 1 ? "我方\n联盟" : "敌方\n联盟"}}))
-          .at(leader)
+      root.add(module.create("createFaceLeader",
+                             {{"ali", side}, {"flag", side == 1 ? "我方\n联盟" : "敌方\n联盟"}}))
+          .at(module.point(concat("leaderAt", side)))
           .as<Prefab>();
+  figure.bind({{"leader", [name = record.leaderName] { return name; }}});
   const Node body = figure["_gBody"].add(
       userModel::createBody({record.figureID, record.officeLV, record.honorID, record.fashionID}));
   // Head and robe down to the plate: the mask, centred on the leader, cuts the rest.
-  body.setScale(figureScale).setY(figureDown);
-  figure["_gBody"].setMask("assets/image/scene2/refute/other/mask1.png");
-  figure["_gFlag"].setX(-120 * mirror);
+  body.setScale(figureScale).setY(module.number("figureDown"));
+  figure["_gBody"].setMask(module.picture("faceMask"));
+  figure["_gFlag"].setX(figure["_gFlag"].x() * mirror);
   gColor::setTextGradient(figure["_txtFlag"],
                           {.beganColor = Color::hex(0xFFFFD2), .endColor = Color::hex(0xFFD46A)});
-  figure.rich("_richTxtLeader").format("盟主：<text color = '06FF00'>{1}</text>", record.leaderName);
   const Node light = figure.add(gUI::createEffectSprite({.name = "refute/light", .time = 1500ms, .loop = 0}))
                          .setScale(figureScale * mirror, figureScale)
                          .at(180 * mirror, 30);
 
-  Point block = blockAt[side - 1];
-  if (isEnd) block.x += endShift;
-  const Prefab text = root.add(gFabsMgr("active.refuteView.refuteViewMapFabs").create("createFaceText"))
-                          .at(block)
-                          .as<Prefab>();
-  text["_txtName"].setText(record.name);
-  if (isEnd && side == 1) text["_txtName"].moveBy(0, nameDrop);
-  const std::string area = gFunc::getPlatString(record.area);
-  const cui::RichText lines[] = {text.rich("_richTxtLine1"), text.rich("_richTxtLine2"),
-                                 text.rich("_richTxtLine3"), text.rich("_richTxtLine4")};
-  lines[0].format("所在区服：<text color = '06FF00'>{1}</text>", area);
+  const Point blockAt = module.point(concat("blockAt", side));
+  const double endShift = isEnd ? module.number("endShift") : 0;
+  const Prefab text =
+      root.add(module.create("createFaceText")).at(blockAt.x + endShift, blockAt.y).as<Prefab>();
+  text.bind({{"name", [name = record.name] { return name; }},
+             {"area", [area = gFunc::getPlatString(record.area)] { return area; }},
+             {"isStanding", [isEnd] { return !isEnd; }},
+             {"level", [level = record.lv] { return level; }},
+             {"power", [power = record.power] { return numlib::Y(static_cast<double>(power)); }},
+             {"members", [members = record.pNum] { return members; }}});
   if (isEnd) {
-    for (size_t i = 1; i < std::size(lines); ++i) lines[i].hide();
-    if (side == 1) lines[0].moveBy(0, nameDrop);
-    const char* mark =
-        isLoser ? "assets/image/scene/war/other/lose.png" : "assets/image/scene/war/other/win.png";
+    // The own side's name and server sit lower, clear of the mark.
+    const double drop = side == 1 ? nameDrop : 0;
+    text["_txtName"].moveBy(0, drop);
+    text["_richTxtLine1"].moveBy(0, drop);
     // Ends where the moved block begins, so that it stands before the name.
-    root.add(newImage(mark))
+    root.add(newImage(module.picture(isLoser ? "lostMark" : "wonMark")))
         .setAnchor(1, 0.5)
-        .at(blockAt[side - 1].x + endShift, blockAt[side - 1].y + (side == 1 ? nameDrop : 0));
-  } else {
-    lines[1].format("联盟等级：<text color = '06FF00'>{1}</text>", record.lv);
-    lines[2].format("联盟势力：<text color = '06FF00'>{1}</text>",
-                    numlib::Y(static_cast<double>(record.power)));
-    lines[3].format("成员人数：<text color = '06FF00'>{1}</text>", record.pNum);
+        .at(blockAt.x + endShift, blockAt.y + drop);
   }
   if (!isLoser) return;
   light.hide();
@@ -78,10 +70,10 @@ void addSide(const Prefab& root, const RefuteViewModel& model, FaceOff type, int
 }  // namespace
 
 Node createFaceOff(const RefuteViewModel& model, FaceOff type, std::array<Node, 2> tRoleBg) {
-  const Prefab root = newGroup().as<Prefab>();
-  root.add(newImage("assets/image/scene2/refute/other/VS.png")).setScale(0.9).at(335, 530);
+  const PrefabModule module = fabs();
+  const Prefab root = module.create("createFaceOff");
   for (int side = 1; side <= 2; ++side) addSide(root, model, type, side, tRoleBg);
-  root.setY(-lift[static_cast<int>(type)]);
+  root.setY(-module.number(type == FaceOff::endOfWar ? "endLift" : "prepareLift"));
   return root;
 }
 

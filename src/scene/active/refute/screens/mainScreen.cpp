@@ -22,7 +22,6 @@ namespace refute {
 namespace {
 
 constexpr int ruleStyle = 19;
-constexpr double rankGap = 10;
 
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewFabs"); }
 
@@ -34,7 +33,6 @@ class MainScreen {
 
   void build() {
     RefuteViewModel& model = *scene_->model;
-    writeOwnLine();
     if (userModel::data().openMvpVoteTuning.isOn())
       root_["gBottom"].f("txt_204").setText(
           "活动开始时玩家可进行MVP投票，获得MVP的玩家可领取联盟排名相应MVP奖励");
@@ -61,10 +59,11 @@ class MainScreen {
       scene_->model->reqRankAward(root_.whileAlive(
           [this] { openRankView(scene_, [model = scene_->model] { model->reqRankAwardDot(); }); }));
     });
-    root_.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
+    addRuleButton(root_, model);
     addChat();
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
     bindToModel(model, root_, bindings());
+    placeOwnRank();
   }
 
  private:
@@ -74,28 +73,26 @@ class MainScreen {
       const RefuteViewModel& own = *scene_->model;
       return own.getRoundState(ownRoundOf(own)).state == RoundStage::fighting;
     };
-    return {{"start", [&model] { return timelib::formatDate(model.activeTimeConfig.aStart); }},
-            {"end", [&model] { return timelib::formatDate(model.activeTimeConfig.aEnd); }},
-            {"mayFight", [isFighting] { return !isSpectator() && isFighting(); }},
-            {"showsFightState", [isFighting] { return !isSpectator() && !isFighting(); }},
-            {"hasRankAwardDot", [this] { return scene_->model->hasRankAwardDot(); }}};
+    cui::Bindings bindings{
+        {"start", [&model] { return timelib::formatDate(model.activeTimeConfig.aStart); }},
+        {"end", [&model] { return timelib::formatDate(model.activeTimeConfig.aEnd); }},
+        {"mayFight", [isFighting] { return !isSpectator() && isFighting(); }},
+        {"showsFightState", [isFighting] { return !isSpectator() && !isFighting(); }},
+        {"hasRankAwardDot", [this] { return scene_->model->hasRankAwardDot(); }},
+        {"isSpectator", isSpectator},
+        {"isEntrant", [] { return !isSpectator(); }},
+        {"allianceName", [&model] { return model.myRankInfo.allianceName; }},
+        {"allianceArea", [] { return gFunc::getPlatString(runtimeData::data().areaType); }},
+        {"placing", [&model] { return model.getFightRank(model.myRankInfo.won); }}};
+    std::ranges::move(tabs_->arrowBindings(), std::back_inserter(bindings));
+    return bindings;
   }
 
-  // A spectator's line is a warning of another colour in the alliance's place, so it stays written here.
-  void writeOwnLine() const {
-    const RefuteViewModel& model = *scene_->model;
-    const cui::RichText alliance = root_.rich("_richTxtMyAlliance");
-    const cui::RichText rank = root_.rich("_richTxtMyRank");
-    if (isSpectator()) {
-      alliance.setText("<text color = 'DF320A'>大人没有凭证，无法参与该活动</text>");
-      alliance.setAnchor(0.5, 0.5).setX(_MW);
-      rank.setText("");
-      return;
-    }
-    alliance.format("{1}（{2}）", model.myRankInfo.allianceName,
-                    gFunc::getPlatString(runtimeData::data().areaType));
-    rank.format("排名：<text color = '6CFF00'>{1}</text>", model.getFightRank(model.myRankInfo.won, 2));
-    rank.setAnchor(0, 0.5).setX(alliance.boundsInParent().xMax + rankGap);
+  // The placing follows the alliance's name, however long.
+  void placeOwnRank() const {
+    const Node alliance = root_["_richTxtMyAlliance"];
+    root_["_richTxtMyRank"].setAnchor(0, 0.5).setX(alliance.boundsInParent().xMax +
+                                                   fabs().number("ownRankGap"));
   }
 
   void addChat() const {
@@ -110,10 +107,10 @@ class MainScreen {
 
 }  // namespace
 
-RuleTexts ruleRows(const RefuteViewModel& model) {
+void addRuleButton(Node parent, const RefuteViewModel& model) {
   RuleTexts rows;
   for (const auto& [label, text] : model.getRuleTxt()) rows.push_back({.label = label, .text = text});
-  return rows;
+  parent.add(gUI::createRuleBtn(ruleStyle, rows)).at(fabs().point("ruleButtonAt"));
 }
 
 int ownRoundOf(const RefuteViewModel& model) {

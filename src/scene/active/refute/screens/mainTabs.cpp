@@ -11,7 +11,6 @@
 namespace refute {
 namespace {
 
-constexpr double barWidth = 660, barHeight = 80, barY = 125, tabStep = 185, tabLeft = 10, bannerY = 190;
 constexpr double arrowSlack = -10, topOffset = 30;
 
 std::string topText(int64_t survivors) { return stringUtil::format("前{1}强", survivors); }
@@ -31,12 +30,13 @@ int MainTabs::tabCount() const {
 
 void MainTabs::build() {
   const RefuteViewModel& model = *scene_->model;
-  banner_ = root_.add(fabs_.create("createBanner")).at(_MW, bannerY);
-  bar_ = root_.add(newScrollView({.width = barWidth, .height = barHeight, .verticalScrollDisabled = true}))
-             .at(_MW, barY);
+  banner_ = root_.add(fabs_.create("createBanner")).at(_MW, fabs_.number("tabBannerY")).as<Prefab>();
+  banner_.bind(bannerBindings());
+  bar_ = root_.add(fabs_.create("createTabBar")).as<Prefab>().scroll("_scrollTabs");
+  const double tabStep = fabs_.number("tabStep"), tabLeft = fabs_.number("tabLeft");
   const int count = tabCount();
   for (int i = 1; i <= count; ++i) {
-    const Prefab tab = bar_.add(fabs_.create("createTab")).at(tabLeft + tabStep * (i - 1), barHeight / 2);
+    const Prefab tab = bar_.add(fabs_.create("createTab")).at(tabLeft + tabStep * (i - 1), bar_.height() / 2);
     const RoundRow* row =
         i <= std::ssize(model.roundConfig) ? &model.roundConfig[static_cast<size_t>(i - 1)] : nullptr;
     tab["btnName"].setText(topText(row ? row->goingOn : 0));
@@ -47,9 +47,8 @@ void MainTabs::build() {
   }
   const double contentWidth = tabLeft + tabStep * count;
   bar_.setScrollWidth(contentWidth);
-  overflow_ = barWidth - contentWidth;
-  bar_.onScroll([this](ScrollView::Event) { refreshArrows(); });
-  refreshArrows();
+  overflow_ = bar_.width() - contentWidth;
+  bar_.onScroll([this](ScrollView::Event) { root_.update(); });
   root_["_dTableView"].as<cui::RowList>().view().onScroll([this](ScrollView::Event) {
     const ScrollView list = root_["_dTableView"].as<cui::RowList>().view();
     scene_->model->keepOffset(static_cast<int>(topOffset - list.getContentPosition().y));
@@ -66,11 +65,10 @@ void MainTabs::build() {
   gFunc::setTap(root_["_imgRightArrow"], [step] { step(1); }, 1);
 }
 
-void MainTabs::refreshArrows() const {
-  const double x = bar_.getContentPosition().x;
-  const bool fits = overflow_ >= 0;
-  root_["_gLeftArrow"].setVisible(!fits && x < arrowSlack);
-  root_["_gRightArrow"].setVisible(!fits && x > overflow_);
+// The arrows show while the tab bar can scroll that way.
+cui::Bindings MainTabs::arrowBindings() const {
+  return {{"canScrollLeft", [this] { return overflow_ < 0 && bar_.getContentPosition().x < arrowSlack; }},
+          {"canScrollRight", [this] { return overflow_ < 0 && bar_.getContentPosition().x > overflow_; }}};
 }
 
 void MainTabs::selectTab(int tab) {
@@ -92,7 +90,7 @@ void MainTabs::selectTab(int tab) {
 }
 
 void MainTabs::showTab(int tab) {
-  refreshRoundBanner();
+  showRoundBanner();
   RefuteViewModel& model = *scene_->model;
   drawBracket(scene_, root_["_dTableView"].as<cui::RowList>(), tab);
   const int own = tabOf(ownRoundOf(model), static_cast<int>(model.roundConfig.size()));
@@ -110,25 +108,42 @@ void MainTabs::refreshTab() {
   if (model.roundConfig.size() < 2)
     tabs_.back().group().f("btnName").setText(
         topText(model.roundConfig.empty() ? 0 : model.roundConfig[0].goingOn));
-  if (isFinal) refreshRoundBanner();
+  if (isFinal) showRoundBanner();
 }
 
-void MainTabs::refreshRoundBanner() {
+const RoundRow* MainTabs::shownRow() const {
+  const std::vector<RoundRow>& rounds = scene_->model->roundConfig;
+  return isBannerShown_ && shownRound_ <= std::ssize(rounds) ? &rounds[static_cast<size_t>(shownRound_ - 1)]
+                                                             : nullptr;
+}
+
+cui::Bindings MainTabs::bannerBindings() {
+  return {{"hasRound", [this] { return shownRow() && lateTitle_.empty(); }},
+          {"entering", [this] { return shownRow() ? shownRow()->entering : 0; }},
+          {"goingOn", [this] { return shownRow() ? shownRow()->goingOn : 0; }},
+          {"isLate", [this] { return !lateTitle_.empty(); }},
+          {"lateTitle", [this] { return lateTitle_; }},
+          {"caption", [this] { return caption_; }},
+          {"left", [this] { return shown_; }}};
+}
+
+void MainTabs::writeBanner(std::string caption, std::string shown) {
+  caption_ = std::move(caption);
+  shown_ = std::move(shown);
+  banner_.update();
+  layout::centerInX(0, {banner_["_txtLabel"], banner_["_txtValue"]});
+}
+
+void MainTabs::showRoundBanner() {
   bannerTask_.cancel();
   RefuteViewModel& model = *scene_->model;
   model.getTimeState();
   const RoundState state = model.getRoundState(shownRound_);
   const auto n = std::ssize(model.roundConfig);
-  const Prefab banner = banner_.as<Prefab>();
-  const RoundRow* row = shownRound_ <= n ? &model.roundConfig[static_cast<size_t>(shownRound_ - 1)] : nullptr;
-  std::string title = row ? stringUtil::format("{1}进{2}强赛", row->entering, row->goingOn) : "";
-  if (n >= 2 && shownRound_ >= n - 1) title = state.warID == n ? "决赛" : "半决赛";
-  banner["_txtTitle"].setText(title);
-  const Node label = banner["_txtLabel"], value = banner["_txtValue"];
-  const auto write = [&](const std::string& caption, const std::string& shown) {
-    label.setText(caption);
-    value.setText(shown);
-    layout::centerInX(0, {label, value});
+  isBannerShown_ = true;
+  lateTitle_ = n >= 2 && shownRound_ >= n - 1 ? (state.warID == n ? "决赛" : "半决赛") : "";
+  const auto write = [this](std::string caption, std::string shown) {
+    writeBanner(std::move(caption), std::move(shown));
   };
   const int64_t now = timelib::getCurTime();
   hasLabel_ = false;
@@ -144,7 +159,7 @@ void MainTabs::refreshRoundBanner() {
       break;
     default: write("", "本轮战斗已结束"); break;
   }
-  hasLabel_ = !label.text().empty();
+  hasLabel_ = !caption_.empty();
   // Not at once: a past round's target has gone by, and the tick would evaluate the banner again at once.
   bannerTask_ = banner_.every(1000ms, [this] { tickBanner(timelib::getCurTime()); });
 }
@@ -153,11 +168,7 @@ void MainTabs::tickBanner(int64_t now) {
   const RefuteViewModel& model = *scene_->model;
   // A day's end is its closing midnight, which belongs to that day: taken again it stays where it is.
   if (shownState_ == RoundStage::fought) target_ = timelib::get24Sec(target_ - 1);
-  const Prefab banner = banner_.as<Prefab>();
-  if (hasLabel_) {
-    banner["_txtValue"].setText(timelib::format(target_ - now));
-    layout::centerInX(0, {banner["_txtLabel"], banner["_txtValue"]});
-  }
+  if (hasLabel_) writeBanner(caption_, timelib::format(target_ - now));
   const auto n = std::ssize(model.roundConfig);
   if (mayRecaption_ && n >= 2 &&
       now > timelib::get24Sec(model.roundConfig[static_cast<size_t>(n - 2)].fightEnd)) {
@@ -166,7 +177,7 @@ void MainTabs::tickBanner(int64_t now) {
   }
   if (target_ - now >= 0) return;
   scene_->model->keepOffset(static_cast<int>(topOffset));
-  refreshRoundBanner();
+  showRoundBanner();
   if (onRoundEnd) onRoundEnd();
 }
 

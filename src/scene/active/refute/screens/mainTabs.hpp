@@ -8,7 +8,8 @@
 
 namespace refute {
 
-RuleTexts ruleRows(const RefuteViewModel& model);
+// The rules button in the corner of each of the knockout's screens.
+void addRuleButton(Node parent, const RefuteViewModel& model);
 // The round in which the own alliance stands, held to the schedule.
 int ownRoundOf(const RefuteViewModel& model);
 // The tab of a round: the final shares the semi-final's.
@@ -20,6 +21,8 @@ class MainTabs {
   MainTabs(StagePtr scene, Prefab root, PrefabModule fabs);
 
   void build();
+  // What the main screen's own layout shows of the tabs, bound with its other names.
+  cui::Bindings arrowBindings() const;
   void selectTab(int tab);
   void refreshTab();
   Callback onRoundEnd;  // a count-down of the banner ran out
@@ -27,22 +30,25 @@ class MainTabs {
  private:
   int tabCount() const;
   void showTab(int tab);
-  void refreshRoundBanner();
+  void showRoundBanner();
+  const RoundRow* shownRow() const;
+  cui::Bindings bannerBindings();
+  void writeBanner(std::string caption, std::string shown);
   void tickBanner(int64_t now);
-  void refreshArrows() const;
 
   StagePtr scene_;
   Prefab root_;
   PrefabModule fabs_;
   ScrollView bar_;
   std::vector<Tab> tabs_;
-  Node banner_;
+  Prefab banner_;
   Task bannerTask_;
   int shownRound_ = 1, arrowIndex_ = 1;
   double overflow_ = 0;
   int64_t target_ = 0;
   RoundStage shownState_ = RoundStage::none;
-  bool hasLabel_ = false, mayRecaption_ = true;
+  bool hasLabel_ = false, mayRecaption_ = true, isBannerShown_ = false;
+  std::string lateTitle_, caption_, shown_;  // what the banner shows of the shown round
 };
 
 }  // namespace refute

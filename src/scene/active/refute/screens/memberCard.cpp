@@ -20,7 +20,7 @@
 namespace refute {
 namespace {
 
-constexpr double bodyScale = 1.3, bodyDown = 100, tallBodyDown = 150, logStep = 30, infoDown = 30;
+constexpr double bodyScale = 1.3, bodyDown = 100, tallBodyDown = 150, infoDown = 30;
 constexpr int stampScaledBelow = 19, tallHonour = 6;
 
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
@@ -46,15 +46,16 @@ void addFigure(const Prefab& card, const Member& member) {
 void fillLog(const Prefab& card, const MemberCard& info) {
   const ScrollView list = card.scroll("_scrollViewList");
   if (info.attackedLog.empty()) return;
+  const double step = fabs().number("logStep");
   for (size_t i = 0; i < info.attackedLog.size(); ++i) {
     const AttackLog& row = info.attackedLog[i];
     list.add(fabs().create("createLogLine", {{"place", concat(i + 1)},
                                              {"name", row.name},
                                              {"attacks", concat(row.attacks)},
                                              {"damage", concat(row.damage)}}))
-        .at(0, logStep * static_cast<double>(i));
+        .at(0, step * static_cast<double>(i));
   }
-  list.setScrollHeight(logStep * static_cast<double>(info.attackedLog.size()) + 20);
+  list.setScrollHeight(step * static_cast<double>(info.attackedLog.size()) + fabs().number("logFoot"));
 }
 
 class Card {
@@ -92,15 +93,14 @@ class Card {
 
     addFigure(card, member);
     const bool isSelf = tile_.side == 1 && member.userID == userModel::data().userID;
-    card["_txtName"].setFillColor(isSelf ? gColor::blue : Color::hex(0xFCE85A));
-    card.image("_imgPost")
-        .setPicture(sideArt(tile_.side) + (member.post == 1 ? "leaderbg.png" : "posbg.png"));
-    card["_txtPost"].setText(verticalText(postName(member.post)));
     const int64_t full = fullBloodOf(model, member.post);
     card.progress("_barHP").setRatio(static_cast<double>(member.hp), static_cast<double>(full));
     const MemberCard& info = model.tUserInfo;
     // The card shows the member as it was opened; it is not written again.
     card.bind({{"name", [member] { return member.name; }},
+               {"nameColor", [isSelf] { return isSelf ? "ownName" : "memberName"; }},
+               {"postPlate", [post = member.post] { return post == 1 ? "leaderbg" : "posbg"; }},
+               {"post", [post = member.post] { return verticalText(postName(post)); }},
                {"hp", [member] { return member.hp; }},
                {"fullHP", [full] { return full; }},
                {"power", [&info] { return info.power; }},

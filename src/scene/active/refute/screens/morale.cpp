@@ -4,6 +4,7 @@
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/refute/rules/viewRules.hpp"
 #include "scene/active/refute/screens/scene.hpp"
@@ -15,10 +16,9 @@
 namespace refute {
 namespace {
 
-// The current levels stand in a row under "当前状态".
-constexpr double rowTop = 30, rowHeight = 150, rowGap = 20, levelX = -200, levelStep = 210, levelY = 375;
-
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
+
+std::string wealthText(int64_t wealth) { return numlib::Y(static_cast<double>(wealth)); }
 
 class Morale {
  public:
@@ -26,66 +26,72 @@ class Morale {
 
   void build() {
     const RefuteViewModel& model = *scene_->model;
+    const PrefabModule module = fabs();
     const ScrollView list = root_.scroll("_scrollViewList");
-    const double width = list.width();
-    double y = rowTop;
+    const double width = list.width(), height = module.number("moraleRowHeight");
+    const double step = module.number("moraleLevelStep");
+    const Point levelAt = module.point("moraleLevelAt");
+    double y = module.number("moraleRowTop");
     for (const MoraleStep& kind : model.refuteViewInfo.buffConfig) {
-      Row row{kind, list.add(fabs().create("createBuffItemView", {{"kind", kind.kind}}))
-                        .at(width / 2, y + rowHeight / 2)
-                        .as<Prefab>()};
-      row.level = root_.add(newText("", {.size = 24, .color = Color::hex(0xFFF1DF)}))
-                      .at(levelX + levelStep * static_cast<double>(rows_.size()), levelY)
-                      .as<Text>();
-      rows_.push_back(row);
-      y += rowHeight + rowGap;
+      const double index = static_cast<double>(rows_.size());
+      const Row& row = rows_.emplace_back(
+          kind,
+          list.add(module.create("createBuffItemView", {{"kind", kind.kind}}))
+              .at(width / 2, y + height / 2)
+              .as<Prefab>(),
+          root_.add(module.create("createMoraleLevel")).at(levelAt.x + step * index, levelAt.y).as<Prefab>());
+      y += height + module.number("moraleRowGap");
+      const size_t at = rows_.size() - 1;
+      bindToModel(*scene_->model, row.item, rowBindings(at));
+      bindToModel(*scene_->model, row.level, levelBindings(at));
+      gUI::onClick(row.item["_btnUp"], [this, at] { upgrade(at); });
     }
     list.setScrollHeight(y);
-    for (size_t i = 0; i < rows_.size(); ++i) {
-      refreshRow(i);
-      gUI::onClick(rows_[i].item["_btnUp"], [this, i] { upgrade(i); });
-    }
+    bindToModel(*scene_->model, root_,
+                {{"wealth", [this] { return wealthText(scene_->model->allianceList[0].wealth); }}});
   }
 
  private:
   struct Row {
     MoraleStep kind;
-    Prefab item;
-    Text level;
-    bool isAffordable = false;
+    Prefab item, level;
   };
 
-  void refreshRow(size_t index) {
+  double percentOf(size_t index) const { return scene_->model->moralePercent(rows_[index].kind.kind); }
+
+  MoraleOffer offerOf(size_t index) const {
     const RefuteViewModel& model = *scene_->model;
-    Row& row = rows_[index];
-    root_["_txtWealth"].setText(numlib::Y(static_cast<double>(model.allianceList[0].wealth)));
-    double percent = 0;
-    for (const MoraleStep& step : model.buffData.rows)
-      if (step.kind == row.kind.kind) percent = step.percent;
-    const MoraleOffer offer = moraleOffer(percent, row.kind.percent, model.refuteViewInfo.buyBuffIndex,
-                                          model.allianceList[0].wealth);
-    const std::string name = moraleName(row.kind.kind);
-    row.item["_txtName"].setText(name);
-    row.item.fill("_txtInfo", name, row.kind.percent);
-    row.item.rich("_richTxtTimes")
-        .format("已购买次数：<text color = '{1}'>{2}</text>", offer.purchases > 0 ? "6dfe01" : "fff1df",
-                offer.purchases);
-    row.level.setText(stringUtil::format("{1}+{2}%", name, percent));
-    row.isAffordable = offer.isAffordable;
-    const bool isFull = !offer.price;
-    row.item["_btnUp"].setVisible(!isFull);
-    row.item["_txtPrice"].setVisible(!isFull);
-    row.item["_txtFull"].setVisible(isFull);
-    if (offer.price) row.item.fill("_txtPrice", numlib::Y(static_cast<double>(*offer.price)));
+    return moraleOffer(percentOf(index), rows_[index].kind.percent, model.refuteViewInfo.buyBuffIndex,
+                       model.allianceList[0].wealth);
+  }
+
+  cui::Bindings rowBindings(size_t index) const {
+    const auto isFull = [this, index] { return !offerOf(index).price; };
+    return {{"name", [this, index] { return moraleName(rows_[index].kind.kind); }},
+            {"gain", [this, index] { return rows_[index].kind.percent; }},
+            {"purchases",
+             [this, index] {
+               const int64_t purchases = offerOf(index).purchases;
+               return stringUtil::format("已购买次数：<text color = '{1}'>{2}</text>",
+                                         purchases > 0 ? "6dfe01" : "fff1df", purchases);
+             }},
+            {"price", [this, index] { return wealthText(offerOf(index).price.value_or(0)); }},
+            {"canRaise", [isFull] { return !isFull(); }},
+            {"isFull", isFull}};
+  }
+
+  cui::Bindings levelBindings(size_t index) const {
+    return {{"name", [this, index] { return moraleName(rows_[index].kind.kind); }},
+            {"percent", [this, index] { return percentOf(index); }}};
   }
 
   void upgrade(size_t index) {
-    if (!rows_[index].isAffordable) {
+    if (!offerOf(index).isAffordable) {
       gUI::showTextOption({.texts = {"联盟财富不足，无法升级"}, .showType = ShowType::okOnly});
       return;
     }
     scene_->model->reqAliBuff(rows_[index].kind.kind, root_.whileAlive([this, index] {
-      refreshRow(index);
-      const Text level = rows_[index].level;
+      const Text level = rows_[index].level.label("_txtLevel");
       level.setFillColor(gColor::green);
       animations::zoomObject(level, {.bigScale = 1.2, .time = 300ms});
     }));

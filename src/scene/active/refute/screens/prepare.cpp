@@ -10,6 +10,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/refute/screens/faceOff.hpp"
 #include "scene/active/refute/screens/mainTabs.hpp"
+#include "scene/active/refute/screens/moraleLines.hpp"
 #include "scene/active/refute/screens/scene.hpp"
 #include "scene/active/refute/screens/warMap.hpp"
 #include "scene/shared/rankPopup/rankPopup.hpp"
@@ -20,8 +21,9 @@
 namespace refute {
 namespace {
 
-constexpr int ruleStyle = 19, unknownPost = 4;
-constexpr double buffX = 290, buffTop = 920, buffStep = 40;
+constexpr int unknownPost = 4;
+
+std::string damageText(int64_t damage) { return numlib::Y(static_cast<double>(damage)); }
 
 class Prepare {
  public:
@@ -35,40 +37,23 @@ class Prepare {
       gMusic::playEffect("button");
       close();
     });
-    root_.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
+    addRuleButton(root_, model);
     if (!createRoundHeader(scene_, group_, root_, roundID, false)) return;
     root_["_gFace"].add(createFaceOff(model, FaceOff::preparation));
-    for (size_t i = 0; i < model.refuteViewInfo.buffConfig.size(); ++i)
-      lines_.push_back(root_["_gBuff"]
-                           .add(cui::newRichText("", {.size = 28}))
-                           .setAnchor(0, 0.5)
-                           .at(buffX, buffTop + buffStep * static_cast<double>(i))
-                           .as<cui::RichText>());
-    refreshBuff();
+    lines_.emplace(model, root_["_gBuff"], "createPrepareMoraleLine", "prepareMoraleStep");
     // Whether the morale may be raised is asked once, as the screen opens.
     root_.bind({{"mayInspire", [&model] { return model.buffData.canUpgrade; }}});
     gUI::onClick(root_["_btnInspire"], [this] {
       scene_->model->reqAliBuffEnter(group_.whileAlive(
-          [this] { openMorale(scene_, group_, group_.whileAlive([this] { refreshBuff(); })); }));
+          [this] { openMorale(scene_, group_, group_.whileAlive([this] { lines_->update(); })); }));
     });
   }
 
  private:
-  void refreshBuff() const {
-    const RefuteViewModel& model = *scene_->model;
-    for (size_t i = 0; i < lines_.size(); ++i) {
-      const int kind = model.refuteViewInfo.buffConfig[i].kind;
-      double percent = 0;
-      for (const MoraleStep& step : model.buffData.rows)
-        if (step.kind == kind) percent = step.percent;
-      lines_[i].format("{1}：<text color = '06FF00'>{2}%</text>", moraleName(kind), percent);
-    }
-  }
-
   StagePtr scene_;
   Node group_;
   Prefab root_;
-  std::vector<cui::RichText> lines_;
+  std::optional<MoraleLines> lines_;
 };
 
 }  // namespace
@@ -91,24 +76,24 @@ void openDamageRank(Node host, const DamageRank& rank) {
   table.emptyTag = "_txtEmpty";
   table.fill = [rows = rank.rows](Prefab item, int place) {
     const DamageRow& row = rows[static_cast<size_t>(place - 1)];
-    item["_txtName"].setText(row.name);
-    item["_txtPos"].setText(gUI::alliancePositionName(row.post));
-    item["_txtPower"].setText(numlib::Y(static_cast<double>(row.damage)));
+    item.bind({{"name", [name = row.name] { return name; }},
+               {"post", [post = row.post] { return gUI::alliancePositionName(post); }},
+               {"damage", [damage = row.damage] { return damageText(damage); }}});
   };
-  rankPopup::showRankPanel(
-      {.parent = host,
-       .module = "active.refuteView.refuteViewFabs",
-       .builder = "createDamageView",
-       .closeTag = "_btnClose",
-       .fillOwn =
-           [rank, ownPost](Prefab root) {
-             root.rich("_richTxtName").format("我的昵称：{1}", userModel::data().nickName);
-             root.rich("_richTxtRank").format("排名：<text color = '6cff00'>{1}</text>", rank.rank);
-             root.rich("_richTxtPos").format("职位：{1}", ownPost);
-             root.rich("_richTxtPower").format("累计伤害：{1}", numlib::Y(static_cast<double>(rank.damage)));
-           },
-       .tables = {table},
-       .maskAlpha = 0.8});
+  rankPopup::showRankPanel({.parent = host,
+                            .module = "active.refuteView.refuteViewFabs",
+                            .builder = "createDamageView",
+                            .closeTag = "_btnClose",
+                            .fillOwn =
+                                [rank, ownPost](Prefab root) {
+                                  root.bind(
+                                      {{"nickName", [] { return userModel::data().nickName; }},
+                                       {"ownRank", [place = rank.rank] { return place; }},
+                                       {"ownPost", [ownPost] { return ownPost; }},
+                                       {"ownDamage", [damage = rank.damage] { return damageText(damage); }}});
+                                },
+                            .tables = {table},
+                            .maskAlpha = 0.8});
 }
 
 }  // namespace refute

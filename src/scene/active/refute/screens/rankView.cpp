@@ -21,12 +21,11 @@
 namespace refute {
 namespace {
 
-constexpr double stripY = 1260, listWidth = 690, listHeight = 1025, listTop = 92, listInset = 20;
-constexpr Point stampAt{565, 1240};
-
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewFabs"); }
 
 bool isParticipant() { return userModel::data().isPlayer == 1; }
+
+std::string powerText(int64_t power) { return numlib::Y(static_cast<double>(power)); }
 
 // Band 1 the champion, band 2 the runner-up, then the survivors of a round in number art.
 Node bandBadge(const RefuteViewModel& model, int band) {
@@ -45,27 +44,27 @@ void openAllianceList(const StagePtr& scene, Node host) {
   const Prefab root = popup.add(fabs().create("createRankView")).as<Prefab>();
   popup.closeWith(root["_btnClose"]);
   const std::vector<AllianceRankRow> rows = model.allianceRank;
-  root["_txtEmpty"].setVisible(rows.empty());
   const std::vector<RoundRow> schedule = model.roundConfig;
   root.list("_tableView")
       .setItems(rows, {.rowHeight = 80, .delayRow = 2},
                 [schedule](Node slot, const AllianceRankRow& row, int) {
                   const Prefab item = slot.add(fabs().create("createRankItemView")).as<Prefab>();
                   const ListPlacing placing = listPlacing(row.won, schedule);
+                  item.bind({{"placing", [placing] { return placing.text; }},
+                             {"name", [name = row.name] { return name; }},
+                             {"area", [area = row.area] { return gFunc::getPlatString(area); }},
+                             {"power", [power = row.power] { return powerText(power); }}});
+                  // The whole row takes its placing's colour.
                   const Color colour = Color::hex(std::stoul(placing.colour, nullptr, 16));
-                  item["_txtRank"].setText(placing.text).setFillColor(colour);
-                  item["_txtName"].setText(row.name).setFillColor(colour);
-                  item["_txtArea"].setText(gFunc::getPlatString(row.area)).setFillColor(colour);
-                  item["_txtPower"].setText(numlib::Y(static_cast<double>(row.power))).setFillColor(colour);
+                  for (const char* tag : {"_txtRank", "_txtName", "_txtArea", "_txtPower"})
+                    item[tag].setFillColor(colour);
                 });
   const std::string own = model.myRankInfo.allianceName.empty() ? "无" : model.myRankInfo.allianceName;
-  root.rich("_richTxtName").format("联盟昵称：{1}", own);
-  root.rich("_richTxtRank")
-      .format("赛制排名：<text color = '6cff00'>{1}</text>",
-              model.getFightRank(model.myAllianceRankInfo.won, 2));
-  root.rich("_richTxtArea").format("区服：{1}", gFunc::getPlatString(runtimeData::data().areaType));
-  root.rich("_richTxtPower")
-      .format("联盟势力：{1}", numlib::Y(static_cast<double>(model.myAllianceRankInfo.power)));
+  root.bind({{"isEmpty", [empty = rows.empty()] { return empty; }},
+             {"ownAlliance", [own] { return own; }},
+             {"ownPlacing", [placing = model.getFightRank(model.myAllianceRankInfo.won)] { return placing; }},
+             {"ownArea", [] { return gFunc::getPlatString(runtimeData::data().areaType); }},
+             {"ownPower", [power = model.myAllianceRankInfo.power] { return powerText(power); }}});
 }
 
 class RankView {
@@ -77,7 +76,8 @@ class RankView {
     if (model.awardConfig.empty()) return;
     mvpName_ = model.myMVPName;
     buildTiers();
-    stamp_ = group_.add(newImage("assets/image/tip/tip22.png")).at(stampAt).hide().as<Image>();
+    stamp_ =
+        group_.add(newImage(fabs().picture("claimedStamp"))).at(fabs().point("stampAt")).hide().as<Image>();
     strip_ = group_.add(newGroup());
     if (isPastSettlement(model.activeTimeConfig, timelib::getCurTime()) && model.takeSettledAsk())
       return settle();
@@ -92,11 +92,16 @@ class RankView {
     const std::optional<std::string> claimer =
         model.firstMvp.has(1) ? std::optional(model.firstMvp[3].text()) : std::nullopt;
     const std::shared_ptr<RefuteViewModel> shared = scene_->model;
+    const PrefabModule module = fabs();
+    const double inset = module.number("tierListInset");
     group_.add(contest::createAllianceTiers(
         tiers, claimer,
         {.label = [shared](const AwardTier& tier) { return bandBadge(*shared, tier.min); },
-         .list = {.width = listWidth, .height = listHeight, .gap = 20, .bottomPadding = listInset},
-         .top = listTop + listInset}));
+         .list = {.width = module.number("tierListWidth"),
+                  .height = module.number("tierListHeight"),
+                  .gap = module.number("tierGap"),
+                  .bottomPadding = inset},
+         .top = module.number("tierListTop") + inset}));
   }
 
   void settle() {
@@ -113,12 +118,12 @@ class RankView {
     const bool hasVote = userModel::data().isOpenMvpVote.isOn();
     phaseStrip::StripOptions options{.model = scene_->model,
                                      .marks = marks_,
-                                     .activeType = activeType,
+                                     .activeType = debateSmallID,
                                      .awardType = 1,
                                      .timeConfig = model.activeTimeConfig,
                                      .strRank = "我的联盟排名：",
                                      .btnStr = "联盟榜单",
-                                     .iRank = Rank::from(Value(model.getFightRank(model.myAllianceRank, 2))),
+                                     .iRank = Rank::from(Value(model.getFightRank(model.myAllianceRank))),
                                      .noJoin = !isParticipant(),
                                      .isMvpGet = model.isMvpGet,
                                      .mvpName = mvpName_.empty() ? std::nullopt : std::optional(mvpName_),
@@ -126,12 +131,12 @@ class RankView {
                                      .fontSize = 24,
                                      .btnType = 153,
                                      .gParent = group_,
-                                     .imgHaveGetXY = stampAt,
+                                     .imgHaveGetXY = fabs().point("stampAt"),
                                      .onRank = group_.whileAlive([this] { openList(); }),
                                      .onClaim = group_.whileAlive([this] { claim(); }),
                                      .onSettle = group_.whileAlive([this] { settle(); })};
     if (hasVote) options.onVote = group_.whileAlive([this] { openVote(); });
-    strip_.add(phaseStrip::createDtime(options)).setY(stripY);
+    strip_.add(phaseStrip::createDtime(options)).setY(fabs().number("rankStripY"));
   }
 
   void openList() {
@@ -141,7 +146,7 @@ class RankView {
   void claim() {
     scene_->model->reqGetAlliAward(1, group_.whileAlive([this](const Awards& awards) {
       drawStrip();
-      const std::string placing = scene_->model->getFightRank(scene_->model->myAllianceRank, 2);
+      const std::string placing = scene_->model->getFightRank(scene_->model->myAllianceRank);
       claimStamp::strike(group_, stamp_, group_.whileAlive([this, awards, placing] {
         details::showAwardGain(group_, awards, details::GainKind::allianceNamed, 0, placing);
       }));

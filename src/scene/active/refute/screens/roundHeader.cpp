@@ -10,8 +10,6 @@
 namespace refute {
 namespace {
 
-constexpr double headerY = 80;
-
 bool isBeyondFight(RoundStage state) {
   return state == RoundStage::fought || state == RoundStage::over || state == RoundStage::notBegun;
 }
@@ -44,36 +42,44 @@ Node createRoundHeader(const StagePtr& scene, Node host, Node parent, int roundI
   RefuteViewModel& model = *scene->model;
   model.getTimeState();
   const RoundState state = model.getRoundState(roundID);
-  const Prefab header =
-      parent.add(gFabsMgr("active.refuteView.refuteViewFabs").create("createBanner")).at(_MW, headerY);
+  const PrefabModule fabs = gFabsMgr("active.refuteView.refuteViewFabs");
+  const Prefab header = parent.add(fabs.create("createBanner")).at(fabs.point("bannerAt")).as<Prefab>();
   const RoundRow* row = roundID >= 1 && roundID <= std::ssize(model.roundConfig)
                             ? &model.roundConfig[static_cast<size_t>(roundID - 1)]
                             : nullptr;
-  header["_txtTitle"].setText(row ? stringUtil::format("{1}进{2}强赛", row->entering, row->goingOn) : "");
-  const Node label = header["_txtLabel"], value = header["_txtValue"];
-  const auto write = [label, value](const std::string& caption, const std::string& shown) {
-    label.setText(caption);
-    value.setText(shown);
-    layout::centerInX(0, {label, value});
-  };
-  write("", "本轮战斗已结束");
   if (isBeyondFight(state.state) && model.tEndInfo.result == 0) {
     closeForCounting(scene, host);
     return {};
   }
-  if (noTimer) return header;
-  const bool isRunning = state.state == RoundStage::preparing || state.state == RoundStage::fighting;
-  if (!isRunning) return header;
-  const char* caption = state.state == RoundStage::preparing ? "论战倒计时：" : "本轮剩余时间：";
+  const bool isRunning =
+      !noTimer && (state.state == RoundStage::preparing || state.state == RoundStage::fighting);
+  const std::string caption = !isRunning                             ? ""
+                              : state.state == RoundStage::preparing ? "论战倒计时："
+                                                                     : "本轮剩余时间：";
   const int64_t target = state.dTime;
-  write(caption, timelib::format(target - timelib::getCurTime()));
+  const auto now = std::make_shared<int64_t>(timelib::getCurTime());
+  const auto center = [header] { layout::centerInX(0, {header["_txtLabel"], header["_txtValue"]}); };
+  // The final's own titles are the main screen's; a round's screens name the round.
+  header.bind({{"hasRound", [row] { return row != nullptr; }},
+               {"isLate", [] { return false; }},
+               {"lateTitle", [] { return std::string(); }},
+               {"entering", [row] { return row ? row->entering : 0; }},
+               {"goingOn", [row] { return row ? row->goingOn : 0; }},
+               {"caption", [caption] { return caption; }},
+               {"left", [isRunning, target, now] {
+                  return isRunning ? timelib::format(target - *now) : std::string("本轮战斗已结束");
+                }}});
+  center();
+  if (!isRunning) return header;
   auto task = std::make_shared<Task>();
-  *task = gFunc::everySecond(header, [scene, host, roundID, target, write, caption, task](int64_t now) {
-    write(caption, timelib::format(target - now));
-    if (target - now >= 0) return;
-    task->cancel();
-    moveOn(scene, host, roundID);
-  });
+  *task =
+      gFunc::everySecond(header, [scene, host, roundID, target, header, center, now, task](int64_t second) {
+        *now = second;
+        if (header.update()) center();
+        if (target - second >= 0) return;
+        task->cancel();
+        moveOn(scene, host, roundID);
+      });
   return header;
 }
 

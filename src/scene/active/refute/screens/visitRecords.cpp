@@ -18,7 +18,7 @@ namespace {
 
 using yamen::DefendRow, yamen::EnemyRow;
 
-constexpr double defendHeight = 220, enemyHeight = 150, toastSize = 30;
+constexpr double toastSize = 30;
 constexpr int shownStreak = 2;
 
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
@@ -29,7 +29,7 @@ DefendRow defendRowOf(const DefendMessage& message) {
           .beaten = message.beaten,
           .time = message.time,
           .scoreChange = message.hpChange,
-          .fightType = static_cast<yamen::FightType>(message.fightType),
+          .fightType = message.fightType,
           .isAllBeaten = message.isAllBeaten,
           .streak = message.streak,
           .areaType = message.area,
@@ -49,23 +49,33 @@ EnemyRow enemyRowOf(const Foe& foe) {
           .position = foe.post};
 }
 
+// A visitor's or a foe's own line: who, from which post, and how long ago.
+cui::Bindings visitorBindings(const std::string& name, int64_t userID, int post, int64_t time) {
+  return {{"name", [name] { return name; }},
+          {"userID", [userID] { return userID; }},
+          {"post", [post] { return gUI::alliancePositionName(post); }},
+          {"passed", [time] { return timelib::getTimePass(time); }}};
+}
+
 Prefab defendRow(const DefendRow& row) {
   const Prefab item = fabs().create("createDefendRow");
-  item.fill("_txtHeader", row.name, row.userID, gUI::alliancePositionName(row.visitorPosition));
-  item["_txtTime"].setText(timelib::getTimePass(row.time));
-  item.rich("_rtxtVisit").setText(visitSentence(row, userModel::data().userID));
-  if (row.streak > shownStreak)
-    item.rich("_rtxtStreak")
-        .setText(markup::colored("DF320A", yamen::formatStr("challengeInfo_9", {concat(row.streak)})));
-  item.rich("_rtxtHP").setText(hpLine(row));
+  cui::Bindings bindings = visitorBindings(row.name, row.userID, row.visitorPosition, row.time);
+  const std::string streak =
+      row.streak > shownStreak
+          ? markup::colored("DF320A", yamen::formatStr("challengeInfo_9", {concat(row.streak)}))
+          : "";
+  bindings.emplace_back("visit", [line = visitSentence(row, userModel::data().userID)] { return line; });
+  bindings.emplace_back("streak", [streak] { return streak; });
+  bindings.emplace_back("hp", [line = hpLine(row)] { return line; });
+  item.bind(std::move(bindings));
   return item;
 }
 
 Prefab enemyRow(const EnemyRow& row, const Callback& revenge) {
   const Prefab item = fabs().create("createEnemyRow");
-  item.fill("_txtName", row.name, row.userID, gUI::alliancePositionName(row.position));
-  item["_txtTime"].setText(timelib::getTimePass(row.time));
-  item.fill("_txtHP", row.score);
+  cui::Bindings bindings = visitorBindings(row.name, row.userID, row.position, row.time);
+  bindings.emplace_back("hp", [hp = row.score] { return hp; });
+  item.bind(std::move(bindings));
   item.button("_btnRevenge").onRelease(revenge);
   return item;
 }
@@ -96,15 +106,17 @@ class DebateVisitBook : public yamen::VisitBook {
 
   yamen::VisitLook look() const override {
     const std::shared_ptr<RefuteViewModel> model = model_;
+    const double defendHeight = fabs().number("defendRowHeight");
     return {.tabs = {"防守消息", "仇人"},
-            .defendHeight = [](const DefendRow&) { return defendHeight; },
+            .defendHeight = [defendHeight](const DefendRow&) { return defendHeight; },
             .defendRow = [](const DefendRow& row) { return defendRow(row); },
-            .enemyHeight = enemyHeight,
+            .enemyHeight = fabs().number("enemyRowHeight"),
             .enemyRow = [](const EnemyRow& row, Callback revenge) { return enemyRow(row, revenge); },
             .mayRevenge =
                 [model](const EnemyRow& row) {
                   // Revenge is not held back by the leader's threshold.
-                  const std::optional<std::string> why = model->noAttackLeader(row.userID, 2);
+                  const std::optional<std::string> why =
+                      model->noAttackLeader(row.userID, AttackKind::revenge);
                   if (why) gUI::toast(*why, 1000ms, toastSize);
                   return !why;
                 },

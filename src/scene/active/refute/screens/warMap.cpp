@@ -19,6 +19,7 @@
 #include "gamelib/portraits/playerFigure.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/refute/screens/mainTabs.hpp"
+#include "scene/active/refute/screens/moraleLines.hpp"
 #include "scene/active/refute/screens/visitRecords.hpp"
 #include "scene/active/refute/screens/warLayout.hpp"
 #include "scene/active/refute/screens/warNotices.hpp"
@@ -35,9 +36,7 @@ namespace {
 
 using yamen::VisitState;
 
-constexpr int ruleStyle = 19;
-constexpr double sectionHeight = 60, headScale = 0.7, buffGap = 20, chatDown = 30, coolingFont = 26,
-                 badgeBob = 5;
+constexpr double sectionHeight = 60, headScale = 0.7, chatDown = 30, badgeBob = 5;
 
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
 
@@ -69,7 +68,7 @@ class WarMap {
       gMusic::playEffect("button");
       close();
     });
-    screen_.add(gUI::createRuleBtn(ruleStyle, ruleRows(model))).at(50, 35);
+    addRuleButton(screen_, model);
     if (!createRoundHeader(scene_, war_, screen_, roundID, false)) return;
 
     bobBadge(root_["_gNum"]);
@@ -125,31 +124,13 @@ class WarMap {
   }
 
   void buildBuffLines() {
-    const RefuteViewModel& model = *scene_->model;
-    const Node box = root_["_gBuff"];
-    for (size_t i = 0; i < model.refuteViewInfo.buffConfig.size(); ++i)
-      buffLines_.push_back(box.add(cui::newRichText("", {.size = 20}))
-                               .setAnchor(0, 0.5)
-                               .at(0, buffGap * static_cast<double>(i))
-                               .as<cui::RichText>());
-    refreshBuff();
+    buffLines_.emplace(*scene_->model, root_["_gBuff"], "createWarMoraleLine", "warMoraleStep");
     const auto open = [this] {
       scene_->model->reqAliBuffEnter(war_.whileAlive(
-          [this] { openMorale(scene_, screen_, war_.whileAlive([this] { refreshBuff(); })); }));
+          [this] { openMorale(scene_, screen_, war_.whileAlive([this] { buffLines_->update(); })); }));
     };
     gUI::onClick(root_["_btnInspire"], open);
     gUI::onClick(root_["_rectInspire"], open);
-  }
-
-  void refreshBuff() const {
-    const RefuteViewModel& model = *scene_->model;
-    for (size_t i = 0; i < buffLines_.size(); ++i) {
-      const int kind = model.refuteViewInfo.buffConfig[i].kind;
-      double percent = 0;
-      for (const MoraleStep& step : model.buffData.rows)
-        if (step.kind == kind) percent = step.percent;
-      buffLines_[i].format("{1}：<text color = '6CFF00'>{2}%</text>", moraleName(kind), percent);
-    }
   }
 
   void addChat() const {
@@ -157,8 +138,8 @@ class WarMap {
                                   .cType = 2,
                                   .isActive = chat::Mode::mixed,
                                   .cType2 = 2,
-                                  .activityType = activeBigType,
-                                  .activeType = activeType,
+                                  .activityType = debateBigID,
+                                  .activeType = debateSmallID,
                                   .textLen = 470});
     root_["_gChat"].insert(chat);
     chat.setY(chatDown);
@@ -172,7 +153,7 @@ class WarMap {
     scene_->mapContent.removeChildren();
     pinned_.removeChildren();
     model.getBloodState();
-    refreshBuff();
+    buffLines_->update();
     showTotalBars();
     root_.update();
     const MapLayout map = layoutMap(model.tAllianceListInfo, sectionHeight);
@@ -205,24 +186,32 @@ class WarMap {
         userModel::createHead({member.figureID, member.officeLV, member.honorID, member.fashionID}));
     head.setScale(headScale);
     const bool isSelf = tile.side == 1 && member.userID == userModel::data().userID;
-    item["_txtName"].setText(member.name);
-    item["_txtName"].setFillColor(isSelf ? gColor::blue : Color::hex(0xFCE85A));
     const int64_t full = fullBloodOf(model, member.post);
     item.progress("_bar").setValue(shareOf(member.hp, full));
-    item.fill("_txtHP", member.hp, full);
-    if (tile.isPinned) {
-      item["_txtPost"].setText(verticalText(postName(member.post)));
-    } else {
-      static constexpr const char* badges[] = {"", "盟主", "副", "精"};
-      static const Color colours[] = {Color::white(), Color::hex(0x6CFF00), Color::hex(0xF373FF),
-                                      Color::hex(0x96D9A2)};
-      const bool hasBadge = member.post >= 1 && member.post <= 3;
-      item["_gBadge"].setVisible(hasBadge);
-      if (hasBadge) item["_txtBadge"].setText(badges[member.post]).setFillColor(colours[member.post]);
-    }
+    item.bind(tileBindings(member, full, isSelf, tile.isPinned));
     if (!member.isAlive()) gColor::setGray(item);
     gFunc::setTap(item["_gHead"], [this, tile] { openCard(tile); });
     return item;
+  }
+
+  // A pinned leader's post stands upright beside it; the others carry a badge of their post.
+  static cui::Bindings tileBindings(const Member& member, int64_t full, bool isSelf, bool isPinned) {
+    cui::Bindings bindings{{"name", [name = member.name] { return name; }},
+                           {"nameColor", [isSelf] { return isSelf ? "ownName" : "memberName"; }},
+                           {"hp", [hp = member.hp] { return hp; }},
+                           {"fullHp", [full] { return full; }}};
+    const int post = member.post;
+    if (isPinned) {
+      bindings.emplace_back("post", [post] { return verticalText(postName(post)); });
+      return bindings;
+    }
+    static constexpr const char* badges[] = {"", "盟主", "副", "精"};
+    static constexpr const char* colours[] = {"", "leaderBadge", "deputyBadge", "eliteBadge"};
+    const bool hasBadge = post >= 1 && post <= 3;
+    bindings.emplace_back("hasBadge", [hasBadge] { return hasBadge; });
+    bindings.emplace_back("badge", [hasBadge, post] { return hasBadge ? badges[post] : ""; });
+    bindings.emplace_back("badgeColor", [hasBadge, post] { return hasBadge ? colours[post] : "white"; });
+    return bindings;
   }
 
   void openCard(const TileParams& tile) {
@@ -239,48 +228,51 @@ class WarMap {
     return mathlib::added(model.curBeganFightTime(), mathlib::scaled(model.debateMinutes(), 60));
   }
 
+  // The fight button of the player's state: the sortie's count-down while a visit runs, the cooling's after.
   void refreshBtnState() {
     const Node group = root_["_gFight"];
     if (!group) return;
     group.removeChildren();
     const VisitState state = scene_->model->getState();
     const Prefab button = group.add(fabs().create("createFightButton"));
-    const int title = state == VisitState::running ? 11 : state == VisitState::extraOnly ? 12 : 7;
-    button.image("_imgTitle")
-        .setPicture(stringUtil::format("assets/image/scene/jueDiYaMen/title/title{1}.png", title));
+    const auto now = std::make_shared<int64_t>(timelib::getCurTime());
+    button.bind(fightBindings(state, now));
     gFunc::setTap(button["_btnFight"], [this] { fight(); });
-    const Node countdown = button["_txtCountdown"];
-    countdown.hide();
     if (state == VisitState::running) {
-      button["_imgTitle"].moveBy(0, 11);
-      countdown.show();
-      const auto tick = [this, countdown](int64_t now) {
-        const int64_t left = sortieEnd() - now;
-        countdown.setText(timelib::format(std::max<int64_t>(left, 0)));
-        countdown.setFillColor(left > 0 ? Color::hex(0x6CFF00) : Color::hex(0xDF320A));
-        return left > 0;
-      };
-      if (tick(timelib::getCurTime())) {
+      button["_imgTitle"].moveBy(0, fabs().number("runningTitleDrop"));
+      if (sortieEnd() - *now > 0) {
         auto task = std::make_shared<Task>();
-        *task = gFunc::everySecond(countdown, [tick, task](int64_t now) {
-          if (!tick(now)) task->cancel();
+        *task = gFunc::everySecond(button["_txtCountdown"], [this, button, now, task](int64_t second) {
+          *now = second;
+          button.update();
+          if (sortieEnd() - second <= 0) task->cancel();
         });
       }
     } else if (state == VisitState::cooling) {
       gColor::setGray(button["_btnFight"]);
-      button["_imgTitle"].hide();
-      countdown.show();
-      countdown.as<Text>().setFontSize(coolingFont);
-      countdown.setFillColor(Color::hex(0x6CFF00));
-      countdown.setText(timelib::format(scene_->model->data.nextFightTime - timelib::getCurTime()));
-      countdown.every(1000ms, [this, countdown] {
-        const int64_t left = scene_->model->data.nextFightTime - timelib::getCurTime();
-        countdown.setText(timelib::format(left));
-        if (left < 0) refreshBtnState();
+      button["_txtCooling"].every(1000ms, [this, button, now] {
+        *now = timelib::getCurTime();
+        button.update();
+        if (scene_->model->data.nextFightTime - *now < 0) refreshBtnState();
       });
     } else if (state == VisitState::noneLeft) {
       gColor::setGray(button);
     }
+  }
+
+  cui::Bindings fightBindings(VisitState state, const std::shared_ptr<int64_t>& now) const {
+    return {{"fightTitle",
+             [state] {
+               return state == VisitState::running     ? "runningTitle"
+                      : state == VisitState::extraOnly ? "extraTitle"
+                                                       : "sortieTitle";
+             }},
+            {"hasTitle", [state] { return state != VisitState::cooling; }},
+            {"isRunning", [state] { return state == VisitState::running; }},
+            {"left", [this, now] { return timelib::format(std::max<int64_t>(sortieEnd() - *now, 0)); }},
+            {"leftColor", [this, now] { return sortieEnd() - *now > 0 ? "sortieOpen" : "sortieClosed"; }},
+            {"isCooling", [state] { return state == VisitState::cooling; }},
+            {"cooling", [this, now] { return timelib::format(scene_->model->data.nextFightTime - *now); }}};
   }
 
   void fight() {
@@ -352,7 +344,7 @@ class WarMap {
   StagePtr scene_;
   Node war_, screen_, pinned_, notices_;
   Prefab root_;
-  std::vector<cui::RichText> buffLines_;
+  std::optional<MoraleLines> buffLines_;
   bool isFirstBuild_ = true;
 };
 
@@ -374,8 +366,6 @@ std::string verticalText(const std::string& text) {
   }
   return lines;
 }
-
-std::string sideArt(int side) { return stringUtil::format("assets/image/scene2/refute/type/ali{1}/", side); }
 
 std::string postName(int post) { return gUI::alliancePositionName(post); }
 

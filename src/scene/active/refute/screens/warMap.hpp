@@ -12,8 +12,6 @@ struct TileParams {
   bool isPinned = false;
 };
 
-// "assets/image/scene2/refute/type/ali1/" or ".../ali2/".
-std::string sideArt(int side);
 // The name of a post, from the alliance table.
 std::string postName(int post);
 // Full hit points of a post; 0 for a post the configuration lacks.

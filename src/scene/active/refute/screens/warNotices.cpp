@@ -20,7 +20,7 @@ namespace {
 constexpr const char* red = "DF320A";
 constexpr const char* blue = "7EBAE8";
 constexpr int shownStreak = 2;
-constexpr double buttonRight = 70, buttonY = 50, buttonScale = 0.7, toastSize = 30;
+constexpr double toastSize = 30;
 
 // The eight action texts, by wipe-out, one key and chase.
 constexpr const char* actions[2][2][2] = {
@@ -72,21 +72,22 @@ yamen::ChallengePanel createWarNotices(const yamen::Court& court, const RefuteVi
   const int64_t ownArea = runtimeData::data().areaType;
   const auto itemView = [court, &model, sideOne, ownArea](const yamen::NoticeRow& row, double width,
                                                           Node panel) {
-    const Prefab item =
-        gFabsMgr("active.refuteView.refuteViewMapFabs").create("createNoticeItem", {{"width", width}});
-    item.fill("_txtName", row.name, yamen::formatStr("userid_3", {concat(row.userID)}))
-        .setFillColor(row.allianceID == sideOne ? gColor::blue1 : gColor::red);
-    const cui::RichText info = item.rich("_rtxtInfo");
-    info.setText(reportSentence(row, servantModel::getName(row.servantID)));
-    item.fill("_txtTime", row.timeText);
+    const PrefabModule fabs = gFabsMgr("active.refuteView.refuteViewMapFabs");
+    const Prefab item = fabs.create("createNoticeItem", {{"width", width}});
+    item.bind(
+        {{"name", [name = row.name] { return name; }},
+         {"userID", [id = yamen::formatStr("userid_3", {concat(row.userID)})] { return id; }},
+         {"sideColor", [isOwn = row.allianceID == sideOne] { return isOwn ? "ownSide" : "otherSide"; }},
+         {"report", [line = reportSentence(row, servantModel::getName(row.servantID))] { return line; }},
+         {"time", [time = row.timeText] { return time; }}});
     Node button;
     if (isRival(row, sideOne, ownArea)) {
-      button = item.add(cui::newButton({.normal = "assets/image/button/btn153.png", .text = "挑战"}))
-                   .setScale(buttonScale)
-                   .at(width - buttonRight, buttonY);
+      button = item.add(fabs.create("createChallengeButton"))
+                   .at(width - fabs.number("challengeRight"), fabs.number("challengeY"))
+                   .as<Prefab>()["_btnChallenge"];
       gUI::onRelease(button, [court, row, panel, &model] { challenge(court, row, panel, model); });
     }
-    return yamen::NoticeItem{item, info, item["_txtTime"], button};
+    return yamen::NoticeItem{item, item.rich("_rtxtInfo"), item["_txtTime"], button};
   };
   return yamen::challengeInfo(
       court, {.uiType = 2, .itemView = itemView, .funKill = [sideOne, ownArea](const yamen::KillInfo& kill) {

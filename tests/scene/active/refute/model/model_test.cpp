@@ -62,7 +62,7 @@ TEST_F(RefuteModel, TheEntryIsOpenFromThePreviewToTheEndOfClaimingBothIncluded) 
     walk("clock +" + std::to_string(second - timelib::getCurTime()));
   };
   walk("clock -2592000 refute\nwait 500");
-  const ActivityTime later = *ActivityTime::last(activeBigType, activeType);
+  const ActivityTime later = *ActivityTime::last(debateBigID, debateSmallID);
   ASSERT_GT(later.iStart, timelib::getCurTime() + 1);
   moveTo(later.iStart - 1);
   EXPECT_FALSE(model->getIsOpen());
@@ -83,7 +83,7 @@ TEST_F(RefuteModel, TheLeaderIsGuardedUntilTheAllianceFallsBelowTheThreshold) {
   const int64_t leader = model->allianceList[1].leaderID;
   ASSERT_NE(leader, 0);
   EXPECT_EQ(model->noAttackLeader(leader), "联盟血量低于30%前无法挑战或追捕盟主");
-  EXPECT_EQ(model->noAttackLeader(leader, 2), std::nullopt) << "a revenge may";
+  EXPECT_EQ(model->noAttackLeader(leader, AttackKind::revenge), std::nullopt) << "a revenge may";
   EXPECT_EQ(model->noAttackLeader(model->tAllianceListInfo[1].back().userID), std::nullopt);
   model->refreshBlood(model->tAllianceListInfo[1].back().userID, 0);
   EXPECT_EQ(model->noAttackLeader(model->tAllianceListInfo[1].back().userID), "目标已被淘汰");
@@ -349,13 +349,13 @@ TEST_F(RefuteModel, TheEnemysMoraleRaisesItsServantsHitPointsRoundedDown) {
 TEST_F(RefuteModel, ASpectatorIsNeverOfferedThePlacingRewardAndAClaimIsKept) {
   model->myAllianceRank = 2;
   userModel::data().isPlayer = 2;
-  EXPECT_EQ(model->checkInRankByRankType(activeType, 1), 2);
+  EXPECT_EQ(model->checkInRankByRankType(debateSmallID, 1), 2);
   EXPECT_EQ(RedPoint("refuteView").cells()[3], 2);
   userModel::data().isPlayer = 1;
-  EXPECT_EQ(model->checkInRankByRankType(activeType, 1), 1);
+  EXPECT_EQ(model->checkInRankByRankType(debateSmallID, 1), 1);
   model->isAward = {1};
-  EXPECT_EQ(model->rankState(activeType, 1), 0);
-  EXPECT_EQ(model->checkInRankByRankType(activeType, 1), 2);
+  EXPECT_EQ(model->rankState(debateSmallID, 1), 0);
+  EXPECT_EQ(model->checkInRankByRankType(debateSmallID, 1), 2);
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(RefuteWar, TheLeaderRuleRefusesInItsOrder) {
       {"at the threshold", base, leaderText},
       {"below it", with([&](AttackCheck& c) { c.enemy = &below; }), std::nullopt},
       {"only the leader alive", with([&](AttackCheck& c) { c.enemy = &alone; }), std::nullopt},
-      {"revenge", with([](AttackCheck& c) { c.fightType = 2; }), std::nullopt},
+      {"revenge", with([](AttackCheck& c) { c.fightType = AttackKind::revenge; }), std::nullopt},
       {"another member", with([](AttackCheck& c) { c.targetID = 2; }), std::nullopt},
       {"outside the hours", with([](AttackCheck& c) { c.isWithinHours = false; }), "每日10-22点可进行论战"},
       {"not fighting", with([](AttackCheck& c) { c.isRoundFighting = false; }), "每日10-22点可进行论战"},
