@@ -13,9 +13,8 @@ struct Screen {
   std::shared_ptr<WhiteReligionViewModel> model;
 };
 
-inline Prefab createPiece(std::string_view builder) {
-  return gFabsMgr("active.whiteReligionView.whiteReligionViewFabs").create(builder);
-}
+inline PrefabModule mainFabs() { return gFabsMgr("active.whiteReligionView.whiteReligionViewFabs"); }
+inline Prefab createPiece(std::string_view builder) { return mainFabs().create(builder); }
 
 // The main view with its boss, dates, buttons, route panel and chat strip.
 void createMainView(const Screen& screen);
