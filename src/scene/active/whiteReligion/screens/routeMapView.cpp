@@ -15,7 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* art = "assets/image/scene2/whiteReligion/";
 const Color orange = Color::hex(0xfea13c), grey = Color::hex(0x9c9c9b), blue = Color::hex(0x7ddcff);
 
 struct Mark {
@@ -200,22 +199,19 @@ class RouteMap {
     const Mark mark{item, point.id, type, point.level, point.at};
     const bool isMine = model_.myCurPoint && point.id == model_.myCurPoint->id;
     const Node icons = item["_gImgIcon"], flag = item["_gFlag"];
-    flag.add(newImage(concat(art, "other/flag/", model_.myRoute, ".png"))).setAnchor(0.5, 1).at(0, 36);
-    flag.setVisible(model_.isPassed(point.id));
+    const bool isStart = point.level == 1, startsHere = isStart && myTier() <= 1;
+    // The start shows the troop's own sign; once left behind it is a point of the map as the others.
+    item.bind({{"route", [this] { return model_.myRoute; }},
+               {"kind", [isStart, type] { return isStart ? 0 : int(type); }},
+               {"showsKind", [startsHere] { return !startsHere; }},
+               {"startsHere", [startsHere] { return startsHere; }}});
+    flag.setVisible(model_.isPassed(point.id) && !isStart);
     if (isAnimations && isMine && flag.isVisible()) plantFlag(flag);
-    if (point.level == model_.maxLevel) icons.at(-3, -57);
-    if (point.level == 1) {
+    if (point.level == model_.maxLevel) icons.at(mainFabs().point("bossIconsAt"));
+    if (isStart) {
       icons["imgBg1"].hide();
-      flag.hide();
-      const Node start = newImage(concat(art, "littleIcon/0.png"));
-      if (myTier() > 1) {
-        icons.add(start);
-      } else {
-        item.add(start).at(0, 35);
-        troopAt_ = point.at;
-      }
+      if (startsHere) troopAt_ = point.at;
     } else {
-      icons.add(newImage(concat(art, "littleIcon/", int(type), ".png")));
       icons.setGrey(1);
     }
     if (isMine) markMine(item, mark);
@@ -227,7 +223,8 @@ class RouteMap {
     const Node soil = flag["imgSoil"].setAlpha(1);
     const Node banner = flag.children().back();
     banner.from({.time = 400ms, .y = banner.y() - 180, .ease = Ease::outQuart});
-    flag.add(gUI::createEffectSprite({.name = "white/smoke1", .time = 1000ms})).at(0, 20);
+    flag.add(gUI::createEffectSprite({.name = "white/smoke1", .time = 1000ms}))
+        .at(mainFabs().point("smokeAt"));
     soil.to({.time = 600ms, .delay = 1000ms, .alpha = 0});
   }
 
@@ -242,7 +239,8 @@ class RouteMap {
       highlight(icons);
       const bool isFight = mark.type >= PointType::soldier && mark.type <= PointType::boss;
       if (isFight) {
-        const Node knives = item.add(createKnivesMarker()).setScale(0.8).at(0, -30);
+        const Node knives =
+            item.add(createKnivesMarker()).setScale(number("knivesScale")).at(mainFabs().point("knivesAt"));
         knives.setVisible(!(mark.type == PointType::boss && isBossDead));
       } else {
         const Node arrow = item["_imgArrow"].setAlpha(1);
@@ -263,10 +261,11 @@ class RouteMap {
   }
 
   void addBossButton(Node icons, Callback onRelease) const {
-    const Node shade = newImage(concat(art, "littleIcon/3.png"));
+    const Node shade = newImage(mainFabs().picture("bossShade"));
     shade.setFillColor(Color::hex(0x000000)).setAlpha(0);
     const Node button = icons.add(newGroup());
-    button.add(newRect(298, 287)).setAlpha(0.01);
+    const Point size = mainFabs().point("bossButton");
+    button.add(newRect(size.x, size.y)).setAlpha(0.01);
     button.add(shade);
     Task breath;
     button.onTouch([shade, breath, onRelease](const Touch& touch) mutable {
