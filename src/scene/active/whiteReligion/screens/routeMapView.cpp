@@ -48,8 +48,11 @@ class RouteMap {
 
   void open() {
     gMusic::rePlayBGM("whiteLotus2");
-    view_.bind({{"titleArt", [this] { return model_.isArea() ? "areaRouteTitle" : "routeTitle"; }},
-                {"routeName", [this] { return model_.config.routeName(model_.myRoute); }}});
+    // Written again as the map is built again, with the speed rank under it.
+    cui::Bindings bindings = speedRankBindings(model_);
+    bindings.emplace_back("titleArt", [this] { return model_.isArea() ? "areaRouteTitle" : "routeTitle"; });
+    bindings.emplace_back("routeName", [this] { return model_.config.routeName(model_.myRoute); });
+    view_.bind(std::move(bindings));
     gUI::onClick(view_["_btnFight"], [this] {
       gMusic::playEffect("button");
       showBuffList(screen_);
