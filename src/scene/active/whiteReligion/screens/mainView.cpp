@@ -24,7 +24,6 @@ namespace whiteReligion {
 namespace {
 
 constexpr int ruleStyle = 19, ruleBehaviour = 6, localRankLimit = 3, officeIndex = 6;
-constexpr double chatLift = 125;
 constexpr const char* layout = "active.whiteReligionView.whiteReligionViewFabs";
 
 // What the player must reach to take part in the campaign inside one server.
@@ -156,7 +155,7 @@ class MainView {
     strip.removeChildren();
     const Node chat = strip.add(newGroup());
     addRouteChat(chat, model_, 1);
-    chat.setY(-chatLift);
+    chat.setY(-mainFabs().number("mainChatLift"));
   }
 
   const Screen screen_;

@@ -11,8 +11,6 @@
 namespace whiteReligion {
 namespace {
 
-constexpr double rewardGap = 20;
-
 PrefabModule fightFabs() { return gFabsMgr("active.whiteReligionView.fightFabs"); }
 
 // A buff or a debuff stands out in its colour; none reads as a dash.
@@ -40,7 +38,7 @@ void showBuffList(const Screen& screen) {
 
 Popup showRewardPopup(const Screen& screen, const RewardPopupOptions& options) {
   return gUI::showRewardView(options.reward, {.sCongra = options.sCongra,
-                                              .narrowGap = rewardGap,
+                                              .narrowGap = fightFabs().number("rewardGap"),
                                               .parent = screen.root,
                                               .onClose = options.onComplete});
 }
