@@ -1,6 +1,7 @@
 // The cellar point: every player digs one cell of a grid that all of them share.
 #include "util/rng.hpp"
 
+#include "cUI/bindings.hpp"
 #include "cUI/gColor.hpp"
 #include "cUI/richText.hpp"
 #include "cUI/rowList.hpp"
@@ -72,8 +73,9 @@ class CellarPoint {
     cui::newMaskLayer(grid_, 0.9);
     const Prefab dig = grid_.add(cellarPiece("createWabaoView")).as<Prefab>();
     dig_ = dig;
+    history_ = model_.baoZdjNotice;
     dig.bind(gridBindings());
-    fillHistory();
+    showHistory();
     const Point size = fabs().point("gridSize");
     const TableView table = dig["_gWa"].add(
         newTableView({.width = size.x, .height = size.y, .topPadding = fabs().number("gridTop")}));
@@ -101,33 +103,30 @@ class CellarPoint {
     return {
         {"cellsLeft", [this] { return left(); }},
         {"cells", [this] { return model_.gridData.maxNum; }},
+        {"history", [this] { return historyOf(history_, model_.isArea()); }},
     };
   }
 
-  void fillHistory() const {
-    const cui::RowList list = dig_.list("_scrollView_notice");
-    list.clearGroup();
-    const Node holder = list.view();
-    if (model_.baoZdjNotice.empty()) {
-      holder.add(newText("暂无信息", {.size = 24, .color = gColor::green})).at(fabs().point("noHistoryAt"));
-      return;
-    }
-    const size_t count = model_.baoZdjNotice.size();
-    const bool isArea = model_.isArea();
-    const double historyRow = fabs().number("historyRow");
-    list.setItems(model_.baoZdjNotice, {.rowHeight = historyRow, .delayRow = 2},
-                  [count, isArea, historyRow](Node row, const DigRow& dig, int index) {
-                    // Full width, so that the row's place in the list is the layout's.
-                    row.add(newRect(750, historyRow)).setAnchor(0, 0).setAlpha(0);
-                    const Prefab line = row.add(cellarPiece("createItem")).as<Prefab>();
-                    line["_txtIndex"].setText(concat(count - size_t(index) + 1, ". "));
-                    std::string name = dig.name + " ";
-                    if (isArea && dig.area != 0) name += "（" + gFunc::getPlatString(dig.area) + "）";
-                    line["_txt1"].setText(name);
-                    line["_txt1"].setX(line["_txtIndex"].x() + line["_txtIndex"].width());
-                    line["_txt2"].setText(awardLine(dig.awards));
-                    line["_txt2"].setX(line["_txt3"].x() + line["_txt3"].width());
-                  });
+  // Whoever dug last stands first; across servers each digger names the server.
+  static Value historyOf(const std::vector<DigRow>& rows, bool isArea) {
+    return cui::rowsOf(rows, [count = rows.size(), isArea](const DigRow& dig, size_t index) -> Value {
+      std::string name = dig.name + " ";
+      if (isArea && dig.area != 0) name += "（" + gFunc::getPlatString(dig.area) + "）";
+      return {{"index", concat(count - index, ". ")}, {"name", name}, {"award", awardLine(dig.awards)}};
+    });
+  }
+
+  // The history moves on when the player has read why the dig failed, not when the answer lands.
+  void showHistory() {
+    history_ = model_.baoZdjNotice;
+    dig_.update();
+    if (noHistory_) noHistory_.removeSelf();
+    noHistory_ = {};
+    if (!history_.empty()) return;
+    noHistory_ = dig_.list("_scrollView_notice")
+                     .view()
+                     .add(newText("暂无信息", {.size = 24, .color = gColor::green}))
+                     .at(fabs().point("noHistoryAt"));
   }
 
   void drawRow(Node row, int index) {
@@ -196,7 +195,7 @@ class CellarPoint {
     gUI::showTextOption({.texts = {"当前宝藏已被其他玩家挖掘"},
                          .okListener = view_.whileAlive([this, shield] {
                            shield.removeSelf();
-                           fillHistory();
+                           showHistory();
                          }),
                          .showType = ShowType::okOnly,
                          .okText = "继续探索"});
@@ -216,6 +215,8 @@ class CellarPoint {
   Node grid_;
   Prefab dig_;
   TableView table_;
+  std::vector<DigRow> history_;
+  Node noHistory_;
   int rowsTotal_ = 0;
 };
 
