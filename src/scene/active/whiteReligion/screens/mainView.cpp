@@ -86,6 +86,7 @@ class MainView {
         {"voucherColor", [hasVoucher] { return hasVoucher() ? "owned" : "notOwned"; }},
         {"mayExchange", [&variant, hasVoucher] { return !variant.isArea || hasVoucher(); }},
         {"hasAwardDot", [this] { return model_.getRed(); }},
+        {"mayChoose", [this, hasVoucher] { return model_.myRoute == 0 && hasVoucher(); }},
     };
   }
 

@@ -60,9 +60,9 @@ class RoutePanel {
   RoutePanel(const Screen& screen, Prefab main) : screen_(screen), main_(main), model_(*screen.model) {}
 
   void build() {
-    model_.onChange(main_, Topic::entry, [this] { refresh(); });
-    model_.onChange(main_, Topic::route, [this] { refresh(); });
-    refresh();
+    model_.onChange(main_, Topic::entry, [this] { buildRoutes(); });
+    model_.onChange(main_, Topic::route, [this] { buildRoutes(); });
+    buildRoutes();
     const double x = model_.myRoute >= 1 && model_.myRoute <= routeCount
                          ? looks[size_t(model_.myRoute) - 1].scrollX
                          : mainFabs().number("mapStartX");
@@ -70,8 +70,8 @@ class RoutePanel {
   }
 
  private:
-  void refresh() {
-    main_["_gChoose"].setVisible(model_.myRoute == 0 && model_.isPlayer == 1);
+  // The shares and the own route change the whole map, so it is built again.
+  void buildRoutes() {
     const Node holder = main_["_gRoutes"];
     holder.removeChildren();
     const Prefab map = holder.add(mapPiece("createMapView")).as<Prefab>();
@@ -160,10 +160,7 @@ class RoutePanel {
     if (model_.isPlayer != 1) return (void)gUI::toast(noVoucher);
     const TimeStatus status = model_.getTimeStatus();
     if (status.phase != Phase::open) return (void)gUI::toast(status.text);
-    model_.reqMapType(0, main_.whileAlive([this] {
-      main_["_gChoose"].hide();
-      openRouteMap(screen_);
-    }));
+    model_.reqMapType(0, main_.whileAlive([this] { openRouteMap(screen_); }));
   }
 
   void askJoin(int route) {
