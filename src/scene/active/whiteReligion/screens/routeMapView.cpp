@@ -207,8 +207,8 @@ class RouteMap {
     item.bind({{"route", [this] { return model_.myRoute; }},
                {"kind", [isStart, type] { return isStart ? 0 : int(type); }},
                {"showsKind", [startsHere] { return !startsHere; }},
-               {"startsHere", [startsHere] { return startsHere; }}});
-    flag.setVisible(model_.isPassed(point.id) && !isStart);
+               {"startsHere", [startsHere] { return startsHere; }},
+               {"hasFlag", [isFlagged = model_.isPassed(point.id) && !isStart] { return isFlagged; }}});
     if (isAnimations && isMine && flag.isVisible()) plantFlag(flag);
     if (point.level == model_.maxLevel) icons.at(mainFabs().point("bossIconsAt"));
     if (isStart) {
