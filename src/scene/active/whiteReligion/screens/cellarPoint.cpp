@@ -3,7 +3,6 @@
 
 #include "cUI/bindings.hpp"
 #include "cUI/gColor.hpp"
-#include "cUI/richText.hpp"
 #include "cUI/rowList.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/dialogs/textOption.hpp"
@@ -11,7 +10,6 @@
 #include "gamelib/navigation/bound.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/queries.hpp"
-#include "platform/display/shape.hpp"
 #include "platform/scroll/tableView.hpp"
 #include "scene/active/whiteReligion/screens/screens.hpp"
 #include "scene/active/whiteReligion/screens/sidePanels.hpp"

@@ -1,5 +1,4 @@
 // The chest point: a key opens one chest of a stock that every player shares.
-#include "cUI/richText.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/config/products.hpp"

@@ -1,6 +1,5 @@
 // The route map: a window of plates around the player's level, rebuilt whole as the player moves.
 #include "cUI/cui.hpp"
-#include "cUI/gColor.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "platform/display/shape.hpp"

@@ -1,5 +1,4 @@
 // The speed rank under the route map and the notice line over it.
-#include "cUI/gColor.hpp"
 #include "cUI/richText.hpp"
 #include "cUI/rowList.hpp"
 #include "gamelib/texts/areaNames.hpp"
