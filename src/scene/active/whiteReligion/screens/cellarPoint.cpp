@@ -155,7 +155,7 @@ class CellarPoint {
     slot.add(newImage(fabs().picture("cellDug")));
     for (const Award& award : dug.awards) {
       const Node icon = slot.add(gUI::createIconWithNumNotTap(award));
-      icon.setScale(0.9).setGrey(1);
+      icon.setScale(fabs().number("dugIconScale")).setGrey(1);
     }
   }
 

@@ -112,7 +112,7 @@ class ChestPoint {
           chest_.as<Image>().setPicture(mainFabs().picture("chestOpened"));
           const Node slot = view_["_gChest"];
           slot.add(gUI::createEffectSprite({.name = "white/lightThorn/lightThorn", .time = 1000ms}))
-              .at(-20, -28);
+              .at(mainFabs().point("thornAt"));
           const Node spot = slot.add(gUI::createEffectSprite(
               {.name = "white/lightSpot/lightSpot",
                .time = 1000ms,
