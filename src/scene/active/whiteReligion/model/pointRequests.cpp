@@ -127,6 +127,7 @@ void WhiteReligionViewModel::reqSendProvideState(bool isProvide, Fn<void(const A
       userModel::reduce(story->needProp);
     userModel::award(awards);
     tPlotPointConfig.state = isProvide ? 1 : 2;
+    changed(Topic::point);
     done(awards);
   });
 }

@@ -64,6 +64,7 @@ enum class Topic {
   route,       // the player joined a route
   awardState,  // the claim state of the rank award, as the award button's dot tells it
   holdings,    // what a point's purchase spent and gave: silver, gold, the chest's key
+  point,       // a point's own state: the pack bought, the story answered
 };
 
 class WhiteReligionViewModel : public ViewModel, public phaseStrip::AwardState {
@@ -125,7 +126,10 @@ class WhiteReligionViewModel : public ViewModel, public phaseStrip::AwardState {
   // The route-clear reward, given once to the fight screen that shows it.
   Awards takeFinishAward() { return std::exchange(finishAward, {}); }
   void orderServants(bool ascending) { upDown = ascending; }
-  void markPackBought() { tRMBShopConfig.state = PackPoint::bought; }
+  void markPackBought() {
+    tRMBShopConfig.state = PackPoint::bought;
+    changed(Topic::point);
+  }
   // A participant across servers outside the places is shown, and kept, as "10000+".
   void keepOwnRankOutside();
   // 1 continues, 2 gives the point up.

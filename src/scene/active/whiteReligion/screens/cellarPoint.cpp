@@ -1,8 +1,8 @@
 // The cellar point: every player digs one cell of a grid that all of them share.
 #include "util/rng.hpp"
 
+#include "cUI/bindings.hpp"
 #include "cUI/gColor.hpp"
-#include "cUI/richText.hpp"
 #include "cUI/rowList.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/dialogs/textOption.hpp"
@@ -10,7 +10,6 @@
 #include "gamelib/navigation/bound.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/queries.hpp"
-#include "platform/display/shape.hpp"
 #include "platform/scroll/tableView.hpp"
 #include "scene/active/whiteReligion/screens/screens.hpp"
 #include "scene/active/whiteReligion/screens/sidePanels.hpp"
@@ -21,13 +20,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* art = "assets/image/scene2/whiteReligion/button/";
-constexpr int perRow = 6, eagerRows = 100, giveUpPoint = 9;
-constexpr double cellRow = 120, cellGap = 125, historyRow = 22;
+// Rows built at once; the rest come into being as the grid scrolls to them.
+constexpr int eagerRows = 100, giveUpPoint = 9;
 
-Prefab cellarPiece(std::string_view builder) {
-  return gFabsMgr("active.whiteReligionView.BaozdjViewFabs").create(builder);
-}
+PrefabModule fabs() { return gFabsMgr("active.whiteReligionView.BaozdjViewFabs"); }
+Prefab cellarPiece(std::string_view builder) { return fabs().create(builder); }
 
 std::string awardLine(const Awards& awards) {
   if (awards.empty()) return {};
@@ -74,16 +71,21 @@ class CellarPoint {
     cui::newMaskLayer(grid_, 0.9);
     const Prefab dig = grid_.add(cellarPiece("createWabaoView")).as<Prefab>();
     dig_ = dig;
-    writeGridCount();
-    fillHistory();
-    const TableView table = dig["_gWa"].add(newTableView({.width = 750, .height = 990, .topPadding = 100}));
-    table.at(375, 600);
+    history_ = model_.baoZdjNotice;
+    dig.bind(gridBindings());
+    showHistory();
+    const Point size = fabs().point("gridSize");
+    const TableView table = dig["_gWa"].add(
+        newTableView({.width = size.x, .height = size.y, .topPadding = fabs().number("gridTop")}));
+    table.at(fabs().point("gridAt"));
     table_ = table;
     table.onRowRender([this](Node row, int index) { drawRow(row, index); });
+    const int perRow = columns();
     const int rows = (model_.gridData.maxNum + perRow - 1) / perRow;
+    const double cellRow = fabs().number("cellRow");
     rowsTotal_ = rows;
     table.insertRows(std::min(rows, eagerRows / 2), cellRow);
-    table.after(10ms, [table, rows] {
+    table.after(10ms, [table, rows, cellRow] {
       const int more = std::min(rows, eagerRows) - table.getNumRows();
       if (more > 0) table.insertRows(more, cellRow);
     });
@@ -93,48 +95,54 @@ class CellarPoint {
     });
   }
 
-  void writeGridCount() const {
-    dig_.f("txtSurNum").setText(concat("剩余数量：", left(), " / ", model_.gridData.maxNum));
+  static int columns() { return int(fabs().number("cellColumns")); }
+
+  cui::Bindings gridBindings() const {
+    return {
+        {"cellsLeft", [this] { return left(); }},
+        {"cells", [this] { return model_.gridData.maxNum; }},
+        {"history", [this] { return historyOf(history_, model_.isArea()); }},
+    };
   }
 
-  void fillHistory() const {
-    const cui::RowList list = dig_.list("_scrollView_notice");
-    list.clearGroup();
-    const Node holder = list.view();
-    if (model_.baoZdjNotice.empty()) {
-      holder.add(newText("暂无信息", {.size = 24, .color = gColor::green})).at(375, 40);
-      return;
-    }
-    const size_t count = model_.baoZdjNotice.size();
-    const bool isArea = model_.isArea();
-    list.setItems(model_.baoZdjNotice, {.rowHeight = historyRow, .delayRow = 2},
-                  [count, isArea](Node row, const DigRow& dig, int index) {
-                    // Full width, so that the row's place in the list is the layout's.
-                    row.add(newRect(750, historyRow)).setAnchor(0, 0).setAlpha(0);
-                    const Prefab line = row.add(cellarPiece("createItem")).as<Prefab>();
-                    line["_txtIndex"].setText(concat(count - size_t(index) + 1, ". "));
-                    std::string name = dig.name + " ";
-                    if (isArea && dig.area != 0) name += "（" + gFunc::getPlatString(dig.area) + "）";
-                    line["_txt1"].setText(name);
-                    line["_txt1"].setX(line["_txtIndex"].x() + line["_txtIndex"].width());
-                    line["_txt3"].setX(375);
-                    line["_txt2"].setText(awardLine(dig.awards));
-                    line["_txt2"].setX(375 + line["_txt3"].width());
-                  });
+  // Whoever dug last stands first; across servers each digger names the server.
+  static Value historyOf(const std::vector<DigRow>& rows, bool isArea) {
+    return cui::rowsOf(rows, [count = rows.size(), isArea](const DigRow& dig, size_t index) -> Value {
+      std::string name = dig.name + " ";
+      if (isArea && dig.area != 0) name += "（" + gFunc::getPlatString(dig.area) + "）";
+      return {{"index", concat(count - index, ". ")}, {"name", name}, {"award", awardLine(dig.awards)}};
+    });
+  }
+
+  // The history moves on when the player has read why the dig failed, not when the answer lands.
+  void showHistory() {
+    history_ = model_.baoZdjNotice;
+    dig_.update();
+    if (noHistory_) noHistory_.removeSelf();
+    noHistory_ = {};
+    if (!history_.empty()) return;
+    noHistory_ = dig_.list("_scrollView_notice")
+                     .view()
+                     .add(newText("暂无信息", {.size = 24, .color = gColor::green}))
+                     .at(fabs().point("noHistoryAt"));
   }
 
   void drawRow(Node row, int index) {
+    const double cellRow = fabs().number("cellRow");
     if (index >= eagerRows && index == table_.getNumRows() && index < rowsTotal_)
       table_.insertRows(1, cellRow);
+    const int perRow = columns();
     for (int column = 1; column <= perRow; ++column) {
       const int cell = (index - 1) * perRow + column;
       if (cell > model_.gridData.maxNum) break;
-      const Node slot = row.add(newGroup()).at(62.5 + (column - 1) * cellGap, cellRow / 2);
+      const Node slot =
+          row.add(newGroup())
+              .at(fabs().number("cellFirstX") + (column - 1) * fabs().number("cellGap"), cellRow / 2);
       if (const CellRow* dug = model_.getGridIsDrawAward(cell)) {
         drawDug(slot, *dug);
         continue;
       }
-      slot.add(newImage(concat(art, "btn3_", rng::between(1, 3), ".png")));
+      slot.add(newImage(fabs().picture(concat("cellShut", rng::between(1, 3)))));
       slot.onTap([this, slot, cell](const Touch&) {
         digCell(slot, cell);
         return true;
@@ -144,10 +152,10 @@ class CellarPoint {
 
   static void drawDug(Node slot, const CellRow& dug) {
     slot.removeChildren();
-    slot.add(newImage(concat(art, "btn3_over.jpg")));
+    slot.add(newImage(fabs().picture("cellDug")));
     for (const Award& award : dug.awards) {
       const Node icon = slot.add(gUI::createIconWithNumNotTap(award));
-      icon.setScale(0.9).setGrey(1);
+      icon.setScale(fabs().number("dugIconScale")).setGrey(1);
     }
   }
 
@@ -157,7 +165,7 @@ class CellarPoint {
     const Node shield = cui::newMaskLayer(grid_, 0.01);
     model_.reqWajue(cell, view_.whileAlive([this, slot, shield](int result, const CellRow& row) {
       slot.setScale(1);
-      writeGridCount();
+      dig_.update();
       slot.add(gUI::createEffectSprite({.name = "white/boom/boom",
                                         .time = 800ms,
                                         .onComplete = view_.whileAlive([this, slot, shield, result, row] {
@@ -185,7 +193,7 @@ class CellarPoint {
     gUI::showTextOption({.texts = {"当前宝藏已被其他玩家挖掘"},
                          .okListener = view_.whileAlive([this, shield] {
                            shield.removeSelf();
-                           fillHistory();
+                           showHistory();
                          }),
                          .showType = ShowType::okOnly,
                          .okText = "继续探索"});
@@ -205,6 +213,8 @@ class CellarPoint {
   Node grid_;
   Prefab dig_;
   TableView table_;
+  std::vector<DigRow> history_;
+  Node noHistory_;
   int rowsTotal_ = 0;
 };
 

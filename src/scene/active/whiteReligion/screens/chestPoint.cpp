@@ -1,5 +1,4 @@
 // The chest point: a key opens one chest of a stock that every player shares.
-#include "cUI/richText.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/config/products.hpp"
@@ -7,6 +6,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/whiteReligion/screens/screens.hpp"
@@ -19,20 +19,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* art = "assets/image/scene2/whiteReligion/other/";
 constexpr const char* lateText = "大人来迟一步，宝箱已被其他玩家领空";
 constexpr int giveUpPoint = 7;
 
 void showPreview(const std::vector<WeightedProp>& rows) {
   const Popup popup = gUI::openPopup({.maskAlpha = 0.7});
   const OldBox box = gUI::createBattlefieldBox(700, 460, popup);
-  popup.add(newImage("assets/image/title/title51.png")).at(0, -250);
-  popup.add(newText("开宝箱有几率获得：", {.size = 24, .color = Color::hex(0xfff9d7)})).at(0, -170);
-  const ScrollView list =
-      popup.add(newScrollView({.width = 620, .height = 320, .horizontalScrollDisabled = true}));
-  list.at(0, 20);
+  const Prefab preview = popup.add(createPiece("createChestPreview"));
+  const ScrollView list = preview.scroll("_scrollPrizes");
+  const Point first = mainFabs().point("prizeFirst");
+  const double step = mainFabs().number("prizeStep");
+  const auto columns = size_t(mainFabs().number("prizeColumns"));
   for (size_t i = 0; i < rows.size(); ++i) {
-    const Node cell = list.add(newGroup()).at(85 + double(i % 4) * 150, 75 + double(i / 4) * 150);
+    const Node cell =
+        list.add(newGroup()).at(first.x + double(i % columns) * step, first.y + double(i / columns) * step);
     cell.add(gUI::createIconWithNum(Award::prop(rows[i].propID)).hideAmount());
     cell.add(gUI::createEffectSprite({.name = "box_light", .time = 600ms, .loop = 0}));
   }
@@ -45,55 +45,49 @@ class ChestPoint {
       : screen_(screen), view_(view), layer_(layer), model_(*screen.model), done_(std::move(done)) {}
 
   void open() {
-    model_.onChange(view_, Topic::holdings, [this] { writeKeys(); });
     const ChestConfig& chest = model_.config.chest;
     keyID_ = chest.key.empty() ? 0 : chest.key.front().id;
     keyName_ = propModel::getPropName(keyID_);
-    view_["_txtNpcName"].setText(chest.name);
-    const bool isUnlimited = model_.chest.total == -1;
-    if (isUnlimited) {
-      view_["_txtSurNum"].hide();
-      view_["_txtNpcName"].moveBy(0, 18);
-    } else {
-      writeCount(model_.chest.left);
-    }
-    view_.rich("_txtTip").setText("挖到<text color = 'fee959'>" + markup::escape(chest.name) +
-                                  "</text>是否使用<text color = '6cff00'>" + markup::escape(keyName_) +
-                                  "×1</text>开启？");
-    chest_ = view_["_gChest"].add(newImage(concat(art, "chest.png")));
+    isEmpty_ = isLimited() && model_.chest.left <= 0;
+    if (!isLimited()) view_["_txtNpcName"].moveBy(0, mainFabs().number("nameDropAlone"));
+    bindToModel(model_, view_, bindings());
+    chest_ = view_["_imgChest"];
     gUI::onClick(chest_, [this] { showPreview(getBoxAward(model_.config.chestAward)); });
-    writeKeys();
     view_.button("_btnClose").onRelease([this] { finish(); });
     view_.button("_btnLeave").onRelease([this] {
       askGiveUp(model_, {.question = "放弃宝箱将不可再次探索该据点", .behaviour = giveUpPoint}, view_,
                 [this] { finish(); });
     });
-    view_.button("_btnOpen").onRelease([this] { keys_ > 0 ? openChest() : askBuy(); });
-    if (!isUnlimited && model_.chest.left <= 0) showEmpty();
+    view_.button("_btnOpen").onRelease([this] { keys() > 0 ? openChest() : askBuy(); });
+    view_.button("_btnGoOn").onRelease([this] {
+      model_.reqGo(PointState::finished, view_.whileAlive([this] { finish(); }));
+    });
   }
 
  private:
-  void writeCount(int64_t left) const {
-    view_.rich("_txtSurNum").setText(concat("剩余数量：", left, "/", model_.chest.total));
-  }
+  bool isLimited() const { return model_.chest.total != -1; }
+  int64_t keys() const { return userModel::propNumber(keyID_); }
 
-  void writeKeys() {
-    keys_ = userModel::propNumber(keyID_);
-    view_["_txtProp"].setText(concat("持有", keyName_, "：", keys_));
-    view_["_btnOpen"].setText(keys_ > 0 ? "打开" : "购买");
+  // The stock counts the chest just opened only once the opening has played.
+  cui::Bindings bindings() const {
+    return {
+        {"chestName", [this] { return model_.config.chest.name; }},
+        {"keyName", [this] { return keyName_; }},
+        {"keys", [this] { return keys(); }},
+        {"openCaption", [this] { return keys() > 0 ? "打开" : "购买"; }},
+        {"left", [this] { return model_.chest.left - (isOpened_ ? 1 : 0); }},
+        {"total", [this] { return model_.chest.total; }},
+        {"chestArt", [this] { return isEmpty_ ? "chestEmpty" : "chest"; }},
+        {"isCounting", [this] { return isLimited() && !isEmpty_; }},
+        {"isCountedOut", [this] { return isLimited() && isEmpty_; }},
+        {"isStocked", [this] { return !isEmpty_; }},
+        {"isEmpty", [this] { return isEmpty_; }},
+    };
   }
 
   void showEmpty() {
-    chest_.as<Image>().setPicture(concat(art, "openChest.png"));
-    view_.rich("_txtSurNum")
-        .setText(concat("剩余数量：<text color = 'DF320A' >0</text>/", model_.chest.total));
-    view_["_btnOpen"].hide();
-    view_["_txtProp"].hide();
-    view_.rich("_txtTip").setText(lateText);
-    const cui::Button leave = view_.button("_btnLeave");
-    leave.setText("继续前进");
-    leave.setX(375);
-    leave.onRelease([this] { model_.reqGo(PointState::finished, view_.whileAlive([this] { finish(); })); });
+    isEmpty_ = true;
+    view_.update();
   }
 
   void openChest() {
@@ -115,17 +109,17 @@ class ChestPoint {
           const int firing = ++*firings;
           if (firing <= 4) return (void)chest_.to({.time = 100ms, .rotation = firing % 2 == 1 ? 5.0 : -5.0});
           chest_.setRotation(0);
-          chest_.as<Image>().setPicture(concat(art, "openChest1.png"));
+          chest_.as<Image>().setPicture(mainFabs().picture("chestOpened"));
           const Node slot = view_["_gChest"];
           slot.add(gUI::createEffectSprite({.name = "white/lightThorn/lightThorn", .time = 1000ms}))
-              .at(-20, -28);
+              .at(mainFabs().point("thornAt"));
           const Node spot = slot.add(gUI::createEffectSprite(
               {.name = "white/lightSpot/lightSpot",
                .time = 1000ms,
                .onComplete = view_.whileAlive([this, shield, awards] {
                  shield.removeSelf();
-                 writeKeys();
-                 writeCount(model_.chest.left - 1);
+                 isOpened_ = true;
+                 view_.update();
                  showRewardPopup(screen_,
                                  {.reward = awards,
                                   .sCongra = "恭喜大人打开" + model_.config.chest.name + "获得以下道具",
@@ -170,7 +164,7 @@ class ChestPoint {
   Node chest_;
   int keyID_ = 0;
   std::string keyName_;
-  int64_t keys_ = 0;
+  bool isEmpty_ = false, isOpened_ = false;
 };
 
 }  // namespace

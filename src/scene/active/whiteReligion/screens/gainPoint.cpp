@@ -1,6 +1,7 @@
 // The unexpected gain: the model applied the buff on entry; this screen tells the story of it.
 #include "scene/active/whiteReligion/screens/gainPoint.hpp"
 
+#include "cUI/bindings.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
@@ -9,13 +10,14 @@
 #include "scene/active/whiteReligion/screens/pointScreen.hpp"
 #include "tools/animations.hpp"
 #include "tools/layout.hpp"
+#include "tools/markup.hpp"
 
 namespace whiteReligion {
 namespace {
 
 constexpr Millis storyTime = 1800ms, fadeIn = 200ms;
-constexpr int buffGlyphs = 75;
-constexpr double buffGap = 6, glyphScale = 1.8;
+
+PrefabModule fabs() { return gFabsMgr("active.whiteReligionView.PlotViewFabs"); }
 
 class GainScreen {
  public:
@@ -24,35 +26,48 @@ class GainScreen {
         root_(root),
         done_(std::move(done)),
         gain_(screen.model->tGainPointConfig),
-        texts_(GainTexts::of(gain_.iGainPlotID)) {}
+        texts_(GainTexts::of(gain_.iGainPlotID)),
+        isTold_(!gain_.isFirstBuff) {}
 
   void build() {
-    root_["_txtTip"].setText(texts_.title);
-    root_["_gBg"].add(
-        newImage(concat("assets/image/scene2/whiteReligion/image/gainBg/bg", gain_.iGainPlotID, ".jpg")));
     role_ = root_["_gRole"].add(servantModel::createFullBody(gain_.iGainServantID)).setAlpha(0);
-    for (const char* tag : {"_btnGo", "_gChat", "_gBuff"}) root_[tag].hide();
+    root_.bind(bindings());
     gUI::onClick(root_["_btnGo"], [this] { endPoint(screen_, root_, PointState::finished, done_); });
-    if (!gain_.isFirstBuff) return showResult();
-    root_.rich("_rtxtMsg").format("{1}", texts_.talk1);
+    if (isTold_) return showResult();
     root_.after(storyTime,
-                [this] { role_.to({.time = fadeIn, .alpha = 1, .onComplete = [this] { showResult(); }}); });
+                [this] { role_.to({.time = fadeIn, .alpha = 1, .onComplete = [this] { tell(); }}); });
   }
 
  private:
+  // The buff itself is fixed on entry; only the telling moves on.
+  cui::Bindings bindings() const {
+    return {
+        {"plotID", [this] { return gain_.iGainPlotID; }},
+        {"title", [this] { return texts_.title; }},
+        {"isTold", [this] { return isTold_; }},
+        {"speech", [this] { return texts_.outcome(gain_.iBuff).speech; }},
+        {"message",
+         [this] {
+           if (!isTold_) return markup::escape(texts_.talk1);
+           return gainMessage(texts_, servantModel::getName(gain_.iGainServantID), gain_.iBuff);
+         }},
+    };
+  }
+
+  void tell() {
+    isTold_ = true;
+    root_.update();
+    showResult();
+  }
+
   void showResult() {
     role_.setAlpha(1);
-    const double buff = gain_.iBuff;
-    const Node panel = root_["_gBuff"];
-    const Node number =
-        panel.add(gUI::createNumImg({.num = gainGlyphs(buff), .imgType = buffGlyphs})).setScale(glyphScale);
-    layout::centerInX(0, buffGap, {root_["_imgTxtTip"], number});
-    root_.rich("_rtxtChat").format("{1}", texts_.outcome(buff).speech);
-    root_.rich("_rtxtMsg").setText(gainMessage(texts_, servantModel::getName(gain_.iGainServantID), buff));
-    panel.show();
-    root_["_gChat"].show();
+    const Node number = root_["_gBuff"]
+                            .add(gUI::createNumImg({.num = gainGlyphs(gain_.iBuff),
+                                                    .imgType = int(fabs().number("buffGlyphs"))}))
+                            .setScale(fabs().number("buffScale"));
+    layout::centerInX(0, fabs().number("buffGap"), {root_["_imgTxtTip"], number});
     animations::popIn(root_["_gChat"]);
-    root_["_btnGo"].show();
   }
 
   const Screen screen_;
@@ -60,6 +75,7 @@ class GainScreen {
   const Callback done_;
   const GainPoint gain_;
   const GainTexts texts_;
+  bool isTold_;
   Node role_;
 };
 

@@ -24,7 +24,6 @@ namespace whiteReligion {
 namespace {
 
 constexpr int ruleStyle = 19, ruleBehaviour = 6, localRankLimit = 3, officeIndex = 6;
-constexpr double chatLift = 125;
 constexpr const char* layout = "active.whiteReligionView.whiteReligionViewFabs";
 
 // What the player must reach to take part in the campaign inside one server.
@@ -87,6 +86,7 @@ class MainView {
         {"voucherColor", [hasVoucher] { return hasVoucher() ? "owned" : "notOwned"; }},
         {"mayExchange", [&variant, hasVoucher] { return !variant.isArea || hasVoucher(); }},
         {"hasAwardDot", [this] { return model_.getRed(); }},
+        {"mayChoose", [this, hasVoucher] { return model_.myRoute == 0 && hasVoucher(); }},
     };
   }
 
@@ -156,7 +156,7 @@ class MainView {
     strip.removeChildren();
     const Node chat = strip.add(newGroup());
     addRouteChat(chat, model_, 1);
-    chat.setY(-chatLift);
+    chat.setY(-mainFabs().number("mainChatLift"));
   }
 
   const Screen screen_;

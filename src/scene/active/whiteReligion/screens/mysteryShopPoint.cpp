@@ -18,16 +18,10 @@
 namespace whiteReligion {
 namespace {
 
-constexpr int leaveBehaviour = 10;
-constexpr double effectDrop = 140;
+constexpr int leaveBehaviour = 10, offerSlots = 3;
 constexpr Millis lightTurn = 5000ms;
-constexpr const char* itemArt = "assets/image/scene2/whiteReligion/image/";
 
 PrefabModule fabs() { return gFabsMgr("active.whiteReligionView.MysteryShopViewFabs"); }
-
-const char* currencyIcon(bool isSilver) {
-  return isSilver ? "assets/image/res/2.png" : "assets/image/res/4.png";
-}
 
 class MysteryShop {
  public:
@@ -41,8 +35,10 @@ class MysteryShop {
                  {"gold", [&player] { return numlib::Y(double(player.gold)); }}},
                 {.onWritten = [this] { placeHoldings(); }});
     animations::popIn(root_["_gChat"]);
+    // A slot the server left empty shows no offer at all, rather than a sample with a dead button.
+    for (int slot = 1; slot <= offerSlots; ++slot) root_.piece(concat("_gItems/item", slot)).hide();
     for (const Offer& offer : screen_.model->tMysteryShopConfig) {
-      if (offer.slot >= 1 && offer.slot <= 3) fillOffer(offer);
+      if (offer.slot >= 1 && offer.slot <= offerSlots) fillOffer(offer);
     }
     gUI::onClick(root_["_btnClose"], [this] { askLeave(); });
   }
@@ -60,20 +56,20 @@ class MysteryShop {
 
   void fillOffer(const Offer& offer) {
     const Prefab item = root_.piece(concat("_gItems/item", offer.slot));
-    const bool isPower = offer.kind == Offer::Kind::power;
-    const std::string name = servantModel::getName(offer.servantID);
-    const OfferTexts texts = OfferTexts::of(offer, name);
-    item["_gBg"].add(newImage(concat(itemArt, isPower ? "img_shopItemBg1.png" : "img_shopItemBg2.png")));
-    item.rich("_rtxtName").format("{1}", texts.name);
-    item.rich("_rtxtEffect").format("{1}", texts.effect);
-    item.rich("_txtCostTip").format("消耗:");
-    item["_gRes"].add(newImage(currencyIcon(offer.isSilver)));
-    item["_txtCostValue"].setText(numlib::Y(double(offer.cost)));
+    item.show();
+    const OfferTexts texts = OfferTexts::of(offer, servantModel::getName(offer.servantID));
+    // An offer stands as it came for as long as the shop is open.
+    item.bind(
+        {{"backdrop", [isPower = offer.kind == Offer::Kind::power] { return isPower ? 1 : 2; }},
+         {"name", [name = texts.name] { return name; }},
+         {"effect", [effect = texts.effect] { return effect; }},
+         // The currency's own resource number names its icon.
+         {"currency", [isSilver = offer.isSilver] { return isSilver ? 2 : 4; }},
+         {"cost", [cost = offer.cost] { return numlib::Y(double(cost)); }},
+         {"power", [id = offer.servantID] { return numlib::YW(double(servantModel::getFightValue(id))); }}});
     layout::rightInX(item["_txtCostTip"].x(), fabs().number("currencyGap"),
                      {item["_txtCostTip"], item["_gRes"], item["_txtCostValue"]});
     item["Mask_2/_gServant"].add(servantModel::createFullBody(offer.servantID));
-    item.rich("_rtxtAttr")
-        .format("战斗力:{1}", numlib::YW(double(servantModel::getFightValue(offer.servantID))));
     gUI::onClick(item["_btnBuy"], [this, offer, gained = texts.gained] { buy(offer, gained); });
   }
 
@@ -104,10 +100,10 @@ class MysteryShop {
                                         .closesOnMaskTap = true,
                                         .onClose = [root = root_, done = done_] { closePoint(root, done); }});
     const Prefab effect = popup.add(fabs().create("createMysteryEffetView"));
-    effect.moveBy(0, effectDrop);
+    effect.moveBy(0, fabs().number("effectDrop"));
     animations::circle(effect["_gEffect"], lightTurn);
     effect["gMask/_gServant"].add(servantModel::createFullBody(servantID));
-    effect.rich("_rtxtEffect").format("{1}", gained);
+    effect.bind({{"gained", [gained] { return gained; }}});
   }
 
   void askLeave() {

@@ -3,6 +3,7 @@
 
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/purchase/purchase.hpp"
 #include "scene/active/whiteReligion/screens/pointScreen.hpp"
 #include "scene/active/whiteReligion/screens/sidePanels.hpp"
@@ -11,8 +12,9 @@
 namespace whiteReligion {
 namespace {
 
-constexpr int giveUpBehaviour = 8, columns = 4;
-constexpr double iconStep = 125, panelExtra = 430, rowFromBottom = 340;
+constexpr int giveUpBehaviour = 8;
+
+PrefabModule fabs() { return gFabsMgr("active.whiteReligionView.MysteryShopViewFabs"); }
 
 class PackScreen {
  public:
@@ -20,56 +22,61 @@ class PackScreen {
       : screen_(screen), root_(root), done_(std::move(done)), pack_(screen.model->tRMBShopConfig) {}
 
   void build() {
-    root_.rich("_rtxtChat").format("走过路过不要错过");
     animations::popIn(root_["_gChat"]);
-    grid_ = root_["_gItems"].add(
-        gUI::createAwardIconTable(pack_.items, {.spacing = iconStep, .columns = columns}));
-    const double height = double(gUI::awardRowCount(pack_.items, columns)) * iconStep + panelExtra;
-    root_["_imgBg"].setHeight(height);
-    root_["_gDown"].setY(height - rowFromBottom);
-    root_.rich("_rtxtMoney").format("{1}", purchase::productPriceText(pack_.payID));
+    placeItems();
+    bindToModel(*screen_.model, root_, bindings(), {.onWritten = [this] { dimWhenClosed(); }});
     gUI::onClick(root_["_btnBuy"], [this] { buy(); });
     gUI::onClick(root_["_btnGo"], [this] { endPoint(screen_, root_, PointState::finished, done_); });
     gUI::onClick(root_["_btnRefuse"], [this] { askGiveUp(); });
     gUI::onClick(root_["_btnClose"], [this] { closePoint(root_, done_); });
-    showState();
+    if (isOpen() && isSoldOut())
+      gUI::showTextOption({.texts = {"大人来迟一步，礼包已被抢购一空"}, .showType = ShowType::okOnly});
   }
 
  private:
-  void showState() {
-    if (pack_.state == PackPoint::bought) return showBought();
-    if (pack_.state != 0) return;
-    const bool isLimited = pack_.maxNum > 0;
-    root_["_gCurNum"].setVisible(isLimited);
-    if (isLimited && pack_.curNum <= 0) return showSoldOut();
-    if (isLimited) root_.rich("_rtxtGiftNum").format("剩余数量：{1}/{2}", pack_.curNum, pack_.maxNum);
-    showButtons(true);
+  // The panel grows with the rows of items, and the buttons stay at its foot.
+  void placeItems() {
+    const int columns = int(fabs().number("packColumns"));
+    const double step = fabs().number("packIconStep");
+    grid_ =
+        root_["_gItems"].add(gUI::createAwardIconTable(pack_.items, {.spacing = step, .columns = columns}));
+    const double height =
+        double(gUI::awardRowCount(pack_.items, columns)) * step + fabs().number("packPanelExtra");
+    root_["_imgBg"].setHeight(height);
+    root_["_gDown"].setY(height - fabs().number("packRowFromBottom"));
   }
 
-  void showButtons(bool isOpen) {
-    root_["_btnBuy"].setVisible(isOpen);
-    root_["_btnRefuse"].setVisible(isOpen);
-    root_["_btnGo"].setVisible(!isOpen);
+  // Any other state leaves the panel as the layout has it.
+  int state() const { return screen_.model->tRMBShopConfig.state; }
+  bool isOpen() const { return state() == 0; }
+  bool isBought() const { return state() == PackPoint::bought; }
+  bool isLimited() const { return pack_.maxNum > 0; }
+  bool isSoldOut() const { return isLimited() && pack_.curNum <= 0; }
+
+  std::string stock() const {
+    if (isBought()) return "您已成功购买了该礼包";
+    if (!isOpen() || !isLimited()) return "剩余数量：";
+    if (isSoldOut()) return "礼包已被抢购一空";
+    return concat("剩余数量：", pack_.curNum, "/", pack_.maxNum);
   }
 
-  void showBought() {
-    grid_.closeLight();
-    root_["_gCurNum"].show();
-    root_.rich("_rtxtGiftNum").format("您已成功购买了该礼包");
-    showButtons(false);
+  cui::Bindings bindings() const {
+    return {
+        {"price", [this] { return purchase::productPriceText(pack_.payID); }},
+        {"stock", [this] { return stock(); }},
+        {"showsCount", [this] { return !isOpen() || isLimited(); }},
+        {"mayBuy", [this] { return isOpen() ? !isSoldOut() : !isBought(); }},
+        {"mayGoOn", [this] { return !isOpen() || isSoldOut(); }},
+    };
   }
 
-  void showSoldOut() {
-    grid_.closeLight();
-    gUI::showTextOption({.texts = {"大人来迟一步，礼包已被抢购一空"}, .showType = ShowType::okOnly});
-    root_.rich("_rtxtGiftNum").format("礼包已被抢购一空");
-    showButtons(false);
+  void dimWhenClosed() const {
+    if (isBought() || (isOpen() && isSoldOut())) grid_.closeLight();
   }
 
   void buy() {
     const std::shared_ptr<WhiteReligionViewModel> model = screen_.model;
     const Callback shown = root_.whileAlive([this] {
-      showBought();
       showRewardPopup(screen_, {.reward = pack_.items, .sCongra = "恭喜大人购买超值礼包获得以下道具"});
     });
     purchase::buy({.payID = pack_.payID,

@@ -58,11 +58,8 @@ class PlotScreen {
     };
   }
 
-  // The answer lands without a change of the model, so the screen writes it and the figure speaks again.
-  void answered() {
-    root_.update();
-    animations::popIn(root_["_gChat"]);
-  }
+  // The model has written the answer; the figure speaks again.
+  void answered() { animations::popIn(root_["_gChat"]); }
 
   void give() {
     if (held_ < trade_.asked.amount) return (void)gUI::toast("所需道具不足");

@@ -133,13 +133,16 @@ void showRankList(Node parent, WhiteReligionViewModel& model, const boss::RankLi
                                .onClose = std::move(closed)});
 }
 
-// A card an enemy, stacked 20 apart under a margin of 20.
+PrefabModule pageFabs() { return gFabsMgr("active.whiteReligionView.rankPagesFabs"); }
+
+// A card an enemy, stacked as the rank cards are.
 void listKillCards(ScrollView list, const WhiteReligionViewModel& model) {
-  double y = 20;
+  const double x = pageFabs().number("cardX"), gap = pageFabs().number("cardGap");
+  double y = pageFabs().number("cardTop");
   for (const NpcConfig& npc : model.config.killAward) {
     const boss::TierCard shown = boss::createTierCard(killCard(npc, model.isArea()));
-    list.add(shown.node).at(345, y);
-    y += shown.height + 20;
+    list.add(shown.node).at(x, y);
+    y += shown.height + gap;
   }
   list.setScrollHeight(y);
 }
@@ -193,7 +196,7 @@ void showRankPages(const Screen& screen) {
        .onComplete = [model] { model->reqAwardDot(); },
        .tierCards =
            [model](RankKind) {
-             boss::TierCards cards{.top = 20, .gap = 20};
+             boss::TierCards cards{.top = pageFabs().number("cardTop"), .gap = pageFabs().number("cardGap")};
              for (const AwardTier& tier : model->config.perRankAward) cards.cards.push_back(rankCard(tier));
              return cards;
            },

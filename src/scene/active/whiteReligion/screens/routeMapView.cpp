@@ -1,6 +1,5 @@
 // The route map: a window of plates around the player's level, rebuilt whole as the player moves.
 #include "cUI/cui.hpp"
-#include "cUI/gColor.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "platform/display/shape.hpp"
@@ -15,8 +14,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* art = "assets/image/scene2/whiteReligion/";
-constexpr double routeWidth = 750, routeHeight = 996, plateArt = 1200, chatLift = 150, cloudOpen = 1125;
 const Color orange = Color::hex(0xfea13c), grey = Color::hex(0x9c9c9b), blue = Color::hex(0x7ddcff);
 
 struct Mark {
@@ -27,13 +24,16 @@ struct Mark {
   Point at;
 };
 
+// The picture behind a plate, if it has one: one of them covers two plates.
 std::string backgroundOf(int plate, int plates) {
-  if (plate == plates) return "bg/bg7.jpg";
-  if (plate == 1) return "bg/bg6.jpg";
-  if (plate % 4 == 3) return "bg/bg8.jpg";
-  if (plate % 4 == 1) return "bg/bg9.jpg";
+  if (plate == plates) return "plateTop";
+  if (plate == 1) return "plateFirst";
+  if (plate % 4 == 3) return "plateRising";
+  if (plate % 4 == 1) return "plateFalling";
   return {};
 }
+
+double number(std::string_view name) { return mainFabs().number(name); }
 
 void drawDashes(Node layer, const std::vector<Point>& dashes, double angle, Color color) {
   for (const Point& at : dashes) {
@@ -47,9 +47,11 @@ class RouteMap {
 
   void open() {
     gMusic::rePlayBGM("whiteLotus2");
-    view_["_gTitle"].add(
-        newImage(concat(art, model_.isArea() ? "title/cn_title11.png" : "title/cn_title1.png")));
-    view_["_txtRoute"].setText(model_.config.routeName(model_.myRoute));
+    // Written again as the map is built again, with the speed rank under it.
+    cui::Bindings bindings = speedRankBindings(model_);
+    bindings.emplace_back("titleArt", [this] { return model_.isArea() ? "areaRouteTitle" : "routeTitle"; });
+    bindings.emplace_back("routeName", [this] { return model_.config.routeName(model_.myRoute); });
+    view_.bind(std::move(bindings));
     gUI::onClick(view_["_btnFight"], [this] {
       gMusic::playEffect("button");
       showBuffList(screen_);
@@ -64,21 +66,21 @@ class RouteMap {
   void fillBackground() const {
     const ScrollView strip = view_.scroll("_cusScrollViewBg");
     const int plates = int(model_.map.size());
+    const double middle = mainFabs().point("routeSize").x / 2, step = number("plateArt");
     double y = 0;
     for (int plate = plates; plate >= 1; --plate) {
       const std::string picture = backgroundOf(plate, plates);
       if (picture.empty()) continue;
-      strip.add(newImage(concat(art, picture))).setAnchor(0.5, 0).at(routeWidth / 2, y);
-      y += plateArt;
+      strip.add(newImage(mainFabs().picture(picture))).setAnchor(0.5, 0).at(middle, y);
+      y += step;
     }
     strip.setScrollHeight(y);
   }
 
   void openChat() const {
-    const Node chat = view_.add(newGroup());
-    chat.add(newImage(concat(art, "image/13.png"))).setSize(750, 90).at(375, 1334 - 45 - chatLift);
+    const Node chat = view_.add(createPiece("createRouteChatBand"));
     addRouteChat(chat, model_, 2);
-    chat.setY(-chatLift);
+    chat.setY(-number("chatLift"));
   }
 
   void close() {
@@ -105,10 +107,9 @@ class RouteMap {
     troop_ = {};
     troopAt_ = {};
     closeClouds(isAnimations);
-    const ScrollView route = newScrollView({.width = routeWidth,
-                                            .height = routeHeight,
-                                            .horizontalScrollDisabled = true,
-                                            .hideBackground = true});
+    const Point size = mainFabs().point("routeSize");
+    const ScrollView route = newScrollView(
+        {.width = size.x, .height = size.y, .horizontalScrollDisabled = true, .hideBackground = true});
     holder.add(route);
     const Window window{model_.myRoute, myTier(), model_.maxLevel};
     double top = 0;
@@ -133,32 +134,34 @@ class RouteMap {
 
   void closeClouds(bool isAnimations) const {
     const Node upper = view_["_gCloud1"], lower = view_["_gCloud2"];
-    upper.setY(70).show();
+    upper.setY(number("upperClouds")).show();
     const int tier = myTier(), top = model_.maxLevel;
+    const double shut = number("cloudsShut");
     if (isAnimations) {
-      lower.setY(tier == top - 3 ? 538 : 332);
+      lower.setY(number(tier == top - 3 ? "lowerCloudsNearTop" : "lowerClouds"));
       if (tier < top - 2) {
         lower.show();
-        view_["_leftCloud2"].setX(-375);
-        view_["_rightCloud2"].setX(375);
+        view_["_leftCloud2"].setX(-shut);
+        view_["_rightCloud2"].setX(shut);
       } else {
         if (tier == top - 1) upper.hide();
-        view_["_leftCloud1"].setX(-375);
-        view_["_rightCloud1"].setX(375);
+        view_["_leftCloud1"].setX(-shut);
+        view_["_rightCloud1"].setX(shut);
       }
     } else {
       lower.hide();
       if (tier >= top - 2) upper.hide();
     }
-    if (tier >= top - 3) upper.setY(246);
+    if (tier >= top - 3) upper.setY(number("upperCloudsNearTop"));
   }
 
   void openClouds() {
     if (cloudsOpened_) return;
     cloudsOpened_ = true;
     const bool isLower = myTier() < model_.maxLevel - 2;
-    view_[isLower ? "_leftCloud2" : "_leftCloud1"].to({.time = 800ms, .x = -cloudOpen});
-    view_[isLower ? "_rightCloud2" : "_rightCloud1"].to({.time = 800ms, .x = cloudOpen});
+    const double open = number("cloudsOpen");
+    view_[isLower ? "_leftCloud2" : "_leftCloud1"].to({.time = 800ms, .x = -open});
+    view_[isLower ? "_rightCloud2" : "_rightCloud1"].to({.time = 800ms, .x = open});
   }
 
   double buildPlateGroup(Node group, int plate, bool isTop, const Window& window, bool isAnimations) {
@@ -185,10 +188,9 @@ class RouteMap {
   }
 
   void addTierLabel(Node marks, const BuiltPoint& point) const {
-    const Node label = marks.add(newGroup()).at(75, *point.labelY);
-    label.add(newImage(concat(art, "image/21.png")));
-    label.add(
-        newText(concat((model_.maxLevel - point.level) * 100, "里"), {.size = 20, .color = gColor::yellow}));
+    const Prefab label = marks.add(createPiece("createTierLabel")).as<Prefab>();
+    label.at(number("tierLabelX"), *point.labelY);
+    label.bind({{"distance", [distance = (model_.maxLevel - point.level) * 100] { return distance; }}});
     label.setVisible(point.level <= myTier() + 2);
   }
 
@@ -199,22 +201,19 @@ class RouteMap {
     const Mark mark{item, point.id, type, point.level, point.at};
     const bool isMine = model_.myCurPoint && point.id == model_.myCurPoint->id;
     const Node icons = item["_gImgIcon"], flag = item["_gFlag"];
-    flag.add(newImage(concat(art, "other/flag/", model_.myRoute, ".png"))).setAnchor(0.5, 1).at(0, 36);
-    flag.setVisible(model_.isPassed(point.id));
+    const bool isStart = point.level == 1, startsHere = isStart && myTier() <= 1;
+    // The start shows the troop's own sign; once left behind it is a point of the map as the others.
+    item.bind({{"route", [this] { return model_.myRoute; }},
+               {"kind", [isStart, type] { return isStart ? 0 : int(type); }},
+               {"showsKind", [startsHere] { return !startsHere; }},
+               {"startsHere", [startsHere] { return startsHere; }},
+               {"hasFlag", [isFlagged = model_.isPassed(point.id) && !isStart] { return isFlagged; }}});
     if (isAnimations && isMine && flag.isVisible()) plantFlag(flag);
-    if (point.level == model_.maxLevel) icons.at(-3, -57);
-    if (point.level == 1) {
+    if (point.level == model_.maxLevel) icons.at(mainFabs().point("bossIconsAt"));
+    if (isStart) {
       icons["imgBg1"].hide();
-      flag.hide();
-      const Node start = newImage(concat(art, "littleIcon/0.png"));
-      if (myTier() > 1) {
-        icons.add(start);
-      } else {
-        item.add(start).at(0, 35);
-        troopAt_ = point.at;
-      }
+      if (startsHere) troopAt_ = point.at;
     } else {
-      icons.add(newImage(concat(art, "littleIcon/", int(type), ".png")));
       icons.setGrey(1);
     }
     if (isMine) markMine(item, mark);
@@ -226,7 +225,8 @@ class RouteMap {
     const Node soil = flag["imgSoil"].setAlpha(1);
     const Node banner = flag.children().back();
     banner.from({.time = 400ms, .y = banner.y() - 180, .ease = Ease::outQuart});
-    flag.add(gUI::createEffectSprite({.name = "white/smoke1", .time = 1000ms})).at(0, 20);
+    flag.add(gUI::createEffectSprite({.name = "white/smoke1", .time = 1000ms}))
+        .at(mainFabs().point("smokeAt"));
     soil.to({.time = 600ms, .delay = 1000ms, .alpha = 0});
   }
 
@@ -241,7 +241,8 @@ class RouteMap {
       highlight(icons);
       const bool isFight = mark.type >= PointType::soldier && mark.type <= PointType::boss;
       if (isFight) {
-        const Node knives = item.add(createKnivesMarker()).setScale(0.8).at(0, -30);
+        const Node knives =
+            item.add(createKnivesMarker()).setScale(number("knivesScale")).at(mainFabs().point("knivesAt"));
         knives.setVisible(!(mark.type == PointType::boss && isBossDead));
       } else {
         const Node arrow = item["_imgArrow"].setAlpha(1);
@@ -262,10 +263,11 @@ class RouteMap {
   }
 
   void addBossButton(Node icons, Callback onRelease) const {
-    const Node shade = newImage(concat(art, "littleIcon/3.png"));
+    const Node shade = newImage(mainFabs().picture("bossShade"));
     shade.setFillColor(Color::hex(0x000000)).setAlpha(0);
     const Node button = icons.add(newGroup());
-    button.add(newRect(298, 287)).setAlpha(0.01);
+    const Point size = mainFabs().point("bossButton");
+    button.add(newRect(size.x, size.y)).setAlpha(0.01);
     button.add(shade);
     Task breath;
     button.onTouch([shade, breath, onRelease](const Touch& touch) mutable {

@@ -15,7 +15,6 @@ namespace whiteReligion {
 namespace {
 
 constexpr int routeCount = 8, mostDots = 28;
-constexpr const char* art = "assets/image/scene2/whiteReligion/";
 constexpr const char* noVoucher = "大人未拥有凭证，无法选择线路！";
 
 enum class March { up, upRight, downRight };
@@ -34,11 +33,9 @@ constexpr std::array<RouteLook, routeCount> looks{{{March::up, false, -150},
                                                    {March::upRight, true, -512},
                                                    {March::downRight, false, 0},
                                                    {March::downRight, true, -512}}};
-constexpr double noRouteScrollX = -300;
 
-Prefab mapPiece(std::string_view builder) {
-  return gFabsMgr("active.whiteReligionView.MapViewFabs").create(builder);
-}
+PrefabModule mapFabs() { return gFabsMgr("active.whiteReligionView.MapViewFabs"); }
+Prefab mapPiece(std::string_view builder) { return mapFabs().create(builder); }
 
 // Marches in the route's direction: one figure in front, two behind.
 Node createMarker(const RouteLook& look) {
@@ -63,18 +60,18 @@ class RoutePanel {
   RoutePanel(const Screen& screen, Prefab main) : screen_(screen), main_(main), model_(*screen.model) {}
 
   void build() {
-    model_.onChange(main_, Topic::entry, [this] { refresh(); });
-    model_.onChange(main_, Topic::route, [this] { refresh(); });
-    refresh();
+    model_.onChange(main_, Topic::entry, [this] { buildRoutes(); });
+    model_.onChange(main_, Topic::route, [this] { buildRoutes(); });
+    buildRoutes();
     const double x = model_.myRoute >= 1 && model_.myRoute <= routeCount
                          ? looks[size_t(model_.myRoute) - 1].scrollX
-                         : noRouteScrollX;
-    main_.scroll("_cusScrollMap").setScrollWidth(1262).jumpTo({x, 0});
+                         : mainFabs().number("mapStartX");
+    main_.scroll("_cusScrollMap").setScrollWidth(mainFabs().number("mapWidth")).jumpTo({x, 0});
   }
 
  private:
-  void refresh() {
-    main_["_gChoose"].setVisible(model_.myRoute == 0 && model_.isPlayer == 1);
+  // The shares and the own route change the whole map, so it is built again.
+  void buildRoutes() {
     const Node holder = main_["_gRoutes"];
     holder.removeChildren();
     const Prefab map = holder.add(mapPiece("createMapView")).as<Prefab>();
@@ -97,9 +94,8 @@ class RoutePanel {
     const RouteLook& look = looks[size_t(route) - 1];
     const bool isOwn = route == model_.myRoute;
     const Prefab chooser = lines[concat("gChiose_", route)].add(mapPiece("createChioseItem")).as<Prefab>();
-    chooser["txt1"].setText(model_.config.routeName(route));
-    chooser["txtPer"].setText(share.members);
-    chooser["txtGressNum"].setText(concat(int(std::floor(share.progress * 100)), "%"));
+    // The panel is built again at each change, so its rows are written once.
+    chooser.bind(chooserBindings(route, share));
 
     const Node role = lines[concat("gRole_", route)];
     const Node figure = role["imgRole"].hide();
@@ -119,38 +115,41 @@ class RoutePanel {
       role.at(line.x() + last.x(), line.y() + last.y());
     }
     placeFlag(chooser, route);
-    if (isOwn) return markOwn(chooser, line, role, route);
-    chooser["imgTipBg_1"].hide();
-    chooser["imgAdd"].setVisible(model_.myRoute == 0);
+    if (isOwn) return markOwn(line, role, route);
     if (model_.myRoute == 0)
       gUI::onClick(lines[concat("gChiose_", route)], [this, route] { askJoin(route); });
   }
 
-  // The flag faces the marker: on odd routes it swaps places with the join sign.
-  void placeFlag(Prefab chooser, int route) const {
-    const Node flag = chooser["imgQi"], add = chooser["imgAdd"];
-    if (route % 2 == 1) {
-      const double flagX = flag.x();
-      flag.setX(add.x());
-      add.setX(flagX - 3);
-    }
-    chooser.add(newImage(concat(art, "other/flag/", route, ".png"))).at(flag.x(), flag.y() + 5);
-    flag.hide();
+  cui::Bindings chooserBindings(int route, const RouteShare& share) const {
+    const bool isOwn = route == model_.myRoute;
+    return {
+        {"route", [route] { return route; }},
+        {"routeName", [this, route] { return model_.config.routeName(route); }},
+        {"members", [share] { return share.members; }},
+        {"progress", [share] { return int(std::floor(share.progress * 100)); }},
+        {"isOwn", [isOwn] { return isOwn; }},
+        {"isOther", [isOwn] { return !isOwn; }},
+        {"mayJoin", [this, isOwn] { return !isOwn && model_.myRoute == 0; }},
+        {"labelColor", [isOwn] { return isOwn ? "ownLabel" : "otherLabel"; }},
+        {"valueColor", [isOwn] { return isOwn ? "ownLabel" : "otherValue"; }},
+    };
   }
 
-  void markOwn(Prefab chooser, Node line, Node role, int route) {
-    chooser["imgAdd"].hide();
-    chooser["imgTipBg"].hide();
+  // The flag faces the marker: on odd routes it swaps places with the join sign.
+  static void placeFlag(Prefab chooser, int route) {
+    if (route % 2 == 0) return;
+    const Node flag = chooser["imgFlag"], add = chooser["imgAdd"];
+    const double flagX = flag.x();
+    flag.setX(add.x());
+    add.setX(flagX - mapFabs().number("addNudge"));
+  }
+
+  void markOwn(Node line, Node role, int route) {
     const Node arrow = line["img_1"].hide();
-    line.add(newImage(concat(art, "other/arrow4.png"))).at(arrow.position()).setRotation(arrow.rotation());
-    for (const char* tag : {"txt1", "txt2", "txtPer", "txtGress", "txtGressNum"})
-      chooser[tag].setFillColor(Color::hex(0x8cebff));
-    const Node pointer = role.add(newImage(concat(art, "other/arrow2.png"))).at(0, -90).setRotation(90);
-    const Node bubble = role.add(newGroup()).at(0, -150);
-    bubble.add(newImage(concat(art, "image/26.png")));
-    bubble.add(newText("点击进入地图", {.size = 20, .color = Color::hex(0xfff9d7)}));
-    animations::upDownAction(pointer, {.distance = 8});
-    animations::upDownAction(bubble, {.distance = 8});
+    line.add(newImage(mapFabs().picture("ownArrow"))).at(arrow.position()).setRotation(arrow.rotation());
+    const Prefab sign = role.add(mapPiece("createEnterSign")).as<Prefab>();
+    animations::upDownAction(sign["_imgPointer"], {.distance = 8});
+    animations::upDownAction(sign["_gBubble"], {.distance = 8});
     const Callback enter = [this] { enterMap(); };
     gUI::onClick(role, enter);
     gUI::onClick(line.parent()[concat("gChiose_", route)], enter);
@@ -161,10 +160,7 @@ class RoutePanel {
     if (model_.isPlayer != 1) return (void)gUI::toast(noVoucher);
     const TimeStatus status = model_.getTimeStatus();
     if (status.phase != Phase::open) return (void)gUI::toast(status.text);
-    model_.reqMapType(0, main_.whileAlive([this] {
-      main_["_gChoose"].hide();
-      openRouteMap(screen_);
-    }));
+    model_.reqMapType(0, main_.whileAlive([this] { openRouteMap(screen_); }));
   }
 
   void askJoin(int route) {

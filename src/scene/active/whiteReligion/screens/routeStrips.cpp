@@ -1,5 +1,4 @@
 // The speed rank under the route map and the notice line over it.
-#include "cUI/gColor.hpp"
 #include "cUI/richText.hpp"
 #include "cUI/rowList.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -13,8 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double rowHeight = 37, listWidth = 735, listHeight = 185, bandWidth = 484, bandHeight = 40;
-
 std::string distanceText(const WhiteReligionViewModel& model, int level) {
   const std::string boss = model.config.npcName(model.bossInfo.npcID);
   if (level >= model.maxLevel) return "正与" + boss + "交战";
@@ -27,43 +24,44 @@ std::string withServer(const WhiteReligionViewModel& model, const std::string& n
 
 }  // namespace
 
+cui::Bindings speedRankBindings(const WhiteReligionViewModel& model) {
+  return {
+      {"hasNoRanks", [&model] { return model.mapRank.rows.empty(); }},
+      {"ownPlace",
+       [&model] {
+         if (model.mapRank.ownPlace) return concat(*model.mapRank.ownPlace);
+         return std::string(model.isArea() ? "10000+" : "未上榜");
+       }},
+      {"ownName", [&model] { return withServer(model, userModel::data().nickName, PlayerKey::own().area); }},
+      {"ownDistance", [&model] { return distanceText(model, model.point().level); }},
+  };
+}
+
 void buildSpeedRank(const Screen& screen, Prefab view) {
   const WhiteReligionViewModel& model = *screen.model;
   const Node holder = view["_gScrollViewRank"];
   holder.removeChildren();
+  view.update();
   const std::vector<RankRow>& rows = model.mapRank.rows;
-  const Prefab pinned = view.piece("_gMyRank");
-  if (rows.empty()) {
-    pinned.hide();
-    holder.add(newText("暂无信息", {.size = 24, .color = gColor::green}));
-    return;
-  }
+  // Shown again at each building: while the own line is ranked, it shows only when its row is out of sight.
+  const Node pinned = view["_gMyRank"].setVisible(!rows.empty());
+  if (rows.empty()) return;
   const PlayerKey own = PlayerKey::own();
   int ownIndex = 0;
   for (size_t i = 0; i < rows.size(); ++i)
     if (rows[i].key == own) ownIndex = int(i) + 1;
-  const cui::RowList list = holder.add(cui::newDelayTableView({.width = listWidth, .height = listHeight}));
+  const Point size = mainFabs().point("rankSize");
+  const double rowHeight = mainFabs().number("rankRow");
+  const cui::RowList list = holder.add(cui::newDelayTableView({.width = size.x, .height = size.y}));
   list.setItems(rows, {.rowHeight = rowHeight, .rowAnchor = {0, 0}},
                 [&model, own](Node row, const RankRow& line, int index) {
-                  const Color color = line.key == own ? gColor::green : Color::hex(0xfff9d7);
-                  row.add(newText(concat(index, "."), {.size = 22, .color = color}))
-                      .setAnchor(0, 0.5)
-                      .at(20, rowHeight / 2);
-                  row.add(newText(withServer(model, line.name, line.key.area), {.size = 22, .color = color}))
-                      .setAnchor(0, 0.5)
-                      .at(80, rowHeight / 2);
-                  row.add(newText(distanceText(model, int(line.damage)), {.size = 22, .color = color}))
-                      .setAnchor(0, 0.5)
-                      .at(415, rowHeight / 2);
+                  const Prefab shown = row.add(createPiece("createSpeedRow"));
+                  shown.bind({{"place", [index] { return index; }},
+                              {"name", [name = withServer(model, line.name, line.key.area)] { return name; }},
+                              {"distance", [text = distanceText(model, int(line.damage))] { return text; }},
+                              {"ink", [isOwn = line.key == own] { return isOwn ? "green" : "plain"; }}});
                 });
-  const std::string place = model.mapRank.ownPlace ? concat(*model.mapRank.ownPlace)
-                            : model.isArea()       ? "10000+"
-                                                   : "未上榜";
-  pinned["_txtMyIndex"].setText(place + ".");
-  pinned["_txtMyRank"].setText(withServer(model, userModel::data().nickName, own.area));
-  pinned["_txtMyDis"].setText(distanceText(model, model.point().level));
-  pinned.show();
-  rankStrip::pinOwnLine(pinned, list.view(), ownIndex, {.rowHeight = rowHeight, .window = listHeight});
+  rankStrip::pinOwnLine(pinned, list.view(), ownIndex, {.rowHeight = rowHeight, .window = size.y});
 }
 
 void runNoticeTicker(const Screen& screen, Prefab view) {
@@ -74,7 +72,8 @@ void runNoticeTicker(const Screen& screen, Prefab view) {
   band.show();
   const int64_t runTime = userModel::data().whiteRunTime;
   const double seconds = runTime > 0 ? double(runTime) / 1000 : 3;
-  const Node window = holder.add(newContainer(bandWidth, bandHeight));
+  const Point size = mainFabs().point("tickerSize"), lineAt = mainFabs().point("tickerAt");
+  const Node window = holder.add(newContainer(size.x, size.y));
   struct Run {
     size_t index = 0;
     int64_t since = 0;
@@ -82,7 +81,7 @@ void runNoticeTicker(const Screen& screen, Prefab view) {
   };
   const auto run = std::make_shared<Run>();
   const std::shared_ptr<WhiteReligionViewModel> owner = screen.model;
-  const auto show = [window, run, owner] {
+  const auto show = [window, run, owner, lineAt] {
     if (run->line) run->line.removeSelf();
     std::vector<cui::MultiText::Run> runs;
     for (const markup::Piece& piece :
@@ -90,7 +89,7 @@ void runNoticeTicker(const Screen& screen, Prefab view) {
       runs.push_back({piece.text, piece.color});
     run->line = window.add(
         cui::newMultiText(runs, {.size = 24, .width = 2000, .defaultColor = Color::hex(0xfff9d7)}));
-    run->line.at(bandWidth / 2, -12);
+    run->line.at(lineAt);
     run->since = timelib::getCurTime();
   };
   show();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cUI/bindings.hpp"
 #include "cUI/prefab.hpp"
 #include "scene/active/whiteReligion/model/whiteReligionViewModel.hpp"
 
@@ -13,9 +14,8 @@ struct Screen {
   std::shared_ptr<WhiteReligionViewModel> model;
 };
 
-inline Prefab createPiece(std::string_view builder) {
-  return gFabsMgr("active.whiteReligionView.whiteReligionViewFabs").create(builder);
-}
+inline PrefabModule mainFabs() { return gFabsMgr("active.whiteReligionView.whiteReligionViewFabs"); }
+inline Prefab createPiece(std::string_view builder) { return mainFabs().create(builder); }
 
 // The main view with its boss, dates, buttons, route panel and chat strip.
 void createMainView(const Screen& screen);
@@ -27,7 +27,9 @@ void addRouteChat(Node chat, const WhiteReligionViewModel& model, int chatType);
 
 // The route map of the own route, over the main view.
 void openRouteMap(const Screen& screen);
-// The speed rank and the notice ticker of the route map, built again with the map.
+// The speed rank and the notice ticker of the route map, built again with the map; the rank's own line
+// and its empty note are the map's bindings.
+cui::Bindings speedRankBindings(const WhiteReligionViewModel& model);
 void buildSpeedRank(const Screen& screen, Prefab view);
 void runNoticeTicker(const Screen& screen, Prefab view);
 

@@ -1,7 +1,7 @@
 // The popups beside the route: the servants' buffs, and awards just received.
 #include "scene/active/whiteReligion/screens/sidePanels.hpp"
 
-#include "cUI/gColor.hpp"
+#include "cUI/bindings.hpp"
 #include "gamelib/awards/rewardView.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "model/servantTexts.hpp"
@@ -11,15 +11,15 @@
 namespace whiteReligion {
 namespace {
 
-constexpr double rowHeight = 70;
-constexpr int rowsAStep = 10;
-constexpr double rewardGap = 20;
+PrefabModule fightFabs() { return gFabsMgr("active.whiteReligionView.fightFabs"); }
 
-void fillBuffRow(Node slot, const ServantBuff& buff) {
-  const Prefab row = slot.add(createFightPiece("createBuffRow"));
-  row["_txtName"].setText(servantModel::getName(buff.servantID));
-  if (buff.increase != 0) row["_txtBuff"].setText(powerChange(buff.increase)).setFillColor(gColor::green);
-  if (buff.decrease != 0) row["_txtDebuff"].setText(powerChange(buff.decrease)).setFillColor(gColor::red);
+// A buff or a debuff stands out in its colour; none reads as a dash.
+Value buffRecord(const ServantBuff& buff) {
+  return {{"name", servantModel::getName(buff.servantID)},
+          {"buff", buff.increase != 0 ? powerChange(buff.increase) : "-"},
+          {"buffInk", buff.increase != 0 ? "green" : "plain"},
+          {"debuff", buff.decrease != 0 ? powerChange(buff.decrease) : "-"},
+          {"debuffInk", buff.decrease != 0 ? "red" : "plain"}};
 }
 
 }  // namespace
@@ -28,17 +28,17 @@ void showBuffList(const Screen& screen) {
   const Popup popup = gUI::openPopup({.parent = screen.root, .maskAlpha = 0.7});
   const OldBox box = gUI::createBattlefieldBox(700, 750, popup);
   popup.closeWith(box.btnClose());
-  box.add(newImage("assets/image/scene2/whiteReligion/title/cn_title5.png"));
-  const Prefab body = box.add(createFightPiece("createBuffList")).at(0, 400).as<Prefab>();
+  box.add(newImage(fightFabs().picture("buffTitle")));
+  const Prefab body =
+      box.add(createFightPiece("createBuffList")).at(fightFabs().point("buffListAt")).as<Prefab>();
   const std::vector<ServantBuff> rows = screen.model->servants.getFightList();
-  body["_txtEmpty"].setVisible(rows.empty());
-  body.list("_list").setItems(rows, {.rowHeight = rowHeight, .delayRow = rowsAStep},
-                              [](Node slot, const ServantBuff& buff, int) { fillBuffRow(slot, buff); });
+  body.bind({{"buffs", [rows] { return cui::rowsOf(rows, buffRecord); }},
+             {"hasNoBuffs", [empty = rows.empty()] { return empty; }}});
 }
 
 Popup showRewardPopup(const Screen& screen, const RewardPopupOptions& options) {
   return gUI::showRewardView(options.reward, {.sCongra = options.sCongra,
-                                              .narrowGap = rewardGap,
+                                              .narrowGap = fightFabs().number("rewardGap"),
                                               .parent = screen.root,
                                               .onClose = options.onComplete});
 }

@@ -155,6 +155,18 @@ TEST_F(PointScreens, TheMysteryShopSellsOneStateForSilverAtOnceAndForGoldOnceAsk
   EXPECT_FALSE(shows("当前持有"));
 }
 
+TEST_F(PointScreens, AMysteryShopShowsOnlyTheSlotsTheServerFilled) {
+  answer("280107", R"({"info": [[2, 1, 2, 1, 1, 2000]]})");
+  model->reqMysteryShop(point, [] {});
+  settle();
+  open(openMysteryShopPoint);
+  EXPECT_TRUE(shows("效果:每日恢复出战次数+1"));
+  EXPECT_FALSE(shows("名字")) << "an empty slot shows no sample offer";
+  int buttons = 0;
+  for (const drive::Sight& sight : drive::sights()) buttons += sight.tag == "_btnBuy" ? 1 : 0;
+  EXPECT_EQ(buttons, 1) << "nor a buy button that sells nothing";
+}
+
 TEST_F(PointScreens, LeavingTheMysteryShopGivesItUpOrKeepsItForLater) {
   answer("280107", R"({"info": [[1, 1, 1, 5, 1, 2000]]})");
   model->reqMysteryShop(point, [] {});
