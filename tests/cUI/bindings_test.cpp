@@ -354,7 +354,7 @@ TEST_F(Bindings, NamesThatDoNotMeetAreErrors) {
   EXPECT_TRUE(drive::takeError("binds 'who'"));
   const cui::Bindings clashing{{"shape", [] { return "dot"; }}, {"plate", [] { return 1; }}};
   sampleLayout().create("createPatterned").bind(clashing);
-  EXPECT_TRUE(drive::takeError("'plate' is bound and named by its vars or pictures"));
+  EXPECT_TRUE(drive::takeError("'plate' is named by its vars or pictures"));
 
   const Prefab list = sampleLayout().create("createRecordRows");
   list.bind({{"rows", [] { return Value::list({{{"n", 1}, {"badge", "dot"}, {"canGo", true}}}); }}},
