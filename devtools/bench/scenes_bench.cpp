@@ -35,7 +35,7 @@ double since(Clock::time_point start) { return Millis(Clock::now() - start).coun
 constexpr int rounds = 5;
 
 struct Visit {
-  double openMs = 0, frameCpuMs = 0, frameMs = 0, floorMs = 0, drawCalls = 0, idleFrames = 0;
+  double openMs = 0, frameCpuMs = 0, frameMs = 0, floorMs = 0, drawCalls = 0, fill = 0, idleFrames = 0;
   std::string shown;  // a scene that needs what a player brings to it may not open, and leave another
 };
 
@@ -105,7 +105,7 @@ void openFromEntry(const std::string& scene, Clock::time_point& answered) {
 // run once it is open, before its frames are timed.
 // The frame's own CPU time, the frame drawn and waited for, and the bare loop's beside it.
 void timeFrames(const graphics::Viewport& viewport, bench::FloorLoop& floor, Visit& result) {
-  std::vector<double> cpu, drawn, floors, drawCalls;
+  std::vector<double> cpu, drawn, floors, drawCalls, fills;
   for (int round = 0; round < rounds; ++round) {
     cpu.push_back(medianFrame(30, [&] { graphics::batchScreen(viewport); }));
     floors.push_back(floor.measure().frameMs);
@@ -114,12 +114,14 @@ void timeFrames(const graphics::Viewport& viewport, bench::FloorLoop& floor, Vis
       graphics::drawScreen(viewport);
       glFinish();
       drawCalls.push_back(graphics::stats().drawCalls);
+      fills.push_back(graphics::stats().pixelsFilled / (viewport.width * viewport.height));
     }));
   }
   result.frameCpuMs = bench::median(cpu);
   result.frameMs = bench::median(drawn);
   result.floorMs = bench::median(floors);
   result.drawCalls = bench::median(drawCalls);
+  result.fill = bench::median(fills);
 }
 
 Visit visit(const std::string& scene, Clock::time_point& answered, drive::Walk& walk,
@@ -201,11 +203,11 @@ int main(int argc, char** argv) {
   }
   const double memoryOverFloorMb = bench::peakMemoryMb() - floorMemoryMb;
 
-  std::printf("%-36s %8s %10s %10s %8s %9s %10s\n", "scene", "openMs", "frameCpuMs", "frameMs", "floorMs",
-              "drawCalls", "idleFrames");
+  std::printf("%-36s %8s %10s %10s %8s %9s %6s %10s\n", "scene", "openMs", "frameCpuMs", "frameMs", "floorMs",
+              "drawCalls", "fill", "idleFrames");
   for (const auto& [name, visit] : visits) {
-    std::printf("%-36s %8.1f %10.3f %10.2f %8.2f %9.0f %10.0f%s\n", name.c_str(), visit.openMs,
-                visit.frameCpuMs, visit.frameMs, visit.floorMs, visit.drawCalls, visit.idleFrames,
+    std::printf("%-36s %8.1f %10.3f %10.2f %8.2f %9.0f %6.2f %10.0f%s\n", name.c_str(), visit.openMs,
+                visit.frameCpuMs, visit.frameMs, visit.floorMs, visit.drawCalls, visit.fill, visit.idleFrames,
                 visit.shown == name ? "" : concat("  (shows ", visit.shown, ")").c_str());
   }
   const Value figures{

@@ -489,6 +489,33 @@ TEST_F(Pixels, OnlyWhatAnOpaquePictureWhollyCoversIsLeftOut) {
                 {251, 650, 0x0000FF}});
 }
 
+// Beneath a dialog's opaque panel, the map and the dim over it are drawn only around the panel, to the pixel;
+// a map drawn larger than its texels would sample its parts a rounding away from the whole, and stays whole.
+TEST_F(Pixels, WhatAnOpaquePanelHidesOfAMapAndItsDimIsLeftOut) {
+  render::Bitmap shaded(750, 1334);
+  for (int y = 0; y < 1334; ++y) {
+    for (int x = 0; x < 750; ++x)
+      shaded.at(x, y) = {0, static_cast<uint8_t>(y / 6), static_cast<uint8_t>(x / 3), 255};
+  }
+  shaded.save(storage::temporaryPath("map.png"));
+  const Node map = newImage({"map.png", BaseDir::temporary}).at(375, 667);
+  newRect(750, 1334).at(375, 667).setFillColor(Color{0, 0, 0, 0.5});
+  newImage(filled("panel.png", 500, 400, {0, 0, 255, 255})).at(375, 667);
+  constexpr double window = 750 * 1334, panel = 500 * 400;
+  expectScreen({{124, 600, 0x003214},
+                {125, 600, 0x0000FF},
+                {624, 866, 0x0000FF},
+                {625, 866, 0x004868},
+                {300, 466, 0x002632},
+                {300, 867, 0x004832}});
+  EXPECT_EQ(graphics::stats().pixelsFilled, 2 * (window - panel) + panel);
+  graphics::drawScreen(graphics::Viewport(_W, _H));
+  expectWindowAsPhotographed();
+  map.setScale(1.5);
+  graphics::captureScreen();
+  EXPECT_EQ(graphics::stats().pixelsFilled, window + (window - panel) + panel);
+}
+
 // The window's frames, drawn from what was kept of their beginning or again only where quads moved beneath
 // the dim, look as a photograph of them does, also once that beginning changes.
 TEST_F(Pixels, AKeptBeginningShowsAsDrawnAndGoesWhenItChanges) {

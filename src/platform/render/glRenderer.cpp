@@ -111,6 +111,10 @@ constexpr double maxRedrawnShare = 0.25;
 constexpr size_t maxRedrawnBoxes = 4;
 // Quads drawn without blending that a frame looks under for what they hide: there are seldom more.
 constexpr size_t maxCovers = 16;
+// A quad is drawn as its parts around what a later quad hides of it once that spares so many of its pixels,
+// and so large a share: each part costs the driver a quad more.
+constexpr double leastCutArea = 64 * 64;
+constexpr double leastCutShare = 0.125;
 // Splitting draw calls stops at so many: each costs the driver a setup of its own.
 constexpr int maxDrawCalls = 40;
 // A quad over at least this many pixels is worth a call of its own: one of one colour that reads no texture,
@@ -147,6 +151,9 @@ struct Span {
   static Span scissoring(const Bounds& box) {
     return {static_cast<int>(std::lround(box.xMin)), static_cast<int>(std::lround(box.yMin)),
             static_cast<int>(std::lround(box.xMax)) - 1, static_cast<int>(std::lround(box.yMax)) - 1};
+  }
+  double area() const {
+    return xMin > xMax || yMin > yMax ? 0 : static_cast<double>(xMax - xMin + 1) * (yMax - yMin + 1);
   }
   Span intersection(const Span& other) const {
     return {std::max(xMin, other.xMin), std::max(yMin, other.yMin), std::min(xMax, other.xMax),
@@ -262,6 +269,7 @@ class GlRenderer final : public Renderer {
 
   void drawToWindow(const DrawList& list) override { draw(list, true); }
   int callsMade() const override { return calls_; }
+  double pixelsFilled() const override { return pixelsFilled_; }
 
   Bitmap drawToBitmap(const DrawList& list) override {
     const TextureId target = createTexture(list.width, list.height);
@@ -328,6 +336,7 @@ class GlRenderer final : public Renderer {
   // A window's rows run from the bottom up, a bitmap's from the top down.
   void draw(const DrawList& list, bool isFlipped) {
     calls_ = 0;
+    pixelsFilled_ = 0;
     divideIntoRuns(list);
     dropHidden(list);
     if (isFlipped) addKeptQuad(list);
@@ -371,6 +380,7 @@ class GlRenderer final : public Renderer {
       const GLint left = scissor.xMin, right = scissor.xMax + 1, top = scissor.yMin,
                   bottom = scissor.yMax + 1;
       glScissor(left, isFlipped ? list.height - bottom : top, right - left, bottom - top);
+      scissor_ = scissor;
       const std::vector<Run>& runs = runs_[at];
       for (size_t index = at == from.batch ? from.run : 0; index < runs.size(); ++index) {
         const bool isFirst = at == from.batch && index == from.run,
@@ -437,6 +447,10 @@ class GlRenderer final : public Renderer {
     pointAtQuad(first);
     glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
     ++calls_;
+    for (int quad = first; quad < first + count; ++quad) {
+      const Span reach = Span::reaching(reachOf(&vertices_[quad * size_t{4}]).pixels).intersection(scissor_);
+      if (reach.xMin <= reach.xMax && reach.yMin <= reach.yMax) pixelsFilled_ += reach.area();
+    }
   }
 
   // The beginning of the window's frame that several frames in a row drew alike, such as a map beneath a
@@ -495,6 +509,7 @@ class GlRenderer final : public Renderer {
   void drawKept(const DrawList& list, GLuint texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glScissor(0, 0, list.width, list.height);
+    scissor_ = {0, 0, list.width - 1, list.height - 1};
     drawQuads(useProgram({0, false, false}, {}), list, true, false, keptQuad_, 1);
   }
 
@@ -698,24 +713,83 @@ class GlRenderer final : public Renderer {
   }
 
   // A quad wholly beneath a later one drawn without blending, which writes its pixels whatever they held,
-  // adds nothing to them: it is drawn as nothing, which also stays the same while it moves beneath.
+  // adds nothing to them: it is drawn as nothing, which also stays the same while it moves beneath. One that
+  // such a quad hides a large part of, such as a map beneath a dialog's panel, is drawn as its parts around
+  // that, where those sample what the whole does.
   void dropHidden(const DrawList& list) {
     std::vector<Span> covers;  // the pixels that the later quads without blending surely write
+    std::vector<std::pair<int, std::vector<Corners>>> cuts;  // quads drawn as parts, the last first
     for (size_t at = list.batches.size(); at-- > 0;) {
-      const Span shown = Span::scissoring(list.batches[at].scissor);
+      const Batch& batch = list.batches[at];
+      const Span shown = Span::scissoring(batch.scissor);
+      const auto texels = filled_.find(batch.texture);
+      // A mask is placed by the vertices, which a part would move by a rounding.
+      const bool mayCut = batch.masks.count == 0 && texels != filled_.end();
       for (auto run = runs_[at].rbegin(); run != runs_[at].rend(); ++run) {
+        int parts = run->quadCount;
         for (int quad = run->firstQuad + run->quadCount; quad-- > run->firstQuad;) {
           Vertex* corners = &vertices_[quad * size_t{4}];
           const Bounds box = reachOf(corners).pixels;
           const Span reach = Span::reaching(box).intersection(shown);
           if (std::ranges::any_of(covers, [&](const Span& cover) { return cover.contains(reach); })) {
             std::fill(corners, corners + 4, Vertex{});
-          } else if (!run->kind.isBlended && isRectangle(corners) && covers.size() < maxCovers) {
-            cover(covers, Span::within(box).intersection(shown));
+            continue;
           }
+          const int most = Batch::maxQuads - parts;
+          if (auto cut = mayCut ? partsSeen(corners, reach, covers, texels->second) : std::nullopt;
+              cut && static_cast<int>(cut->size()) <= most + 1) {
+            parts += static_cast<int>(cut->size()) - 1;
+            cuts.emplace_back(quad, std::move(*cut));
+          }
+          if (!run->kind.isBlended && isRectangle(corners) && covers.size() < maxCovers)
+            cover(covers, Span::within(box).intersection(shown));
         }
       }
     }
+    if (!cuts.empty()) putParts(cuts);
+  }
+
+  // The parts of a quad around the most that one cover hides of it, when that spares enough pixels.
+  static std::optional<std::vector<Corners>> partsSeen(const Vertex* corners, const Span& reach,
+                                                       const std::vector<Span>& covers,
+                                                       const Filled& texels) {
+    if (reach.area() < leastCutArea) return {};
+    const Span* best = nullptr;
+    double hidden = 0;
+    for (const Span& cover : covers) {
+      const double area = cover.intersection(reach).area();
+      if (area > hidden) std::tie(hidden, best) = std::pair(area, &cover);
+    }
+    if (!best || hidden < leastCutArea || hidden < leastCutShare * reach.area()) return {};
+    // Pixels by their centres: the box of those the cover writes has whole-pixel edges.
+    const Span shared = best->intersection(reach);
+    const Bounds box{static_cast<double>(shared.xMin), static_cast<double>(shared.yMin),
+                     static_cast<double>(shared.xMax + 1), static_cast<double>(shared.yMax + 1)};
+    return cutAround(corners, box, texels.width, texels.height);
+  }
+
+  // Each quad cut gives its place to its parts, and each run moves to where its quads now lie.
+  void putParts(const std::vector<std::pair<int, std::vector<Corners>>>& cuts) {
+    std::vector<Vertex> vertices;
+    vertices.reserve(vertices_.size() + cuts.size() * 12);
+    auto cut = cuts.rbegin();
+    for (std::vector<Run>& runs : runs_) {
+      for (Run& run : runs) {
+        const int first = static_cast<int>(vertices.size() / 4);
+        for (int quad = run.firstQuad; quad < run.firstQuad + run.quadCount; ++quad) {
+          if (cut != cuts.rend() && cut->first == quad) {
+            for (const Corners& part : (cut++)->second)
+              vertices.insert(vertices.end(), part.begin(), part.end());
+            continue;
+          }
+          const auto corners = vertices_.begin() + quad * ptrdiff_t{4};
+          vertices.insert(vertices.end(), corners, corners + 4);
+        }
+        run.firstQuad = first;
+        run.quadCount = static_cast<int>(vertices.size() / 4) - first;
+      }
+    }
+    vertices_ = std::move(vertices);
   }
 
   // Side by side, the pieces of a panel cover together what lies across their seams.
@@ -921,6 +995,8 @@ class GlRenderer final : public Renderer {
   std::unordered_map<TextureId, Filled> filled_;
   uint64_t writes_ = 0;
   int calls_ = 0;  // of the last drawing
+  double pixelsFilled_ = 0;
+  Span scissor_;  // as last set, for the count of pixels filled
   Kept kept_;
   Last last_;
   // How long a beginning the window's frames have drawn alike since one of them, and in how many frames after

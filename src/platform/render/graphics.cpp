@@ -118,7 +118,7 @@ Stats stats() {
   const Device& device = state<Device>();
   if (!device.textures) return {};
   return {device.textures->count(), device.textures->bytes(), static_cast<int>(device.list.batches.size()),
-          device.renderer->callsMade()};
+          device.renderer->callsMade(), device.renderer->pixelsFilled()};
 }
 
 }  // namespace graphics

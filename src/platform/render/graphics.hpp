@@ -26,8 +26,9 @@ struct Viewport {
 struct Stats {
   int textures = 0;
   size_t textureBytes = 0;
-  int batches = 0;    // of the last frame batched
-  int drawCalls = 0;  // that the renderer made in its last drawing
+  int batches = 0;          // of the last frame batched
+  int drawCalls = 0;        // that the renderer made in its last drawing
+  double pixelsFilled = 0;  // by those calls, counted as often as each is reached
 };
 
 // `surface` is whatever must outlive the renderer.

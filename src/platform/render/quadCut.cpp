@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 namespace render {
 namespace {
@@ -27,6 +28,42 @@ bool isOneColour(const Vertex* c) {
 }
 
 bool isWhole(double at) { return std::abs(at - std::round(at)) < texelTolerance; }
+
+// Upright, from any corner round, sampling one point.
+bool isUprightPoint(const Vertex* c) {
+  const bool isUpright = (c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x) ||
+                         (c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y);
+  return isUpright && std::all_of(c + 1, c + 4, [&](const Vertex& corner) {
+           return corner.u == c[0].u && corner.v == c[0].v;
+         });
+}
+
+double along(double at, double from, double to, double toFrom, double toTo) {
+  return toFrom + (at - from) / (to - from) * (toTo - toFrom);
+}
+
+// The part of an upright quad within that box, with texels and colours as the whole has them there.
+Corners partOf(const Vertex* c, double left, double top, double right, double bottom) {
+  const Vertex &first = c[0], &last = c[2];
+  const auto corner = [&](double x, double y) {
+    const auto u = x == last.x ? last.u : along(x, first.x, last.x, first.u, last.u);
+    const auto v = y == last.y ? last.v : along(y, first.y, last.y, first.v, last.v);
+    return Vertex{static_cast<float>(x), static_cast<float>(y), static_cast<float>(u),
+                  static_cast<float>(v), first.color,           first.grey};
+  };
+  return {corner(left, top), corner(right, top), corner(right, bottom), corner(left, bottom)};
+}
+
+// Those of its parts that lie around a box inside it: above and below across its width, then beside.
+std::vector<Corners> partsAround(const Vertex* c, double left, double top, double right, double bottom) {
+  const Vertex &first = c[0], &last = c[2];
+  std::vector<Corners> parts;
+  if (top > first.y) parts.push_back(partOf(c, first.x, first.y, last.x, top));
+  if (bottom < last.y) parts.push_back(partOf(c, first.x, bottom, last.x, last.y));
+  if (left > first.x) parts.push_back(partOf(c, first.x, top, left, bottom));
+  if (right < last.x) parts.push_back(partOf(c, right, top, last.x, bottom));
+  return parts;
+}
 
 }  // namespace
 
@@ -68,29 +105,32 @@ std::optional<Cut> cutMiddle(const Vertex* c, const TexelBox& box, int inset, in
   const double uFrom = (box.xMin + inset + 1.0) / width, uTo = static_cast<double>(box.xMax - inset) / width;
   const double vFrom = (box.yMin + inset + 1.0) / height,
                vTo = static_cast<double>(box.yMax - inset) / height;
-  const auto along = [](double at, double from, double to, double toFrom, double toTo) {
-    return toFrom + (at - from) / (to - from) * (toTo - toFrom);
-  };
   const double left = std::max<double>(first.x, std::ceil(along(uFrom, first.u, last.u, first.x, last.x)));
   const double right = std::min<double>(last.x, std::floor(along(uTo, first.u, last.u, first.x, last.x)));
   const double top = std::max<double>(first.y, std::ceil(along(vFrom, first.v, last.v, first.y, last.y)));
   const double bottom = std::min<double>(last.y, std::floor(along(vTo, first.v, last.v, first.y, last.y)));
   if (right - left < leastCoveringSide || bottom - top < leastCoveringSide) return {};
-  const auto corner = [&](double x, double y) {
-    const auto u = x == last.x ? last.u : along(x, first.x, last.x, first.u, last.u);
-    const auto v = y == last.y ? last.v : along(y, first.y, last.y, first.v, last.v);
-    return Vertex{static_cast<float>(x), static_cast<float>(y), static_cast<float>(u),
-                  static_cast<float>(v), first.color,           first.grey};
-  };
-  const auto piece = [&](double x0, double y0, double x1, double y1) {
-    return Corners{corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1)};
-  };
-  Cut cut{{}, piece(left, top, right, bottom)};
-  if (top > first.y) cut.frame.push_back(piece(first.x, first.y, last.x, top));
-  if (bottom < last.y) cut.frame.push_back(piece(first.x, bottom, last.x, last.y));
-  if (left > first.x) cut.frame.push_back(piece(first.x, top, left, bottom));
-  if (right < last.x) cut.frame.push_back(piece(right, top, last.x, bottom));
-  return cut;
+  return Cut{partsAround(c, left, top, right, bottom), partOf(c, left, top, right, bottom)};
+}
+
+std::optional<std::vector<Corners>> cutAround(const Vertex* c, const Bounds& hidden, int width, int height) {
+  if (!isOneColour(c)) return {};
+  Corners upright;
+  if (isUprightPoint(c)) {
+    // Of one point, whichever corner it starts from: its parts go from the top left.
+    const auto [left, right] = std::minmax({c[0].x, c[2].x});
+    const auto [top, bottom] = std::minmax({c[0].y, c[2].y});
+    upright = {c[0], c[0], c[0], c[0]};
+    std::tie(upright[0].x, upright[0].y, upright[1].x, upright[1].y) = std::tuple(left, top, right, top);
+    std::tie(upright[2].x, upright[2].y, upright[3].x, upright[3].y) =
+        std::tuple(right, bottom, left, bottom);
+    c = upright.data();
+  } else if (!isTexelForPixel(c, width, height) || !isOnTexelCentres(c, width, height)) {
+    return {};
+  }
+  const Vertex &first = c[0], &last = c[2];
+  return partsAround(c, std::max<double>(first.x, hidden.xMin), std::max<double>(first.y, hidden.yMin),
+                     std::min<double>(last.x, hidden.xMax), std::min<double>(last.y, hidden.yMax));
 }
 
 }  // namespace render

@@ -44,4 +44,10 @@ struct Cut {
 
 std::optional<Cut> cutMiddle(const Vertex* corners, const TexelBox& box, int inset, int width, int height);
 
+// The parts of an upright quad that lie around `hidden`, a box of whole pixels that something drawn later
+// writes whatever lies beneath: they give every pixel outside it what the whole gives. Only for one colour of
+// one point, or a texel to a pixel on texel centres, where a part samples just what the whole does there.
+std::optional<std::vector<Corners>> cutAround(const Vertex* corners, const Bounds& hidden, int width,
+                                              int height);
+
 }  // namespace render

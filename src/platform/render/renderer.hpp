@@ -76,6 +76,9 @@ class Renderer {
   virtual Bitmap drawToBitmap(const DrawList& list) = 0;
   // Draw calls of the last drawing: a batch may take several.
   virtual int callsMade() const { return 0; }
+  // Pixels that the calls of the last drawing reached, each as often as reached: what the driver shades,
+  // before what it may leave out of its own accord.
+  virtual double pixelsFilled() const { return 0; }
 };
 
 // Needs a current OpenGL ES context.
