@@ -24,15 +24,12 @@ namespace {
 
 constexpr int searchIndex = 25, cardIndex = 26, choiceIndex = 27;
 // Ten areas and more scroll within the list.
-constexpr double areaRow = 48, areaListMost = 490;
 constexpr size_t areasFullFrom = 10;
 const char* const wrongNumber = "请输入正确的区服与玩家编号";
 
 PrefabModule officials() { return gFabsMgr("active.countryView.officialsFabs"); }
 
 Prefab create(std::string_view builder) { return officials().create(builder); }
-
-std::string titleArt(const char* name) { return concat("assets/newImage/scene/country/", name, ".png"); }
 
 BoxDialog openDialog(OfficialPage& page, int size, const std::string& title, int index) {
   const BoxDialog dialog = gNewUI::openBox(
@@ -120,10 +117,10 @@ cui::Bindings cardBindings(const CountryViewModel& model, const LookedUpPlayer& 
 
 void fillRecommendRow(OfficialPage& page, Popup search, Prefab row, const MemberRow& member, int index,
                       int post) {
-  row.fill("_txtNum", index);
   const CountryViewModel& model = page.model;
   const bool isHeld = member.post == post;
-  row.bind({{"name", [member] { return member.name; }},
+  row.bind({{"place", [index] { return index; }},
+            {"name", [member] { return member.name; }},
             {"post", [&model, member] { return postName(model, member.post); }},
             {"contribution", [member] { return member.contribution; }},
             {"power", [member] { return member.power; }},
@@ -155,7 +152,7 @@ Node createAppointConfirmText(const std::string& verb, const std::string& userNa
 }
 
 void showAppointSearch(OfficialPage& page, int post) {
-  const BoxDialog dialog = openDialog(page, 5, titleArt("cn_title4"), searchIndex);
+  const BoxDialog dialog = openDialog(page, 5, officials().picture("searchTitle"), searchIndex);
   const Popup search = dialog.popup;
   search.mask().onTap([] {
     textEntry::end();
@@ -167,8 +164,8 @@ void showAppointSearch(OfficialPage& page, int post) {
   content["_gBar"].add(playerSearch::createSearchBar(
       {.areas = areas,
        .area = areas.empty() ? 1 : areas.front(),
-       .areaRowHeight = areaRow,
-       .areaListHeight = areaListMost,
+       .areaRowHeight = officials().number("areaRow"),
+       .areaListHeight = officials().number("areaListMost"),
        .areaListFullFrom = areasFullFrom,
        .slidesAreas = true,
        .searchLabel = "玩家编号：",
@@ -192,7 +189,7 @@ void showCandidateCard(OfficialPage& page, const CardOptions& options) {
   CountryViewModel& model = page.model;
   if (!model.tSelectUserInfo) return;
   const LookedUpPlayer candidate = *model.tSelectUserInfo;
-  const BoxDialog dialog = openDialog(page, 4, "assets/newImage/common/title/cn_title13.png", cardIndex);
+  const BoxDialog dialog = openDialog(page, 4, officials().picture("cardTitle"), cardIndex);
   const Prefab card = dialog.box.add(create("createCandidateCard")).as<Prefab>();
   card["_gFound"].add(playerSearch::createFoundFigure(lookOf(candidate.figure)));
   card.bind(cardBindings(model, candidate, page.isMonarch, candidate.post == options.mbID));
@@ -210,7 +207,7 @@ void showCandidateCard(OfficialPage& page, const CardOptions& options) {
 
 void showPostChoice(OfficialPage& page, const LookedUpPlayer& candidate) {
   CountryViewModel& model = page.model;
-  const BoxDialog dialog = openDialog(page, 4, titleArt("cn_title3"), choiceIndex);
+  const BoxDialog dialog = openDialog(page, 4, officials().picture("choiceTitle"), choiceIndex);
   // The posts stand on the frame's inner panel, which the other dialogs leave out.
   dialog.box.setBaseHeight(officials().number("choiceBaseHeight"))
       .imgBase()
@@ -226,13 +223,17 @@ void showPostChoice(OfficialPage& page, const LookedUpPlayer& candidate) {
     y += step;
     const int holders = model.officials.getIDNumInfo(post.id);
     const std::string name = postName(model, post.id);
-    row["_txt"].setText(post.id == 0 ? name : concat(name, "(", holders, "/", post.maxHolders, ")"));
+    const bool isFull = post.id != 0 && holders >= post.maxHolders;
+    row.bind({{"label",
+               [label = post.id == 0 ? name : concat(name, "(", holders, "/", post.maxHolders, ")")] {
+                 return label;
+               }},
+              {"ink", [isFull] { return isFull ? "fullPost" : "openPost"; }}});
     const cui::Button button = row.button("_btn");
     buttons->push_back(button);
     if (post.id == candidate.post) button.setStatus(cui::Button::Status::over);
-    if (post.id != 0 && holders >= post.maxHolders) {
+    if (isFull) {
       gColor::setGray(button.setEnabled(false).setStatus(cui::Button::Status::over));
-      row["_txt"].setFillColor(Color::hex(0x70706D));
       continue;
     }
     gUI::onClick(button, [&page, popup = dialog.popup, buttons, button, candidate, id = post.id] {
