@@ -14,7 +14,6 @@ namespace country {
 namespace {
 
 constexpr int welfareIndex = 11;
-constexpr double rowStep = 200;
 
 std::string withValue(const std::string& effect, double value) {
   return stringUtil::replaceAll(effect, "#", numberText(value));
@@ -26,6 +25,7 @@ class WelfarePanel {
 
   void build() {
     const ScrollView scroll = panel_.scroll("_scroll");
+    const double rowStep = courtLayout().number("welfareRowStep");
     double top = 0;
     for (int kind = 1; kind <= static_cast<int>(model_.config.welfare.size()); ++kind) {
       if (model_.config.levelsOf(kind).empty()) continue;
