@@ -24,12 +24,12 @@ void found(Prefab tab, CountryViewModel& model, const Callback& onFounded) {
 
 void createCountryFoundTab(Node content, Node screen, CountryViewModel& model, Callback onFounded) {
   const Config& config = model.config;
-  const Prefab tab =
-      content.add(gFabsMgr("active.countryView.countryViewFabs")
-                      .create("createCountryFoundTab", Value{{"nameLen", config.nameLen},
-                                                             {"passwordLen", config.passwordLen},
-                                                             {"manifestoLen", config.manifestoLen}}));
-  tab.fill("_txtPropNote", propModel::getPropName(foundingProp));
+  const Prefab tab = content.add(
+      gFabsMgr("active.countryView.countryViewFabs")
+          .create("createCountryFoundTab", Value{{"nameLen", config.nameLen},
+                                                 {"passwordLen", config.passwordLen},
+                                                 {"manifestoLen", config.manifestoLen},
+                                                 {"propName", propModel::getPropName(foundingProp)}}));
   // The screen rests at the origin of its parent.
   const double keyboardRise = gFabsMgr("active.countryView.countryViewFabs").number("keyboardRise");
   tab.input("_inputDeclaration").setHandlerFunction([screen, keyboardRise](TextField::Event event) {
