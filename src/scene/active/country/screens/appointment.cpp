@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/net/gNet.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
@@ -115,32 +116,34 @@ cui::Bindings cardBindings(const CountryViewModel& model, const LookedUpPlayer& 
       {"isHeld", [isHeld] { return isHeld; }}};
 }
 
-void fillRecommendRow(OfficialPage& page, Popup search, Prefab row, const MemberRow& member, int index,
-                      int post) {
-  const CountryViewModel& model = page.model;
-  const bool isHeld = member.post == post;
-  row.bind({{"place", [index] { return index; }},
-            {"name", [member] { return member.name; }},
-            {"post", [&model, member] { return postName(model, member.post); }},
-            {"contribution", [member] { return member.contribution; }},
-            {"power", [member] { return member.power; }},
-            {"isHeld", [isHeld] { return isHeld; }},
-            {"isFree", [isHeld] { return !isHeld; }}});
-  gUI::onClick(row["_btnLook"], [&page, search, member, post] {
-    textEntry::end();
-    lookUp(page, search, member.key.server, Value(member.key.userID), post);
-  });
+// The members cached for appointing; those that the server disowns leave it.
+cui::Bindings recommendBindings(const CountryViewModel& model, int post) {
+  return {{"recommended",
+           [&model, post] {
+             return cui::rowsOf(cachedMembers(), [&model, post](const MemberRow& member, size_t index) {
+               const bool isHeld = member.post == post;
+               return Value{{"place", index + 1},
+                            {"name", member.name},
+                            {"post", postName(model, member.post)},
+                            {"contribution", member.contribution},
+                            {"power", member.power},
+                            {"isHeld", isHeld},
+                            {"isFree", !isHeld},
+                            {"userID", member.key.userID},
+                            {"serverID", member.key.server}};
+             });
+           }},
+          {"hasNoMembers", [] { return cachedMembers().empty(); }}};
 }
 
-void recommend(OfficialPage& page, Popup search, Prefab content, int post) {
-  const std::vector<MemberRow> members = cachedMembers();
-  content["_txtNone"].setVisible(members.empty());
-  content.list("_list").clearGroup().setItems(
-      members, {.rowHeight = officials().number("recommendRow"), .delayRow = 50},
-      [&page, search, post](Node row, const MemberRow& member, int index) {
-        fillRecommendRow(page, search, row.add(create("createRecommendRow")).as<Prefab>(), member, index,
-                         post);
-      });
+cui::RowHook wireRecommendRow(OfficialPage& page, Popup search, int post) {
+  return [&page, search, post](Prefab row, const Value& record) {
+    gUI::onClick(row["_btnLook"], [&page, search, post, server = record["serverID"].integer(),
+                                   userID = record["userID"].integer()] {
+      textEntry::end();
+      lookUp(page, search, server, Value(userID), post);
+    });
+  };
 }
 
 }  // namespace
@@ -179,10 +182,8 @@ void showAppointSearch(OfficialPage& page, int post) {
          }
          lookUp(page, search, area, Value(userID), post);
        }}));
-  // The members that the server disowns leave the list.
-  page.model.onChange(search.content(), Topic::notMember,
-                      [&page, search, content, post] { recommend(page, search, content, post); });
-  recommend(page, search, content, post);
+  bindToModel(page.model, content, recommendBindings(page.model, post),
+              {.rowHooks = {{"recommended", wireRecommendRow(page, search, post)}}});
 }
 
 void showCandidateCard(OfficialPage& page, const CardOptions& options) {
