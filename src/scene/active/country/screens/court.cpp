@@ -75,13 +75,14 @@ class CourtScreen {
   }
 
  private:
-  // The news lines are built once, so their frame shows as the court was built.
+  // The news lines and the notice ticker are built once, so their frames show as the court was built.
   cui::Bindings headerBindings() const {
     const OwnFief& fief = model_.countryInfo;
     return {{"fief", [&fief] { return fief.name; }},
             {"members", [&fief] { return fief.pNum; }},
             {"memberCap", [&fief] { return fief.maxpNum; }},
-            {"hasNews", [hasNews = !model_.newInfo.empty()] { return hasNews; }}};
+            {"hasNews", [hasNews = !model_.newInfo.empty()] { return hasNews; }},
+            {"hasNotices", [hasNotices = !model_.noticeInfo.empty()] { return hasNotices; }}};
   }
 
   // The wealth counts up from what it showed as an edict's tribute comes in, so it is written apart.

@@ -27,8 +27,6 @@ class NoticeTicker {
 
   void build() {
     if (court_.model.noticeInfo.empty()) return;
-    main_["_btnNotice"].show();
-    main_["_imgArrow"].show();
     drawTicker();
     gUI::onClick(main_["_btnNotice"], [this] { sheet_ ? closeSheet() : openSheet(); });
   }
