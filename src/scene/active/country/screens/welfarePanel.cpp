@@ -46,7 +46,9 @@ class WelfarePanel {
       row["_gIcon"].add(newImage(concat("assets/image/scene/country/eventType/icon", kind, ".png")));
       return;
     }
-    row["_gIcon"].add(servantModel::createHalfBody(servant->second)).setScale(0.7);
+    row["_gIcon"]
+        .add(servantModel::createHalfBody(servant->second))
+        .setScale(courtLayout().number("servantIconScale"));
   }
 
   // One welfare's level, what it gives now and next, and the price of the next.
