@@ -63,14 +63,13 @@ class MemberList {
                  labelGap = officials().number("pageLabelGap");
     const double height =
         std::min(officials().number("pageDropMost"), labelHeight * static_cast<double>(labels.size()));
-    drop.add(newRect(150, height).setFillColor(Color::hex(0x262425)).setAnchor(0.5, 0));
-    const ScrollView scroll =
-        drop.add(newScrollView({.width = 150, .height = height, .isBounceEnabled = false}))
-            .as<ScrollView>()
-            .at(0, height / 2);
+    const ScrollView scroll = drop.add(create("createPageDrop", {{"height", height}, {"middle", height / 2}}))
+                                  .as<Prefab>()
+                                  .scroll("_scroll");
+    const double labelX = officials().number("pageDropWidth") / 2;
     for (size_t at = 0; at < labels.size(); ++at) {
       const Prefab button = scroll.add(create("createPageButton", {{"label", labels[at]}})).as<Prefab>();
-      button.at(75, labelHeight / 2 + static_cast<double>(at) * (labelHeight - labelGap));
+      button.at(labelX, labelHeight / 2 + static_cast<double>(at) * (labelHeight - labelGap));
       gUI::onClick(button["_btn"], [this, page = static_cast<int>(at) + 1] {
         model_.reqMember(page, popup_.whileAlive([this] { closeDrop(); }));
       });
