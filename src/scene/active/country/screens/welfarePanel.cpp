@@ -4,7 +4,6 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/bound.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
-#include "platform/display/image.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
@@ -43,7 +42,7 @@ class WelfarePanel {
   void fillIcon(Prefab row, int kind) {
     const auto servant = model_.config.servantKinds.find(kind);
     if (servant == model_.config.servantKinds.end()) {
-      row["_gIcon"].add(newImage(concat("assets/image/scene/country/eventType/icon", kind, ".png")));
+      row["_gIcon"].add(courtPiece("createWelfareIcon", {{"kind", kind}}));
       return;
     }
     row["_gIcon"]
