@@ -10,7 +10,6 @@
 #include "gamelib/net/gNet.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
-#include "platform/display/text.hpp"
 #include "platform/input/textField.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/country/model/countryViewModel.hpp"
@@ -149,9 +148,7 @@ cui::RowHook wireRecommendRow(OfficialPage& page, Popup search, int post) {
 }  // namespace
 
 Node createAppointConfirmText(const std::string& verb, const std::string& userName, const std::string& post) {
-  const Node group = newGroup();
-  group.add(newText("是否" + verb + "玩家 " + userName + " 为 " + post, {.size = 28}));
-  return group;
+  return officials().create("createAppointConfirm", {{"verb", verb}, {"name", userName}, {"post", post}});
 }
 
 void showAppointSearch(OfficialPage& page, int post) {
