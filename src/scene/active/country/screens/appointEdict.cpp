@@ -14,14 +14,13 @@ namespace country {
 namespace {
 
 constexpr Millis lightTurn = 25000ms;
-constexpr double maskDrop = 200;
 
 void fillEdict(Prefab edict, const CountryViewModel& model, const EdictOptions& options) {
   const PlayerLook look = options.tHead.value_or(PlayerLook::own());
   const std::string name = options.userName.value_or(userModel::data().nickName);
   const int64_t area = options.qufu.value_or(runtimeData::data().areaType);
   edict["_gFigure"].add(userModel::createBody(look));
-  edict["_gFigure"].setMaskPose({.y = maskDrop});
+  edict["_gFigure"].setMaskPose({.y = gFabsMgr("active.countryView.officialsFabs").number("edictMaskDrop")});
   const auto postName = [&model](int post) { return model.officials.getIdInfo(model.config, post).name; };
   edict.bind({{"old", [postName, post = options.old] { return postName(post); }},
               {"new", [postName, post = options.ID] { return postName(post); }},

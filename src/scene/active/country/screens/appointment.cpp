@@ -6,10 +6,10 @@
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/net/gNet.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
-#include "platform/display/text.hpp"
 #include "platform/input/textField.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/country/model/countryViewModel.hpp"
@@ -24,15 +24,12 @@ namespace {
 
 constexpr int searchIndex = 25, cardIndex = 26, choiceIndex = 27;
 // Ten areas and more scroll within the list.
-constexpr double areaRow = 48, areaListMost = 490;
 constexpr size_t areasFullFrom = 10;
 const char* const wrongNumber = "请输入正确的区服与玩家编号";
 
 PrefabModule officials() { return gFabsMgr("active.countryView.officialsFabs"); }
 
 Prefab create(std::string_view builder) { return officials().create(builder); }
-
-std::string titleArt(const char* name) { return concat("assets/newImage/scene/country/", name, ".png"); }
 
 BoxDialog openDialog(OfficialPage& page, int size, const std::string& title, int index) {
   const BoxDialog dialog = gNewUI::openBox(
@@ -118,44 +115,44 @@ cui::Bindings cardBindings(const CountryViewModel& model, const LookedUpPlayer& 
       {"isHeld", [isHeld] { return isHeld; }}};
 }
 
-void fillRecommendRow(OfficialPage& page, Popup search, Prefab row, const MemberRow& member, int index,
-                      int post) {
-  row.fill("_txtNum", index);
-  const CountryViewModel& model = page.model;
-  const bool isHeld = member.post == post;
-  row.bind({{"name", [member] { return member.name; }},
-            {"post", [&model, member] { return postName(model, member.post); }},
-            {"contribution", [member] { return member.contribution; }},
-            {"power", [member] { return member.power; }},
-            {"isHeld", [isHeld] { return isHeld; }},
-            {"isFree", [isHeld] { return !isHeld; }}});
-  gUI::onClick(row["_btnLook"], [&page, search, member, post] {
-    textEntry::end();
-    lookUp(page, search, member.key.server, Value(member.key.userID), post);
-  });
+// The members cached for appointing; those that the server disowns leave it.
+cui::Bindings recommendBindings(const CountryViewModel& model, int post) {
+  return {{"recommended",
+           [&model, post] {
+             return cui::rowsOf(cachedMembers(), [&model, post](const MemberRow& member, size_t index) {
+               const bool isHeld = member.post == post;
+               return Value{{"place", index + 1},
+                            {"name", member.name},
+                            {"post", postName(model, member.post)},
+                            {"contribution", member.contribution},
+                            {"power", member.power},
+                            {"isHeld", isHeld},
+                            {"isFree", !isHeld},
+                            {"userID", member.key.userID},
+                            {"serverID", member.key.server}};
+             });
+           }},
+          {"hasNoMembers", [] { return cachedMembers().empty(); }}};
 }
 
-void recommend(OfficialPage& page, Popup search, Prefab content, int post) {
-  const std::vector<MemberRow> members = cachedMembers();
-  content["_txtNone"].setVisible(members.empty());
-  content.list("_list").clearGroup().setItems(
-      members, {.rowHeight = officials().number("recommendRow"), .delayRow = 50},
-      [&page, search, post](Node row, const MemberRow& member, int index) {
-        fillRecommendRow(page, search, row.add(create("createRecommendRow")).as<Prefab>(), member, index,
-                         post);
-      });
+cui::RowHook wireRecommendRow(OfficialPage& page, Popup search, int post) {
+  return [&page, search, post](Prefab row, const Value& record) {
+    gUI::onClick(row["_btnLook"], [&page, search, post, server = record["serverID"].integer(),
+                                   userID = record["userID"].integer()] {
+      textEntry::end();
+      lookUp(page, search, server, Value(userID), post);
+    });
+  };
 }
 
 }  // namespace
 
 Node createAppointConfirmText(const std::string& verb, const std::string& userName, const std::string& post) {
-  const Node group = newGroup();
-  group.add(newText("是否" + verb + "玩家 " + userName + " 为 " + post, {.size = 28}));
-  return group;
+  return officials().create("createAppointConfirm", {{"verb", verb}, {"name", userName}, {"post", post}});
 }
 
 void showAppointSearch(OfficialPage& page, int post) {
-  const BoxDialog dialog = openDialog(page, 5, titleArt("cn_title4"), searchIndex);
+  const BoxDialog dialog = openDialog(page, 5, officials().picture("searchTitle"), searchIndex);
   const Popup search = dialog.popup;
   search.mask().onTap([] {
     textEntry::end();
@@ -167,8 +164,8 @@ void showAppointSearch(OfficialPage& page, int post) {
   content["_gBar"].add(playerSearch::createSearchBar(
       {.areas = areas,
        .area = areas.empty() ? 1 : areas.front(),
-       .areaRowHeight = areaRow,
-       .areaListHeight = areaListMost,
+       .areaRowHeight = officials().number("areaRow"),
+       .areaListHeight = officials().number("areaListMost"),
        .areaListFullFrom = areasFullFrom,
        .slidesAreas = true,
        .searchLabel = "玩家编号：",
@@ -182,17 +179,15 @@ void showAppointSearch(OfficialPage& page, int post) {
          }
          lookUp(page, search, area, Value(userID), post);
        }}));
-  // The members that the server disowns leave the list.
-  page.model.onChange(search.content(), Topic::notMember,
-                      [&page, search, content, post] { recommend(page, search, content, post); });
-  recommend(page, search, content, post);
+  bindToModel(page.model, content, recommendBindings(page.model, post),
+              {.rowHooks = {{"recommended", wireRecommendRow(page, search, post)}}});
 }
 
 void showCandidateCard(OfficialPage& page, const CardOptions& options) {
   CountryViewModel& model = page.model;
   if (!model.tSelectUserInfo) return;
   const LookedUpPlayer candidate = *model.tSelectUserInfo;
-  const BoxDialog dialog = openDialog(page, 4, "assets/newImage/common/title/cn_title13.png", cardIndex);
+  const BoxDialog dialog = openDialog(page, 4, officials().picture("cardTitle"), cardIndex);
   const Prefab card = dialog.box.add(create("createCandidateCard")).as<Prefab>();
   card["_gFound"].add(playerSearch::createFoundFigure(lookOf(candidate.figure)));
   card.bind(cardBindings(model, candidate, page.isMonarch, candidate.post == options.mbID));
@@ -210,7 +205,7 @@ void showCandidateCard(OfficialPage& page, const CardOptions& options) {
 
 void showPostChoice(OfficialPage& page, const LookedUpPlayer& candidate) {
   CountryViewModel& model = page.model;
-  const BoxDialog dialog = openDialog(page, 4, titleArt("cn_title3"), choiceIndex);
+  const BoxDialog dialog = openDialog(page, 4, officials().picture("choiceTitle"), choiceIndex);
   // The posts stand on the frame's inner panel, which the other dialogs leave out.
   dialog.box.setBaseHeight(officials().number("choiceBaseHeight"))
       .imgBase()
@@ -226,13 +221,17 @@ void showPostChoice(OfficialPage& page, const LookedUpPlayer& candidate) {
     y += step;
     const int holders = model.officials.getIDNumInfo(post.id);
     const std::string name = postName(model, post.id);
-    row["_txt"].setText(post.id == 0 ? name : concat(name, "(", holders, "/", post.maxHolders, ")"));
+    const bool isFull = post.id != 0 && holders >= post.maxHolders;
+    row.bind({{"label",
+               [label = post.id == 0 ? name : concat(name, "(", holders, "/", post.maxHolders, ")")] {
+                 return label;
+               }},
+              {"ink", [isFull] { return isFull ? "fullPost" : "openPost"; }}});
     const cui::Button button = row.button("_btn");
     buttons->push_back(button);
     if (post.id == candidate.post) button.setStatus(cui::Button::Status::over);
-    if (post.id != 0 && holders >= post.maxHolders) {
+    if (isFull) {
       gColor::setGray(button.setEnabled(false).setStatus(cui::Button::Status::over));
-      row["_txt"].setFillColor(Color::hex(0x70706D));
       continue;
     }
     gUI::onClick(button, [&page, popup = dialog.popup, buttons, button, candidate, id = post.id] {

@@ -2,7 +2,7 @@
 
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/popup.hpp"
-#include "platform/display/image.hpp"
+#include "scene/active/country/screens/court.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/particleDesigner.hpp"
@@ -12,7 +12,6 @@ namespace {
 
 constexpr int celebrationIndex = 20;
 constexpr Millis maskFade = 200ms;
-constexpr double maskAlpha = 0.5;
 
 }  // namespace
 
@@ -23,13 +22,12 @@ void showFoundingCelebration(Node parent) {
                                       .backIndex = celebrationIndex,
                                       .motion = PopupOptions::Motion::none,
                                       .closeSound = ""});
-  const Node centre = popup.add(newGroup()).setAlpha(0);
-  centre.add(newImage("assets/image/light/light10.png"));
-  centre.add(particleDesigner::newEmitter("assets/particle/12_1.json"));
-  centre.add(newImage("assets/image/scene/country/tip/1.png"));
+  const Prefab centre = popup.add(courtPiece("createCelebration")).as<Prefab>();
+  centre.setAlpha(0);
+  centre["_gSparks"].add(particleDesigner::newEmitter("assets/particle/12_1.json"));
   holdFlagFor(maskFade, popup.content(), PlayerFlag::isPlay, false);
   popup.onMaskTap([] {}, false);
-  popup.mask().to({.time = maskFade, .alpha = maskAlpha});
+  popup.mask().to({.time = maskFade, .alpha = courtLayout().number("celebrationMask")});
   popup.content().after(maskFade, [popup, centre] {
     const int channel = gMusic::playEffect("up_bgm");
     centre.setAlpha(1);

@@ -18,7 +18,9 @@
 namespace country {
 namespace {
 
-constexpr int tabCount = 3, foundingTab = 3, captionedRuleButton = 21, fiefListOverCourt = 6;
+constexpr int captionedRuleButton = 21, fiefListOverCourt = 6;
+
+enum class FiefTab { myFief, ranking, founding };
 
 class CountryView : public ModelScene<CountryViewModel> {
   void create(const SceneParams& params) override {
@@ -71,25 +73,34 @@ class CountryView : public ModelScene<CountryViewModel> {
     mask_.onTap([] { return textEntry::end(), true; });
     screen_ = parent.add(fabs.create("createFiefList"));
     screen_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, ruleExtract(model_->config)));
-    for (int tab = 1; tab <= tabCount; ++tab) {
-      gUI::onClick(screen_[concat("_btnTab", tab)], [this, tab] { selectTab(tab); });
+    const bool canFound = model_->activeType != OpenType::ownFief;
+    tab_ = FiefTab::myFief;
+    screen_.bind({{"onMyFief", [this] { return tab_ == FiefTab::myFief; }},
+                  {"onRanking", [this] { return tab_ == FiefTab::ranking; }},
+                  {"onFounding", [this] { return tab_ == FiefTab::founding; }},
+                  {"canFound", [canFound] { return canFound; }}});
+    for (const auto [button, tab] : {std::pair{"_btnTab1", FiefTab::myFief},
+                                     {"_btnTab2", FiefTab::ranking},
+                                     {"_btnTab3", FiefTab::founding}}) {
+      gUI::onClick(screen_[button], [this, tab] { selectTab(tab); });
     }
-    screen_[concat("_btnTab", foundingTab)].setVisible(model_->activeType != OpenType::ownFief);
-    selectTab(1);
+    selectTab(FiefTab::myFief);
     const OwnStatus& status = model_->MyranSata;
     if (status.isNoticeDue)
       showCountryLossNotice({LossNotice::Kind(status.noticeKind), status.monarch, status.fiefName});
   }
 
-  void selectTab(int tab) {
+  void selectTab(FiefTab tab) {
     // Before the field goes, so that a raised screen comes down.
     textEntry::end();
     const Node content = screen_["_gContent"];
     content.removeChildren();
-    for (int each = 1; each <= tabCount; ++each) screen_[concat("_imgTabOn", each)].setVisible(each == tab);
-    if (tab == 1) return createMyCountryTab(content, *model_);
-    if (tab == foundingTab) return createCountryFoundTab(content, screen_, *model_, [this] { founded(); });
-    createCountryRankTab(content, screen_, *model_, [this] { selectTab(1); });
+    tab_ = tab;
+    screen_.update();
+    if (tab == FiefTab::myFief) return createMyCountryTab(content, *model_);
+    if (tab == FiefTab::founding)
+      return createCountryFoundTab(content, screen_, *model_, [this] { founded(); });
+    createCountryRankTab(content, screen_, *model_, [this] { selectTab(FiefTab::myFief); });
   }
 
   // The new monarch's court takes the list's place, the celebration over it.
@@ -103,6 +114,7 @@ class CountryView : public ModelScene<CountryViewModel> {
   Node mask_;
   Prefab screen_;
   Prefab court_;  // while the player's court stands
+  FiefTab tab_ = FiefTab::myFief;
 };
 
 const RegisteredScreen<CountryView, CountryViewModel> registration{"active.countryView"};

@@ -75,11 +75,14 @@ class CourtScreen {
   }
 
  private:
+  // The news lines and the notice ticker are built once, so their frames show as the court was built.
   cui::Bindings headerBindings() const {
     const OwnFief& fief = model_.countryInfo;
     return {{"fief", [&fief] { return fief.name; }},
             {"members", [&fief] { return fief.pNum; }},
-            {"memberCap", [&fief] { return fief.maxpNum; }}};
+            {"memberCap", [&fief] { return fief.maxpNum; }},
+            {"hasNews", [hasNews = !model_.newInfo.empty()] { return hasNews; }},
+            {"hasNotices", [hasNotices = !model_.noticeInfo.empty()] { return hasNotices; }}};
   }
 
   // The wealth counts up from what it showed as an edict's tribute comes in, so it is written apart.
@@ -188,7 +191,6 @@ class CourtScreen {
   void buildNews() {
     if (model_.newInfo.empty()) return;
     const Node lines = court_.main["_gNewsLines"];
-    court_.main["_gNews"].show();
     const double gap = courtLayout().number("newsGap");
     double top = 0;
     for (size_t at = 0; at < model_.newInfo.size() && at < newsLines; ++at) {

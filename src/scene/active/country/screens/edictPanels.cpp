@@ -24,13 +24,12 @@ class IssueForm {
   int64_t amount() const { return amount_; }
 
   void buildChooser() {
-    show();
     const std::vector<int64_t>& steps = task_.progress;
     slider_ = form_["_gSlider"].add(gUI::newSlider(
-        {.width = 400, .listener = [this](double value) {
+        {.width = courtLayout().number("sliderWidth"), .listener = [this](double value) {
            if (task_.progress.empty()) return;
            amount_ = task_.progress[static_cast<size_t>(sliderStep(value, task_.progress.size())) - 1];
-           show();
+           form_.update();
          }}));
     slider_.at(0, 0);
     gUI::onClick(form_["_btnSub"], [this, &steps] {
@@ -47,9 +46,8 @@ class IssueForm {
   }
 
  private:
-  void show() { form_["_txtAmount"].setText(numlib::Y(static_cast<double>(amount_))); }
   void moveThumb(int position) {
-    show();
+    form_.update();
     if (slider_) slider_.setValue(static_cast<double>(position) / static_cast<double>(task_.progress.size()));
   }
 
@@ -101,11 +99,12 @@ void showIssueEdict(Court& court, int kind, Callback onClose) {
   input.setText(model.config.declarationTxt);
   input.setHolder(concat("点击编辑文本，", model.config.manifestoLen, "字以内"));
   if (model.lockText.contains(kind)) input.setEnable(false);
-  form["_txtAmountLabel"].setText(getText(kind).amount + "：");
-  form.fill("_txtNote3", hourChangeDay(model.config.at(4)));
   IssueForm& chooser = form.own<IssueForm>(form, task->second);
   const bool isGold = kind == edictKinds;
-  for (const char* tag : {"_gSlider", "_btnSub", "_btnAdd", "_txtAmount"}) form[tag].setVisible(!isGold);
+  form.bind({{"resource", [kind] { return getText(kind).amount; }},
+             {"amount", [&chooser] { return numlib::Y(static_cast<double>(chooser.amount())); }},
+             {"hasChooser", [isGold] { return !isGold; }},
+             {"lockTime", [&model] { return hourChangeDay(model.config.at(4)); }}});
   if (isGold) {
     form["_gIcon"].add(propModel::createIconWithNum(task->second.format[2].asInt(), task->second.issueFloor));
   } else {
@@ -136,9 +135,10 @@ void showEdictProgress(Court& court, int kind, Callback onClose) {
   panel.bind(progressBindings(model, kind));
   const auto redraw = [panel] { panel.update(); };
   if (edictEnd(model, kind) > timelib::getCurTime()) panel.every(1000ms, redraw);
+  const Point size = courtLayout().point("progressList");
   createPagedList(panel["_gList"], model.eventSinglePage,
-                  {.scroW = 460,
-                   .scroH = 275,
+                  {.scroW = size.x,
+                   .scroH = size.y,
                    .refresh =
                        [&model, kind, redraw](int page, Callback append) {
                          model.reqEventSingle(
@@ -151,10 +151,8 @@ void showEdictProgress(Court& court, int kind, Callback onClose) {
                        },
                    .createItem = [kind, owed](const AnswerRow& row, int number) -> Node {
                      const AnswerLine line = answerLine(row, kind, numlib::Y(static_cast<double>(owed)));
-                     const Prefab item = courtPiece("createAnswerRow");
-                     item["_txtLine"].setText(concat(number, ".", line.text));
-                     if (line.isRefusal) item["_txtLine"].setFillColor(Color::hex(0xff1414));
-                     return item;
+                     return courtPiece(line.isRefusal ? "createRefusalAnswerRow" : "createAnswerRow",
+                                       {{"line", concat(number, ".", line.text)}});
                    }});
 }
 

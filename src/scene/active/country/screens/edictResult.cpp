@@ -82,9 +82,10 @@ void showOfflineReport(Court& court) {
   popup.closeWith(panel["_btnClose"]);
   panel.bind({{"answered", [&model] { return model.eventSinglePage.count; }}});
   const auto heading = [panel] { panel.update(); };
+  const Point size = courtLayout().point("reportList");
   createPagedList(panel["_gList"], model.eventSinglePage,
-                  {.scroW = 550,
-                   .scroH = 380,
+                  {.scroW = size.x,
+                   .scroH = size.y,
                    .refresh =
                        [&model, heading](int page, Callback append) {
                          model.reqEvenLeave(page, [heading, append] {

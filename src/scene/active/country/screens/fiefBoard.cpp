@@ -11,7 +11,6 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
-#include "platform/display/color.hpp"
 #include "platform/time/sequence.hpp"
 #include "tools/timelib.hpp"
 #include "util/mathlib.hpp"
@@ -20,14 +19,14 @@
 namespace country {
 namespace {
 
-constexpr Color ownColor = Color::hex(0x6ac8fe), otherColor = Color::hex(0xededef);
 constexpr Millis noticeFade = 100ms, noticeShown = 1000ms;
 constexpr Millis bubbleFadeIn = 300ms, bubbleShown = 5000ms, bubbleFadeOut = 500ms;
-constexpr double bubbleLead = 200, ownRowDepth = 380;
 constexpr int seeMoreBackIndex = 22;
 constexpr Millis ownGlowShown = 2200ms;
 
 PrefabModule fabs() { return gFabsMgr("active.countryView.countryViewFabs"); }
+
+const char* nameInk(bool isOwn) { return isOwn ? "ownFiefInk" : "otherFiefInk"; }
 
 int64_t capOf(const CountryViewModel& model, const FiefRow& row) {
   if (model.config.levelsOf(memberCapKind).empty()) return 0;
@@ -93,25 +92,23 @@ class Board {
     const cui::RowList list = tab_.list("_listFiefs");
     scroll_ = list.view();
     list.setFuncAndRow({.rowNum = static_cast<int>(model_.fiefs.size()) + 1,
-                        .rowHeight = rowHeight,
+                        .rowHeight = rowHeight_,
                         .createItemFunc = [this](Node row, int index) { fillRow(row, index); }});
     scroll_.onScroll([this](auto&&...) { startBubbles(); });
     const auto ownRow = std::ranges::find(model_.fiefs, model_.MyranSata.countryID, &FiefRow::id);
     if (ownRow != model_.fiefs.end()) {
-      const double ownTop = static_cast<double>(ownRow - model_.fiefs.begin() + 1) * rowHeight;
-      scroll_.jumpTo({0, -std::max(0.0, ownTop - ownRowDepth)});
+      const double ownTop = static_cast<double>(ownRow - model_.fiefs.begin() + 1) * rowHeight_;
+      scroll_.jumpTo({0, -std::max(0.0, ownTop - fabs().number("ownRowDepth"))});
     }
     startBubbles();
   }
 
  private:
-  static constexpr double rowHeight = 250;
-
   // Rank k's row lies below the default card; once scrolled past, the next row's bubble starts.
   void startBubbles() {
     const double scrolled = -scroll_.getContentPosition().y;
     for (int rank = 1; rank <= std::ssize(model_.fiefs); ++rank) {
-      const double threshold = rank * rowHeight + rowHeight / 2 - bubbleLead;
+      const double threshold = rank * rowHeight_ + rowHeight_ / 2 - bubbleLead_;
       startBubble(scrolled > threshold ? rank + 1 : 1);
     }
   }
@@ -159,7 +156,6 @@ class Board {
       startBubbles();
     }
     if (isOwn) markOwn(item);
-    item["_txtFiefName"].setFillColor(isOwn ? ownColor : otherColor);
     item["_gPortrait"].add(userModel::createHalfBody(
         {.look = {
              .figureID = fief.figure[1].asInt(1), .officeLV = fief.figure[2].asInt(1), .fashionID = 888}}));
@@ -190,6 +186,7 @@ class Board {
              }},
             {"hasMore", [welfare] { return welfare().size() > 1; }},
             {"isOwn", isOwn},
+            {"nameInk", [isOwn] { return nameInk(isOwn()); }},
             {"isMonarchOnly", [isOwn, isMonarch] { return !isOwn() && isMonarch(); }},
             {"canChange", [isOwn, isMonarch] { return !isOwn() && !isMonarch(); }}};
   }
@@ -198,10 +195,10 @@ class Board {
     const bool isOwn = userModel::data().countryData.countryID == 0;
     const Prefab card = row.add(fabs().create("createDefaultCard"));
     if (isOwn) markOwn(card);
-    card["_txtFiefName"].setFillColor(isOwn ? ownColor : otherColor);
     card["_gPortrait"].add(
         userModel::createHalfBody({.look = {.figureID = 10888, .officeLV = 1, .fashionID = 888}}));
-    card.bind({{"members", [this] { return model_.config.at(5); }}});
+    card.bind({{"members", [this] { return model_.config.at(5); }},
+               {"nameInk", [isOwn] { return nameInk(isOwn); }}});
   }
 
   // The counts of the last change stand in for the list's own.
@@ -247,6 +244,7 @@ class Board {
 
   Prefab tab_;
   Node screen_;
+  const double rowHeight_ = fabs().number("fiefRow"), bubbleLead_ = fabs().number("bubbleLead");
   ScrollView scroll_;
   std::map<int, Node> bubbles_;  // by rank, for the rows built so far
   std::set<int64_t> speaking_;   // the fiefs whose declaration shows

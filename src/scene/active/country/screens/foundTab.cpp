@@ -10,7 +10,6 @@
 namespace country {
 namespace {
 
-constexpr double keyboardRise = 400;
 constexpr Millis riseTime = 100ms;
 
 void found(Prefab tab, CountryViewModel& model, const Callback& onFounded) {
@@ -25,14 +24,15 @@ void found(Prefab tab, CountryViewModel& model, const Callback& onFounded) {
 
 void createCountryFoundTab(Node content, Node screen, CountryViewModel& model, Callback onFounded) {
   const Config& config = model.config;
-  const Prefab tab =
-      content.add(gFabsMgr("active.countryView.countryViewFabs")
-                      .create("createCountryFoundTab", Value{{"nameLen", config.nameLen},
-                                                             {"passwordLen", config.passwordLen},
-                                                             {"manifestoLen", config.manifestoLen}}));
-  tab.fill("_txtPropNote", propModel::getPropName(foundingProp));
+  const Prefab tab = content.add(
+      gFabsMgr("active.countryView.countryViewFabs")
+          .create("createCountryFoundTab", Value{{"nameLen", config.nameLen},
+                                                 {"passwordLen", config.passwordLen},
+                                                 {"manifestoLen", config.manifestoLen},
+                                                 {"propName", propModel::getPropName(foundingProp)}}));
   // The screen rests at the origin of its parent.
-  tab.input("_inputDeclaration").setHandlerFunction([screen](TextField::Event event) {
+  const double keyboardRise = gFabsMgr("active.countryView.countryViewFabs").number("keyboardRise");
+  tab.input("_inputDeclaration").setHandlerFunction([screen, keyboardRise](TextField::Event event) {
     if (event == TextField::Event::edited) return;
     screen.to({.time = riseTime, .y = event == TextField::Event::began ? -keyboardRise : 0});
   });

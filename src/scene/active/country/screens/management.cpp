@@ -74,7 +74,8 @@ void afterDissolve(Court& court, const Fn<void(Callback)>& openFiefList) {
 void showPassword(Court& court, const Fn<void(Callback)>& openFiefList) {
   const Popup popup = gUI::openPopup({.parent = court.main, .maskAlpha = 0.01, .backIndex = passwordIndex});
   const Prefab panel = popup.add(courtPiece("createPassword")).as<Prefab>();
-  panel.at(0, -150);
+  const Point at = courtLayout().point("passwordAt");
+  panel.at(at.x, at.y);
   popup.closeWith(panel["_btnCancel/btn"]);
   popup.onMaskTap([] {}, false);
   gUI::onClick(panel["_btnOk/btn"], [&court, panel, popup, openFiefList] {

@@ -27,29 +27,33 @@ std::string welfareText(const std::vector<std::string>& lines) {
 void showDeclaration(Prefab tab, const std::string& declaration) {
   if (declaration.empty()) return;
   const Node bubble = tab["_gBubble"];
-  tab["_txtBubble"].setText(declaration);
-  bubble.show();
   animations::popIn(bubble);
   Sequence(tab).wait(bubbleShown).to(bubble, {.time = bubbleFade, .alpha = 0}).play();
 }
 
+bool hasRosters(const CountryViewModel& model) { return model.countryInfo.id > 0; }
+
 void wireRosters(Prefab tab, CountryViewModel& model, int64_t memberCap) {
-  if (model.countryInfo.id <= 0) return;
+  if (!hasRosters(model)) return;
   // Over the whole screen, its rule button included.
   const Node screen = tab.parent().parent();
-  gUI::onClick(tab["_btnMembers"].show(), [screen, &model, memberCap] {
+  gUI::onClick(tab["_btnMembers"], [screen, &model, memberCap] {
     model.reqMember(
         1, screen.whileAlive([screen, &model, memberCap] { showMemberList(screen, model, memberCap); }));
   });
-  gUI::onClick(tab["_btnOfficials"].show(), [screen, &model] {
+  gUI::onClick(tab["_btnOfficials"], [screen, &model] {
     model.reqEnterOfficial(screen.whileAlive([screen, &model] { showOfficialList(screen, model, {}); }));
   });
 }
 
+// The declaration and the rosters' buttons stay as the tab was built, since their events are wired then.
 cui::Bindings tabBindings(const CountryViewModel& model, int64_t memberCap) {
   const OwnFief& fief = model.countryInfo;
   const auto hasMonarch = [&fief] { return fief.myQufu != 0; };
   return {
+      {"declaration", [said = fief.declaration] { return said; }},
+      {"hasDeclaration", [isSaid = !fief.declaration.empty()] { return isSaid; }},
+      {"hasRosters", [shown = hasRosters(model)] { return shown; }},
       {"name", [&fief] { return fief.name; }},
       {"leader",
        [&fief, hasMonarch] { return hasMonarch() ? "君主：" + fief.leaderName : defaultFiefCaption; }},

@@ -22,7 +22,7 @@ constexpr Millis scrollTime = 500ms;
 
 PrefabModule officials() { return gFabsMgr("active.countryView.officialsFabs"); }
 
-Prefab create(std::string_view builder) { return officials().create(builder); }
+Prefab create(std::string_view builder, const Value& with = {}) { return officials().create(builder, with); }
 
 double named(std::string_view name) { return officials().number(name); }
 
@@ -111,9 +111,8 @@ double OfficialPage::buildCourt(Node sections, double top) {
       card["_gHalf"].add(
           userModel::createHalfBody({.look = lookOf(holder->figure), .width = 180, .height = 190}));
       gUI::onClick(card["_btnCard"], [this, row = *holder] { openHolder(row); });
-    } else {
-      card.button("_btnCard").reLoad({.defaultPath = officials().picture("vacantCard")});
-      if (isMonarch) gUI::onClick(card["_btnCard"], [this, id = post.id] { openSearch(id); });
+    } else if (isMonarch) {
+      gUI::onClick(card["_btnVacantCard"], [this, id = post.id] { openSearch(id); });
     }
   }
   head.bind({{"held", [held] { return held; }}, {"seats", [seats = std::ssize(posts)] { return seats; }}});
@@ -148,7 +147,7 @@ double OfficialPage::buildPost(Node sections, double top, const PostRow& post) {
   const double firstY = top + named("headNameY") + named("firstRowBelow") - named("seatRise");
   for (int at = 0; at < seats; ++at) {
     const int row = at / 4, inRow = std::min(4, seats - row * 4);
-    const Prefab seat = sections.add(create("createSeat"));
+    const Prefab seat = sections.add(create("createSeat", {{"post", post.id}}));
     seat.at((at % 4 - (inRow - 1) / 2.0) * seatStep, firstY + row * (seatHeight + seatRowGap));
     fillSeat(seat, post, at < std::ssize(holders) ? &holders[at] : nullptr);
   }
@@ -156,17 +155,15 @@ double OfficialPage::buildPost(Node sections, double top, const PostRow& post) {
 }
 
 void OfficialPage::fillSeat(Prefab seat, const PostRow& post, const HolderRow* holder) {
-  const std::string art = concat("assets/image/scene/country/eventType/type", post.id);
+  const bool isHeld = holder != nullptr;
+  seat.bind({{"holder", [name = isHeld ? holder->name : std::string()] { return name; }},
+             {"isHeld", [isHeld] { return isHeld; }},
+             {"isVacant", [isHeld] { return !isHeld; }}});
   if (!holder) {
-    seat.button("_btnSeat").reLoad({.defaultPath = art + "_over.png"});
-    seat["_imgFrame"].hide();
-    seat["_txtEmpty"].show();
-    if (isMonarch) gUI::onClick(seat["_btnSeat"], [this, id = post.id] { openSearch(id); });
+    if (isMonarch) gUI::onClick(seat["_btnVacantSeat"], [this, id = post.id] { openSearch(id); });
     return;
   }
-  seat.button("_btnSeat").reLoad({.defaultPath = art + ".png"});
   seat["_gHalf"].add(userModel::createHalfBody({.look = lookOf(holder->figure)}));
-  seat["_txtHolder"].setText(holder->name);
   gUI::onClick(seat["_btnSeat"], [this, row = *holder] { openHolder(row); });
 }
 

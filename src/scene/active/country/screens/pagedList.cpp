@@ -2,10 +2,15 @@
 
 #include "platform/display/text.hpp"
 #include "platform/scroll/scrollView.hpp"
+#include "scene/active/country/screens/court.hpp"
 
 namespace country {
 
-constexpr double rowGap = 10, nearBottom = 50;
+namespace {
+
+double named(std::string_view name) { return courtLayout().number(name); }
+
+}  // namespace
 
 PagedList::PagedList(Node group, ScrollView scroll, const AnswerPages& pages, PagedListOptions options)
     : group_(group), scroll_(scroll), pages_(pages), options_(std::move(options)) {}
@@ -21,11 +26,12 @@ void PagedList::append() {
     const Node item = scroll.add(options_.createItem(row, ++shown_));
     item.at(0, bottom_);
     lastTop_ = bottom_;
-    bottom_ += item.height() + rowGap;
+    bottom_ += item.height() + named("pageRowGap");
   }
   scroll.setScrollHeight(bottom_);
   const bool hasMore = pages_.page < pages_.nextPage;
-  scroll.onScroll([this, scroll, hasMore](ScrollView::Event) {
+  const double nearBottom = named("pageNearBottom");
+  scroll.onScroll([this, scroll, hasMore, nearBottom](ScrollView::Event) {
     if (hasMore && scroll.getContentPosition().y + lastTop_ <= options_.scroH + nearBottom) askNext();
   });
 }
@@ -42,7 +48,7 @@ Node createPagedList(Node parent, const AnswerPages& pages, const PagedListOptio
   const ScrollView scroll = group
                                 .add(newScrollView({.width = options.scroW,
                                                     .height = options.scroH,
-                                                    .topPadding = rowGap,
+                                                    .topPadding = named("pageRowGap"),
                                                     .horizontalScrollDisabled = true}))
                                 .setAnchor(0, 0)
                                 .as<ScrollView>();

@@ -8,8 +8,7 @@ namespace country {
 // panel (its art and lines) at its resting place and the roller beside it, both in one full-width group.
 struct Unroll {
   Node panel, roller;
-  std::string mask = "assets/image/scene/country/other/scrollMask.png";  // shows what lies left of its edge
-  Callback onOpen;                                                       // once the roller has stopped
+  Callback onOpen;  // once the roller has stopped
 };
 
 void unrollScroll(const Unroll& scroll);

@@ -4,7 +4,6 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/bound.hpp"
 #include "gamelib/portraits/servantPortraits.hpp"
-#include "platform/display/image.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
@@ -14,7 +13,6 @@ namespace country {
 namespace {
 
 constexpr int welfareIndex = 11;
-constexpr double rowStep = 200;
 
 std::string withValue(const std::string& effect, double value) {
   return stringUtil::replaceAll(effect, "#", numberText(value));
@@ -26,6 +24,7 @@ class WelfarePanel {
 
   void build() {
     const ScrollView scroll = panel_.scroll("_scroll");
+    const double rowStep = courtLayout().number("welfareRowStep");
     double top = 0;
     for (int kind = 1; kind <= static_cast<int>(model_.config.welfare.size()); ++kind) {
       if (model_.config.levelsOf(kind).empty()) continue;
@@ -43,10 +42,12 @@ class WelfarePanel {
   void fillIcon(Prefab row, int kind) {
     const auto servant = model_.config.servantKinds.find(kind);
     if (servant == model_.config.servantKinds.end()) {
-      row["_gIcon"].add(newImage(concat("assets/image/scene/country/eventType/icon", kind, ".png")));
+      row["_gIcon"].add(courtPiece("createWelfareIcon", {{"kind", kind}}));
       return;
     }
-    row["_gIcon"].add(servantModel::createHalfBody(servant->second)).setScale(0.7);
+    row["_gIcon"]
+        .add(servantModel::createHalfBody(servant->second))
+        .setScale(courtLayout().number("servantIconScale"));
   }
 
   // One welfare's level, what it gives now and next, and the price of the next.
