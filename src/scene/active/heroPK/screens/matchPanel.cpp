@@ -7,6 +7,7 @@
 #include "gamelib/cards/playerCard.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/popup.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -27,11 +28,8 @@
 namespace heroPK {
 namespace {
 
-constexpr double ownRowHeight = 260, situationRowHeight = 190, restRowHeight = 80, headingHeight = 60;
-constexpr double rowGap = 10;
-
 const PrefabModule fabs() { return gFabsMgr("active.heroPK.heroPKMatchFabs"); }
-std::string art(std::string_view name) { return "assets/newImage/scene/heroPK/image/" + std::string(name); }
+double number(std::string_view name) { return fabs().number(std::string(name)); }
 PlayerLook lookOf(const Head& head) { return {head.figureID, head.officeLV, head.honorID, head.fashionID}; }
 
 class MatchPanel {
@@ -43,12 +41,13 @@ class MatchPanel {
     takeFall();
     if (layout_ == MatchLayout::own || kind_ == 1) claimable_ = model_->getIsRedClaim();
     const bool isEarly = layout_ == MatchLayout::own && args.kind <= static_cast<int>(Phase::qualifier);
-    const std::string title =
-        layout_ == MatchLayout::own ? (isEarly ? "cn_7" : "cn_8") : (kind_ == 1 ? "cn_3" : "cn_4");
-    root_.image("_imgTitle").setPicture("assets/newImage/scene/heroPK/title/" + title + ".png");
+    const std::string title = layout_ == MatchLayout::own ? (isEarly ? "ownEarlyTitle" : "ownTitle")
+                                                          : (kind_ == 1 ? "worshipTitle" : "viewTitle");
+    root_.bind({{"title", [title] { return title; }}});
     popup_.closeWith(root_["gTop/btnClose"], [this] { close(); });
     header_ =
         root_["_gHeader"].add(fabs().create(isOwn() ? "createMatchView" : "createWorshipView")).as<Prefab>();
+    bindToModel(*model_, header_, isOwn() ? ownBindings() : contestantBindings());
     if (!isOwn()) addContestantHead();
     buildRows();
     scrollToChosen();
@@ -84,29 +83,28 @@ class MatchPanel {
     list.removeChildren();
     items_.clear();
     double y = 0;
-    if (!isOwn()) y = addHeading(list, "heading1", y);
+    if (!isOwn()) y = addHeading(list, "qualifierHeading", y);
     const auto& all = rows();
     for (size_t index = 0; index < all.size(); ++index) {
       const Node group = list.add(newGroup());
-      const double height = all[index].isRestDay() ? restRowHeight : rowHeight();
-      group.at(350, y + height / 2);
+      const double height = all[index].isRestDay() ? number("restRowHeight") : rowHeight();
+      group.at(number("rowX"), y + height / 2);
       items_.push_back(group);
       buildRow(int(index));
-      y += height + rowGap;
-      if (!isOwn() && all[index].isRestDay()) y = addHeading(list, "heading2", y);
+      y += height + number("rowGap");
+      if (!isOwn() && all[index].isRestDay()) y = addHeading(list, "finalHeading", y);
     }
-    list.setScrollHeight(y + 20);
-    refreshTop();
+    list.setScrollHeight(y + number("listTail"));
   }
 
-  double rowHeight() const { return isOwn() ? ownRowHeight : situationRowHeight; }
+  double rowHeight() const { return number(isOwn() ? "ownRowHeight" : "situationRowHeight"); }
 
-  double addHeading(const ScrollView& list, const char* picture, double y) {
+  double addHeading(const ScrollView& list, std::string picture, double y) {
     const Prefab heading = list.add(fabs().create("createHeading")).as<Prefab>();
-    heading.image("_imgHeading")
-        .setPicture("assets/newImage/scene/heroPK/title/" + std::string(picture) + ".png");
-    heading.at(350, y + headingHeight / 2);
-    return y + headingHeight + rowGap;
+    heading.bind({{"heading", [picture] { return picture; }}});
+    const double height = number("headingHeight");
+    heading.at(number("rowX"), y + height / 2);
+    return y + height + number("rowGap");
   }
 
   void buildRow(int index) {
@@ -163,13 +161,13 @@ class MatchPanel {
     Callback action;
     switch (state) {
       case RowState::eliminated:
-        background = isOwn() ? "image7.png" : "image15.png";
-        stamp = "lose.png";
+        background = "Lost";
+        stamp = "lostStamp";
         if (!isOwn()) caption = "战斗回放", action = [this, row] { replay(row); };
         item["_txtOut"].show();
         break;
       case RowState::pending:
-        background = isOwn() ? (isFinal ? "image8.png" : "image5.png") : "image13.png";
+        background = isOwn() && isFinal ? "FinalPending" : "Pending";
         if (isOwn()) {
           const bool hasLineUp = !model_->dispatch.lineUp(row.roundID).empty();
           caption = hasLineUp ? "参赛阵容" : "派遣门客";
@@ -178,14 +176,14 @@ class MatchPanel {
         }
         break;
       case RowState::lost:
-        background = isOwn() ? "image7.png" : "image15.png";
-        stamp = "lose.png";
+        background = "Lost";
+        stamp = "lostStamp";
         caption = "战斗回放", action = [this, row] { replay(row); };
         break;
       case RowState::wonClaimed:
       case RowState::wonUnclaimed:
-        background = isOwn() ? (isFinal ? "image9.png" : "image6.png") : "image14.png";
-        stamp = "win.png";
+        background = isOwn() && isFinal ? "FinalWon" : "Won";
+        stamp = "wonStamp";
         caption = "战斗回放", action = [this, row] { replay(row); };
         if (state == RowState::wonUnclaimed) {
           caption = "领取积分", style = 2, action = [this, row] { claim(row); };
@@ -193,13 +191,14 @@ class MatchPanel {
         }
         break;
     }
-    item["_gBg"].add(newImageRect(art(background), 680, isOwn() ? ownRowHeight : situationRowHeight));
-    if (!stamp.empty())
-      item[isOwn() ? "_gWinstate" : "_gWin"].add(newImage("assets/image/scene/war/other/" + stamp));
+    const PrefabModule look = fabs();
+    item["_gBg"].add(newImageRect(look.picture((isOwn() ? "own" : "situation") + background),
+                                  look.number("rowWidth"), rowHeight()));
+    if (!stamp.empty()) item[isOwn() ? "_gWinstate" : "_gWin"].add(newImage(look.picture(stamp)));
     if (caption.empty()) return;
     const CommonButton button =
         gUI::createCommonButton({.text = caption, .parent = item["_gBtn"], .btnNewType = style});
-    if (isOwn()) button.setScale(0.85);
+    if (isOwn()) button.setScale(number("ownButtonScale"));
     button.onRelease([action] {
       gMusic::playEffect("button");
       action();
@@ -209,8 +208,8 @@ class MatchPanel {
 
   void fillSides(const Prefab& item, const MatchRow& row, bool isOut, bool isFinal) {
     const PlayerKey own = model_->ownKey();
-    item["_gHeadLeft"].add(newImage(art("image3.png")));
-    item["_gHeadLeft"].add(userModel::createHead()).setScale(0.7);
+    item["_gHeadLeft"].add(newImage(fabs().picture("headFrame")));
+    item["_gHeadLeft"].add(userModel::createHead()).setScale(number("headScale"));
     item["_leftName"].setText(userModel::data().nickName);
     item.rich("_leftArea")
         .format("区服：<text color = '6CFF00'>{1}</text>", gFunc::getPlatString(own.areaType));
@@ -224,8 +223,9 @@ class MatchPanel {
       item["_txtTip"].setVisible(!isOut).setText(isFinal ? "开战时匹配玩家" : "开战日后匹配玩家");
       return;
     }
-    item["_gHeadRight"].add(newImage(art("image3.png")));
-    const Node head = item["_gHeadRight"].add(userModel::createHead(lookOf(opponent.head))).setScale(0.7);
+    item["_gHeadRight"].add(newImage(fabs().picture("headFrame")));
+    const Node head =
+        item["_gHeadRight"].add(userModel::createHead(lookOf(opponent.head))).setScale(number("headScale"));
     gUI::onClick(head,
                  [key = opponent.key()] { gUI::playerInfo({.userID = key.userID, .area = key.areaType}); });
     item["_rightName"].setText(opponent.name);
@@ -246,7 +246,7 @@ class MatchPanel {
       line.format("对战玩家：<text color = 'fee959'>{1}（{2}）</text>", opponent.name,
                   gFunc::getPlatString(opponent.areaType));
     item["_txtGet"].setVisible(kind_ == 1);
-    if (kind_ != 1) line.at(line.x(), 30);
+    if (kind_ != 1) line.at(line.x(), number("viewerNameY"));
     item["_txtOut"].setVisible(isOut);
   }
 
@@ -282,6 +282,7 @@ class MatchPanel {
     const Callback again = root_.whileAlive([this] {
       takeFall();
       buildRows();
+      header_.update();
       highlight();
     });
     if (isOwn())
@@ -292,41 +293,41 @@ class MatchPanel {
 
   // --- Header, highlight and the opening scroll.
 
-  void refreshTop() {
-    if (!isOwn()) return refreshContestant();
+  cui::Bindings ownBindings() {
+    return {{"state", [this] { return ownState(); }},
+            {"rank", [this] { return static_cast<int64_t>(model_->matchViewRank); }},
+            {"wins", [this] { return model_->matchViewWin; }}};
+  }
+
+  std::string ownState() const {
     const int64_t finalists = model_->config.finalists();
     const int64_t now = timelib::getCurTime();
     const auto& rest = model_->config.restDay;
-    const cui::RichText state = header_.rich("_txtState");
-    if (!rest || now < rest->start)
-      state.format("本轮排名前{1}名即可晋级{1}强决赛", finalists);
-    else if (now <= rest->end && fall_.isDie)
-      state.setText("<text color = 'DF320A'>大人未成功晋级，止步晋级赛</text>");
-    else if (now <= rest->end)
-      state.format("<text color = '6CFF00'>恭喜大人成功晋级{1}强决赛</text>", finalists);
-    else
-      state.setText(model_->tNowRaceInfo.mainTopText);
-    header_.rich("_txtRank").format("当前排名：<text color = '6CFF00'>{1}</text>", model_->matchViewRank);
-    header_.rich("_txtWin").format("当前胜场数：<text color = '6CFF00'>{1}</text>", model_->matchViewWin);
+    if (!rest || now < rest->start) return stringUtil::format("本轮排名前{1}名即可晋级{1}强决赛", finalists);
+    if (now <= rest->end && fall_.isDie) return "<text color = 'DF320A'>大人未成功晋级，止步晋级赛</text>";
+    if (now <= rest->end)
+      return stringUtil::format("<text color = '6CFF00'>恭喜大人成功晋级{1}强决赛</text>", finalists);
+    return model_->tNowRaceInfo.mainTopText;
+  }
+
+  cui::Bindings contestantBindings() {
+    const SituationInfo& info = model_->tWorshipInfo;
+    return {{"name", [&info] { return info.name; }},
+            {"area", [this] { return gFunc::getPlatString(subject_.key.areaType); }},
+            {"power", [&info] { return numlib::Y(static_cast<double>(info.power)); }},
+            {"rank", [&info] { return static_cast<int64_t>(info.rank); }},
+            {"wins", [&info] { return info.wins; }},
+            {"popularity", [&info] { return info.popularity; }}};
   }
 
   void addContestantHead() {
     const SituationInfo& info = model_->tWorshipInfo;
     const Node group = header_["_gHead"];
-    group.add(newImage(art("image3.png"))).setScale(1.2);
-    const Node head = group.add(userModel::createHead(lookOf(info.head))).setScale(0.84);
+    group.add(newImage(fabs().picture("headFrame"))).setScale(number("contestantFrameScale"));
+    const Node head =
+        group.add(userModel::createHead(lookOf(info.head))).setScale(number("contestantHeadScale"));
     gUI::onClick(head,
                  [key = subject_.key] { gUI::playerInfo({.userID = key.userID, .area = key.areaType}); });
-  }
-
-  void refreshContestant() {
-    const SituationInfo& info = model_->tWorshipInfo;
-    header_.rich("_txtName").format("{1}（{2}）", info.name, gFunc::getPlatString(subject_.key.areaType));
-    header_.rich("_txtPower")
-        .format("势力：<text color = '6CFF00'>{1}</text>", numlib::Y(static_cast<double>(info.power)));
-    header_.rich("_txtRank").format("排名：<text color = '6CFF00'>{1}</text>", info.rank);
-    header_.rich("_txtWin").format("胜场：<text color = '6CFF00'>{1}</text>", info.wins);
-    header_.rich("_txtPop").format("人气：<text color = '6CFF00'>{1}</text>", info.popularity);
   }
 
   void highlight() {
@@ -349,14 +350,14 @@ class MatchPanel {
     else
       chosen = restIndex_ >= 0 ? restIndex_ : lastPast() + 1;
     if (claimableIndex_ >= 0 && showsActions()) chosen = claimableIndex_;
-    const double offset =
-        scrollOffset(chosen, count,
-                     isOwn() ? ListScroll{.rowHeight = ownRowHeight + rowGap, .tail = 115}
-                             : ListScroll{.rowHeight = situationRowHeight + rowGap,
-                                          .tail = 95,
-                                          .heading = headingHeight + rowGap,
-                                          .secondHeading = headingHeight + rowGap,
-                                          .secondHeadingAfter = model_->config.auditionNum + 1});
+    const double offset = scrollOffset(
+        chosen, count,
+        isOwn() ? ListScroll{.rowHeight = rowHeight() + number("rowGap"), .tail = number("ownScrollTail")}
+                : ListScroll{.rowHeight = rowHeight() + number("rowGap"),
+                             .tail = number("situationScrollTail"),
+                             .heading = number("headingHeight") + number("rowGap"),
+                             .secondHeading = number("headingHeight") + number("rowGap"),
+                             .secondHeadingAfter = model_->config.auditionNum + 1});
     root_.scroll("_scrollView").scrollToPosition({.y = -offset, .time = 1000ms});
   }
 
@@ -383,7 +384,7 @@ class MatchPanel {
       const Node shield = root_.add(newRect(750, 1334)).at(375, 667).setAlpha(0.01);
       shield.swallowTouches();
       const Node item = items_[size_t(index)];
-      const Point at = item.localToContent({isOwn() ? 0.0 : 210.0, 92});
+      const Point at = item.localToContent(fabs().point(isOwn() ? "ownGainAt" : "situationGainAt"));
       const Point local = root_.contentToLocal(at);
       const Text text = root_.add(
           newText(stringUtil::format("活动积分+{1}", points), {.size = 26, .color = gColor::lightWhite}));

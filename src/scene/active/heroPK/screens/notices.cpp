@@ -21,8 +21,6 @@ const PrefabModule fabs() { return gFabsMgr("active.heroPK.heroPKWorshipFabs"); 
 // The lines of a box stand a gap apart from its top line.
 double lineY(double lines) { return fabs().number("noticeTop") + lines * fabs().number("noticeGap"); }
 
-bool isNoticeOpen = false;  // lives with the scene module: one result notice at a time
-
 SuccessBox openBox(const PanelArgs& args, const std::string& title, bool isWin, Callback onClose) {
   gMusic::playEffect("miracle");
   return gNewUI::createSuccessBoxView({.gParent = args.parent,
@@ -91,11 +89,9 @@ void showAutoEnlist(const PanelArgs& args) {
 }
 
 void showNotice(const PanelArgs& args) {
-  if (isNoticeOpen) return;
   const NoticeChoice choice = args.model->takeNotice(args.kind);
   if (choice.notice == Notice::none) return;
-  isNoticeOpen = true;
-  const Callback clear = [] { isNoticeOpen = false; };
+  const Callback clear = [model = args.model] { model->noteNoticeClosed(); };
   if (choice.notice == Notice::champion) {
     line(openBox(args, "championTitle", true, clear), "恭喜大人成为本次活动冠军", lineY(0.5));
     return;
