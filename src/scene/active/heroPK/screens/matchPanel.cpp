@@ -117,24 +117,17 @@ class MatchPanel {
     if (row.roundID == claimable_) claimableIndex_ = index;
     const bool isOut = isEliminated(row);
     const RowState state = rowState(row, subject_, isOut, model_->tScoreGet.contains(row.roundID));
-    const TimeTip tip = tipOf(row.roundID);
-    const bool isFinal = tip.type == RaceType::final;
-    fillState(item, row, state, isFinal);
-    item["_timeTip"].setText(tip.label);
-    if (isOwn())
-      fillSides(item, row, isOut, isFinal);
-    else
-      fillOpponent(item, row, isOut);
-    if (!showsActions()) {
-      item["_gBtn"].hide();
-      item["_imgRed"].hide();
-    }
+    cui::Bindings bindings = rowBindings(row, state, isOut);
+    for (auto& binding : isOwn() ? sideBindings(row, isOut) : opponentBindings(row))
+      bindings.push_back(std::move(binding));
+    item.bind(std::move(bindings));
+    addAction(item, row, state);
+    if (isOwn()) addHeads(item, row);
+    if (!isOwn() && kind_ != 1) item["_gOpponent"].setY(number("viewerNameY"));
     if (row.result != MatchResult::open) {
       if (isOwn() || !isOut) lastDecided_ = index;
-      item["_txtCount"].hide();
       return;
     }
-    tick(index, item, timelib::getCurTime());
     const Task timer = gFunc::everySecond(item, [this, index, item](int64_t now) { tick(index, item, now); });
     timers_[index] = timer;
   }
@@ -147,7 +140,7 @@ class MatchPanel {
   void buildRest(Node group, int index) {
     const Prefab item = group.add(fabs().create("createRestItem")).as<Prefab>();
     const auto& rest = model_->config.restDay;
-    item["_txtLabel"].setText(rest ? rest->label : "");
+    item.bind({{"label", [label = rest ? rest->label : ""] { return label; }}});
     const int64_t now = timelib::getCurTime();
     if (rest && now >= rest->start && now <= rest->end)
       lastDecided_ = index - 1, restIndex_ = index;
@@ -155,19 +148,84 @@ class MatchPanel {
       lastDecided_ = index;
   }
 
-  void fillState(const Prefab& item, const MatchRow& row, RowState state, bool isFinal) {
-    std::string background, stamp, caption;
-    int style = 4;
-    Callback action;
+  // What both layouts show of a row: its art, its stamp, its claim dot and its clock.
+  cui::Bindings rowBindings(const MatchRow& row, RowState state, bool isOut) {
+    const TimeTip tip = tipOf(row.roundID);
+    const bool isOpen = row.result == MatchResult::open;
+    return {
+        {"timeTip", [label = tip.label] { return label; }},
+        {"background",
+         [this, state, isFinal = tip.type == RaceType::final] { return backgroundOf(state, isFinal); }},
+        {"stamp", [state] { return stampOf(state); }},
+        {"isOut", [isOut] { return isOut; }},
+        {"canClaim", [this, state] { return showsActions() && state == RowState::wonUnclaimed; }},
+        {"showsButton", [this, row, isOpen] { return isOpen ? clockOf(row).showsButton : showsActions(); }},
+        {"countShown", [this, row, isOpen] { return isOpen && clockOf(row).isShown; }},
+        {"count", [this, row, isOpen] { return isOpen ? clockOf(row).text : std::string(); }}};
+  }
+
+  std::string backgroundOf(RowState state, bool isFinal) const {
+    const std::string layout = isOwn() ? "own" : "situation";
     switch (state) {
       case RowState::eliminated:
-        background = "Lost";
-        stamp = "lostStamp";
-        if (!isOwn()) caption = "战斗回放", action = [this, row] { replay(row); };
-        item["_txtOut"].show();
+      case RowState::lost: return layout + "Lost";
+      case RowState::pending: return layout + (isOwn() && isFinal ? "FinalPending" : "Pending");
+      case RowState::wonClaimed:
+      case RowState::wonUnclaimed: return layout + (isOwn() && isFinal ? "FinalWon" : "Won");
+    }
+    return {};
+  }
+
+  static std::string stampOf(RowState state) {
+    if (state == RowState::pending) return {};
+    return state == RowState::wonClaimed || state == RowState::wonUnclaimed ? "wonStamp" : "lostStamp";
+  }
+
+  // The own side and the opponent's, in the own list.
+  cui::Bindings sideBindings(const MatchRow& row, bool isOut) {
+    const MatchSide opponent = subject_.opponent(row);
+    const bool isBye = matchOutcome(row, subject_, layout_) == 3;
+    const bool isFinal = tipOf(row.roundID).type == RaceType::final;
+    const double sent = model_->getTotalAttr(model_->dispatch.lineUp(row.roundID));
+    return {
+        {"ownName", [] { return userModel::data().nickName; }},
+        {"ownArea", [this] { return gFunc::getPlatString(model_->ownKey().areaType); }},
+        {"sent", [sent] { return numlib::Y(sent, 2); }},
+        {"hasOpponent", [opponent, isBye] { return opponent.isMatched && !isBye; }},
+        {"isBye", [isBye] { return isBye; }},
+        {"waitsForOpponent", [opponent, isBye, isOut] { return !isBye && !opponent.isMatched && !isOut; }},
+        {"matchNote", [isFinal] { return isFinal ? "开战时匹配玩家" : "开战日后匹配玩家"; }},
+        {"opponentName", [opponent] { return opponent.name; }},
+        {"opponentArea", [opponent] { return gFunc::getPlatString(opponent.areaType); }},
+        {"opponentPower", [opponent] { return numlib::Y(static_cast<double>(opponent.power), 2); }}};
+  }
+
+  // The contestant's opponent, in a contestant's list.
+  cui::Bindings opponentBindings(const MatchRow& row) {
+    const MatchSide opponent = subject_.opponent(row);
+    const bool hasOpponent = opponent.isMatched && opponent.userID > 0;
+    return {{"hasOpponent", [hasOpponent] { return hasOpponent; }},
+            {"opponentName", [opponent] { return opponent.name; }},
+            {"opponentArea", [opponent] { return gFunc::getPlatString(opponent.areaType); }},
+            {"opponentNote",
+             [opponent, hasOpponent] {
+               if (hasOpponent) return "";
+               return opponent.isMatched ? "本轮对战轮空" : "对战玩家：暂未匹配对手";
+             }},
+            {"hasPrize", [this] { return kind_ == 1; }}};
+  }
+
+  // The row's button: dispatch, claim or replay, as its state allows.
+  void addAction(const Prefab& item, const MatchRow& row, RowState state) {
+    std::string caption;
+    int style = 4;
+    Callback action;
+    const auto replays = [this, row] { replay(row); };
+    switch (state) {
+      case RowState::eliminated:
+        if (!isOwn()) caption = "战斗回放", action = replays;
         break;
       case RowState::pending:
-        background = isOwn() && isFinal ? "FinalPending" : "Pending";
         if (isOwn()) {
           const bool hasLineUp = !model_->dispatch.lineUp(row.roundID).empty();
           caption = hasLineUp ? "参赛阵容" : "派遣门客";
@@ -176,25 +234,11 @@ class MatchPanel {
         }
         break;
       case RowState::lost:
-        background = "Lost";
-        stamp = "lostStamp";
-        caption = "战斗回放", action = [this, row] { replay(row); };
-        break;
-      case RowState::wonClaimed:
+      case RowState::wonClaimed: caption = "战斗回放", action = replays; break;
       case RowState::wonUnclaimed:
-        background = isOwn() && isFinal ? "FinalWon" : "Won";
-        stamp = "wonStamp";
-        caption = "战斗回放", action = [this, row] { replay(row); };
-        if (state == RowState::wonUnclaimed) {
-          caption = "领取积分", style = 2, action = [this, row] { claim(row); };
-          item["_imgRed"].show();
-        }
+        caption = "领取积分", style = 2, action = [this, row] { claim(row); };
         break;
     }
-    const PrefabModule look = fabs();
-    item["_gBg"].add(newImageRect(look.picture((isOwn() ? "own" : "situation") + background),
-                                  look.number("rowWidth"), rowHeight()));
-    if (!stamp.empty()) item[isOwn() ? "_gWinstate" : "_gWin"].add(newImage(look.picture(stamp)));
     if (caption.empty()) return;
     const CommonButton button =
         gUI::createCommonButton({.text = caption, .parent = item["_gBtn"], .btnNewType = style});
@@ -206,71 +250,45 @@ class MatchPanel {
     item["_imgRed"].toFront();
   }
 
-  void fillSides(const Prefab& item, const MatchRow& row, bool isOut, bool isFinal) {
-    const PlayerKey own = model_->ownKey();
+  // The heads of the own list: the own one, and the opponent's, which opens the opponent's card.
+  void addHeads(const Prefab& item, const MatchRow& row) {
     item["_gHeadLeft"].add(newImage(fabs().picture("headFrame")));
     item["_gHeadLeft"].add(userModel::createHead()).setScale(number("headScale"));
-    item["_leftName"].setText(userModel::data().nickName);
-    item.rich("_leftArea")
-        .format("区服：<text color = '6CFF00'>{1}</text>", gFunc::getPlatString(own.areaType));
-    const double sent = model_->getTotalAttr(model_->dispatch.lineUp(row.roundID));
-    item.rich("_leftPower").format("派遣：<text color = '6CFF00'>{1}</text>", numlib::Y(sent, 2));
     const MatchSide& opponent = subject_.opponent(row);
-    const bool isBye = matchOutcome(row, subject_, layout_) == 3;
-    item["_gRightInfo"].setVisible(opponent.isMatched && !isBye);
-    if (isBye) return void(item["_txtBye"].show());
-    if (!opponent.isMatched) {
-      item["_txtTip"].setVisible(!isOut).setText(isFinal ? "开战时匹配玩家" : "开战日后匹配玩家");
-      return;
-    }
+    if (!opponent.isMatched || matchOutcome(row, subject_, layout_) == 3) return;
     item["_gHeadRight"].add(newImage(fabs().picture("headFrame")));
     const Node head =
         item["_gHeadRight"].add(userModel::createHead(lookOf(opponent.head))).setScale(number("headScale"));
     gUI::onClick(head,
                  [key = opponent.key()] { gUI::playerInfo({.userID = key.userID, .area = key.areaType}); });
-    item["_rightName"].setText(opponent.name);
-    item.rich("_rightArea")
-        .format("区服：<text color = '6CFF00'>{1}</text>", gFunc::getPlatString(opponent.areaType));
-    item.rich("_rightPower")
-        .format("势力：<text color = '6CFF00'>{1}</text>", numlib::Y(static_cast<double>(opponent.power), 2));
-  }
-
-  void fillOpponent(const Prefab& item, const MatchRow& row, bool isOut) {
-    const MatchSide& opponent = subject_.opponent(row);
-    const cui::RichText line = item.rich("_txtName");
-    if (!opponent.isMatched)
-      line.setText("对战玩家：暂未匹配对手");
-    else if (opponent.userID <= 0)
-      line.setText("本轮对战轮空");
-    else
-      line.format("对战玩家：<text color = 'fee959'>{1}（{2}）</text>", opponent.name,
-                  gFunc::getPlatString(opponent.areaType));
-    item["_txtGet"].setVisible(kind_ == 1);
-    if (kind_ != 1) line.at(line.x(), number("viewerNameY"));
-    item["_txtOut"].setVisible(isOut);
   }
 
   // --- The clock of an undecided row.
 
-  void tick(int index, const Prefab& item, int64_t now) {
-    const MatchRow& row = rows()[size_t(index)];
+  struct Clock {
+    bool isShown = false, showsButton = false;
+    std::string text;
+  };
+
+  Clock clockOf(const MatchRow& row) const {
+    const int64_t now = timelib::getCurTime();
     const TimeTip tip = tipOf(row.roundID);
-    const RowClock clock = rowClock(tip.time, base().preFightSeconds(), base().countingSeconds(), now);
-    const Text count = item.label("_txtCount");
     using Kind = RowClock::Kind;
+    const RowClock clock = rowClock(tip.time, base().preFightSeconds(), base().countingSeconds(), now);
     const bool isOut = isEliminated(row);
-    count.setVisible(!isOut && clock.kind != Kind::hidden);
-    if (clock.kind == Kind::starting) count.setText("开战倒计时：" + timelib::format(clock.left));
-    if (clock.kind == Kind::counting) count.setText("统计倒计时：" + timelib::format(clock.left));
-    if (clock.kind == Kind::past) count.setText("统计加载中");
-    bool showsButton = isOwn() && !count.isVisible() && !isOut;
+    Clock shown{.isShown = !isOut && clock.kind != Kind::hidden};
+    if (clock.kind == Kind::starting) shown.text = "开战倒计时：" + timelib::format(clock.left);
+    if (clock.kind == Kind::counting) shown.text = "统计倒计时：" + timelib::format(clock.left);
+    if (clock.kind == Kind::past) shown.text = "统计加载中";
+    shown.showsButton = isOwn() && !shown.isShown && !isOut;
     const auto& rest = model_->config.restDay;
-    if (isOwn() && tip.type == RaceType::final && rest && now <= rest->start) {
-      showsButton = false;
-      count.hide();
-    }
-    item["_gBtn"].setVisible(showsButton);
-    const int64_t end = tip.time + base().countingSeconds();
+    if (isOwn() && tip.type == RaceType::final && rest && now <= rest->start) shown = {.text = shown.text};
+    return shown;
+  }
+
+  void tick(int index, const Prefab& item, int64_t now) {
+    item.update();
+    const int64_t end = tipOf(rows()[size_t(index)].roundID).time + base().countingSeconds();
     if (now > end) timers_[index].cancel();
     if (now == end && !reloaded_[index]) {
       reloaded_[index] = true;
