@@ -1,5 +1,4 @@
 // The award screen: the final's and the qualifier's tiers with their strips, and the point exchange.
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/awards/awardBox.hpp"
 #include "gamelib/cards/playerCard.hpp"

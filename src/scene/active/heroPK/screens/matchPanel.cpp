@@ -2,7 +2,6 @@
 // them. Row state, count-down, claim, replay and the reload when a count ends are the same in both.
 #include <map>
 
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/cards/playerCard.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
@@ -13,8 +12,6 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
-#include "platform/display/shape.hpp"
-#include "platform/display/text.hpp"
 #include "scene/active/heroPK/rules/matchRules.hpp"
 #include "scene/active/heroPK/screens/dispatchPanel.hpp"
 #include "scene/active/heroPK/screens/panelSlots.hpp"
@@ -399,14 +396,12 @@ class MatchPanel {
     const int index = indexOf(row.roundID);
     model_->reqGetScore(row.roundID, root_.whileAlive([this, index](int64_t points) {
       gMusic::playEffect("get1");
-      const Node shield = root_.add(newRect(750, 1334)).at(375, 667).setAlpha(0.01);
-      shield.swallowTouches();
+      const PrefabModule look = fabs();
+      const Node shield = root_.add(look.create("createClaimShield"));
       const Node item = items_[size_t(index)];
-      const Point at = item.localToContent(fabs().point(isOwn() ? "ownGainAt" : "situationGainAt"));
-      const Point local = root_.contentToLocal(at);
-      const Text text = root_.add(
-          newText(stringUtil::format("活动积分+{1}", points), {.size = 26, .color = gColor::lightWhite}));
-      text.at(local);
+      const Point at = item.localToContent(look.point(isOwn() ? "ownGainAt" : "situationGainAt"));
+      const Node text = root_.add(look.create("createGain", {{"points", points}}));
+      text.at(root_.contentToLocal(at));
       animations::upToDisappera(
           text, {.time = 500ms, .y = 50, .onComplete = root_.whileAlive([this, shield, index] {
                    shield.removeSelf();
