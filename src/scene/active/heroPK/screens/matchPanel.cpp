@@ -6,7 +6,6 @@
 #include "gamelib/cards/playerCard.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/popup.hpp"
-#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -44,7 +43,9 @@ class MatchPanel {
     popup_.closeWith(root_["gTop/btnClose"], [this] { close(); });
     header_ =
         root_["_gHeader"].add(fabs().create(isOwn() ? "createMatchView" : "createWorshipView")).as<Prefab>();
-    bindToModel(*model_, header_, isOwn() ? ownBindings() : contestantBindings());
+    // Written as the panel opens and after each reload: the standing line reads the clock, and tells of a
+    // promotion only when the list is read again.
+    header_.bind(isOwn() ? ownBindings() : contestantBindings());
     if (!isOwn()) addContestantHead();
     buildRows();
     scrollToChosen();
