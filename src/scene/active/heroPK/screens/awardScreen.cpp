@@ -76,14 +76,11 @@ class AwardScreen {
       news_ = model_->getRed();
       root_.update();
     });
-    const char* names[] = {"决赛奖励", "晋级赛奖励", "积分兑换"};
     for (int index = 0; index < 3; ++index) {
-      const Prefab group =
-          root_["_gTabs"].add(fabs().create("createTab", {{"label", names[index]}})).as<Prefab>();
-      group.at(index * fabs().number("tabStep"), 0);
-      tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { select(index); },
-                                          .defaultColor = "newTabDefault",
-                                          .overColor = "newTabOver"}));
+      tabs_.push_back(
+          gUI::pakTab(root_[concat("_tab", index + 1)], {.listener = [this, index] { select(index); },
+                                                         .defaultColor = "newTabDefault",
+                                                         .overColor = "newTabOver"}));
     }
     root_["_imgRed1"].toFront();
     root_["_imgRed2"].toFront();
