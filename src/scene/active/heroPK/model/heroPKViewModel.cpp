@@ -423,6 +423,7 @@ void HeroPKViewModel::noteSearch(const PlayerKey& target, const std::string& nam
 }
 
 NoticeChoice HeroPKViewModel::takeNotice(int rank) {
+  if (isNoticeOpen_) return {};
   const RaceInfo info = getTimeStatusType();
   StoredRecord record = stored();
   const int n = info.nowRound;
@@ -438,7 +439,9 @@ NoticeChoice HeroPKViewModel::takeNotice(int rank) {
     const Fall fall = getIsDie(rank);
     return std::pair{fall.isDie, fall.strRace};
   });
-  if (choice.notice != Notice::none) saveStored(record);
+  if (choice.notice == Notice::none) return choice;
+  saveStored(record);
+  isNoticeOpen_ = true;
   return choice;
 }
 

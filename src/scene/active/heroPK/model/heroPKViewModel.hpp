@@ -105,8 +105,10 @@ class HeroPKViewModel : public ViewModel, public phaseStrip::AwardState, public 
   void noteMatchesOpened();
   // The search's player goes to the front of the recent ones.
   void noteSearch(const PlayerKey& target, const std::string& name);
-  // The result notice due for the own rank, if any, marked as shown.
+  // The result notice due for the own rank, if any, marked as shown; none while one is open, until
+  // `noteNoticeClosed`.
   NoticeChoice takeNotice(int rank);
+  void noteNoticeClosed() { isNoticeOpen_ = false; }
   bool getRedClaim();
   // The qualifier's and the final's claim; both false for a non-entrant.
   std::pair<bool, bool> getRed();
@@ -177,6 +179,7 @@ class HeroPKViewModel : public ViewModel, public phaseStrip::AwardState, public 
   bool isExchangePending_ = true;
   int lastHurt_ = 0;
   bool hasFallen_ = false;
+  bool isNoticeOpen_ = false;
 };
 
 }  // namespace heroPK

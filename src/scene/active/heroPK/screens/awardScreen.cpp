@@ -1,5 +1,4 @@
 // The award screen: the final's and the qualifier's tiers with their strips, and the point exchange.
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/awards/awardBox.hpp"
 #include "gamelib/cards/playerCard.hpp"
@@ -19,6 +18,7 @@
 #include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
+#include "util/text.hpp"
 
 namespace heroPK {
 namespace {
@@ -70,19 +70,17 @@ class AwardScreen {
     // The dots are read again only when the award states change: reading them reckons and marks the news.
     news_ = model_->getRed();
     root_.bind({{"hasFinalNews", [this] { return news_.second; }},
-                {"hasQualifierNews", [this] { return news_.first; }}});
+                {"hasQualifierNews", [this] { return news_.first; }},
+                {"hasBottom", [this] { return chosen_ != exchangeTab; }}});
     model_->onChange(root_, Topic::awards, [this] {
       news_ = model_->getRed();
       root_.update();
     });
-    const char* names[] = {"决赛奖励", "晋级赛奖励", "积分兑换"};
     for (int index = 0; index < 3; ++index) {
-      const Prefab group = root_["_gTabs"].add(fabs().create("createTab")).as<Prefab>();
-      group.at(index * fabs().number("tabStep"), 0);
-      group["btnName"].setText(names[index]);
-      tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { select(index); },
-                                          .defaultColor = "newTabDefault",
-                                          .overColor = "newTabOver"}));
+      tabs_.push_back(
+          gUI::pakTab(root_[concat("_tab", index + 1)], {.listener = [this, index] { select(index); },
+                                                         .defaultColor = "newTabDefault",
+                                                         .overColor = "newTabOver"}));
     }
     root_["_imgRed1"].toFront();
     root_["_imgRed2"].toFront();
@@ -98,9 +96,9 @@ class AwardScreen {
     const Node content = root_["_gContent"];
     content.removeChildren();
     strip_ = {};
-    const bool isExchange = index == 2;
+    const bool isExchange = index == exchangeTab;
     root_["_imgFrame"].setHeight(fabs().number(isExchange ? "exchangeFrameHeight" : "tierFrameHeight"));
-    root_["_imgBottom"].setVisible(!isExchange);
+    root_.update();
     if (isExchange) return openExchange(content);
     const int race = index == 0 ? 2 : 1;
     *marks_ = {};
@@ -124,11 +122,10 @@ class AwardScreen {
 
   Node tierLabel(int race, const AwardTier& tier, size_t position) const {
     const Prefab label = fabs().create("createTierLabel");
-    const int badge = tier.max <= 3 ? static_cast<int>(position) + 1 : 4;
-    label.image("_imgBadge")
-        .setPicture(stringUtil::format("assets/newImage/scene/newMultiActive/image/{1}.png", badge));
-    label["_txtLabel"].setText(race == 2 ? finalTierLabel(tier.min, tier.max)
-                                         : contest::placeLabel(tier.min, tier.max));
+    const int64_t badge = tier.max <= 3 ? static_cast<int64_t>(position) + 1 : 4;
+    const std::string text =
+        race == 2 ? finalTierLabel(tier.min, tier.max) : contest::placeLabel(tier.min, tier.max);
+    label.bind({{"badge", [badge] { return badge; }}, {"label", [text] { return text; }}});
     return label;
   }
 
@@ -198,7 +195,7 @@ class AwardScreen {
     gMusic::playEffect("button");
     model_->reqGetAward(race, root_.whileAlive([this, race](const Awards& awards) {
       buildStrip(race);
-      const Image stamp = root_["_gContent"].add(newImage("assets/image/tip/tip22.png"));
+      const Image stamp = root_["_gContent"].add(newImage(fabs().picture("stamp")));
       stamp.at(fabs().point("stampAt")).hide();
       claimStamp::strike(root_, stamp, root_.whileAlive([this, awards] {
         gNewUI::createGetAwardView({.gParent = root_, .tAward = awards});
@@ -211,7 +208,7 @@ class AwardScreen {
     model_->reqGetRankList(race, root_.whileAlive([this, race](const RankListAnswer& answer) {
       const BoxDialog box = gNewUI::openBox(
           {.size = 5,
-           .title = stringUtil::format("assets/newImage/scene/heroPK/title/cn_{1}.png", race == 1 ? 9 : 10),
+           .title = fabs().picture(race == 1 ? "qualifierRanksTitle" : "finalRanksTitle"),
            .popup = {.parent = root_, .onClose = root_.whileAlive([this, race] { buildStrip(race); })}});
       showRankBox(box, answer);
     }));
@@ -245,20 +242,16 @@ class AwardScreen {
 
   static void fillRank(Node slot, const RankRow& entry, int place) {
     const Prefab row = slot.add(fabs().create("createRankRow")).as<Prefab>();
-    if (place <= 3) {
-      row["_gPlace"].add(newImage(stringUtil::format("assets/image/other/rank{1}.png", place)));
-    } else {
-      row["_gPlace"].add(newImage("assets/newImage/common/other/rank4.png"));
-      row["_gPlace"].add(newText(std::to_string(place), {.size = 22}));
-    }
-    row["_txtName"].setText(entry.name);
-    row["_txtArea"].setText(gFunc::getPlatString(entry.areaType));
-    row["_txtPopularity"].setText(std::to_string(entry.popularity));
-    row["_txtWins"].setText(std::to_string(entry.wins));
-    const Color colors[] = {gColor::red, gColor::deepYellow, gColor::green};
-    if (place <= 3)
-      for (const char* tag : {"_txtName", "_txtArea", "_txtPopularity", "_txtWins"})
-        row[tag].setFillColor(colors[place - 1]);
+    const bool isMedal = place <= 3;
+    const char* cells[] = {"firstCell", "secondCell", "thirdCell"};
+    row.bind({{"placeArt", [isMedal, place] { return isMedal ? concat("medal", place) : "placeFrame"; }},
+              {"place", [place] { return static_cast<int64_t>(place); }},
+              {"isPlain", [isMedal] { return !isMedal; }},
+              {"name", [name = entry.name] { return name; }},
+              {"area", [area = gFunc::getPlatString(entry.areaType)] { return area; }},
+              {"popularity", [popularity = entry.popularity] { return popularity; }},
+              {"wins", [wins = entry.wins] { return wins; }},
+              {"cellColor", [cell = isMedal ? cells[place - 1] : "plainCell"] { return cell; }}});
     gUI::onClick(row["_rect"],
                  [key = entry.key()] { gUI::playerInfo({.userID = key.userID, .area = key.areaType}); });
   }
@@ -272,6 +265,7 @@ class AwardScreen {
   std::pair<bool, bool> news_;  // the qualifier's and the final's
   Node strip_;
   int chosen_ = -1;
+  static constexpr int exchangeTab = 2;
 };
 
 void showAwards(const PanelArgs& args) {

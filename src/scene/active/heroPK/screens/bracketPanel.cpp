@@ -45,6 +45,7 @@ class BracketPanel {
     for (const RaceRow& race : model_->config.races)
       if (race.type == RaceType::final) starts_.push_back(race.time);
     popup_.closeWith(root_["gTop/btnClose"], [model = model_] { model->reenterWhileCounting(); });
+    root_.bind({{"title", [this] { return title_; }}});
     buildTabs();
   }
 
@@ -57,9 +58,9 @@ class BracketPanel {
     const ScrollView strip = root_.scroll("_gTabScrollView");
     const double step = look.number("tabStep");
     for (int index = 0; index < tabCount(); ++index) {
-      const Prefab group = strip.add(look.create("createTab")).as<Prefab>();
+      const Prefab group =
+          strip.add(look.create("createTab", {{"label", labels_[size_t(index)]}})).as<Prefab>();
       group.at(step / 2 + look.number("tabInset") + index * step, look.number("tabY"));
-      group["btnName"].setText(labels_[size_t(index)]);
       tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { select(index); },
                                           .defaultColor = "color5",
                                           .overColor = "deepCoffee"}));
@@ -79,7 +80,8 @@ class BracketPanel {
     const size_t roundIndex = isFinal ? bracket_.rounds.size() : size_t(index);
     const int64_t start = isFinal ? (starts_.empty() ? 0 : starts_.back())
                                   : (size_t(index) < starts_.size() ? starts_[size_t(index)] : 0);
-    root_["_txtTitle"].setText(bracketTitle(model_->config.finalRound, tab, start, timelib::getCurTime()));
+    title_ = bracketTitle(model_->config.finalRound, tab, start, timelib::getCurTime());
+    root_.update();
     root_["_gFinal"].removeChildren();
     if (finalPicture_.isExist()) finalPicture_.removeSelf();
     const cui::RowList list = root_.list("_delayTableView");
@@ -132,20 +134,30 @@ class BracketPanel {
     const size_t count = bracket_.rounds.size();
     const std::vector<BracketMatch> semis =
         count >= 2 ? bracket_.rounds[count - 2] : std::vector<BracketMatch>{};
+    BracketMatch sides[2];
     for (size_t s = 0; s < 2; ++s) {
       const BracketMatch match = s < semis.size() ? semis[s] : BracketMatch{};
+      sides[s] = match;
       const double x = s == 0 ? -look.number("semiX") : look.number("semiX");
       seat(frame, match.one, {x, look.number("semiOneY")});
       seat(frame, match.two, {x, look.number("semiTwoY")});
       seat(frame, match.winner, {x, look.number("semiWinnerY")});
-      frame[s == 0 ? "_line8" : "_line10"].setVisible(isSame(match.winner, match.one));
-      frame[s == 0 ? "_line9" : "_line11"].setVisible(isSame(match.winner, match.two));
     }
     const BracketMatch final = count >= 1 ? bracket_.rounds.back().front() : BracketMatch{};
-    frame["_line7"].setVisible(semis.size() >= 2 && (!semis[0].winner.isOpen || !semis[1].winner.isOpen));
     const BracketEntrant& champion = bracket_.champion;
-    frame["_line5"].setVisible(!champion.isOpen && isSame(champion, final.one));
-    frame["_line6"].setVisible(!champion.isOpen && !isSame(champion, final.one));
+    const bool hasFinalist = semis.size() >= 2 && (!semis[0].winner.isOpen || !semis[1].winner.isOpen);
+    const bool wasOne = !champion.isOpen && isSame(champion, final.one);
+    const bool wasTwo = !champion.isOpen && !isSame(champion, final.one);
+    const auto won = [](const BracketMatch& match, const BracketEntrant& side) {
+      return [is = isSame(match.winner, side)] { return is; };
+    };
+    frame.bind({{"leftSemiOneWon", won(sides[0], sides[0].one)},
+                {"leftSemiTwoWon", won(sides[0], sides[0].two)},
+                {"rightSemiOneWon", won(sides[1], sides[1].one)},
+                {"rightSemiTwoWon", won(sides[1], sides[1].two)},
+                {"hasFinalist", [hasFinalist] { return hasFinalist; }},
+                {"championWasOne", [wasOne] { return wasOne; }},
+                {"championWasTwo", [wasTwo] { return wasTwo; }}});
     championPlate(frame, champion);
   }
 
@@ -196,6 +208,7 @@ class BracketPanel {
   Bracket bracket_;
   std::vector<int64_t> starts_;
   std::vector<std::string> labels_;
+  std::string title_;
   std::vector<Tab> tabs_;
 };
 

@@ -182,8 +182,8 @@ class DispatchPanel {
 
 void showDispatchPanel(Node parent, const std::shared_ptr<HeroPKViewModel>& model, std::vector<int> saved,
                        int roundID, Callback onSent) {
-  const BoxDialog box = gNewUI::openBox(
-      {.size = 5, .title = "assets/newImage/scene/heroPK/dispatch/title.png", .popup = {.parent = parent}});
+  const BoxDialog box =
+      gNewUI::openBox({.size = 5, .title = fabs().picture("dispatchTitle"), .popup = {.parent = parent}});
   box.box.setBaseHeight(fabs().number("dispatchHeight"));
   const Prefab root = box.box.add(fabs().create("createDispatchPanel")).as<Prefab>();
   root.own<DispatchPanel>(box, root, model, std::move(saved), roundID, std::move(onSent));

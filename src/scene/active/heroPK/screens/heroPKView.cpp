@@ -25,6 +25,7 @@
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
+#include "util/text.hpp"
 
 namespace heroPK {
 namespace {
@@ -48,10 +49,10 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     model_->onChange(root_, Topic::awards, [this] { showAwardNews(); });
     root_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, ruleRows(model_->config)));
     leaveWith(root_["gTop/btnClose"], [] { gUI::homeORmap(); });
-    fillBottom();
+    gUI::onClick(root_["_GroupText/gAreaLink"], [this] { open("servers"); });
     const StoredRecord record = stored();
     powerRank_ = record.powerRankOrZero();
-    bindToModel(*model_, root_, bindings());
+    bindToModel(*model_, root_, bindings(), {.onWritten = [this] { placeBottom(); }});
     showStanding();
     offerAutoEnlist(record);
     addChat();
@@ -69,7 +70,8 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
   // Read again only when the award states change, not with each standing.
   void showAwardNews() {
     const auto [qualifier, final] = model_->getRed();
-    root_["_imgRedAward"].setVisible(qualifier || final);
+    hasAwardNews_ = qualifier || final;
+    root_.update();
   }
 
   // The round as last reckoned: `showStanding` reckons it again before it updates.
@@ -80,7 +82,15 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     const auto mayWorship = [this, isPreparation] {
       return !model_->isPlayer && !model_->baseMainInfo.hasWorshipped() && isPreparation();
     };
-    return {{"isQualifierRound", [round] { return round().raceState <= Phase::qualifier; }},
+    const ActivityTime& time = model_->activeTimeConfig;
+    return {{"opensAt", [&time] { return timelib::formatDayHour(time.iStart); }},
+            {"closesAt", [&time] { return timelib::formatDayHour(time.aEnd); }},
+            {"servers", [this] { return serverLine(model_->tJoinArea).first; }},
+            {"hasMoreServers", [this] { return serverLine(model_->tJoinArea).second; }},
+            {"rules", [this] { return description(model_->config); }},
+            {"status", [this] { return status_; }},
+            {"hasAwardNews", [this] { return hasAwardNews_; }},
+            {"isQualifierRound", [round] { return round().raceState <= Phase::qualifier; }},
             {"isFinalRound", [round] { return round().raceState > Phase::qualifier; }},
             {"roundLine", [round] { return round().mainTopText; }},
             {"phaseName", [round] { return phaseName(round().raceState); }},
@@ -96,20 +106,17 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
              [this, round] { return round().state != RaceState::counting && model_->getRedClaim(); }}};
   }
 
-  void fillBottom() {
-    const ActivityTime& time = model_->activeTimeConfig;
-    root_.rich("_GroupText/richTextBottom2")
-        .format("活动时间：<text color = '6CFF00'>{1}-{2}</text>", timelib::formatDayHour(time.iStart),
-                timelib::formatDayHour(time.aEnd));
-    const auto [servers, isCut] = serverLine(model_->tJoinArea);
-    const cui::RichText area = root_.rich("_GroupText/richTextBottomArea")
-                                   .format("参赛区服：<text color = '6CFF00' isFull = 1>{1}</text>", servers);
-    const Node link = root_["_GroupText/gAreaLink"].setVisible(isCut);
-    link.at(area.x() + area.width() + 2, link.y());
-    gUI::onClick(link, [this] { open("servers"); });
-    const Node rules = root_["_GroupText/txtBottom4"].setText(description(model_->config));
-    root_["_GroupText/richTextBottom5"].at(root_["_GroupText/richTextBottom5"].x(),
-                                           rules.y() + rules.height() + 8);
+  // The server link follows its line, the status follows the rules and the scroll ends under the status.
+  void placeBottom() {
+    const PrefabModule look = fabs();
+    const Node area = root_["_GroupText/richTextBottomArea"];
+    const Node link = root_["_GroupText/gAreaLink"];
+    link.at(area.x() + area.width() + look.number("linkGap"), link.y());
+    const Node rules = root_["_GroupText/txtBottom4"];
+    const Node status = root_["_GroupText/richTextBottom5"];
+    status.at(status.x(), rules.y() + rules.height() + look.number("rulesGap"));
+    root_.scroll("_scrollBottom")
+        .setScrollHeight(status.y() + status.height() + look.number("bottomPadding"));
   }
 
   void offerAutoEnlist(const StoredRecord& record) {
@@ -137,10 +144,10 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     list.clearGroup();
     root_["_gFixed"].removeChildren();
     const RaceInfo info = model_->getTimeStatusType();
-    const Node status = root_.rich("_GroupText/richTextBottom5").setText(statusLine(*model_, powerRank_));
-    root_.scroll("_scrollBottom").setScrollHeight(status.y() + status.height() + 12);
+    status_ = statusLine(*model_, powerRank_);
     fillList(list, info);
     root_.update();
+    placeBottom();
     placeButtons(info);
     tick_ = gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
     tick(timelib::getCurTime());
@@ -155,7 +162,7 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
            const auto& ranks = model_->baseMainRank;
            if (index > std::ssize(ranks)) return;
            const Prefab item = row.add(fabs().create("createPersonalItem1"));
-           fillRow(item, ranks[index - 1], index, info);
+           item.bind(rowBindings(ranks[index - 1], index, info, false));
            gUI::onClick(item["_rect"], [this, player = ranks[index - 1].key()] { openSituation(player); });
          }});
     pinned_ = {};
@@ -166,8 +173,7 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     const RankRow ownRow{key.userID, userModel::data().nickName, key.areaType,
                          model_->baseMainInfo.popularity, model_->baseMainInfo.wins};
     const int rank = model_->ownRank();
-    fillRow(own, ownRow, rank, info);
-    own["_rect"].setAlpha(1).setFillColor(gColor::rgb(0.224, 0.102, 0.09));
+    own.bind(rowBindings(ownRow, rank, info, true));
     pinned_ = own;
     open("notice", {.kind = rank});
     const auto test = [this, rank, list, rowHeight, listHeight = fabs().number("listHeight")] {
@@ -180,23 +186,22 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     test();
   }
 
-  void fillRow(const Prefab& item, const RankRow& row, int rank, const RaceInfo& info) const {
-    item.label("_txtName").setText(row.name);
-    item.label("_txtArea").setText(gFunc::getPlatString(row.areaType));
-    item.label("_txtPopularity").setText(numlib::Y(static_cast<double>(row.popularity)));
-    item.label("_txtWinNum").setText(numlib::Y(static_cast<double>(row.wins)));
+  cui::Bindings rowBindings(const RankRow& row, int rank, const RaceInfo& info, bool isPinned) const {
     const bool isMedal = rank >= 1 && rank <= 3;
-    item["_gRank"].setVisible(!isMedal);
-    item["_imgMedal"].setVisible(isMedal);
-    if (isMedal)
-      item.image("_imgMedal").setPicture(stringUtil::format("assets/image/other/rank{1}.png", rank));
-    item.label("_txtIndex")
-        .setText(rank > 0 ? std::to_string(rank) : stringUtil::format("{1}+", model_->config.finalists()));
     const bool isOut = rank <= 0 || rank > info.nowPromotionRank;
-    if (!isOut && !model_->isOwn(row.key())) return;
-    const Color color = isOut ? gColor::gray : gColor::green;
-    for (const char* tag : {"_txtName", "_txtArea", "_txtPopularity", "_txtWinNum"})
-      item[tag].setFillColor(color);
+    const char* cell = isOut ? "outCell" : model_->isOwn(row.key()) ? "ownCell" : "plainCell";
+    std::string shown =
+        rank > 0 ? std::to_string(rank) : stringUtil::format("{1}+", model_->config.finalists());
+    return {{"name", [name = row.name] { return name; }},
+            {"area", [area = gFunc::getPlatString(row.areaType)] { return area; }},
+            {"popularity", [n = numlib::Y(static_cast<double>(row.popularity))] { return n; }},
+            {"wins", [n = numlib::Y(static_cast<double>(row.wins))] { return n; }},
+            {"isMedal", [isMedal] { return isMedal; }},
+            {"isPlain", [isMedal] { return !isMedal; }},
+            {"medal", [isMedal, rank] { return isMedal ? concat("medal", rank) : std::string(); }},
+            {"rank", [shown] { return shown; }},
+            {"cellColor", [cell] { return cell; }},
+            {"isPinned", [isPinned] { return isPinned; }}};
   }
 
   // The worship buttons stand left of the enlist button, or in its place when it is hidden.
@@ -209,6 +214,7 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
   }
 
   void tick(int64_t now) {
+    // Written by the clock alone: the bindings reckon the round again, which must wait for the checks below.
     const RaceInfo& info = model_->tNowRaceInfo;
     root_.rich("_richTextTipTime").setText(countdownLine(info, now));
     if (hasEnded(model_->activeTimeConfig, now)) {
@@ -287,7 +293,9 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
   Prefab root_;
   Node pinned_;
   Task tick_;
+  std::string status_;  // told once a standing: telling it notes a fall
   int64_t powerRank_ = 0;
+  bool hasAwardNews_ = false;
   bool isEndShown_ = false;
 };
 

@@ -2,7 +2,6 @@
 // them. Row state, count-down, claim, replay and the reload when a count ends are the same in both.
 #include <map>
 
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/cards/playerCard.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
@@ -12,8 +11,6 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
-#include "platform/display/shape.hpp"
-#include "platform/display/text.hpp"
 #include "scene/active/heroPK/rules/matchRules.hpp"
 #include "scene/active/heroPK/screens/dispatchPanel.hpp"
 #include "scene/active/heroPK/screens/panelSlots.hpp"
@@ -27,11 +24,8 @@
 namespace heroPK {
 namespace {
 
-constexpr double ownRowHeight = 260, situationRowHeight = 190, restRowHeight = 80, headingHeight = 60;
-constexpr double rowGap = 10;
-
 const PrefabModule fabs() { return gFabsMgr("active.heroPK.heroPKMatchFabs"); }
-std::string art(std::string_view name) { return "assets/newImage/scene/heroPK/image/" + std::string(name); }
+double number(std::string_view name) { return fabs().number(std::string(name)); }
 PlayerLook lookOf(const Head& head) { return {head.figureID, head.officeLV, head.honorID, head.fashionID}; }
 
 class MatchPanel {
@@ -43,12 +37,15 @@ class MatchPanel {
     takeFall();
     if (layout_ == MatchLayout::own || kind_ == 1) claimable_ = model_->getIsRedClaim();
     const bool isEarly = layout_ == MatchLayout::own && args.kind <= static_cast<int>(Phase::qualifier);
-    const std::string title =
-        layout_ == MatchLayout::own ? (isEarly ? "cn_7" : "cn_8") : (kind_ == 1 ? "cn_3" : "cn_4");
-    root_.image("_imgTitle").setPicture("assets/newImage/scene/heroPK/title/" + title + ".png");
+    const std::string title = layout_ == MatchLayout::own ? (isEarly ? "ownEarlyTitle" : "ownTitle")
+                                                          : (kind_ == 1 ? "worshipTitle" : "viewTitle");
+    root_.bind({{"title", [title] { return title; }}});
     popup_.closeWith(root_["gTop/btnClose"], [this] { close(); });
     header_ =
         root_["_gHeader"].add(fabs().create(isOwn() ? "createMatchView" : "createWorshipView")).as<Prefab>();
+    // Written as the panel opens and after each reload: the standing line reads the clock, and tells of a
+    // promotion only when the list is read again.
+    header_.bind(isOwn() ? ownBindings() : contestantBindings());
     if (!isOwn()) addContestantHead();
     buildRows();
     scrollToChosen();
@@ -84,29 +81,28 @@ class MatchPanel {
     list.removeChildren();
     items_.clear();
     double y = 0;
-    if (!isOwn()) y = addHeading(list, "heading1", y);
+    if (!isOwn()) y = addHeading(list, "qualifierHeading", y);
     const auto& all = rows();
     for (size_t index = 0; index < all.size(); ++index) {
       const Node group = list.add(newGroup());
-      const double height = all[index].isRestDay() ? restRowHeight : rowHeight();
-      group.at(350, y + height / 2);
+      const double height = all[index].isRestDay() ? number("restRowHeight") : rowHeight();
+      group.at(number("rowX"), y + height / 2);
       items_.push_back(group);
       buildRow(int(index));
-      y += height + rowGap;
-      if (!isOwn() && all[index].isRestDay()) y = addHeading(list, "heading2", y);
+      y += height + number("rowGap");
+      if (!isOwn() && all[index].isRestDay()) y = addHeading(list, "finalHeading", y);
     }
-    list.setScrollHeight(y + 20);
-    refreshTop();
+    list.setScrollHeight(y + number("listTail"));
   }
 
-  double rowHeight() const { return isOwn() ? ownRowHeight : situationRowHeight; }
+  double rowHeight() const { return number(isOwn() ? "ownRowHeight" : "situationRowHeight"); }
 
-  double addHeading(const ScrollView& list, const char* picture, double y) {
+  double addHeading(const ScrollView& list, std::string picture, double y) {
     const Prefab heading = list.add(fabs().create("createHeading")).as<Prefab>();
-    heading.image("_imgHeading")
-        .setPicture("assets/newImage/scene/heroPK/title/" + std::string(picture) + ".png");
-    heading.at(350, y + headingHeight / 2);
-    return y + headingHeight + rowGap;
+    heading.bind({{"heading", [picture] { return picture; }}});
+    const double height = number("headingHeight");
+    heading.at(number("rowX"), y + height / 2);
+    return y + height + number("rowGap");
   }
 
   void buildRow(int index) {
@@ -119,24 +115,17 @@ class MatchPanel {
     if (row.roundID == claimable_) claimableIndex_ = index;
     const bool isOut = isEliminated(row);
     const RowState state = rowState(row, subject_, isOut, model_->tScoreGet.contains(row.roundID));
-    const TimeTip tip = tipOf(row.roundID);
-    const bool isFinal = tip.type == RaceType::final;
-    fillState(item, row, state, isFinal);
-    item["_timeTip"].setText(tip.label);
-    if (isOwn())
-      fillSides(item, row, isOut, isFinal);
-    else
-      fillOpponent(item, row, isOut);
-    if (!showsActions()) {
-      item["_gBtn"].hide();
-      item["_imgRed"].hide();
-    }
+    cui::Bindings bindings = rowBindings(row, state, isOut);
+    for (auto& binding : isOwn() ? sideBindings(row, isOut) : opponentBindings(row))
+      bindings.push_back(std::move(binding));
+    item.bind(std::move(bindings));
+    addAction(item, row, state);
+    if (isOwn()) addHeads(item, row);
+    if (!isOwn() && kind_ != 1) item["_gOpponent"].setY(number("viewerNameY"));
     if (row.result != MatchResult::open) {
       if (isOwn() || !isOut) lastDecided_ = index;
-      item["_txtCount"].hide();
       return;
     }
-    tick(index, item, timelib::getCurTime());
     const Task timer = gFunc::everySecond(item, [this, index, item](int64_t now) { tick(index, item, now); });
     timers_[index] = timer;
   }
@@ -149,7 +138,7 @@ class MatchPanel {
   void buildRest(Node group, int index) {
     const Prefab item = group.add(fabs().create("createRestItem")).as<Prefab>();
     const auto& rest = model_->config.restDay;
-    item["_txtLabel"].setText(rest ? rest->label : "");
+    item.bind({{"label", [label = rest ? rest->label : ""] { return label; }}});
     const int64_t now = timelib::getCurTime();
     if (rest && now >= rest->start && now <= rest->end)
       lastDecided_ = index - 1, restIndex_ = index;
@@ -157,19 +146,84 @@ class MatchPanel {
       lastDecided_ = index;
   }
 
-  void fillState(const Prefab& item, const MatchRow& row, RowState state, bool isFinal) {
-    std::string background, stamp, caption;
-    int style = 4;
-    Callback action;
+  // What both layouts show of a row: its art, its stamp, its claim dot and its clock.
+  cui::Bindings rowBindings(const MatchRow& row, RowState state, bool isOut) {
+    const TimeTip tip = tipOf(row.roundID);
+    const bool isOpen = row.result == MatchResult::open;
+    return {
+        {"timeTip", [label = tip.label] { return label; }},
+        {"background",
+         [this, state, isFinal = tip.type == RaceType::final] { return backgroundOf(state, isFinal); }},
+        {"stamp", [state] { return stampOf(state); }},
+        {"isOut", [isOut] { return isOut; }},
+        {"canClaim", [this, state] { return showsActions() && state == RowState::wonUnclaimed; }},
+        {"showsButton", [this, row, isOpen] { return isOpen ? clockOf(row).showsButton : showsActions(); }},
+        {"countShown", [this, row, isOpen] { return isOpen && clockOf(row).isShown; }},
+        {"count", [this, row, isOpen] { return isOpen ? clockOf(row).text : std::string(); }}};
+  }
+
+  std::string backgroundOf(RowState state, bool isFinal) const {
+    const std::string layout = isOwn() ? "own" : "situation";
     switch (state) {
       case RowState::eliminated:
-        background = isOwn() ? "image7.png" : "image15.png";
-        stamp = "lose.png";
-        if (!isOwn()) caption = "战斗回放", action = [this, row] { replay(row); };
-        item["_txtOut"].show();
+      case RowState::lost: return layout + "Lost";
+      case RowState::pending: return layout + (isOwn() && isFinal ? "FinalPending" : "Pending");
+      case RowState::wonClaimed:
+      case RowState::wonUnclaimed: return layout + (isOwn() && isFinal ? "FinalWon" : "Won");
+    }
+    return {};
+  }
+
+  static std::string stampOf(RowState state) {
+    if (state == RowState::pending) return {};
+    return state == RowState::wonClaimed || state == RowState::wonUnclaimed ? "wonStamp" : "lostStamp";
+  }
+
+  // The own side and the opponent's, in the own list.
+  cui::Bindings sideBindings(const MatchRow& row, bool isOut) {
+    const MatchSide opponent = subject_.opponent(row);
+    const bool isBye = matchOutcome(row, subject_, layout_) == 3;
+    const bool isFinal = tipOf(row.roundID).type == RaceType::final;
+    const double sent = model_->getTotalAttr(model_->dispatch.lineUp(row.roundID));
+    return {
+        {"ownName", [] { return userModel::data().nickName; }},
+        {"ownArea", [this] { return gFunc::getPlatString(model_->ownKey().areaType); }},
+        {"sent", [sent] { return numlib::Y(sent, 2); }},
+        {"hasOpponent", [opponent, isBye] { return opponent.isMatched && !isBye; }},
+        {"isBye", [isBye] { return isBye; }},
+        {"waitsForOpponent", [opponent, isBye, isOut] { return !isBye && !opponent.isMatched && !isOut; }},
+        {"matchNote", [isFinal] { return isFinal ? "开战时匹配玩家" : "开战日后匹配玩家"; }},
+        {"opponentName", [opponent] { return opponent.name; }},
+        {"opponentArea", [opponent] { return gFunc::getPlatString(opponent.areaType); }},
+        {"opponentPower", [opponent] { return numlib::Y(static_cast<double>(opponent.power), 2); }}};
+  }
+
+  // The contestant's opponent, in a contestant's list.
+  cui::Bindings opponentBindings(const MatchRow& row) {
+    const MatchSide opponent = subject_.opponent(row);
+    const bool hasOpponent = opponent.isMatched && opponent.userID > 0;
+    return {{"hasOpponent", [hasOpponent] { return hasOpponent; }},
+            {"opponentName", [opponent] { return opponent.name; }},
+            {"opponentArea", [opponent] { return gFunc::getPlatString(opponent.areaType); }},
+            {"opponentNote",
+             [opponent, hasOpponent] {
+               if (hasOpponent) return "";
+               return opponent.isMatched ? "本轮对战轮空" : "对战玩家：暂未匹配对手";
+             }},
+            {"hasPrize", [this] { return kind_ == 1; }}};
+  }
+
+  // The row's button: dispatch, claim or replay, as its state allows.
+  void addAction(const Prefab& item, const MatchRow& row, RowState state) {
+    std::string caption;
+    int style = 4;
+    Callback action;
+    const auto replays = [this, row] { replay(row); };
+    switch (state) {
+      case RowState::eliminated:
+        if (!isOwn()) caption = "战斗回放", action = replays;
         break;
       case RowState::pending:
-        background = isOwn() ? (isFinal ? "image8.png" : "image5.png") : "image13.png";
         if (isOwn()) {
           const bool hasLineUp = !model_->dispatch.lineUp(row.roundID).empty();
           caption = hasLineUp ? "参赛阵容" : "派遣门客";
@@ -178,28 +232,15 @@ class MatchPanel {
         }
         break;
       case RowState::lost:
-        background = isOwn() ? "image7.png" : "image15.png";
-        stamp = "lose.png";
-        caption = "战斗回放", action = [this, row] { replay(row); };
-        break;
-      case RowState::wonClaimed:
+      case RowState::wonClaimed: caption = "战斗回放", action = replays; break;
       case RowState::wonUnclaimed:
-        background = isOwn() ? (isFinal ? "image9.png" : "image6.png") : "image14.png";
-        stamp = "win.png";
-        caption = "战斗回放", action = [this, row] { replay(row); };
-        if (state == RowState::wonUnclaimed) {
-          caption = "领取积分", style = 2, action = [this, row] { claim(row); };
-          item["_imgRed"].show();
-        }
+        caption = "领取积分", style = 2, action = [this, row] { claim(row); };
         break;
     }
-    item["_gBg"].add(newImageRect(art(background), 680, isOwn() ? ownRowHeight : situationRowHeight));
-    if (!stamp.empty())
-      item[isOwn() ? "_gWinstate" : "_gWin"].add(newImage("assets/image/scene/war/other/" + stamp));
     if (caption.empty()) return;
     const CommonButton button =
         gUI::createCommonButton({.text = caption, .parent = item["_gBtn"], .btnNewType = style});
-    if (isOwn()) button.setScale(0.85);
+    if (isOwn()) button.setScale(number("ownButtonScale"));
     button.onRelease([action] {
       gMusic::playEffect("button");
       action();
@@ -207,70 +248,45 @@ class MatchPanel {
     item["_imgRed"].toFront();
   }
 
-  void fillSides(const Prefab& item, const MatchRow& row, bool isOut, bool isFinal) {
-    const PlayerKey own = model_->ownKey();
-    item["_gHeadLeft"].add(newImage(art("image3.png")));
-    item["_gHeadLeft"].add(userModel::createHead()).setScale(0.7);
-    item["_leftName"].setText(userModel::data().nickName);
-    item.rich("_leftArea")
-        .format("区服：<text color = '6CFF00'>{1}</text>", gFunc::getPlatString(own.areaType));
-    const double sent = model_->getTotalAttr(model_->dispatch.lineUp(row.roundID));
-    item.rich("_leftPower").format("派遣：<text color = '6CFF00'>{1}</text>", numlib::Y(sent, 2));
+  // The heads of the own list: the own one, and the opponent's, which opens the opponent's card.
+  void addHeads(const Prefab& item, const MatchRow& row) {
+    item["_gHeadLeft"].add(newImage(fabs().picture("headFrame")));
+    item["_gHeadLeft"].add(userModel::createHead()).setScale(number("headScale"));
     const MatchSide& opponent = subject_.opponent(row);
-    const bool isBye = matchOutcome(row, subject_, layout_) == 3;
-    item["_gRightInfo"].setVisible(opponent.isMatched && !isBye);
-    if (isBye) return void(item["_txtBye"].show());
-    if (!opponent.isMatched) {
-      item["_txtTip"].setVisible(!isOut).setText(isFinal ? "开战时匹配玩家" : "开战日后匹配玩家");
-      return;
-    }
-    item["_gHeadRight"].add(newImage(art("image3.png")));
-    const Node head = item["_gHeadRight"].add(userModel::createHead(lookOf(opponent.head))).setScale(0.7);
+    if (!opponent.isMatched || matchOutcome(row, subject_, layout_) == 3) return;
+    item["_gHeadRight"].add(newImage(fabs().picture("headFrame")));
+    const Node head =
+        item["_gHeadRight"].add(userModel::createHead(lookOf(opponent.head))).setScale(number("headScale"));
     gUI::onClick(head,
                  [key = opponent.key()] { gUI::playerInfo({.userID = key.userID, .area = key.areaType}); });
-    item["_rightName"].setText(opponent.name);
-    item.rich("_rightArea")
-        .format("区服：<text color = '6CFF00'>{1}</text>", gFunc::getPlatString(opponent.areaType));
-    item.rich("_rightPower")
-        .format("势力：<text color = '6CFF00'>{1}</text>", numlib::Y(static_cast<double>(opponent.power), 2));
-  }
-
-  void fillOpponent(const Prefab& item, const MatchRow& row, bool isOut) {
-    const MatchSide& opponent = subject_.opponent(row);
-    const cui::RichText line = item.rich("_txtName");
-    if (!opponent.isMatched)
-      line.setText("对战玩家：暂未匹配对手");
-    else if (opponent.userID <= 0)
-      line.setText("本轮对战轮空");
-    else
-      line.format("对战玩家：<text color = 'fee959'>{1}（{2}）</text>", opponent.name,
-                  gFunc::getPlatString(opponent.areaType));
-    item["_txtGet"].setVisible(kind_ == 1);
-    if (kind_ != 1) line.at(line.x(), 30);
-    item["_txtOut"].setVisible(isOut);
   }
 
   // --- The clock of an undecided row.
 
-  void tick(int index, const Prefab& item, int64_t now) {
-    const MatchRow& row = rows()[size_t(index)];
+  struct Clock {
+    bool isShown = false, showsButton = false;
+    std::string text;
+  };
+
+  Clock clockOf(const MatchRow& row) const {
+    const int64_t now = timelib::getCurTime();
     const TimeTip tip = tipOf(row.roundID);
-    const RowClock clock = rowClock(tip.time, base().preFightSeconds(), base().countingSeconds(), now);
-    const Text count = item.label("_txtCount");
     using Kind = RowClock::Kind;
+    const RowClock clock = rowClock(tip.time, base().preFightSeconds(), base().countingSeconds(), now);
     const bool isOut = isEliminated(row);
-    count.setVisible(!isOut && clock.kind != Kind::hidden);
-    if (clock.kind == Kind::starting) count.setText("开战倒计时：" + timelib::format(clock.left));
-    if (clock.kind == Kind::counting) count.setText("统计倒计时：" + timelib::format(clock.left));
-    if (clock.kind == Kind::past) count.setText("统计加载中");
-    bool showsButton = isOwn() && !count.isVisible() && !isOut;
+    Clock shown{.isShown = !isOut && clock.kind != Kind::hidden};
+    if (clock.kind == Kind::starting) shown.text = "开战倒计时：" + timelib::format(clock.left);
+    if (clock.kind == Kind::counting) shown.text = "统计倒计时：" + timelib::format(clock.left);
+    if (clock.kind == Kind::past) shown.text = "统计加载中";
+    shown.showsButton = isOwn() && !shown.isShown && !isOut;
     const auto& rest = model_->config.restDay;
-    if (isOwn() && tip.type == RaceType::final && rest && now <= rest->start) {
-      showsButton = false;
-      count.hide();
-    }
-    item["_gBtn"].setVisible(showsButton);
-    const int64_t end = tip.time + base().countingSeconds();
+    if (isOwn() && tip.type == RaceType::final && rest && now <= rest->start) shown = {.text = shown.text};
+    return shown;
+  }
+
+  void tick(int index, const Prefab& item, int64_t now) {
+    item.update();
+    const int64_t end = tipOf(rows()[size_t(index)].roundID).time + base().countingSeconds();
     if (now > end) timers_[index].cancel();
     if (now == end && !reloaded_[index]) {
       reloaded_[index] = true;
@@ -282,6 +298,7 @@ class MatchPanel {
     const Callback again = root_.whileAlive([this] {
       takeFall();
       buildRows();
+      header_.update();
       highlight();
     });
     if (isOwn())
@@ -292,41 +309,41 @@ class MatchPanel {
 
   // --- Header, highlight and the opening scroll.
 
-  void refreshTop() {
-    if (!isOwn()) return refreshContestant();
+  cui::Bindings ownBindings() {
+    return {{"state", [this] { return ownState(); }},
+            {"rank", [this] { return static_cast<int64_t>(model_->matchViewRank); }},
+            {"wins", [this] { return model_->matchViewWin; }}};
+  }
+
+  std::string ownState() const {
     const int64_t finalists = model_->config.finalists();
     const int64_t now = timelib::getCurTime();
     const auto& rest = model_->config.restDay;
-    const cui::RichText state = header_.rich("_txtState");
-    if (!rest || now < rest->start)
-      state.format("本轮排名前{1}名即可晋级{1}强决赛", finalists);
-    else if (now <= rest->end && fall_.isDie)
-      state.setText("<text color = 'DF320A'>大人未成功晋级，止步晋级赛</text>");
-    else if (now <= rest->end)
-      state.format("<text color = '6CFF00'>恭喜大人成功晋级{1}强决赛</text>", finalists);
-    else
-      state.setText(model_->tNowRaceInfo.mainTopText);
-    header_.rich("_txtRank").format("当前排名：<text color = '6CFF00'>{1}</text>", model_->matchViewRank);
-    header_.rich("_txtWin").format("当前胜场数：<text color = '6CFF00'>{1}</text>", model_->matchViewWin);
+    if (!rest || now < rest->start) return stringUtil::format("本轮排名前{1}名即可晋级{1}强决赛", finalists);
+    if (now <= rest->end && fall_.isDie) return "<text color = 'DF320A'>大人未成功晋级，止步晋级赛</text>";
+    if (now <= rest->end)
+      return stringUtil::format("<text color = '6CFF00'>恭喜大人成功晋级{1}强决赛</text>", finalists);
+    return model_->tNowRaceInfo.mainTopText;
+  }
+
+  cui::Bindings contestantBindings() {
+    const SituationInfo& info = model_->tWorshipInfo;
+    return {{"name", [&info] { return info.name; }},
+            {"area", [this] { return gFunc::getPlatString(subject_.key.areaType); }},
+            {"power", [&info] { return numlib::Y(static_cast<double>(info.power)); }},
+            {"rank", [&info] { return static_cast<int64_t>(info.rank); }},
+            {"wins", [&info] { return info.wins; }},
+            {"popularity", [&info] { return info.popularity; }}};
   }
 
   void addContestantHead() {
     const SituationInfo& info = model_->tWorshipInfo;
     const Node group = header_["_gHead"];
-    group.add(newImage(art("image3.png"))).setScale(1.2);
-    const Node head = group.add(userModel::createHead(lookOf(info.head))).setScale(0.84);
+    group.add(newImage(fabs().picture("headFrame"))).setScale(number("contestantFrameScale"));
+    const Node head =
+        group.add(userModel::createHead(lookOf(info.head))).setScale(number("contestantHeadScale"));
     gUI::onClick(head,
                  [key = subject_.key] { gUI::playerInfo({.userID = key.userID, .area = key.areaType}); });
-  }
-
-  void refreshContestant() {
-    const SituationInfo& info = model_->tWorshipInfo;
-    header_.rich("_txtName").format("{1}（{2}）", info.name, gFunc::getPlatString(subject_.key.areaType));
-    header_.rich("_txtPower")
-        .format("势力：<text color = '6CFF00'>{1}</text>", numlib::Y(static_cast<double>(info.power)));
-    header_.rich("_txtRank").format("排名：<text color = '6CFF00'>{1}</text>", info.rank);
-    header_.rich("_txtWin").format("胜场：<text color = '6CFF00'>{1}</text>", info.wins);
-    header_.rich("_txtPop").format("人气：<text color = '6CFF00'>{1}</text>", info.popularity);
   }
 
   void highlight() {
@@ -349,14 +366,14 @@ class MatchPanel {
     else
       chosen = restIndex_ >= 0 ? restIndex_ : lastPast() + 1;
     if (claimableIndex_ >= 0 && showsActions()) chosen = claimableIndex_;
-    const double offset =
-        scrollOffset(chosen, count,
-                     isOwn() ? ListScroll{.rowHeight = ownRowHeight + rowGap, .tail = 115}
-                             : ListScroll{.rowHeight = situationRowHeight + rowGap,
-                                          .tail = 95,
-                                          .heading = headingHeight + rowGap,
-                                          .secondHeading = headingHeight + rowGap,
-                                          .secondHeadingAfter = model_->config.auditionNum + 1});
+    const double offset = scrollOffset(
+        chosen, count,
+        isOwn() ? ListScroll{.rowHeight = rowHeight() + number("rowGap"), .tail = number("ownScrollTail")}
+                : ListScroll{.rowHeight = rowHeight() + number("rowGap"),
+                             .tail = number("situationScrollTail"),
+                             .heading = number("headingHeight") + number("rowGap"),
+                             .secondHeading = number("headingHeight") + number("rowGap"),
+                             .secondHeadingAfter = model_->config.auditionNum + 1});
     root_.scroll("_scrollView").scrollToPosition({.y = -offset, .time = 1000ms});
   }
 
@@ -380,14 +397,12 @@ class MatchPanel {
     const int index = indexOf(row.roundID);
     model_->reqGetScore(row.roundID, root_.whileAlive([this, index](int64_t points) {
       gMusic::playEffect("get1");
-      const Node shield = root_.add(newRect(750, 1334)).at(375, 667).setAlpha(0.01);
-      shield.swallowTouches();
+      const PrefabModule look = fabs();
+      const Node shield = root_.add(look.create("createClaimShield"));
       const Node item = items_[size_t(index)];
-      const Point at = item.localToContent({isOwn() ? 0.0 : 210.0, 92});
-      const Point local = root_.contentToLocal(at);
-      const Text text = root_.add(
-          newText(stringUtil::format("活动积分+{1}", points), {.size = 26, .color = gColor::lightWhite}));
-      text.at(local);
+      const Point at = item.localToContent(look.point(isOwn() ? "ownGainAt" : "situationGainAt"));
+      const Node text = root_.add(look.create("createGain", {{"points", points}}));
+      text.at(root_.contentToLocal(at));
       animations::upToDisappera(
           text, {.time = 500ms, .y = 50, .onComplete = root_.whileAlive([this, shield, index] {
                    shield.removeSelf();

@@ -1,7 +1,6 @@
 // The ceremonial boxes: enlisted, worshipped, the free entry, and the result notices of a contestant's run.
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
-#include "cUI/richText.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/successBox.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -18,10 +17,8 @@ namespace {
 
 const PrefabModule fabs() { return gFabsMgr("active.heroPK.heroPKWorshipFabs"); }
 
-// The lines of a box stand a gap apart from its top line.
-double lineY(double lines) { return fabs().number("noticeTop") + lines * fabs().number("noticeGap"); }
-
-bool isNoticeOpen = false;  // lives with the scene module: one result notice at a time
+// The refund stands on the third line of the enlisted box, a gap under the layout's two.
+double refundY() { return fabs().number("noticeTop") + 2 * fabs().number("noticeGap"); }
 
 SuccessBox openBox(const PanelArgs& args, const std::string& title, bool isWin, Callback onClose) {
   gMusic::playEffect("miracle");
@@ -34,8 +31,8 @@ SuccessBox openBox(const PanelArgs& args, const std::string& title, bool isWin, 
                                        .onComplete = std::move(onClose)});
 }
 
-cui::RichText line(const SuccessBox& box, const std::string& markup, double y) {
-  return box.add(cui::newRichText(markup, {.size = fabs().number("noticeFont")})).at(0, y);
+Prefab lines(const SuccessBox& box, std::string_view builder) {
+  return box.add(fabs().create(builder)).as<Prefab>();
 }
 
 // The entry road again once the box is closed, whose answer the main screen redraws on.
@@ -45,8 +42,7 @@ Callback reenter(const PanelArgs& args) {
 
 void showEnlisted(const PanelArgs& args) {
   const SuccessBox box = openBox(args, "enlistedTitle", true, reenter(args));
-  line(box, "恭喜大人成功报名", lineY(0));
-  line(box, "活动结束时，可根据累积胜场次数领取活动奖励", lineY(1));
+  lines(box, "createEnlistedLines");
   if (args.kind != 2) return;
   const PrefabModule look = fabs();
   const Node refund = box.add(newGroup());
@@ -56,13 +52,12 @@ void showEnlisted(const PanelArgs& args) {
                        refund.add(newImage(look.picture("gold"))).setScale(look.number("refundScale")),
                        refund.add(newText(stringUtil::format("{1})", fee), style))};
   layout::centerInX(0, look.number("refundGap"), pieces);
-  refund.at(0, lineY(2));
+  refund.at(0, refundY());
 }
 
 void showWorshipped(const PanelArgs& args) {
   const SuccessBox box = openBox(args, "worshippedTitle", true, reenter(args));
-  line(box, "恭喜大人已膜拜成功", lineY(0));
-  line(box, "根据膜拜玩家所胜场数领取活动积分", lineY(1));
+  lines(box, "createWorshippedLines");
 }
 
 void showAutoEnlist(const PanelArgs& args) {
@@ -91,21 +86,17 @@ void showAutoEnlist(const PanelArgs& args) {
 }
 
 void showNotice(const PanelArgs& args) {
-  if (isNoticeOpen) return;
   const NoticeChoice choice = args.model->takeNotice(args.kind);
   if (choice.notice == Notice::none) return;
-  isNoticeOpen = true;
-  const Callback clear = [] { isNoticeOpen = false; };
+  const Callback clear = [model = args.model] { model->noteNoticeClosed(); };
   if (choice.notice == Notice::champion) {
-    line(openBox(args, "championTitle", true, clear), "恭喜大人成为本次活动冠军", lineY(0.5));
+    lines(openBox(args, "championTitle", true, clear), "createChampionLines");
     return;
   }
   const bool isPromoted = choice.notice == Notice::promoted;
   const SuccessBox box = openBox(args, isPromoted ? "promotedTitle" : "eliminatedTitle", isPromoted, clear);
-  const std::string first = isPromoted ? "恭喜大人在<text color = '6cff00'>{1}</text>中获胜，"
-                                       : "大人在<text color = '6cff00'>{1}</text>中落败，";
-  line(box, stringUtil::format(first, choice.raceName), lineY(0));
-  line(box, isPromoted ? "成功晋级，望大人及时做好参赛准备。" : "望在下次比赛中再接再励。", lineY(1));
+  lines(box, isPromoted ? "createPromotedLines" : "createEliminatedLines")
+      .bind({{"raceName", [name = choice.raceName] { return name; }}});
 }
 
 const Registered<Panel> enlisted{"enlisted", {showEnlisted}};

@@ -19,12 +19,17 @@ namespace {
 
 using yamen::bout::HeroServant;
 
-constexpr double ownScale = 1.16, enemyScale = 0.68, stripStep = 105, growBy = 0.2, shrinkBy = 0.1;
 constexpr Color lightRed{1, 0.4, 0.4};
 constexpr int damageDigits = 19, hpSteps = 5;
 constexpr const char* winLine = "胜场数<text color = '6CFF00'>+1</text>";
 
 const PrefabModule fabs() { return gFabsMgr("active.heroPK.heroPKMapFabs"); }
+double number(const char* name) { return fabs().number(name); }
+
+// What the plate of a side shows of its fighter.
+struct Plate {
+  std::string player, name, attr, line;
+};
 
 struct Outcome {
   const char* first;
@@ -58,6 +63,7 @@ class Replay {
   }
 
   void start() {
+    stage_.bind(plateBindings());
     buildStrips();
     showFighter(0, 0);
     showFighter(1, 0);
@@ -73,12 +79,23 @@ class Replay {
   // The layout's name of a side: side 1 or 2 to "One" (bottom, the viewed player) or "Two".
   std::string place(int side) const { return (side == 0) == isViewedOne_ ? "One" : "Two"; }
 
+  cui::Bindings plateBindings() {
+    cui::Bindings bindings;
+    for (const auto& [at, plate] : {std::pair{"one", &plates_[0]}, std::pair{"two", &plates_[1]}}) {
+      bindings.emplace_back(concat(at, "Player"), [plate] { return plate->player; });
+      bindings.emplace_back(concat(at, "Name"), [plate] { return plate->name; });
+      bindings.emplace_back(concat(at, "Attr"), [plate] { return plate->attr; });
+      bindings.emplace_back(concat(at, "Line"), [plate] { return plate->line; });
+    }
+    return bindings;
+  }
+
   void buildStrips() {
     for (int side = 0; side < 2; ++side) {
       const Node strip = stage_[concat("_g", place(side), "Strip")];
       for (size_t i = 0; i < sides_[side].size(); ++i) {
         const Prefab head = strip.add(fabs().create("createStripHead")).as<Prefab>();
-        head.at(static_cast<double>(i) * stripStep, 0);
+        head.at(static_cast<double>(i) * number("stripStep"), 0);
         const HeroServant& servant = sides_[side][i];
         if (servant.servantID != 0)
           head["_gHead"].add(servantModel::createHead(
@@ -99,14 +116,13 @@ class Replay {
     const std::string player = isViewed ? params_.myName : params_.enemyName;
     const int64_t area = isViewed ? params_.myArea : params_.enemyArea;
     const bool hasLabel = isViewed || (!params_.enemyName.empty() && params_.enemyArea != 0);
-    stage_[concat("_txt", at, "Player")].setText(
-        hasLabel ? concat(player, "（", gFunc::getPlatString(area), "）") : "");
-    stage_[concat("_txt", at, "Name")].setText(
-        servant.servantID ? concat(servant.name, "（等级：", servant.lv, "）") : "");
-    stage_.rich(concat("_txt", at, "Attr"))
-        .format("综合资质：<text color = '6CFF00'>{1}</text>", servant.attr);
-    stage_[concat("_txt", at, "Line")].setText(servant.servantID ? model_->getRandomData(servant.servantID)
-                                                                 : "");
+    // Plates are drawn by place: the viewed player's is "one".
+    plates_[isViewed ? 0 : 1] = {
+        .player = hasLabel ? concat(player, "（", gFunc::getPlatString(area), "）") : "",
+        .name = servant.servantID ? concat(servant.name, "（等级：", servant.lv, "）") : "",
+        .attr = concat(servant.attr),
+        .line = servant.servantID ? model_->getRandomData(servant.servantID) : ""};
+    stage_.update();
     showHp(side, index);
   }
 
@@ -135,7 +151,7 @@ class Replay {
 
   Node figureOf(int side) const { return stage_[concat("_g", place(side))]; }
   // The viewed player's figure is drawn larger, as in the layout.
-  double scaleOf(int side) const { return place(side) == "One" ? ownScale : enemyScale; }
+  double scaleOf(int side) const { return number(place(side) == "One" ? "ownScale" : "enemyScale"); }
 
   void playHit() {
     const yamen::bout::Hit& hit = bout().hits[static_cast<size_t>(hit_)];
@@ -146,8 +162,8 @@ class Replay {
     const Node talk = bubble(
         a, model_->getRandomData(sides_[attacker][static_cast<size_t>(indexOf(attacker))].servantID), isCrit);
     // The sparks go with the bout's clock, so that a skip takes them too.
-    const yamen::duel::BlowLook look{.growBy = growBy,
-                                     .shrinkBy = shrinkBy,
+    const yamen::duel::BlowLook look{.growBy = number("growBy"),
+                                     .shrinkBy = number("shrinkBy"),
                                      .hitTint = lightRed,
                                      .landAfter = 0ms,
                                      .sparks = clock_,
@@ -174,16 +190,17 @@ class Replay {
   }
 
   Node bubble(Node speaker, const std::string& line, bool isCrit) {
-    const double width = isCrit ? 350 : 380, height = isCrit ? 140 : 110;
-    const Node box = stage_["_gBubbles"].add(gUI::createBoxWithAngle(width + 30, height));
-    const TextStyle style = isCrit ? TextStyle{.size = 28,
-                                               .color = Color::hex(0x713500),
-                                               .width = width,
-                                               .strokeColor = Color::hex(0xFFEEB1),
-                                               .strokeWidth = 2}
-                                   : TextStyle{.size = 26, .width = width};
-    box.add(newText(concat("　　", line), style)).at(0, -height / 2);
-    box.at(speaker.x() + 100, speaker.y() - 250).hide();
+    const PrefabModule look = fabs();
+    const double width = look.number(isCrit ? "critBubbleWidth" : "bubbleWidth");
+    const double height = look.number(isCrit ? "critBubbleHeight" : "bubbleHeight");
+    const Node box =
+        stage_["_gBubbles"].add(gUI::createBoxWithAngle(width + look.number("bubbleMargin"), height));
+    const Prefab text =
+        box.add(look.create(isCrit ? "createCritBubbleLine" : "createBubbleLine")).as<Prefab>();
+    text.fill("_txtLine", concat("　　", line));
+    text.at(0, -height / 2);
+    const Point offset = look.point("bubbleOffset");
+    box.at(speaker.x() + offset.x, speaker.y() + offset.y).hide();
     return box;
   }
 
@@ -201,7 +218,8 @@ class Replay {
     const Node d = figureOf(defender);
     const Node number =
         gUI::createNumImg({.num = concat("-", hit.damage), .imgType = damageDigits, .parent = clock_});
-    number.setAnchor(0.5, 0.5).at(d.x() - 100, d.y() - 120);
+    const Point offset = fabs().point("damageOffset");
+    number.setAnchor(0.5, 0.5).at(d.x() + offset.x, d.y() + offset.y);
     animations::upToDisappera(number, {.time = 1000ms, .y = 100});
     HeroServant& servant = sides_[defender][static_cast<size_t>(indexOf(defender))];
     const int64_t before = servant.curHP;
@@ -267,9 +285,8 @@ class Replay {
            group.removeSelf();
          }});
     const Prefab lines = box.add(fabs().create("createResult")).as<Prefab>();
-    lines.rich("_txtLine1").setText(outcome.first);
-    lines.rich("_txtLine2").setText(outcome.second);
-    lines.at(0, -60);
+    lines.bind({{"first", [first = outcome.first] { return first; }},
+                {"second", [second = outcome.second] { return second; }}});
   }
 
   Node group_, clock_;
@@ -278,6 +295,7 @@ class Replay {
   ReplayParams params_;
   bool isViewedOne_ = true;
   std::vector<HeroServant> sides_[2];
+  Plate plates_[2];
   std::vector<Prefab> heads_[2];
   yamen::bout::Chain chain_;
   int code_ = 1, bout_ = 0, hit_ = 0;
