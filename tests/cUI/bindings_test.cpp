@@ -1,5 +1,7 @@
 #include "cUI/gColor.hpp"
+#include "cUI/rowList.hpp"
 #include "cUI/sampleLayout.hpp"
+#include "platform/scroll/tableView.hpp"
 #include "support/gameTest.hpp"
 #include "tools/markup.hpp"
 
@@ -136,6 +138,35 @@ TEST_F(Bindings, ListRowsAreAddedMovedAndRemoved) {
   rows = Value::list();
   root.update();
   EXPECT_TRUE(rowsOf(root).empty());
+}
+
+// A table builds only the rows in sight, and a change builds them again from the new records.
+TEST_F(Bindings, TableRowsAreBuiltAsTheyComeIntoSight) {
+  rows = numbered({1, 2, 3, 4, 5, 6, 7, 8});
+  int hooked = 0;
+  const Prefab root = sampleLayout().create("createTableRows");
+  root.bind({{"rows", [this] { return rows; }}}, {{"rows", [&hooked](Prefab, const Value&) { ++hooked; }}});
+  drive::runFrames(1);
+  const TableView table = root["_table"].as<cui::RowList>().view().as<TableView>();
+  EXPECT_EQ(table.getNumRows(), 8);
+  EXPECT_EQ(hooked, 4);  // 300 high at 96 a row
+
+  rows = numbered({9});
+  root.update();
+  drive::runFrames(1);
+  EXPECT_EQ(table.getNumRows(), 1);
+  EXPECT_EQ(hooked, 5);
+  EXPECT_FALSE(root.update());
+}
+
+// No name shows no picture, and says nothing of it.
+TEST_F(Bindings, AnEmptyPictureShowsNothing) {
+  face = "";
+  const Prefab root = bound();
+  EXPECT_EQ(root["_img"].width(), 0);
+  face = "dot";
+  root.update();
+  EXPECT_EQ(root["_img"].width(), newImage("samples/dot.png").width());
 }
 
 // Equal rows are rows apart: each keeps its own node, and one going leaves the other.

@@ -105,22 +105,23 @@ Value valueOf(const Target& target, Read& read) {
     case Kind::markup: return Shown(read(target.pattern)).text;
     case Kind::visible:
     case Kind::enabled: return read(target.pattern).flag();
-    case Kind::picture:
-      return pictureOf(target, isPattern(target) ? Value(filled(target, read)) : read(target.pattern));
+    case Kind::picture: {
+      const Value name = isPattern(target) ? Value(filled(target, read)) : read(target.pattern);
+      return name.text().empty() ? Value("") : Value(pictureOf(target, name));
+    }
     case Kind::fillColor: return colorName(target.module, read(target.pattern));
     case Kind::rows: return read(target.pattern);
   }
   return {};
 }
 
-Node buildRow(const Target& target, ScrollView view, const Value& item, const cui::RowHook& hook) {
-  const auto [module, builder] = target.module.resolve(target.rowBuilder, true);
-  const Node row = newGroup(view);
+void buildRow(const Module& layout, const std::string& rowBuilder, Node row, const Value& item,
+              const cui::RowHook& hook) {
+  const auto [module, builder] = layout.resolve(rowBuilder, true);
   const Node built = build(module, builder, {}, item);
   row.add(built);
   if (Bound* own = Attached<Bound>::find(built)) bindRecord(*own, item);
   hook(built.as<Prefab>(), item);
-  return row;
 }
 
 bool hasLostRows(const Target& target) {
@@ -140,7 +141,9 @@ void writeRows(Target& target, const Value& items, const cui::RowHook& hook) {
       target.rows.erase(kept);
       continue;
     }
-    rows.push_back({item, buildRow(target, view, item, hook)});
+    const Node row = newGroup(view);
+    buildRow(target.module, target.rowBuilder, row, item, hook);
+    rows.push_back({item, row});
   }
   for (const Target::Row& gone : target.rows) gone.node.removeSelf();
   for (int index = 0; const Target::Row& row : rows) {
@@ -148,6 +151,16 @@ void writeRows(Target& target, const Value& items, const cui::RowHook& hook) {
   }
   view.setScrollHeight(static_cast<double>(rows.size()) * target.rowHeight);
   target.rows = std::move(rows);
+}
+
+// A table builds a row only as it comes into sight, so a change builds its rows again as they show.
+void writeTableRows(const Target& target, const Value& items, const cui::RowHook& hook) {
+  std::vector<Value> records(items.begin(), items.end());
+  target.node.as<cui::RowList>().setItems(
+      std::move(records), {.rowHeight = target.rowHeight},
+      [module = target.module, builder = target.rowBuilder, hook](Node row, const Value& item, int) {
+        buildRow(module, builder, row, item, hook);
+      });
 }
 
 void write(const Bound& bound, Target& target, const Value& value) {
@@ -168,8 +181,9 @@ void write(const Bound& bound, Target& target, const Value& value) {
       if (const auto color = Element{target.module, {}}.colorOf(value)) target.node.setFillColor(*color);
       break;
     case Kind::rows: {
-      const auto hook = bound.rowHooks.find(target.pattern);
-      writeRows(target, value, hook == bound.rowHooks.end() ? cui::RowHook() : hook->second);
+      const auto found = bound.rowHooks.find(target.pattern);
+      const cui::RowHook hook = found == bound.rowHooks.end() ? cui::RowHook() : found->second;
+      target.isOnSight ? writeTableRows(target, value, hook) : writeRows(target, value, hook);
       break;
     }
   }
@@ -187,9 +201,9 @@ void dropUnbound(Bound& bound) {
 bool isPieceButton(Node node, const Element& element) { return element.has("piece") && cui::isButton(node); }
 
 void keepRows(Node root, Target rows, const Element& element) {
-  if (!element.has("rows") || !element.has("list")) {
-    return keepNamed(root, std::move(rows), element, "rows", element.has("list"));
-  }
+  const bool isList = element.has("list") || element.has("table");
+  if (!element.has("rows") || !isList) return keepNamed(root, std::move(rows), element, "rows", isList);
+  rows.isOnSight = element.has("table");
   rows.rowBuilder = element["row"].text();
   rows.rowHeight = element["rowHeight"].number();
   if (rows.rowBuilder.empty()) return element.complain("'rows' needs a 'row' builder");

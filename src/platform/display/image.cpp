@@ -83,7 +83,8 @@ std::string Image::filePath() const {
 }
 
 Image Image::setPicture(const Resource& picture) const {
-  if (auto* image = objectOf<ImageObject>(*this)) image->show(requirePicture(picture));
+  if (auto* image = objectOf<ImageObject>(*this))
+    image->show(picture.name.empty() ? nullptr : requirePicture(picture));
   return *this;
 }
 

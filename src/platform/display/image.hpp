@@ -12,7 +12,8 @@ class Image : public Handle<Image> {
  public:
   // The file as it was named.
   std::string filePath() const;
-  // Shows another file: at its own size, unless the image was given one. A missing file is logged.
+  // Shows another file: at its own size, unless the image was given one. A missing file is logged; no name at
+  // all shows nothing.
   Image setPicture(const Resource& picture) const;
   // From here on the corners keep their size when the image is resized. Edges too wide for the picture or the
   // size shrink in proportion.
