@@ -25,7 +25,6 @@ namespace {
 
 constexpr int captionedRuleButton = 21;
 constexpr int64_t chatActivityType = 9;
-constexpr double chatDrop = 130;
 
 class AllianceWarView : public ModelScene<AllianceWarViewModel> {
   void create(const SceneParams&) override {
@@ -130,10 +129,7 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
   }
 
   void addChat() const {
-    const Node holder = root_["_gChat"];
-    holder.removeChildren();
-    const Node strip = newGroup(holder).at(0, chatDrop);
-    chat::chat({.g = strip,
+    chat::chat({.g = root_["_gChat/gStrip"],
                 .cType = 1,
                 .isActive = chat::Mode::mixed,
                 .cType2 = 2,
