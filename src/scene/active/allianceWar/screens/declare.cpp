@@ -22,10 +22,9 @@ Node newLines(std::initializer_list<std::string> lines) {
 }
 
 void showDeclared(Node root, const AllianceInfo& info) {
-  const Node box =
-      gNewUI::createSuccessBoxView({.gParent = root, .imgTitlePath = warArt("tip/14.png"), .onComplete = [] {
-                                      gMusic::playEffect("button");
-                                    }});
+  const Node box = gNewUI::createSuccessBoxView({.gParent = root,
+                                                 .imgTitlePath = mapFabs().picture("declaredBanner"),
+                                                 .onComplete = [] { gMusic::playEffect("button"); }});
   box.add(newLines({"大人已成功向", markup::format(concat(target, "发起宣战！"), info.name,
                                                    gFunc::getPlatString(info.key.area))}))
       .at(0, -20);

@@ -113,7 +113,7 @@ void openDeclareList(Node root, const WarModel& model, Callback onDeclared) {
     if (*isDeclare) onDeclared();
   };
   const BoxDialog dialog = gNewUI::openBox({.size = 5,
-                                            .title = warArt("title/cn_5.png"),
+                                            .title = mapFabs().picture("declareListTitle"),
                                             .popup = {.parent = root, .maskAlpha = 0.7, .onClose = onClose}});
   const Prefab content = dialog.box.add(createMapPiece("createDeclareList"));
   content.own<DeclareList>(root, model, content, isDeclare);

@@ -50,17 +50,16 @@ Prefab drawInfoTile(Node stage, const WarModel& model, Node parent, Point at, co
   const AllianceInfo& info =
       index.contains(city.alliancePosition) ? index.at(city.alliancePosition) : AllianceInfo{};
   const Prefab tile = parent.add(createMapPiece("createMapAlliInfo")).at(at.x, at.y + infoDrop);
-  tile.label("_txtName").setText(info.name);
-  tile.fill("_txtArea", gFunc::getPlatString(info.key.area));
-  tile["_imgMy"].setVisible(city.isOwn);
-  if (city.isOwn) {
-    gColor::setColor(tile["_txtName"], "yellow");
-    gColor::setColor(tile["_txtArea"], "yellow");
-    tile.rich("_txtAreaNum")
-        .format("<text color = 'FFFCB2'>占领地区：</text><text color = '6CFF00'>{1}</text>", city.regions);
-  } else {
-    tile.fill("_txtAreaNum", city.regions);
-  }
+  const bool isOwn = city.isOwn;
+  // The own alliance's lines turn yellow; the others keep the layout's colours.
+  const auto ownInk = [isOwn] { return isOwn ? Value("yellow") : Value(); };
+  tile.bind({{"name", [&info] { return info.name; }},
+             {"server", [&info] { return gFunc::getPlatString(info.key.area); }},
+             {"nameInk", ownInk},
+             {"serverInk", ownInk},
+             {"regions", [&city] { return city.regions; }},
+             {"isOwn", [isOwn] { return isOwn; }},
+             {"isOther", [isOwn] { return !isOwn; }}});
   armInfoTile(stage, model, tile, info);
   return tile;
 }
@@ -75,7 +74,8 @@ TileLayers newTileLayers(Node parent) {
 
 PageGroup newPageGroup(Node parent, int which) {
   PageGroup page{.group = newGroup(parent)};
-  page.group.add(newImageRect(warArt(concat("bg/", which, ".jpg")), pageWidth, pageHeight));
+  page.group.add(
+      createMapPiece("createPageBack", {{"which", which}, {"width", pageWidth}, {"height", pageHeight}}));
   page.grid = page.group.add(newContainer(pageWidth, pageHeight));
   if (which == 2) loopingEffect(page.group, "allianceWar/smoke", 2000ms, {0, -600});
   if (which != 1) loopingEffect(page.group, "allianceWar/snow", 2000ms, {0, -900});
@@ -94,8 +94,7 @@ void showOutlines(PageGroup& page) {
 
 Node drawTilePicture(const TileLayers& layers, Point at, bool isOwn) {
   const Node layer = isOwn ? layers.ownTiles : layers.otherTiles;
-  return layer
-      .add(newImageRect(warArt(isOwn ? "other/imgRect2.png" : "other/imgRect1.png"), tileWidth, tileHeight))
+  return layer.add(newImageRect(mapFabs().picture(isOwn ? "ownTile" : "otherTile"), tileWidth, tileHeight))
       .at(at);
 }
 
@@ -104,7 +103,7 @@ Node drawCity(Node stage, const WarModel& model, const TileLayers& layers, Point
   const Node building = group.add(newGroup()).at(at.x, at.y - cityLift);
   const double scale = city.scale;
   const Point shadow = city.isMain() ? Point{13, 15} : Point{3, 12};
-  building.add(newImage(concat(cityArt, "other/shade.png")))
+  building.add(newImage(mapFabs().picture("cityShade")))
       .setScale(city.isMain() ? 1.9 * scale : scale)
       .at(shadow.x * scale, shadow.y * scale);
   building.add(newImage(buildingPicture(city))).setScale(scale);

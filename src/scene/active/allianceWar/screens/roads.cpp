@@ -31,12 +31,12 @@ void drawRoad(Node layer, RoadKind kind, Point a, Point b, double share) {
   const RoadLayout road = layRoad(kind, a, b, share);
   const bool isAttack = kind == RoadKind::attack;
   const Node group = newGroup(layer).at(a).setRotation(road.angle);
-  const std::string mark = warArt(isAttack ? "other/line4.png" : "other/line6.png");
+  const std::string mark = mapFabs().picture(isAttack ? "attackMark" : "defenceMark");
   for (const RoadMark& each : road.marks) {
     const Node picture = group.add(newImage(mark)).at(each.distance, 0);
     if (each.isGrey) gColor::setGray(picture);
   }
-  group.add(newImage(warArt(isAttack ? "other/line3.png" : "other/line5.png")))
+  group.add(newImage(mapFabs().picture(isAttack ? "attackArrow" : "defenceArrow")))
       .at(road.arrowAt, 0)
       .setRotation(road.arrowTurn);
   newTroops(group, kind, road.angle).at(road.troopsAt, -troopsLift).setRotation(-road.angle);
