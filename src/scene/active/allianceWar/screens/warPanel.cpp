@@ -1,4 +1,6 @@
 // The attack and defence panels: one war panel of kind 1 or 2, its battles, their reviews and replays.
+#include <algorithm>
+
 #include "cUI/tap.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/toast.hpp"
@@ -10,17 +12,10 @@
 #include "scene/active/allianceWar/screens/panelParts.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
-#include "util/stringUtil.hpp"
 #include "util/text.hpp"
 
 namespace allianceWar {
 namespace {
-
-const char* const green = "<text color = '6cff00' >{1}</text>";
-
-std::string greenValue(const std::string& label, const Shown& value) {
-  return concat(label, stringUtil::format(green, value.text));
-}
 
 Node button(Node parent, const char* text, int style, Callback onTap) {
   const CommonButton made = gUI::createCommonButton({.text = text, .parent = parent, .btnNewType = style});
@@ -119,7 +114,12 @@ class WarPanel {
             {"isAttack", [isAttack] { return isAttack; }},
             {"declarer", [entry] { return entry.declarerName; }},
             {"hasSeats", [hasSeats] { return hasSeats; }},
-            {"hasNoSeats", [hasSeats] { return !hasSeats; }}};
+            {"hasNoSeats", [hasSeats] { return !hasSeats; }},
+            {"isDispatching", [this, entry] { return clockOf(entry) == EntryClock::dispatching; }},
+            {"isWaiting", [this, entry] { return clockOf(entry) == EntryClock::waiting; }},
+            {"mayDispatch", [this, entry] { return clockOf(entry) != EntryClock::waiting; }},
+            {"dispatchLeft", [this, entry] { return timeLeft(times(entry).dispatchEnd); }},
+            {"startLeft", [this, entry] { return timeLeft(times(entry).warStart); }}};
   }
 
   void fillEntry(const Prefab& face, int index) {
@@ -132,13 +132,12 @@ class WarPanel {
       const double drop = fightFabs().number("defenceLinesDrop");
       face["_AllianceName"].moveBy(0, drop);
       face["_warTime"].moveBy(0, drop);
+      face["_warStartTime"].moveBy(0, drop);
     }
     fillSeats(face, entry.seats);
     const bool hasSeats = !entry.seats.empty();
-    const Node action = button(face["_gBtn"], hasSeats ? "调换" : "派遣", hasSeats ? 3 : 2,
-                               [this, entry] { openBattle(entry); });
-    faces_.push_back({face, action, entry.fightID});
-    updateEntry(faces_.back(), entry, timelib::getCurTime());
+    button(face["_gBtn"], hasSeats ? "调换" : "派遣", hasSeats ? 3 : 2, [this, entry] { openBattle(entry); });
+    faces_.push_back(face);
   }
 
   static void fillSeats(const Prefab& face, const std::vector<SeatRow>& seats) {
@@ -161,34 +160,29 @@ class WarPanel {
     lines.setScrollHeight(y);
   }
 
-  struct EntryFace {
-    Prefab face;
-    Node action;
-    int64_t fightID = 0;
-  };
+  // Before its declaration an entry shows no clock; after the dispatch it waits for the war to start, and a
+  // war past its start waits on its settlement.
+  enum class EntryClock { declaring, dispatching, waiting };
 
-  // Answers whether the entry's war start has passed.
-  bool updateEntry(const EntryFace& shown, const WarEntry& entry, int64_t now) {
-    const BattleTimes times = model_->setStartTime(entry.declaredAt, kind_);
-    if (now < entry.declaredAt) return false;
-    if (now <= times.dispatchEnd) {
-      shown.face.rich("_warTime").setText(greenValue("派遣时间：", timelib::format(times.dispatchEnd - now)));
-    } else if (now <= times.warStart) {
-      shown.face.rich("_warTime").setText(greenValue("开战时间：", timelib::format(times.warStart - now)));
-      shown.action.hide();
-    } else {
-      return true;
-    }
-    return false;
+  BattleTimes times(const WarEntry& entry) const { return model_->setStartTime(entry.declaredAt, kind_); }
+
+  EntryClock clockOf(const WarEntry& entry) const {
+    const int64_t now = timelib::getCurTime();
+    if (now < entry.declaredAt) return EntryClock::declaring;
+    return now <= times(entry).dispatchEnd ? EntryClock::dispatching : EntryClock::waiting;
+  }
+
+  static std::string timeLeft(int64_t at) { return timelib::format(at - timelib::getCurTime()); }
+
+  bool hasStarted(const WarEntry& entry, int64_t now) const {
+    return now >= entry.declaredAt && now > times(entry).warStart;
   }
 
   void tick() {
     const int64_t now = timelib::getCurTime();
-    const std::vector<WarEntry>& list = entries();
-    bool hasMoved = false;
-    for (size_t i = 0; i < faces_.size() && i < list.size(); ++i)
-      hasMoved = updateEntry(faces_[i], list[i], now) || hasMoved;
-    if (hasMoved) model_->settleStartedWars(kind_, now);
+    for (const Prefab& face : faces_) face.update();
+    if (std::ranges::any_of(entries(), [&](const WarEntry& entry) { return hasStarted(entry, now); }))
+      model_->settleStartedWars(kind_, now);
   }
 
   // What a review's row shows of both sides.
@@ -278,7 +272,7 @@ class WarPanel {
   int kind_;
   Popup popup_;
   Prefab root_;
-  std::vector<EntryFace> faces_;
+  std::vector<Prefab> faces_;
 };
 
 }  // namespace
