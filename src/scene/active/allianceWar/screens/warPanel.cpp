@@ -1,6 +1,7 @@
 // The attack and defence panels: one war panel of kind 1 or 2, its battles, their reviews and replays.
 #include <algorithm>
 
+#include "cUI/bindings.hpp"
 #include "cUI/tap.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/toast.hpp"
@@ -16,6 +17,15 @@
 
 namespace allianceWar {
 namespace {
+
+Value seatLineOf(const SeatRow& seat, size_t index) {
+  const bool hasPlan = seat.plan.planID != 0;
+  return {{"place", index + 1},
+          {"servant", servantModel::getName(seat.servantID)},
+          {"power", powerText(seat.power)},
+          {"plan", hasPlan ? planPicture(seat.plan.planID) : std::string()},
+          {"hasPlan", hasPlan}};
+}
 
 Node button(Node parent, const char* text, int style, Callback onTap) {
   const CommonButton made = gUI::createCommonButton({.text = text, .parent = parent, .btnNewType = style});
@@ -115,6 +125,7 @@ class WarPanel {
             {"declarer", [entry] { return entry.declarerName; }},
             {"hasSeats", [hasSeats] { return hasSeats; }},
             {"hasNoSeats", [hasSeats] { return !hasSeats; }},
+            {"seats", [lines = cui::rowsOf(entry.seats, seatLineOf)] { return lines; }},
             {"isDispatching", [this, entry] { return clockOf(entry) == EntryClock::dispatching; }},
             {"isWaiting", [this, entry] { return clockOf(entry) == EntryClock::waiting; }},
             {"mayDispatch", [this, entry] { return clockOf(entry) != EntryClock::waiting; }},
@@ -134,30 +145,9 @@ class WarPanel {
       face["_warTime"].moveBy(0, drop);
       face["_warStartTime"].moveBy(0, drop);
     }
-    fillSeats(face, entry.seats);
     const bool hasSeats = !entry.seats.empty();
     button(face["_gBtn"], hasSeats ? "调换" : "派遣", hasSeats ? 3 : 2, [this, entry] { openBattle(entry); });
     faces_.push_back(face);
-  }
-
-  static void fillSeats(const Prefab& face, const std::vector<SeatRow>& seats) {
-    if (seats.empty()) return;
-    const double seatLine = fightFabs().number("seatLine");
-    const ScrollView lines = face.scroll("_seatList");
-    double y = seatLine / 2;
-    int place = 0;
-    for (const SeatRow& seat : seats) {
-      const Prefab line = lines.add(fightFabs().create("createSeatLine")).as<Prefab>().at(0, y);
-      line.bind({{"place", [shown = ++place] { return shown; }},
-                 {"servant", [seat] { return servantModel::getName(seat.servantID); }},
-                 {"power", [seat] { return powerText(seat.power); }}});
-      if (seat.plan.planID != 0) {
-        line.image("_imgPlan").setPicture(planPicture(seat.plan.planID));
-        line["_imgPlan"].show();
-      }
-      y += seatLine;
-    }
-    lines.setScrollHeight(y);
   }
 
   // Before its declaration an entry shows no clock; after the dispatch it waits for the war to start, and a
