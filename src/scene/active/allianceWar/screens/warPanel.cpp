@@ -6,8 +6,6 @@
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "model/servantTexts.hpp"
-#include "platform/display/image.hpp"
-#include "platform/display/shape.hpp"
 #include "scene/active/allianceWar/screens/battlePanels.hpp"
 #include "scene/active/allianceWar/screens/commandPanels.hpp"
 #include "scene/active/allianceWar/screens/panelParts.hpp"
@@ -194,19 +192,24 @@ class WarPanel {
     const bool isPending = review.result == ResultCode::pending,
                isWon = !isPending && isOwnWin(kind_, review.result);
     const bool isGained = kind_ == 1 && isWon, isCeded = kind_ == 2 && !isWon && !isPending;
+    const int64_t resultAt = model_->setStartTime(review.declaredAt, kind_).resultAt;
     face.bind({{"isGained", [isGained] { return isGained; }},
                {"isCeded", [isCeded] { return isCeded; }},
-               {"isSettled", [isPending] { return !isPending; }}});
-    const PrefabModule& fabs = fightFabs();
-    face["_gImgBg"].add(newImage(fabs.picture(isPending ? "pendingBack" : isWon ? "wonBack" : "lostBack")));
-    face["_gWin"].add(newImage(fabs.picture(isPending ? "pendingBadge" : isWon ? "wonBadge" : "lostBadge")));
-    if (isPending) return countDownToResult(face, review);
-    const Node area = face["_gBtn"];
-    const Point size = fabs.point("replayArea");
-    area.add(newRect(size.x, size.y)).setFillColor(Color{0, 0, 0, 0.01});
-    area.add(newImage(fabs.picture(isWon ? "replayWon" : "replayLost")));
+               {"isSettled", [isPending] { return !isPending; }},
+               {"isPending", [isPending] { return isPending; }},
+               {"reviewBack", [=] { return isPending ? "pendingBack"
+                                           : isWon   ? "wonBack"
+                                                     : "lostBack"; }},
+               {"reviewBadge", [=] { return isPending ? "pendingBadge"
+                                            : isWon   ? "wonBadge"
+                                                      : "lostBadge"; }},
+               {"replayArt", [=] { return isPending ? ""
+                                          : isWon   ? "replayWon"
+                                                    : "replayLost"; }},
+               {"resultLeft", [resultAt] { return timelib::format(resultAt - timelib::getCurTime()); }}});
+    if (isPending) return countDownToResult(face, resultAt);
     gFunc::setTap(
-        area,
+        face["_gBtn"],
         [this, review] {
           gMusic::playEffect("button");
           replay(stage_, model_, review.fightID, kind_, review.result);
@@ -214,18 +217,14 @@ class WarPanel {
         0.9);
   }
 
-  void countDownToResult(const Prefab& face, const ReviewRow& review) {
-    const int64_t resultAt = model_->setStartTime(review.declaredAt, kind_).resultAt;
-    const Node clock = face["_gBtn"].add(
-        newText(timelib::format(resultAt - timelib::getCurTime()),
-                {.size = 26, .color = Color::hex(0xFFF9D7), .strokeColor = Color::hex(0x43291C)}));
+  // At the result time the list is asked for again; the panel redraws on the answer.
+  void countDownToResult(const Prefab& face, int64_t resultAt) {
     const auto task = std::make_shared<Task>();
-    *task = clock.every(1s, [this, clock, resultAt, task] {
+    *task = face.every(1s, [this, face, resultAt, task] {
       const int64_t now = timelib::getCurTime();
-      if (resultAt > now) return void(clock.setText(timelib::format(resultAt - now)));
+      if (resultAt > now) return void(face.update());
       task->cancel();
       if (resultAt < now) return;
-      // The panel redraws on the answer.
       kind_ == 1 ? model_->reqAttack({}) : model_->reqDefend({});
     });
   }
