@@ -77,7 +77,7 @@ class BattleInfo {
   // The panel is built anew with each change of the battle, its lists and clock with it.
   void rebuild() {
     if (root_) root_.removeSelf();
-    root_ = fillFullPanel(popup_, "createBattleInfoView", "assets/newImage/scene/allianceWar/title/cn_6.png");
+    root_ = fillFullPanel(popup_, "createBattleInfoView", fightFabs().picture("battleTitle"));
     const AllianceWarData& data = model_->data;
     std::vector<SendRow> own = model_->sortBattleInfo(data.sendList[0], model_->ownKey());
     std::vector<SendRow> theirs = model_->sortBattleInfo(data.sendList[1], args_.enemy);
@@ -192,8 +192,8 @@ void openBattleInfo(Node root, const WarModel& model, const BattleArgs& args) {
 }
 
 void openSeatPopup(Node root, std::vector<SeatRow> seats, const MemberRow& member) {
-  const BoxDialog dialog = gNewUI::openBox(
-      {.size = 2, .title = "assets/newImage/scene/allianceWar/title/cn_7.png", .popup = {.parent = root}});
+  const BoxDialog dialog =
+      gNewUI::openBox({.size = 2, .title = fightFabs().picture("seatsTitle"), .popup = {.parent = root}});
   dialog.box.setBaseHeight(370);
   const Prefab face = dialog.popup.add(fightFabs().create("createSeatPopup"));
   face.at(dialog.box.position()).moveBy(0, fightFabs().number("seatPopupDrop"));

@@ -5,6 +5,7 @@
 #include "model/servant.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/allianceWar/screens/battlePanels.hpp"
+#include "scene/active/allianceWar/screens/panelParts.hpp"
 #include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -122,7 +123,7 @@ Node openPlanPanel(Node root, const WarModel& model, int kind, int64_t fightID, 
   };
   return allianceFight::openPlanList(
       {.parent = root,
-       .title = "assets/newImage/common/title/cn_title33.png",
+       .title = fightFabs().picture("planTitle"),
        .layout = "createSeatPlanList",
        .plans = std::move(plans),
        .onUse = [root, model, kind, fightID, seatID, used](const allianceFight::PlanOffer& plan,

@@ -13,7 +13,6 @@
 namespace allianceWar {
 namespace {
 
-constexpr double cityLift = 7, infoDrop = 70;
 constexpr const char* cityArt = "assets/image/scene2/unionclash/";
 
 Node loopingEffect(Node parent, const char* name, Millis time, Point at) {
@@ -49,7 +48,8 @@ Prefab drawInfoTile(Node stage, const WarModel& model, Node parent, Point at, co
   const auto& index = model->data.alianceConfigInfoIndex;
   const AllianceInfo& info =
       index.contains(city.alliancePosition) ? index.at(city.alliancePosition) : AllianceInfo{};
-  const Prefab tile = parent.add(createMapPiece("createMapAlliInfo")).at(at.x, at.y + infoDrop);
+  const Prefab tile =
+      parent.add(createMapPiece("createMapAlliInfo")).at(at.x, at.y + mapFabs().number("infoDrop"));
   const bool isOwn = city.isOwn;
   // The own alliance's lines turn yellow; the others keep the layout's colours.
   const auto ownInk = [isOwn] { return isOwn ? Value("yellow") : Value(); };
@@ -77,8 +77,8 @@ PageGroup newPageGroup(Node parent, int which) {
   page.group.add(
       createMapPiece("createPageBack", {{"which", which}, {"width", pageWidth}, {"height", pageHeight}}));
   page.grid = page.group.add(newContainer(pageWidth, pageHeight));
-  if (which == 2) loopingEffect(page.group, "allianceWar/smoke", 2000ms, {0, -600});
-  if (which != 1) loopingEffect(page.group, "allianceWar/snow", 2000ms, {0, -900});
+  if (which == 2) loopingEffect(page.group, "allianceWar/smoke", 2000ms, mapFabs().point("pageSmokeAt"));
+  if (which != 1) loopingEffect(page.group, "allianceWar/snow", 2000ms, mapFabs().point("snowAt"));
   return page;
 }
 
@@ -100,16 +100,17 @@ Node drawTilePicture(const TileLayers& layers, Point at, bool isOwn) {
 
 Node drawCity(Node stage, const WarModel& model, const TileLayers& layers, Point at, const City& city) {
   const Node group = newGroup(city.isMain() ? layers.mainCities : layers.cities);
-  const Node building = group.add(newGroup()).at(at.x, at.y - cityLift);
+  const PrefabModule fabs = mapFabs();
+  const Node building = group.add(newGroup()).at(at.x, at.y - fabs.number("cityLift"));
   const double scale = city.scale;
-  const Point shadow = city.isMain() ? Point{13, 15} : Point{3, 12};
-  building.add(newImage(mapFabs().picture("cityShade")))
-      .setScale(city.isMain() ? 1.9 * scale : scale)
+  const Point shadow = fabs.point(city.isMain() ? "mainShadeAt" : "shadeAt");
+  building.add(newImage(fabs.picture("cityShade")))
+      .setScale(city.isMain() ? fabs.number("mainShadeScale") * scale : scale)
       .at(shadow.x * scale, shadow.y * scale);
   building.add(newImage(buildingPicture(city))).setScale(scale);
   if (city.isBurning()) {
-    loopingEffect(building, "unionclash/fire", 1500ms, {0, -10});
-    loopingEffect(building, "unionclash/smoke", 1500ms, {10, -50});
+    loopingEffect(building, "unionclash/fire", 1500ms, fabs.point("fireAt"));
+    loopingEffect(building, "unionclash/smoke", 1500ms, fabs.point("fireSmokeAt"));
   }
   return city.isMain() ? drawInfoTile(stage, model, group, at, city) : Node();
 }

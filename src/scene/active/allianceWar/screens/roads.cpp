@@ -11,8 +11,6 @@
 namespace allianceWar {
 namespace {
 
-constexpr double troopsScale = 0.25, troopsLift = 10;
-
 Node newTroops(Node parent, RoadKind kind, double angle) {
   const TroopsLook look = troopsLook(kind, angle);
   const Node troops = newGroup(parent);
@@ -24,7 +22,7 @@ Node newTroops(Node parent, RoadKind kind, double angle) {
   add(1, 1.2, {0, -80});
   add(2, 0.8, {-50, 40});
   add(2, 0.8, {50, 40});
-  return troops.setScale(troopsScale);
+  return troops.setScale(mapFabs().number("troopsScale"));
 }
 
 void drawRoad(Node layer, RoadKind kind, Point a, Point b, double share) {
@@ -39,7 +37,9 @@ void drawRoad(Node layer, RoadKind kind, Point a, Point b, double share) {
   group.add(newImage(mapFabs().picture(isAttack ? "attackArrow" : "defenceArrow")))
       .at(road.arrowAt, 0)
       .setRotation(road.arrowTurn);
-  newTroops(group, kind, road.angle).at(road.troopsAt, -troopsLift).setRotation(-road.angle);
+  newTroops(group, kind, road.angle)
+      .at(road.troopsAt, -mapFabs().number("troopsLift"))
+      .setRotation(-road.angle);
 }
 
 }  // namespace

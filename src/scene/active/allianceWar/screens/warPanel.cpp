@@ -121,6 +121,7 @@ class WarPanel {
             {"power", [entry] { return powerText(entry.ownPower); }},
             {"isAttack", [isAttack] { return isAttack; }},
             {"declarer", [entry] { return entry.declarerName; }},
+            {"declarerPosition", [entry] { return std::clamp(entry.declarerPosition, 1, 4); }},
             {"hasSeats", [hasSeats] { return hasSeats; }},
             {"hasNoSeats", [hasSeats] { return !hasSeats; }},
             {"seats", [lines = cui::rowsOf(entry.seats, seatLineOf)] { return lines; }},
@@ -134,9 +135,7 @@ class WarPanel {
   void fillEntry(const Prefab& face, int index) {
     const WarEntry& entry = entries()[static_cast<size_t>(index)];
     face.bind(entryBindings(entry, index));
-    if (kind_ == 1) {
-      face.image("_gDeclarer/_imgPos").setPicture(positionPicture(entry.declarerPosition));
-    } else {
+    if (kind_ == 2) {
       // Without the declarer's line, the two above it come down.
       const double drop = fightFabs().number("defenceLinesDrop");
       face["_AllianceName"].moveBy(0, drop);
