@@ -69,9 +69,9 @@ class BattleInfo {
 
  private:
   // The panel is gone: the war panel underneath redraws on the fresh list.
-  static void closed(const WarModel& model, int kind) {
+  static void closed(const WarModel& model, WarSide kind) {
     if (!model->takeDispatched()) return;
-    kind == 1 ? model->reqAttack({}) : model->reqDefend({});
+    kind == WarSide::attack ? model->reqAttack({}) : model->reqDefend({});
   }
 
   // The panel is built anew with each change of the battle, its lists and clock with it.
@@ -210,7 +210,7 @@ void openSeatPopup(Node root, std::vector<SeatRow> seats, const MemberRow& membe
              {"lines", [lines] { return lines; }}});
 }
 
-void replay(Node root, const WarModel& model, int64_t fightID, int kind, ResultCode result) {
+void replay(Node root, const WarModel& model, int64_t fightID, WarSide kind, ResultCode result) {
   model->reqReview(fightID, kind, result, root.whileAlive([root, model] {
     const allianceFight::War war{
         .model = model, .gPar = root, .activeType = allianceFight::Variant::territoryWar};

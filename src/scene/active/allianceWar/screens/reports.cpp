@@ -48,7 +48,7 @@ double listReturns(Prefab item, const FightReport& report) {
 
 cui::Bindings reportBindings(const WarModel& model, const FightReport& report) {
   const bool isAttack = isOwnAttack(report, model->ownKey());
-  const bool isWon = isOwnWin(isAttack ? 1 : 2, report.result);
+  const bool isWon = isOwnWin(isAttack ? WarSide::attack : WarSide::defence, report.result);
   const AllianceKey own = isAttack ? report.attacker : report.defender;
   const AllianceKey enemy = isAttack ? report.defender : report.attacker;
   return {{"isAttack", [isAttack] { return isAttack; }},
@@ -63,7 +63,7 @@ cui::Bindings reportBindings(const WarModel& model, const FightReport& report) {
 }
 
 Prefab buildReport(Node root, const WarModel& model, const FightReport& report) {
-  const int kind = isOwnAttack(report, model->ownKey()) ? 1 : 2;
+  const WarSide kind = isOwnAttack(report, model->ownKey()) ? WarSide::attack : WarSide::defence;
   const Prefab item = createMapPiece("createFightPopItem");
   item.bind(reportBindings(model, report));
   const double grown = listReturns(item, report);

@@ -63,7 +63,7 @@ void drawRoads(const AllianceWarViewModel& model, const RoadLayer& layer, int ti
   for (const RoadPlan& plan :
        planRoads(data.alianceConfigInfoIndex, data.tReleaAllianceIndex, data.tReleation)) {
     const Point a = placeOnMap(plan.otherPosition, tilesPerSeat) + plan.shift, b = home + plan.shift;
-    const int64_t warStart = model.setStartTime(plan.declaredAt, static_cast<int>(plan.kind)).warStart;
+    const int64_t warStart = model.setStartTime(plan.declaredAt, static_cast<WarSide>(plan.kind)).warStart;
     drawRoad(layer.inner, plan.kind, a, b, marchShare(now, plan.declaredAt, warStart));
   }
 }

@@ -37,7 +37,7 @@ Node button(Node parent, const char* text, int style, Callback onTap) {
 
 class WarPanel {
  public:
-  WarPanel(Node stage, const WarModel& model, int kind) : stage_(stage), model_(model), kind_(kind) {}
+  WarPanel(Node stage, const WarModel& model, WarSide kind) : stage_(stage), model_(model), kind_(kind) {}
 
   void open(Node holder) {
     popup_ = openFullPopup(holder, [model = model_] { model->allowPopups(true); });
@@ -47,10 +47,10 @@ class WarPanel {
 
  private:
   const std::vector<WarEntry>& entries() const {
-    return kind_ == 1 ? model_->data.attackInfo : model_->data.defendInfo;
+    return kind_ == WarSide::attack ? model_->data.attackInfo : model_->data.defendInfo;
   }
   const std::vector<ReviewRow>& reviews() const {
-    return kind_ == 1 ? model_->data.reviewAttackInfo : model_->data.reviewDefendInfo;
+    return kind_ == WarSide::attack ? model_->data.reviewAttackInfo : model_->data.reviewDefendInfo;
   }
 
   // The panel is built anew with each change of its lists, its rows' clocks with it.
@@ -58,7 +58,7 @@ class WarPanel {
     if (root_) root_.removeSelf();
     faces_.clear();
     root_ = fillFullPanel(popup_, "createAttackOrDefend",
-                          fightFabs().picture(kind_ == 1 ? "attackTitle" : "defenceTitle"));
+                          fightFabs().picture(kind_ == WarSide::attack ? "attackTitle" : "defenceTitle"));
     root_.bind(bindings());
     fillList();
     buildDeclare();
@@ -67,7 +67,7 @@ class WarPanel {
 
   cui::Bindings bindings() const {
     const AllianceWarData& data = model_->data;
-    const bool isAttack = kind_ == 1;
+    const bool isAttack = kind_ == WarSide::attack;
     return {{"regions", [&data] { return data.myAllianceAreaNum; }},
             {"isAttack", [isAttack] { return isAttack; }},
             {"isDefence", [isAttack] { return !isAttack; }},
@@ -88,7 +88,7 @@ class WarPanel {
     if (count > 0) {
       const Prefab head = list.add(fabs.create("createListHead")).as<Prefab>();
       head.at(middle, y + headHeight / 2);
-      const bool isAttack = kind_ == 1;
+      const bool isAttack = kind_ == WarSide::attack;
       head.bind({{"count", [count] { return count; }},
                  {"maxDeclarations", [this] { return model_->data.baseConfig.maxDeclarations; }},
                  {"isAttack", [isAttack] { return isAttack; }},
@@ -113,7 +113,7 @@ class WarPanel {
 
   cui::Bindings entryBindings(const WarEntry& entry, int index) const {
     const AllianceInfo enemy = model_->getAlianceInfo(entry.opponent);
-    const bool isAttack = kind_ == 1, hasSeats = !entry.seats.empty();
+    const bool isAttack = kind_ == WarSide::attack, hasSeats = !entry.seats.empty();
     return {{"place", [index] { return index + 1; }},
             {"enemyName", [enemy] { return enemy.name; }},
             {"enemyServer", [entry] { return serverLabel(entry.opponent.area); }},
@@ -135,7 +135,7 @@ class WarPanel {
   void fillEntry(const Prefab& face, int index) {
     const WarEntry& entry = entries()[static_cast<size_t>(index)];
     face.bind(entryBindings(entry, index));
-    if (kind_ == 2) {
+    if (kind_ == WarSide::defence) {
       // Without the declarer's line, the two above it come down.
       const double drop = fightFabs().number("defenceLinesDrop");
       face["_AllianceName"].moveBy(0, drop);
@@ -190,7 +190,8 @@ class WarPanel {
   void fillReview(const Prefab& face, const ReviewRow& review) {
     const bool isPending = review.result == ResultCode::pending,
                isWon = !isPending && isOwnWin(kind_, review.result);
-    const bool isGained = kind_ == 1 && isWon, isCeded = kind_ == 2 && !isWon && !isPending;
+    const bool isGained = kind_ == WarSide::attack && isWon,
+               isCeded = kind_ == WarSide::defence && !isWon && !isPending;
     const int64_t resultAt = model_->setStartTime(review.declaredAt, kind_).resultAt;
     face.bind({{"isGained", [isGained] { return isGained; }},
                {"isCeded", [isCeded] { return isCeded; }},
@@ -224,13 +225,13 @@ class WarPanel {
       if (resultAt > now) return void(face.update());
       task->cancel();
       if (resultAt < now) return;
-      kind_ == 1 ? model_->reqAttack({}) : model_->reqDefend({});
+      kind_ == WarSide::attack ? model_->reqAttack({}) : model_->reqDefend({});
     });
   }
 
   void buildDeclare() {
     const Node group = root_["_gMu"];
-    if (kind_ == 2 || model_->data.myPosition > 2) return void(group.hide());
+    if (kind_ == WarSide::defence || model_->data.myPosition > 2) return void(group.hide());
     button(group["_gDeclareBtn"], "宣战", 2, [this] { declare(); });
   }
 
@@ -257,7 +258,7 @@ class WarPanel {
 
   const Node stage_;
   const WarModel model_;
-  int kind_;
+  WarSide kind_;
   Popup popup_;
   Prefab root_;
   std::vector<Prefab> faces_;
@@ -265,7 +266,7 @@ class WarPanel {
 
 }  // namespace
 
-void openWarPanel(Node root, const WarModel& model, int kind) {
+void openWarPanel(Node root, const WarModel& model, WarSide kind) {
   const Node holder = newGroup(root);
   holder.own<WarPanel>(root, model, kind).open(holder);
 }
