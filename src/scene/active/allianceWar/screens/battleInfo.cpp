@@ -196,7 +196,7 @@ void openSeatPopup(Node root, std::vector<SeatRow> seats, const MemberRow& membe
       gNewUI::openBox({.size = 2, .title = fightFabs().picture("seatsTitle"), .popup = {.parent = root}});
   dialog.box.setBaseHeight(370);
   const Prefab face = dialog.popup.add(fightFabs().create("createSeatPopup"));
-  face.at(dialog.box.position()).moveBy(0, fightFabs().number("seatPopupDrop"));
+  face.at(dialog.box.position() + fightFabs().point("seatPopupAt"));
   std::ranges::sort(seats, {}, &SeatRow::seatID);
   Value lines = Value::list();
   int place = 0;

@@ -95,8 +95,11 @@ class WarPanel {
                  {"isDefence", [isAttack] { return !isAttack; }}});
       y += headHeight;
     }
+    // Without the declarer's line, the two above it come down.
+    const double headDrop = kind_ == WarSide::defence ? fabs.number("defenceLinesDrop") : 0;
     for (int i = 0; i < count; ++i) {
-      fillEntry(list.add(fabs.create("createItemInfo2")).as<Prefab>().at(middle, y + entryHeight / 2), i);
+      const Prefab face = list.add(fabs.create("createItemInfo2", {{"headDrop", headDrop}})).as<Prefab>();
+      fillEntry(face.at(middle, y + entryHeight / 2), i);
       y += entryHeight;
     }
     if (!reviews().empty()) {
@@ -135,13 +138,6 @@ class WarPanel {
   void fillEntry(const Prefab& face, int index) {
     const WarEntry& entry = entries()[static_cast<size_t>(index)];
     face.bind(entryBindings(entry, index));
-    if (kind_ == WarSide::defence) {
-      // Without the declarer's line, the two above it come down.
-      const double drop = fightFabs().number("defenceLinesDrop");
-      face["_AllianceName"].moveBy(0, drop);
-      face["_warTime"].moveBy(0, drop);
-      face["_warStartTime"].moveBy(0, drop);
-    }
     const bool hasSeats = !entry.seats.empty();
     button(face["_gBtn"], hasSeats ? "调换" : "派遣", hasSeats ? 3 : 2, [this, entry] { openBattle(entry); });
     faces_.push_back(face);
