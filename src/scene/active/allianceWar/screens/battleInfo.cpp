@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "model/servantTexts.hpp"
 #include "scene/active/allianceWar/screens/battlePanels.hpp"
 #include "scene/active/allianceWar/screens/panelParts.hpp"
@@ -63,8 +64,12 @@ class BattleInfo {
   void open(Node holder) {
     model_->openBattle(args_.seats, dispatchEnd());
     popup_ = openFullPopup(holder, [model = model_, kind = args_.kind] { closed(model, kind); });
-    model_->onChange(popup_, Topic::battle, [this] { rebuild(); });
-    rebuild();
+    root_ = fillFullPanel(popup_, "createBattleInfoView", fightFabs().picture("battleTitle"));
+    bindToModel(*model_, root_, bindings(),
+                {.rowHooks = {{"ownRows", [this](Prefab row, const Value& record) { onMember(row, record); }},
+                              {"seats", [this](Prefab row, const Value& record) { onSeat(row, record); }}}});
+    runDispatchClock();
+    model_->onChange(popup_, Topic::battle, [this] { runDispatchClock(); });
   }
 
  private:
@@ -74,42 +79,34 @@ class BattleInfo {
     kind == WarSide::attack ? model->reqAttack({}) : model->reqDefend({});
   }
 
-  // The panel is built anew with each change of the battle, its lists and clock with it.
-  void rebuild() {
-    if (root_) root_.removeSelf();
-    root_ = fillFullPanel(popup_, "createBattleInfoView", fightFabs().picture("battleTitle"));
-    const AllianceWarData& data = model_->data;
-    std::vector<SendRow> own = model_->sortBattleInfo(data.sendList[0], model_->ownKey());
-    std::vector<SendRow> theirs = model_->sortBattleInfo(data.sendList[1], args_.enemy);
-    root_.bind(bindings(own, theirs),
-               {{"ownRows", [this](Prefab row, const Value& record) { onMember(row, record); }},
-                {"seats", [this](Prefab row, const Value& record) { onSeat(row, record); }}});
-    runDispatchClock();
+  std::vector<SendRow> own() const {
+    return model_->sortBattleInfo(model_->data.sendList[0], model_->ownKey());
+  }
+  std::vector<SendRow> theirs() const {
+    return model_->sortBattleInfo(model_->data.sendList[1], args_.enemy);
   }
 
-  cui::Bindings bindings(const std::vector<SendRow>& own, const std::vector<SendRow>& theirs) const {
+  Value membersOf(const std::vector<SendRow>& rows, bool isOwn) const {
+    const int seatsPerMember = model_->data.baseConfig.seatsPerMember;
+    return cui::rowsOf(rows,
+                       [&](const SendRow& sent) { return memberRecordOf(sent, isOwn, seatsPerMember); });
+  }
+
+  cui::Bindings bindings() const {
     const AllianceWarData& data = model_->data;
     const AllianceKey ownKey = model_->ownKey(), enemyKey = args_.enemy;
-    const std::string enemyName = model_->getAlianceInfo(enemyKey).name;
-    const int64_t ownPower = AllianceWarViewModel::getAllPower(own);
-    const size_t ownCount = own.size(), enemyCount = theirs.size();
-    const int seatsPerMember = data.baseConfig.seatsPerMember;
-    const auto membersOf = [seatsPerMember](const std::vector<SendRow>& rows, bool isOwn) {
-      return cui::rowsOf(rows,
-                         [&](const SendRow& sent) { return memberRecordOf(sent, isOwn, seatsPerMember); });
-    };
-    return {{"ownRows", [rows = membersOf(own, true)] { return rows; }},
-            {"enemyRows", [rows = membersOf(theirs, false)] { return rows; }},
+    return {{"ownRows", [this] { return membersOf(own(), true); }},
+            {"enemyRows", [this] { return membersOf(theirs(), false); }},
             {"seats", [this] { return seats(); }},
             {"ownName", [&data] { return data.myAllianceName; }},
             {"ownServer", [ownKey] { return serverLabel(ownKey.area); }},
-            {"ownMembers", [ownCount] { return ownCount; }},
-            {"ownPower", [ownPower] { return powerText(ownPower); }},
-            {"enemyName", [enemyName] { return enemyName; }},
+            {"ownMembers", [this] { return own().size(); }},
+            {"ownPower", [this] { return powerText(AllianceWarViewModel::getAllPower(own())); }},
+            {"enemyName", [this, enemyKey] { return model_->getAlianceInfo(enemyKey).name; }},
             {"enemyServer", [enemyKey] { return serverLabel(enemyKey.area); }},
-            {"enemyMembers", [enemyCount] { return enemyCount; }},
-            {"hasNoOwnMembers", [ownCount] { return ownCount == 0; }},
-            {"hasNoEnemyMembers", [enemyCount] { return enemyCount == 0; }},
+            {"enemyMembers", [this] { return theirs().size(); }},
+            {"hasNoOwnMembers", [this] { return own().empty(); }},
+            {"hasNoEnemyMembers", [this] { return theirs().empty(); }},
             {"isDispatching", [this] { return !isPastDispatch(); }},
             {"isPastDispatch", [this] { return isPastDispatch(); }},
             {"dispatchLeft", [this] {
@@ -138,13 +135,14 @@ class BattleInfo {
   int64_t dispatchEnd() const { return model_->setStartTime(args_.declaredAt, args_.kind).dispatchEnd; }
   bool isPastDispatch() const { return timelib::getCurTime() > dispatchEnd(); }
 
-  // The count-down stops once the dispatch has ended.
+  // The count-down stops once the dispatch has ended, and counts its seconds again from each change of the
+  // battle, which writes the panel anew.
   void runDispatchClock() {
+    clock_.cancel();
     if (isPastDispatch()) return;
-    const auto task = std::make_shared<Task>();
-    *task = root_.every(1s, [this, task] {
+    clock_ = root_.every(1s, [this] {
       root_.update();
-      if (isPastDispatch()) task->cancel();
+      if (isPastDispatch()) clock_.cancel();
     });
   }
 
@@ -182,6 +180,7 @@ class BattleInfo {
   BattleArgs args_;
   Popup popup_;
   Prefab root_;
+  Task clock_;
 };
 
 }  // namespace
