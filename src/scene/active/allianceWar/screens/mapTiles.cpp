@@ -1,6 +1,5 @@
 #include "scene/active/allianceWar/screens/mapTiles.hpp"
 
-#include "cUI/gColor.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "platform/display/image.hpp"
@@ -121,7 +120,7 @@ Node drawTwinkle(Node tilePicture) {
   layer.add(gUI::createEffectSprite({.name = "allianceWar/twinkle", .time = 800ms, .loop = 0}))
       .at(at)
       .setAdditive();
-  const Node text = layer.add(newText("地块+1", {.size = 26, .color = gColor::green})).at(at.x, at.y + 25);
+  const Node text = layer.add(createMapPiece("createTileGain")).at(at + mapFabs().point("tileGainAt"));
   animations::upToDisappera(text, {.y = 50});
   return text;
 }
