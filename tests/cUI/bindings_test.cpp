@@ -149,6 +149,9 @@ TEST_F(Bindings, ListRowsAreAddedMovedAndRemoved) {
   EXPECT_EQ(after.at(1).position().y, 96);
   EXPECT_EQ(after.at(4).position().y, 192);
   EXPECT_FALSE(before.at(2));
+  const std::vector<Node> order = root.list("_list").view().children();
+  EXPECT_EQ(order, (std::vector<Node>{after.at(3), after.at(1), after.at(4)}))
+      << "a kept row moves to its place";
 
   rows = Value::list();
   root.update();

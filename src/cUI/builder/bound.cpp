@@ -130,7 +130,8 @@ bool hasLostRows(const Target& target) {
 }
 
 // Rows equal to one shown before keep their node, in their new place; the rest are built, and those gone
-// are removed. A row whose node something else removed is built again.
+// are removed. A row whose node something else removed is built again. The nodes follow the rows' order, as
+// drawing and touches do.
 void writeRows(Target& target, const Value& items, const cui::RowHook& hook) {
   const ScrollView view = target.node.as<cui::RowList>().view();
   std::erase_if(target.rows, [](const Target::Row& row) { return !row.node.isExist(); });
@@ -148,7 +149,7 @@ void writeRows(Target& target, const Value& items, const cui::RowHook& hook) {
   }
   for (const Target::Row& gone : target.rows) gone.node.removeSelf();
   for (int index = 0; const Target::Row& row : rows) {
-    row.node.setAnchor(0.5, 0).at(view.width() / 2, index++ * target.rowHeight);
+    row.node.toFront().setAnchor(0.5, 0).at(view.width() / 2, index++ * target.rowHeight);
   }
   view.setScrollHeight(static_cast<double>(rows.size()) * target.rowHeight);
   target.rows = std::move(rows);

@@ -63,7 +63,7 @@ BaseConfig AllianceWarViewModel::baseOrCached() const {
   return cached.isTable() ? BaseConfig::from(cached) : data.baseConfig;
 }
 
-BattleTimes AllianceWarViewModel::setStartTime(int64_t declaredAt, int kind) const {
+BattleTimes AllianceWarViewModel::setStartTime(int64_t declaredAt, WarSide kind) const {
   return battleTimes(baseOrCached(), declaredAt, kind);
 }
 
@@ -145,9 +145,9 @@ void AllianceWarViewModel::openBattle(std::vector<SeatRow> seats, int64_t dispat
   data.sendBattleTime = dispatchEnd;
 }
 
-void AllianceWarViewModel::settleStartedWars(int kind, int64_t now) {
-  std::vector<WarEntry>& list = kind == 1 ? data.attackInfo : data.defendInfo;
-  std::vector<ReviewRow>& reviews = kind == 1 ? data.reviewAttackInfo : data.reviewDefendInfo;
+void AllianceWarViewModel::settleStartedWars(WarSide kind, int64_t now) {
+  std::vector<WarEntry>& list = kind == WarSide::attack ? data.attackInfo : data.defendInfo;
+  std::vector<ReviewRow>& reviews = kind == WarSide::attack ? data.reviewAttackInfo : data.reviewDefendInfo;
   std::vector<WarEntry> kept;
   for (const WarEntry& entry : list) {
     if (now <= setStartTime(entry.declaredAt, kind).warStart || now < entry.declaredAt) {
@@ -182,10 +182,10 @@ int64_t AllianceWarViewModel::getAllPower(const std::vector<SendRow>& rows) {
   return total;
 }
 
-std::vector<PickerServant> AllianceWarViewModel::getServantOrder(int kind, int upDown,
+std::vector<PickerServant> AllianceWarViewModel::getServantOrder(WarSide kind, int upDown,
                                                                  int seatServantID) const {
-  const std::map<int, int>& counts = kind == 1 ? data.tAttackServants : data.tDefendServants;
-  const int limit = kind == 1 ? data.baseConfig.attackUses : data.baseConfig.defenceUses;
+  const std::map<int, int>& counts = kind == WarSide::attack ? data.tAttackServants : data.tDefendServants;
+  const int limit = kind == WarSide::attack ? data.baseConfig.attackUses : data.baseConfig.defenceUses;
   std::array<std::vector<std::pair<int64_t, PickerServant>>, 3> groups;
   for (const Servant* servant : userModel::getNotExileServants()) {
     const auto found = counts.find(servant->servantID);

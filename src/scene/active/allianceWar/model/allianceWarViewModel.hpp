@@ -158,7 +158,7 @@ class AllianceWarViewModel : public ViewModel,
   void reqDefend(Callback done);
   void reqDeclareList(Callback done);
   void reqDeclare(const AllianceKey& target, Fn<void(const DeclareAnswer&)> done);
-  void reqBattleInfo(int kind, int64_t fightID, Callback done);
+  void reqBattleInfo(WarSide kind, int64_t fightID, Callback done);
   void reqSendInfo(int64_t fightID, int64_t lookUserID, Fn<void(const std::vector<SeatRow>&)> done);
   void reqSendServant(const SendServantArgs& args, Callback done);
   void reqUsePlan(const UsePlanArgs& args, Callback done);
@@ -166,7 +166,7 @@ class AllianceWarViewModel : public ViewModel,
   // `done` gets the answer's state and message; -1 refused.
   void reqBuyMorale(Fn<void(int state, const std::string& msg)> done);
   // `result` is the battle's, as its review row or report gave it.
-  void reqReview(int64_t fightID, int kind, ResultCode result, Callback done);
+  void reqReview(int64_t fightID, WarSide kind, ResultCode result, Callback done);
   // Answered from the cache when the alliance is in it.
   void reqGetAlliMemberList(const AllianceKey& alliance, Callback done);
   void reqGetAlliRankInfo(const AllianceKey& alliance, Callback done);
@@ -186,7 +186,7 @@ class AllianceWarViewModel : public ViewModel,
   // The regions won for the map to visit, once.
   std::vector<int> takeGains() { return std::exchange(data.cityAddID, {}); }
   // The battles of kind 1 or 2 past their war start wait at the head of the reviews for their result.
-  void settleStartedWars(int kind, int64_t now);
+  void settleStartedWars(WarSide kind, int64_t now);
   // The relations whose result time has come are dropped: for the map (`Topic::relations`), or for the
   // badges alone (`Topic::warStarts`).
   void updateRelations();
@@ -194,7 +194,7 @@ class AllianceWarViewModel : public ViewModel,
 
   // Derived state.
   PhaseClock activeState() const;
-  BattleTimes setStartTime(int64_t declaredAt, int kind) const;
+  BattleTimes setStartTime(int64_t declaredAt, WarSide kind) const;
   void setReleation();
   void setReleation(const Value& list);
   void insertRelation(const Relation& made);
@@ -212,7 +212,7 @@ class AllianceWarViewModel : public ViewModel,
   void setMyAlliMember();
   std::vector<SendRow> sortBattleInfo(std::vector<SendRow> rows, const AllianceKey& alliance) const;
   static int64_t getAllPower(const std::vector<SendRow>& rows);
-  std::vector<PickerServant> getServantOrder(int kind, int upDown, int seatServantID) const;
+  std::vector<PickerServant> getServantOrder(WarSide kind, int upDown, int seatServantID) const;
   AllianceKey ownKey() const;
   // The toast of the first declaring test that fails, among the first three and, with `withCount`, the
   // count of declarations in force.

@@ -248,10 +248,10 @@ void AllianceWarViewModel::reqDeclare(const AllianceKey& target, Fn<void(const D
   });
 }
 
-void AllianceWarViewModel::reqBattleInfo(int kind, int64_t fightID, Callback done) {
+void AllianceWarViewModel::reqBattleInfo(WarSide kind, int64_t fightID, Callback done) {
   baseCall("280010_GC", {{"fightID", fightID}}, [this, kind, done](const Value& answer) {
     data.sendList = {answer["info"][1].rows<SendRow>(), answer["info"][2].rows<SendRow>()};
-    std::map<int, int>& counts = kind == 1 ? data.tAttackServants : data.tDefendServants;
+    std::map<int, int>& counts = kind == WarSide::attack ? data.tAttackServants : data.tDefendServants;
     counts.clear();
     for (const Value& row : answer["servant"]) counts[row[1].asInt()] = row[2].asInt();
     data.tServantState.clear();
@@ -340,7 +340,7 @@ void AllianceWarViewModel::reqBuyMorale(Fn<void(int state, const std::string& ms
   });
 }
 
-void AllianceWarViewModel::reqReview(int64_t fightID, int kind, ResultCode result, Callback done) {
+void AllianceWarViewModel::reqReview(int64_t fightID, WarSide kind, ResultCode result, Callback done) {
   data.winOrLoseState = result;
   baseCall("280017_GC", {{"fightID", fightID}}, [this, kind, done](const Value& answer) {
     const auto moraleOf = [this](const Value& side) {
@@ -352,7 +352,7 @@ void AllianceWarViewModel::reqReview(int64_t fightID, int kind, ResultCode resul
     // An empty list for side 2 is a side without members.
     battle.tFightList = {allianceFight::Side::fromTerritoryWar(info[1], moraleOf(info[1])),
                          allianceFight::Side::fromTerritoryWar(info[2], moraleOf(info[2]))};
-    battle.reviewFightType = kind;
+    battle.reviewFightType = static_cast<int>(kind);
     battle.comboBase = data.baseConfig.comboBase;
     const auto& sides = battle.tFightList;
     if (sides[0].members.empty() || sides[1].members.empty()) {

@@ -110,8 +110,8 @@ ReviewRow ReviewRow::from(const Value& row) {
           .foughtAt = row[6].integer()};
 }
 
-bool isOwnWin(int kind, ResultCode result) {
-  if (kind == 1) return result == ResultCode::attackerWon;
+bool isOwnWin(WarSide kind, ResultCode result) {
+  if (kind == WarSide::attack) return result == ResultCode::attackerWon;
   return result == ResultCode::defenderWon || result == ResultCode::attackerEliminated;
 }
 

@@ -12,6 +12,9 @@ class Value;
 // The territory war's rows, read once from the server's positional lists.
 namespace allianceWar {
 
+// The side a battle is fought from, as the server numbers it.
+enum class WarSide : int { attack = 1, defence = 2 };
+
 constexpr int activeType = 422;
 
 // An alliance of some server: ids of different servers may be equal.
@@ -167,7 +170,7 @@ struct ReviewRow {
 };
 
 // Whether the viewer's side won a settled battle: an attack with 1, a defence with 0 or 2.
-bool isOwnWin(int kind, ResultCode result);
+bool isOwnWin(WarSide kind, ResultCode result);
 
 // [1] member, [2] order key, [3] power dispatched, [4] servants dispatched; the member row is the cache's.
 struct SendRow {
@@ -195,8 +198,6 @@ struct FightReport {
 
 // What a card's value means.
 enum class PlanKind : int { none = 0, percentage = 1, streakLimit = 2 };
-// The side a battle is fought from, as the server numbers it.
-enum class WarSide : int { attack = 1, defence = 2 };
 
 // A row of the card table of this war.
 struct PlanDicRow {

@@ -32,8 +32,8 @@ PhaseClock activeState(const ActivityTime& time, int64_t now, int64_t midnight) 
   return {2, closes};
 }
 
-BattleTimes battleTimes(const BaseConfig& base, int64_t declaredAt, int kind) {
-  const int64_t dispatch = kind == 1 ? base.attackDispatchMinutes : base.defenceDispatchMinutes;
+BattleTimes battleTimes(const BaseConfig& base, int64_t declaredAt, WarSide kind) {
+  const int64_t dispatch = kind == WarSide::attack ? base.attackDispatchMinutes : base.defenceDispatchMinutes;
   // An absurd declaration time or delay from an answer holds at the end of time instead of overflowing.
   using mathlib::added, mathlib::scaled;
   const int64_t warStart = added(declaredAt, scaled(base.warStartMinutes, 60));
@@ -45,7 +45,7 @@ LiveRelations pruneRelations(Relations relations, const BaseConfig& base, int64_
   for (int k = 1; k <= 2; ++k) {
     std::vector<Relation>& list = relations[k - 1];
     for (size_t i = list.size(); i-- > 0;) {
-      const BattleTimes times = battleTimes(base, list[i].declaredAt, k);
+      const BattleTimes times = battleTimes(base, list[i].declaredAt, static_cast<WarSide>(k));
       if (times.resultAt > now) {
         live.warStarts[k - 1].push_back(times.warStart);
       } else {

@@ -28,7 +28,7 @@ struct BattleTimes {
 };
 
 // Kind 1 an attack, any other a defence.
-BattleTimes battleTimes(const BaseConfig& base, int64_t declaredAt, int kind);
+BattleTimes battleTimes(const BaseConfig& base, int64_t declaredAt, WarSide kind);
 
 // The relations whose result time is still ahead, with their war starts (each list in the reverse of its
 // relations' order) and, by alliance, 1 for each own declaration on it plus 2 for each of its on the own.

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int captionedRuleButton = 21;
 constexpr int64_t chatActivityType = 9;
-constexpr double chatDrop = 130;
 
 class AllianceWarView : public ModelScene<AllianceWarViewModel> {
   void create(const SceneParams&) override {
@@ -49,8 +48,8 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
     leaveWith(root_["gTop/btnClose"]);
     root_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, model_->data.tCurRule));
     gUI::onClick(root_["_btnActiveDetails"], [this] { reqDetails(); });
-    gUI::onClick(root_["_btnAttack"], [this] { openWar(1); });
-    gUI::onClick(root_["_btndefense"], [this] { openWar(2); });
+    gUI::onClick(root_["_btnAttack"], [this] { openWar(WarSide::attack); });
+    gUI::onClick(root_["_btndefense"], [this] { openWar(WarSide::defence); });
     gUI::onClick(root_["_imgBtnBuff"], [this] { openMorale(); });
     gUI::onClick(root_["_imgBtnGo"], [this] { map_.goHome(); });
     for (const char* arrow : {"_imgArrowLeft", "_imgArrowRight"}) animations::breathingScale(root_[arrow]);
@@ -86,12 +85,12 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
     map_.visitGains(allow);
   }
 
-  void openWar(int kind) {
+  void openWar(WarSide kind) {
     const Callback open = whileOpen([this, kind] {
       model_->allowPopups(false);
       openWarPanel(view(), model_, kind);
     });
-    kind == 1 ? model_->reqAttack(open) : model_->reqDefend(open);
+    kind == WarSide::attack ? model_->reqAttack(open) : model_->reqDefend(open);
   }
 
   void openMorale() {
@@ -130,10 +129,7 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
   }
 
   void addChat() const {
-    const Node holder = root_["_gChat"];
-    holder.removeChildren();
-    const Node strip = newGroup(holder).at(0, chatDrop);
-    chat::chat({.g = strip,
+    chat::chat({.g = root_["_gChat/gStrip"],
                 .cType = 1,
                 .isActive = chat::Mode::mixed,
                 .cType2 = 2,

@@ -8,13 +8,13 @@
 namespace allianceWar {
 
 // After `reqAttack` (kind 1) or `reqDefend` (kind 2) has answered; the caller has held back the popups.
-void openWarPanel(Node root, const WarModel& model, int kind);
+void openWarPanel(Node root, const WarModel& model, WarSide kind);
 
 struct BattleArgs {
   int64_t fightID = 0;
   AllianceKey enemy;
   std::vector<SeatRow> seats;
-  int kind = 1;
+  WarSide kind = WarSide::attack;
   int64_t declaredAt = 0;
 };
 
@@ -26,12 +26,12 @@ void openSeatPopup(Node root, std::vector<SeatRow> seats, const MemberRow& membe
 
 // The one road of every replay: review rows and fight reports. The playback and its replay's cover go
 // into `root`, the scene's view.
-void replay(Node root, const WarModel& model, int64_t fightID, int kind, ResultCode result);
+void replay(Node root, const WarModel& model, int64_t fightID, WarSide kind, ResultCode result);
 
 // --- Servant dispatch and cards.
 
 struct DispatchArgs {
-  int kind = 1;
+  WarSide kind = WarSide::attack;
   int64_t fightID = 0;
   int seatID = 0;
   bool isAmbush = false;
@@ -40,6 +40,6 @@ struct DispatchArgs {
 };
 
 Node openServantDispatch(Node root, const WarModel& model, const DispatchArgs& args);
-Node openPlanPanel(Node root, const WarModel& model, int kind, int64_t fightID, int seatID);
+Node openPlanPanel(Node root, const WarModel& model, WarSide kind, int64_t fightID, int seatID);
 
 }  // namespace allianceWar

@@ -1,5 +1,6 @@
 #include "scene/active/allianceWar/screens/commandPanels.hpp"
 
+#include "cUI/bindings.hpp"
 #include "cUI/tap.hpp"
 #include "gamelib/cards/allianceCard.hpp"
 #include "gamelib/cards/playerCard.hpp"
@@ -18,8 +19,6 @@
 namespace allianceWar {
 namespace {
 
-constexpr double memberRowHeight = 60;
-
 void showRefusal(const std::string& msg, Callback then = {}) {
   gUI::showTextOption({.texts = {msg}, .okListener = std::move(then), .showType = ShowType::okOnly});
 }
@@ -34,11 +33,12 @@ class MemberPopup {
         root_(root),
         look_(look),
         fullHeight_(root_["imgBg"].height()) {
-    listMembers();
     gFabInit::initButtonFab(root_["_gDeclare/btnDeclare"], "宣战");
     gUI::onRelease(root_["_gDeclare/btnDeclare"], [this] { declare(); });
     popup_.closeWith(root_["_btnClose"]);
-    bindToModel(*model_, root_, bindings());
+    bindToModel(
+        *model_, root_, bindings(),
+        {.rowHooks = {{"memberRows", [this](Prefab row, const Value& member) { onMember(row, member); }}}});
     model_->onChange(root_, [this] { fitBackground(); });
     fitBackground();
   }
@@ -59,7 +59,16 @@ class MemberPopup {
     const AllianceInfo& info = look_.info;
     const AllianceWarData& data = model_->data;
     const auto is = [this](DeclareState shown) { return [this, shown] { return state() == shown; }; };
-    return {{"name", [&info] { return info.name; }},
+    const AllianceKey key = look_.alliance;
+    const auto members = [this, key] {
+      return cui::rowsOf(model_->getAlianceMemberInfo(key), [](const MemberRow& member) -> Value {
+        return {{"userID", member.userID},
+                {"name", member.name},
+                {"position", gUI::alliancePositionName(member.position)}};
+      });
+    };
+    return {{"memberRows", members},
+            {"name", [&info] { return info.name; }},
             {"level", [&info] { return info.level; }},
             {"server", [this] { return gFunc::getPlatString(look_.alliance.area); }},
             {"power", [&info] { return numlib::Y(static_cast<double>(info.power)); }},
@@ -80,22 +89,14 @@ class MemberPopup {
     root_["imgBg"].setHeight(showsDeclaring() ? fullHeight_ : fullHeight_ - strip);
   }
 
-  void listMembers() const {
-    const AllianceKey key = look_.alliance;
-    root_.list("_tableView")
-        .setItems(model_->getAlianceMemberInfo(key), {.rowHeight = memberRowHeight, .delayRow = 15},
-                  [key](Node row, const MemberRow& member, int) {
-                    const Prefab item = row.add(createMapPiece("createAllianceMemberItem")).as<Prefab>();
-                    item.label("_txtName").setText(member.name);
-                    item.label("_txtPos").setText(gUI::alliancePositionName(member.position));
-                    gFunc::setTap(
-                        item["rect"],
-                        [key, member] {
-                          gMusic::playEffect("button");
-                          gUI::playerInfo({.userID = member.userID, .area = key.area});
-                        },
-                        0.9);
-                  });
+  void onMember(const Prefab& row, const Value& member) const {
+    gFunc::setTap(
+        row["rect"],
+        [area = look_.alliance.area, userID = member["userID"].integer()] {
+          gMusic::playEffect("button");
+          gUI::playerInfo({.userID = userID, .area = area});
+        },
+        0.9);
   }
 
   void declare() {
@@ -144,7 +145,8 @@ void lookAtAlliance(Node root, const WarModel& model, const AllianceLook& look) 
         if (look.mayOpen && !look.mayOpen()) return;
         look.onOpen();
         const Popup popup = gUI::openPopup({.parent = root, .maskAlpha = 0.5, .onClose = look.onClose});
-        const Prefab face = popup.add(createMapPiece("createAllianceMemberList")).at(0, -430);
+        const Prefab face =
+            popup.add(createMapPiece("createAllianceMemberList")).at(mapFabs().point("memberListAt"));
         face.own<MemberPopup>(root, model, popup, face, look);
       });
 }

@@ -1,4 +1,3 @@
-#include "cUI/richText.hpp"
 #include "gamelib/dialogs/successBox.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -9,26 +8,19 @@
 namespace allianceWar {
 namespace {
 
-constexpr const char* target = "<text color = 'DF320A'> {1}（{2}） </text>";
-
-Node newLines(std::initializer_list<std::string> lines) {
-  const Node group = newGroup();
-  double y = -22.0 * static_cast<double>(lines.size() - 1);
-  for (const std::string& line : lines) {
-    group.add(cui::newRichText(line, {.size = 28})).at(0, y);
-    y += 44;
-  }
-  return group;
+// The alliance is named as it stands, never read as markup.
+Prefab newDeclareLines(const char* builder, const AllianceInfo& info) {
+  const Prefab lines = createMapPiece(builder);
+  lines.bind({{"name", [name = info.name] { return name; }},
+              {"server", [area = info.key.area] { return gFunc::getPlatString(area); }}});
+  return lines;
 }
 
 void showDeclared(Node root, const AllianceInfo& info) {
-  const Node box =
-      gNewUI::createSuccessBoxView({.gParent = root, .imgTitlePath = warArt("tip/14.png"), .onComplete = [] {
-                                      gMusic::playEffect("button");
-                                    }});
-  box.add(newLines({"大人已成功向", markup::format(concat(target, "发起宣战！"), info.name,
-                                                   gFunc::getPlatString(info.key.area))}))
-      .at(0, -20);
+  const Node box = gNewUI::createSuccessBoxView({.gParent = root,
+                                                 .imgTitlePath = mapFabs().picture("declaredBanner"),
+                                                 .onComplete = [] { gMusic::playEffect("button"); }});
+  box.add(newDeclareLines("createDeclaredNote", info));
   gMusic::playEffect("drawSpecial");
 }
 
@@ -36,9 +28,7 @@ void showDeclared(Node root, const AllianceInfo& info) {
 
 void askToDeclare(Node root, const WarModel& model, const AllianceInfo& info,
                   Fn<void(const DeclareAnswer&)> done) {
-  const Node question = newLines(
-      {markup::format(concat("是否要对", target, "宣战"), info.name, gFunc::getPlatString(info.key.area)),
-       "（宣战成功后将无法撤回）"});
+  const Node question = newDeclareLines("createDeclareQuestion", info);
   gUI::showCusOption({.obj = question, .okListener = root.whileAlive([root, model, info, done] {
                         model->reqDeclare(info.key,
                                           root.whileAlive([root, info, done](const DeclareAnswer& answer) {

@@ -5,7 +5,6 @@
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/texts/areaNames.hpp"
-#include "platform/display/image.hpp"
 #include "scene/active/allianceWar/screens/commandPanels.hpp"
 #include "scene/active/allianceWar/screens/mapPieces.hpp"
 #include "tools/gMusic.hpp"
@@ -62,16 +61,16 @@ class DeclareList {
                {"members", [info] { return info.memberCount; }},
                {"leader", [info] { return info.leaderName; }},
                {"power", [info] { return numlib::Y(static_cast<double>(info.power)); }},
-               {"regions", [each] { return each.regions; }}});
+               {"regions", [each] { return each.regions; }},
+               {"refusalTip", [isDeclared, each] {
+                  return isDeclared ? "declaredTip" : !each.isAttackable ? "unattackableTip" : "";
+                }}});
     const Node name = item["_txtName"];
     item["_imgUnderline"].setWidth(name.width());
     gFunc::setTap(name, [this, each] { lookAt(each); }, 1);
-    const Node right = item["_gRight"];
-    if (isDeclared || !each.isAttackable) {
-      right.add(newImage(mapFabs().picture(isDeclared ? "declaredTip" : "unattackableTip")));
-      return;
-    }
-    const CommonButton button = gUI::createCommonButton({.parent = right, .btnType = declareButtonStyle});
+    if (isDeclared || !each.isAttackable) return;
+    const CommonButton button =
+        gUI::createCommonButton({.parent = item["_gRight"], .btnType = declareButtonStyle});
     button.setScale(mapFabs().number("declareButtonScale"));
     button.onRelease([this, info] { declare(info); });
   }
@@ -113,7 +112,7 @@ void openDeclareList(Node root, const WarModel& model, Callback onDeclared) {
     if (*isDeclare) onDeclared();
   };
   const BoxDialog dialog = gNewUI::openBox({.size = 5,
-                                            .title = warArt("title/cn_5.png"),
+                                            .title = mapFabs().picture("declareListTitle"),
                                             .popup = {.parent = root, .maskAlpha = 0.7, .onClose = onClose}});
   const Prefab content = dialog.box.add(createMapPiece("createDeclareList"));
   content.own<DeclareList>(root, model, content, isDeclare);

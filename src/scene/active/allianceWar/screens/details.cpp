@@ -1,6 +1,7 @@
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/allianceWar/model/screenPanels.hpp"
+#include "scene/active/allianceWar/screens/mapPieces.hpp"
 #include "scene/shared/contest/tierLists.hpp"
 #include "scene/shared/details/awardGain.hpp"
 #include "scene/shared/details/detailDialog.hpp"
@@ -98,26 +99,25 @@ void openDetails(Node root, const WarModel& model, Callback onClose, Callback on
     onClose();
     if (!model->data.tMessage.empty()) onReports();
   };
-  details::showDetailPanel(
-      {.parent = root,
-       .maskAlpha = 0.7,
-       .theme = "联盟割据",
-       .time = data.activeTimeConfig,
-       .showsHours = true,
-       .countdown = {.toStart = "活动开始倒计时", .afterPlay = "活动时间"},
-       .areas = data.areaList,
-       .areaLook = {.title = "assets/newImage/scene/allianceWar/title/cn_11.png", .top = 30, .frame = 2},
-       .summary = stringUtil::format(summary, propModel::getPropName(data.propID)),
-       .rules = data.tCurRule,
-       .tabs = {std::move(alliance)},
-       // After a claim or a settlement.
-       .onOpen =
-           [model](const details::Host& host) {
-             model->onChange(host.root, Topic::awards, host.refreshDots);
-           },
-       .onClose = close,
-       // The reports take over from the details at once.
-       .closesAtOnce = [model] { return !model->data.tMessage.empty(); }});
+  details::showDetailPanel({.parent = root,
+                            .maskAlpha = 0.7,
+                            .theme = "联盟割据",
+                            .time = data.activeTimeConfig,
+                            .showsHours = true,
+                            .countdown = {.toStart = "活动开始倒计时", .afterPlay = "活动时间"},
+                            .areas = data.areaList,
+                            .areaLook = {.title = mapFabs().picture("serversTitle"), .top = 30, .frame = 2},
+                            .summary = stringUtil::format(summary, propModel::getPropName(data.propID)),
+                            .rules = data.tCurRule,
+                            .tabs = {std::move(alliance)},
+                            // After a claim or a settlement.
+                            .onOpen =
+                                [model](const details::Host& host) {
+                                  model->onChange(host.root, Topic::awards, host.refreshDots);
+                                },
+                            .onClose = close,
+                            // The reports take over from the details at once.
+                            .closesAtOnce = [model] { return !model->data.tMessage.empty(); }});
 }
 
 }  // namespace allianceWar

@@ -5,6 +5,7 @@
 #include "model/servant.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/allianceWar/screens/battlePanels.hpp"
+#include "scene/active/allianceWar/screens/panelParts.hpp"
 #include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -50,7 +51,7 @@ class Dispatch {
 
   allianceFight::PickerCell cell(int servantID, Callback close) {
     const AllianceWarData& data = model_->data;
-    const auto& ambush = args_.kind == 1 ? data.tAttackAmbush : data.tDefendAmbush;
+    const auto& ambush = args_.kind == WarSide::attack ? data.tAttackAmbush : data.tDefendAmbush;
     if (ambush.contains(servantID)) return {.text = "伏兵"};
     if (servantID == seatServant_) {
       return {.button = "撤销", .onTap = [this, close] { send(0, close); }, .style = 3};
@@ -63,8 +64,8 @@ class Dispatch {
   }
 
   std::string usesLine(int servantID) {
-    const int limit =
-        args_.kind == 1 ? model_->data.baseConfig.attackUses : model_->data.baseConfig.defenceUses;
+    const int limit = args_.kind == WarSide::attack ? model_->data.baseConfig.attackUses
+                                                    : model_->data.baseConfig.defenceUses;
     if (limit <= 1) return "";
     const int left = limit - listed_[servantID].fightTimes;
     return stringUtil::format("出战次数：<text color = '{1}'>{2}/{3}</text>", left <= 0 ? "df320a" : "6cff00",
@@ -110,7 +111,7 @@ Node openServantDispatch(Node root, const WarModel& model, const DispatchArgs& a
       [dispatch] { return dispatch->order(); });
 }
 
-Node openPlanPanel(Node root, const WarModel& model, int kind, int64_t fightID, int seatID) {
+Node openPlanPanel(Node root, const WarModel& model, WarSide kind, int64_t fightID, int seatID) {
   std::vector<allianceFight::PlanOffer> plans;
   for (const PlanDicRow& plan : model->shownPlans()) plans.push_back({plan.planID, plan.propID});
   // The battle panel redraws on the answer.
@@ -122,14 +123,14 @@ Node openPlanPanel(Node root, const WarModel& model, int kind, int64_t fightID, 
   };
   return allianceFight::openPlanList(
       {.parent = root,
-       .title = "assets/newImage/common/title/cn_title33.png",
+       .title = fightFabs().picture("planTitle"),
        .layout = "createSeatPlanList",
        .plans = std::move(plans),
        .onUse = [root, model, kind, fightID, seatID, used](const allianceFight::PlanOffer& plan,
                                                            Callback close) {
          if (refusesOutOfTime(model)) return;
          if (userModel::propNumber(plan.propID) <= 0) return void(gUI::toast("道具数量不足！"));
-         const UsePlanArgs use{.iType = static_cast<WarSide>(kind),
+         const UsePlanArgs use{.iType = kind,
                                .fightID = fightID,
                                .seatID = seatID,
                                .planID = plan.planID,

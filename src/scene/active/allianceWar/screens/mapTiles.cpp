@@ -1,6 +1,5 @@
 #include "scene/active/allianceWar/screens/mapTiles.hpp"
 
-#include "cUI/gColor.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "platform/display/image.hpp"
@@ -13,7 +12,6 @@
 namespace allianceWar {
 namespace {
 
-constexpr double cityLift = 7, infoDrop = 70;
 constexpr const char* cityArt = "assets/image/scene2/unionclash/";
 
 Node loopingEffect(Node parent, const char* name, Millis time, Point at) {
@@ -49,18 +47,18 @@ Prefab drawInfoTile(Node stage, const WarModel& model, Node parent, Point at, co
   const auto& index = model->data.alianceConfigInfoIndex;
   const AllianceInfo& info =
       index.contains(city.alliancePosition) ? index.at(city.alliancePosition) : AllianceInfo{};
-  const Prefab tile = parent.add(createMapPiece("createMapAlliInfo")).at(at.x, at.y + infoDrop);
-  tile.label("_txtName").setText(info.name);
-  tile.fill("_txtArea", gFunc::getPlatString(info.key.area));
-  tile["_imgMy"].setVisible(city.isOwn);
-  if (city.isOwn) {
-    gColor::setColor(tile["_txtName"], "yellow");
-    gColor::setColor(tile["_txtArea"], "yellow");
-    tile.rich("_txtAreaNum")
-        .format("<text color = 'FFFCB2'>占领地区：</text><text color = '6CFF00'>{1}</text>", city.regions);
-  } else {
-    tile.fill("_txtAreaNum", city.regions);
-  }
+  const Prefab tile =
+      parent.add(createMapPiece("createMapAlliInfo")).at(at.x, at.y + mapFabs().number("infoDrop"));
+  const bool isOwn = city.isOwn;
+  // The own alliance's lines turn yellow; the others keep the layout's colours.
+  const auto ownInk = [isOwn] { return isOwn ? Value("yellow") : Value(); };
+  tile.bind({{"name", [&info] { return info.name; }},
+             {"server", [&info] { return gFunc::getPlatString(info.key.area); }},
+             {"nameInk", ownInk},
+             {"serverInk", ownInk},
+             {"regions", [&city] { return city.regions; }},
+             {"isOwn", [isOwn] { return isOwn; }},
+             {"isOther", [isOwn] { return !isOwn; }}});
   armInfoTile(stage, model, tile, info);
   return tile;
 }
@@ -75,10 +73,11 @@ TileLayers newTileLayers(Node parent) {
 
 PageGroup newPageGroup(Node parent, int which) {
   PageGroup page{.group = newGroup(parent)};
-  page.group.add(newImageRect(warArt(concat("bg/", which, ".jpg")), pageWidth, pageHeight));
+  page.group.add(
+      createMapPiece("createPageBack", {{"which", which}, {"width", pageWidth}, {"height", pageHeight}}));
   page.grid = page.group.add(newContainer(pageWidth, pageHeight));
-  if (which == 2) loopingEffect(page.group, "allianceWar/smoke", 2000ms, {0, -600});
-  if (which != 1) loopingEffect(page.group, "allianceWar/snow", 2000ms, {0, -900});
+  if (which == 2) loopingEffect(page.group, "allianceWar/smoke", 2000ms, mapFabs().point("pageSmokeAt"));
+  if (which != 1) loopingEffect(page.group, "allianceWar/snow", 2000ms, mapFabs().point("snowAt"));
   return page;
 }
 
@@ -94,23 +93,23 @@ void showOutlines(PageGroup& page) {
 
 Node drawTilePicture(const TileLayers& layers, Point at, bool isOwn) {
   const Node layer = isOwn ? layers.ownTiles : layers.otherTiles;
-  return layer
-      .add(newImageRect(warArt(isOwn ? "other/imgRect2.png" : "other/imgRect1.png"), tileWidth, tileHeight))
+  return layer.add(newImageRect(mapFabs().picture(isOwn ? "ownTile" : "otherTile"), tileWidth, tileHeight))
       .at(at);
 }
 
 Node drawCity(Node stage, const WarModel& model, const TileLayers& layers, Point at, const City& city) {
   const Node group = newGroup(city.isMain() ? layers.mainCities : layers.cities);
-  const Node building = group.add(newGroup()).at(at.x, at.y - cityLift);
+  const PrefabModule fabs = mapFabs();
+  const Node building = group.add(newGroup()).at(at.x, at.y - fabs.number("cityLift"));
   const double scale = city.scale;
-  const Point shadow = city.isMain() ? Point{13, 15} : Point{3, 12};
-  building.add(newImage(concat(cityArt, "other/shade.png")))
-      .setScale(city.isMain() ? 1.9 * scale : scale)
+  const Point shadow = fabs.point(city.isMain() ? "mainShadeAt" : "shadeAt");
+  building.add(newImage(fabs.picture("cityShade")))
+      .setScale(city.isMain() ? fabs.number("mainShadeScale") * scale : scale)
       .at(shadow.x * scale, shadow.y * scale);
   building.add(newImage(buildingPicture(city))).setScale(scale);
   if (city.isBurning()) {
-    loopingEffect(building, "unionclash/fire", 1500ms, {0, -10});
-    loopingEffect(building, "unionclash/smoke", 1500ms, {10, -50});
+    loopingEffect(building, "unionclash/fire", 1500ms, fabs.point("fireAt"));
+    loopingEffect(building, "unionclash/smoke", 1500ms, fabs.point("fireSmokeAt"));
   }
   return city.isMain() ? drawInfoTile(stage, model, group, at, city) : Node();
 }
@@ -121,7 +120,7 @@ Node drawTwinkle(Node tilePicture) {
   layer.add(gUI::createEffectSprite({.name = "allianceWar/twinkle", .time = 800ms, .loop = 0}))
       .at(at)
       .setAdditive();
-  const Node text = layer.add(newText("地块+1", {.size = 26, .color = gColor::green})).at(at.x, at.y + 25);
+  const Node text = layer.add(createMapPiece("createTileGain")).at(at + mapFabs().point("tileGainAt"));
   animations::upToDisappera(text, {.y = 50});
   return text;
 }

@@ -93,7 +93,7 @@ class MoralePanel {
 
 void openMoralePanel(Node root, const WarModel& model) {
   const BoxDialog dialog = gNewUI::openBox(
-      {.size = 3, .title = warArt("title/cn_9.png"), .popup = {.parent = root, .maskAlpha = 0.7}});
+      {.size = 3, .title = mapFabs().picture("moraleTitle"), .popup = {.parent = root, .maskAlpha = 0.7}});
   dialog.box.imgBase().hide();
   const Prefab content = dialog.box.add(createMapPiece("createMoralePanel"));
   content.own<MoralePanel>(model, content);

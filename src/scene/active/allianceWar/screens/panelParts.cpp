@@ -12,10 +12,6 @@ std::string powerText(int64_t power) { return numlib::YW(static_cast<double>(pow
 
 std::string serverLabel(int64_t area) { return gFunc::getPlatString(area); }
 
-std::string positionPicture(int position) {
-  return concat("assets/newImage/scene/allianceWar/position/", std::clamp(position, 1, 4), ".png");
-}
-
 std::string planPicture(int planID) { return concat("assets/image/scene/alliance/other/", planID, ".png"); }
 
 Popup openFullPopup(Node holder, Callback onClose) {
@@ -31,7 +27,7 @@ Popup openFullPopup(Node holder, Callback onClose) {
 Prefab fillFullPanel(const Popup& popup, const char* builder, const std::string& title) {
   const Prefab root = popup.add(fightFabs().create(builder));
   const Node top = root["gTop"].add(gNewUI::createTopView(2));
-  top.add(newImage(title)).at(0, 54);
+  top.add(newImage(title)).at(fightFabs().point("titleAt"));
   popup.closeWith(top.f("btnClose"));
   return root;
 }

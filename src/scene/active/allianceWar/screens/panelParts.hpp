@@ -15,7 +15,6 @@ inline const PrefabModule& fightFabs() {
 
 std::string powerText(int64_t power);
 std::string serverLabel(int64_t area);
-std::string positionPicture(int position);
 std::string planPicture(int planID);
 
 // A full-screen panel over a dim layer, shown and removed without motion, in a holder of its own that goes

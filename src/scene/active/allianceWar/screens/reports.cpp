@@ -25,7 +25,6 @@ double listReturns(Prefab item, const FightReport& report) {
   const double left = servantLabel.x() + fabs.number("returnsIndent");
   int line = 0;
   const auto place = [&](const std::vector<Prefab>& items, Node label) {
-    label.setVisible(!items.empty());
     if (items.empty()) return;
     label.setY(line * lineHeight);
     for (size_t i = 0; i < items.size(); ++i) {
@@ -42,15 +41,15 @@ double listReturns(Prefab item, const FightReport& report) {
         createMapPiece("createReturnedCard", {{"name", propModel::getPropName(prop)}, {"count", count}}));
   place(servants, servantLabel);
   place(cards, cardLabel);
-  bottom["imgBottom"].setVisible(line > 0);
   return line * lineHeight;
 }
 
 cui::Bindings reportBindings(const WarModel& model, const FightReport& report) {
   const bool isAttack = isOwnAttack(report, model->ownKey());
-  const bool isWon = isOwnWin(isAttack ? 1 : 2, report.result);
+  const bool isWon = isOwnWin(isAttack ? WarSide::attack : WarSide::defence, report.result);
   const AllianceKey own = isAttack ? report.attacker : report.defender;
   const AllianceKey enemy = isAttack ? report.defender : report.attacker;
+  const bool hasServants = !report.servantsBack.empty(), hasCards = !cardCounts(report).empty();
   return {{"isAttack", [isAttack] { return isAttack; }},
           {"isDefence", [isAttack] { return !isAttack; }},
           {"isWon", [isWon] { return isWon; }},
@@ -59,11 +58,14 @@ cui::Bindings reportBindings(const WarModel& model, const FightReport& report) {
           {"ownName", [model, own] { return model->getAlianceInfo(own).name; }},
           {"ownServer", [own] { return gFunc::getPlatString(own.area); }},
           {"enemyName", [model, enemy] { return model->getAlianceInfo(enemy).name; }},
-          {"enemyServer", [enemy] { return gFunc::getPlatString(enemy.area); }}};
+          {"enemyServer", [enemy] { return gFunc::getPlatString(enemy.area); }},
+          {"hasServantsBack", [hasServants] { return hasServants; }},
+          {"hasCardsBack", [hasCards] { return hasCards; }},
+          {"hasReturns", [hasServants, hasCards] { return hasServants || hasCards; }}};
 }
 
 Prefab buildReport(Node root, const WarModel& model, const FightReport& report) {
-  const int kind = isOwnAttack(report, model->ownKey()) ? 1 : 2;
+  const WarSide kind = isOwnAttack(report, model->ownKey()) ? WarSide::attack : WarSide::defence;
   const Prefab item = createMapPiece("createFightPopItem");
   item.bind(reportBindings(model, report));
   const double grown = listReturns(item, report);

@@ -11,8 +11,6 @@
 namespace allianceWar {
 namespace {
 
-constexpr double troopsScale = 0.25, troopsLift = 10;
-
 Node newTroops(Node parent, RoadKind kind, double angle) {
   const TroopsLook look = troopsLook(kind, angle);
   const Node troops = newGroup(parent);
@@ -24,22 +22,24 @@ Node newTroops(Node parent, RoadKind kind, double angle) {
   add(1, 1.2, {0, -80});
   add(2, 0.8, {-50, 40});
   add(2, 0.8, {50, 40});
-  return troops.setScale(troopsScale);
+  return troops.setScale(mapFabs().number("troopsScale"));
 }
 
 void drawRoad(Node layer, RoadKind kind, Point a, Point b, double share) {
   const RoadLayout road = layRoad(kind, a, b, share);
   const bool isAttack = kind == RoadKind::attack;
   const Node group = newGroup(layer).at(a).setRotation(road.angle);
-  const std::string mark = warArt(isAttack ? "other/line4.png" : "other/line6.png");
+  const std::string mark = mapFabs().picture(isAttack ? "attackMark" : "defenceMark");
   for (const RoadMark& each : road.marks) {
     const Node picture = group.add(newImage(mark)).at(each.distance, 0);
     if (each.isGrey) gColor::setGray(picture);
   }
-  group.add(newImage(warArt(isAttack ? "other/line3.png" : "other/line5.png")))
+  group.add(newImage(mapFabs().picture(isAttack ? "attackArrow" : "defenceArrow")))
       .at(road.arrowAt, 0)
       .setRotation(road.arrowTurn);
-  newTroops(group, kind, road.angle).at(road.troopsAt, -troopsLift).setRotation(-road.angle);
+  newTroops(group, kind, road.angle)
+      .at(road.troopsAt, -mapFabs().number("troopsLift"))
+      .setRotation(-road.angle);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void drawRoads(const AllianceWarViewModel& model, const RoadLayer& layer, int ti
   for (const RoadPlan& plan :
        planRoads(data.alianceConfigInfoIndex, data.tReleaAllianceIndex, data.tReleation)) {
     const Point a = placeOnMap(plan.otherPosition, tilesPerSeat) + plan.shift, b = home + plan.shift;
-    const int64_t warStart = model.setStartTime(plan.declaredAt, static_cast<int>(plan.kind)).warStart;
+    const int64_t warStart = model.setStartTime(plan.declaredAt, static_cast<WarSide>(plan.kind)).warStart;
     drawRoad(layer.inner, plan.kind, a, b, marchShare(now, plan.declaredAt, warStart));
   }
 }

@@ -1,25 +1,28 @@
 // The attack and defence panels: one war panel of kind 1 or 2, its battles, their reviews and replays.
+#include <algorithm>
+
+#include "cUI/bindings.hpp"
 #include "cUI/tap.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "model/servantTexts.hpp"
-#include "platform/display/image.hpp"
-#include "platform/display/shape.hpp"
 #include "scene/active/allianceWar/screens/battlePanels.hpp"
 #include "scene/active/allianceWar/screens/commandPanels.hpp"
 #include "scene/active/allianceWar/screens/panelParts.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
-#include "util/stringUtil.hpp"
 #include "util/text.hpp"
 
 namespace allianceWar {
 namespace {
 
-const char* const green = "<text color = '6cff00' >{1}</text>";
-
-std::string greenValue(const std::string& label, const Shown& value) {
-  return concat(label, stringUtil::format(green, value.text));
+Value seatLineOf(const SeatRow& seat, size_t index) {
+  const bool hasPlan = seat.plan.planID != 0;
+  return {{"place", index + 1},
+          {"servant", servantModel::getName(seat.servantID)},
+          {"power", powerText(seat.power)},
+          {"plan", hasPlan ? planPicture(seat.plan.planID) : std::string()},
+          {"hasPlan", hasPlan}};
 }
 
 Node button(Node parent, const char* text, int style, Callback onTap) {
@@ -34,7 +37,7 @@ Node button(Node parent, const char* text, int style, Callback onTap) {
 
 class WarPanel {
  public:
-  WarPanel(Node stage, const WarModel& model, int kind) : stage_(stage), model_(model), kind_(kind) {}
+  WarPanel(Node stage, const WarModel& model, WarSide kind) : stage_(stage), model_(model), kind_(kind) {}
 
   void open(Node holder) {
     popup_ = openFullPopup(holder, [model = model_] { model->allowPopups(true); });
@@ -44,10 +47,10 @@ class WarPanel {
 
  private:
   const std::vector<WarEntry>& entries() const {
-    return kind_ == 1 ? model_->data.attackInfo : model_->data.defendInfo;
+    return kind_ == WarSide::attack ? model_->data.attackInfo : model_->data.defendInfo;
   }
   const std::vector<ReviewRow>& reviews() const {
-    return kind_ == 1 ? model_->data.reviewAttackInfo : model_->data.reviewDefendInfo;
+    return kind_ == WarSide::attack ? model_->data.reviewAttackInfo : model_->data.reviewDefendInfo;
   }
 
   // The panel is built anew with each change of its lists, its rows' clocks with it.
@@ -55,7 +58,7 @@ class WarPanel {
     if (root_) root_.removeSelf();
     faces_.clear();
     root_ = fillFullPanel(popup_, "createAttackOrDefend",
-                          fightFabs().picture(kind_ == 1 ? "attackTitle" : "defenceTitle"));
+                          fightFabs().picture(kind_ == WarSide::attack ? "attackTitle" : "defenceTitle"));
     root_.bind(bindings());
     fillList();
     buildDeclare();
@@ -64,7 +67,7 @@ class WarPanel {
 
   cui::Bindings bindings() const {
     const AllianceWarData& data = model_->data;
-    const bool isAttack = kind_ == 1;
+    const bool isAttack = kind_ == WarSide::attack;
     return {{"regions", [&data] { return data.myAllianceAreaNum; }},
             {"isAttack", [isAttack] { return isAttack; }},
             {"isDefence", [isAttack] { return !isAttack; }},
@@ -85,15 +88,18 @@ class WarPanel {
     if (count > 0) {
       const Prefab head = list.add(fabs.create("createListHead")).as<Prefab>();
       head.at(middle, y + headHeight / 2);
-      const bool isAttack = kind_ == 1;
+      const bool isAttack = kind_ == WarSide::attack;
       head.bind({{"count", [count] { return count; }},
                  {"maxDeclarations", [this] { return model_->data.baseConfig.maxDeclarations; }},
                  {"isAttack", [isAttack] { return isAttack; }},
                  {"isDefence", [isAttack] { return !isAttack; }}});
       y += headHeight;
     }
+    // Without the declarer's line, the two above it come down.
+    const double headDrop = kind_ == WarSide::defence ? fabs.number("defenceLinesDrop") : 0;
     for (int i = 0; i < count; ++i) {
-      fillEntry(list.add(fabs.create("createItemInfo2")).as<Prefab>().at(middle, y + entryHeight / 2), i);
+      const Prefab face = list.add(fabs.create("createItemInfo2", {{"headDrop", headDrop}})).as<Prefab>();
+      fillEntry(face.at(middle, y + entryHeight / 2), i);
       y += entryHeight;
     }
     if (!reviews().empty()) {
@@ -110,7 +116,7 @@ class WarPanel {
 
   cui::Bindings entryBindings(const WarEntry& entry, int index) const {
     const AllianceInfo enemy = model_->getAlianceInfo(entry.opponent);
-    const bool isAttack = kind_ == 1, hasSeats = !entry.seats.empty();
+    const bool isAttack = kind_ == WarSide::attack, hasSeats = !entry.seats.empty();
     return {{"place", [index] { return index + 1; }},
             {"enemyName", [enemy] { return enemy.name; }},
             {"enemyServer", [entry] { return serverLabel(entry.opponent.area); }},
@@ -118,77 +124,48 @@ class WarPanel {
             {"power", [entry] { return powerText(entry.ownPower); }},
             {"isAttack", [isAttack] { return isAttack; }},
             {"declarer", [entry] { return entry.declarerName; }},
+            {"declarerPosition", [entry] { return std::clamp(entry.declarerPosition, 1, 4); }},
             {"hasSeats", [hasSeats] { return hasSeats; }},
-            {"hasNoSeats", [hasSeats] { return !hasSeats; }}};
+            {"hasNoSeats", [hasSeats] { return !hasSeats; }},
+            {"seats", [lines = cui::rowsOf(entry.seats, seatLineOf)] { return lines; }},
+            {"isDispatching", [this, entry] { return clockOf(entry) == EntryClock::dispatching; }},
+            {"isWaiting", [this, entry] { return clockOf(entry) == EntryClock::waiting; }},
+            {"mayDispatch", [this, entry] { return clockOf(entry) != EntryClock::waiting; }},
+            {"dispatchLeft", [this, entry] { return timeLeft(times(entry).dispatchEnd); }},
+            {"startLeft", [this, entry] { return timeLeft(times(entry).warStart); }}};
   }
 
   void fillEntry(const Prefab& face, int index) {
     const WarEntry& entry = entries()[static_cast<size_t>(index)];
     face.bind(entryBindings(entry, index));
-    if (kind_ == 1) {
-      face.image("_gDeclarer/_imgPos").setPicture(positionPicture(entry.declarerPosition));
-    } else {
-      // Without the declarer's line, the two above it come down.
-      const double drop = fightFabs().number("defenceLinesDrop");
-      face["_AllianceName"].moveBy(0, drop);
-      face["_warTime"].moveBy(0, drop);
-    }
-    fillSeats(face, entry.seats);
     const bool hasSeats = !entry.seats.empty();
-    const Node action = button(face["_gBtn"], hasSeats ? "调换" : "派遣", hasSeats ? 3 : 2,
-                               [this, entry] { openBattle(entry); });
-    faces_.push_back({face, action, entry.fightID});
-    updateEntry(faces_.back(), entry, timelib::getCurTime());
+    button(face["_gBtn"], hasSeats ? "调换" : "派遣", hasSeats ? 3 : 2, [this, entry] { openBattle(entry); });
+    faces_.push_back(face);
   }
 
-  static void fillSeats(const Prefab& face, const std::vector<SeatRow>& seats) {
-    if (seats.empty()) return;
-    const double seatLine = fightFabs().number("seatLine");
-    const ScrollView lines = face.scroll("_seatList");
-    double y = seatLine / 2;
-    int place = 0;
-    for (const SeatRow& seat : seats) {
-      const Prefab line = lines.add(fightFabs().create("createSeatLine")).as<Prefab>().at(0, y);
-      line.bind({{"place", [shown = ++place] { return shown; }},
-                 {"servant", [seat] { return servantModel::getName(seat.servantID); }},
-                 {"power", [seat] { return powerText(seat.power); }}});
-      if (seat.plan.planID != 0) {
-        line.image("_imgPlan").setPicture(planPicture(seat.plan.planID));
-        line["_imgPlan"].show();
-      }
-      y += seatLine;
-    }
-    lines.setScrollHeight(y);
+  // Before its declaration an entry shows no clock; after the dispatch it waits for the war to start, and a
+  // war past its start waits on its settlement.
+  enum class EntryClock { declaring, dispatching, waiting };
+
+  BattleTimes times(const WarEntry& entry) const { return model_->setStartTime(entry.declaredAt, kind_); }
+
+  EntryClock clockOf(const WarEntry& entry) const {
+    const int64_t now = timelib::getCurTime();
+    if (now < entry.declaredAt) return EntryClock::declaring;
+    return now <= times(entry).dispatchEnd ? EntryClock::dispatching : EntryClock::waiting;
   }
 
-  struct EntryFace {
-    Prefab face;
-    Node action;
-    int64_t fightID = 0;
-  };
+  static std::string timeLeft(int64_t at) { return timelib::format(at - timelib::getCurTime()); }
 
-  // Answers whether the entry's war start has passed.
-  bool updateEntry(const EntryFace& shown, const WarEntry& entry, int64_t now) {
-    const BattleTimes times = model_->setStartTime(entry.declaredAt, kind_);
-    if (now < entry.declaredAt) return false;
-    if (now <= times.dispatchEnd) {
-      shown.face.rich("_warTime").setText(greenValue("派遣时间：", timelib::format(times.dispatchEnd - now)));
-    } else if (now <= times.warStart) {
-      shown.face.rich("_warTime").setText(greenValue("开战时间：", timelib::format(times.warStart - now)));
-      shown.action.hide();
-    } else {
-      return true;
-    }
-    return false;
+  bool hasStarted(const WarEntry& entry, int64_t now) const {
+    return now >= entry.declaredAt && now > times(entry).warStart;
   }
 
   void tick() {
     const int64_t now = timelib::getCurTime();
-    const std::vector<WarEntry>& list = entries();
-    bool hasMoved = false;
-    for (size_t i = 0; i < faces_.size() && i < list.size(); ++i)
-      hasMoved = updateEntry(faces_[i], list[i], now) || hasMoved;
-    if (hasMoved) model_->settleStartedWars(kind_, now);
+    for (const Prefab& face : faces_) face.update();
+    if (std::ranges::any_of(entries(), [&](const WarEntry& entry) { return hasStarted(entry, now); }))
+      model_->settleStartedWars(kind_, now);
   }
 
   // What a review's row shows of both sides.
@@ -209,20 +186,26 @@ class WarPanel {
   void fillReview(const Prefab& face, const ReviewRow& review) {
     const bool isPending = review.result == ResultCode::pending,
                isWon = !isPending && isOwnWin(kind_, review.result);
-    const bool isGained = kind_ == 1 && isWon, isCeded = kind_ == 2 && !isWon && !isPending;
+    const bool isGained = kind_ == WarSide::attack && isWon,
+               isCeded = kind_ == WarSide::defence && !isWon && !isPending;
+    const int64_t resultAt = model_->setStartTime(review.declaredAt, kind_).resultAt;
     face.bind({{"isGained", [isGained] { return isGained; }},
                {"isCeded", [isCeded] { return isCeded; }},
-               {"isSettled", [isPending] { return !isPending; }}});
-    const PrefabModule& fabs = fightFabs();
-    face["_gImgBg"].add(newImage(fabs.picture(isPending ? "pendingBack" : isWon ? "wonBack" : "lostBack")));
-    face["_gWin"].add(newImage(fabs.picture(isPending ? "pendingBadge" : isWon ? "wonBadge" : "lostBadge")));
-    if (isPending) return countDownToResult(face, review);
-    const Node area = face["_gBtn"];
-    const Point size = fabs.point("replayArea");
-    area.add(newRect(size.x, size.y)).setFillColor(Color{0, 0, 0, 0.01});
-    area.add(newImage(fabs.picture(isWon ? "replayWon" : "replayLost")));
+               {"isSettled", [isPending] { return !isPending; }},
+               {"isPending", [isPending] { return isPending; }},
+               {"reviewBack", [=] { return isPending ? "pendingBack"
+                                           : isWon   ? "wonBack"
+                                                     : "lostBack"; }},
+               {"reviewBadge", [=] { return isPending ? "pendingBadge"
+                                            : isWon   ? "wonBadge"
+                                                      : "lostBadge"; }},
+               {"replayArt", [=] { return isPending ? ""
+                                          : isWon   ? "replayWon"
+                                                    : "replayLost"; }},
+               {"resultLeft", [resultAt] { return timelib::format(resultAt - timelib::getCurTime()); }}});
+    if (isPending) return countDownToResult(face, resultAt);
     gFunc::setTap(
-        area,
+        face["_gBtn"],
         [this, review] {
           gMusic::playEffect("button");
           replay(stage_, model_, review.fightID, kind_, review.result);
@@ -230,25 +213,21 @@ class WarPanel {
         0.9);
   }
 
-  void countDownToResult(const Prefab& face, const ReviewRow& review) {
-    const int64_t resultAt = model_->setStartTime(review.declaredAt, kind_).resultAt;
-    const Node clock = face["_gBtn"].add(
-        newText(timelib::format(resultAt - timelib::getCurTime()),
-                {.size = 26, .color = Color::hex(0xFFF9D7), .strokeColor = Color::hex(0x43291C)}));
+  // At the result time the list is asked for again; the panel redraws on the answer.
+  void countDownToResult(const Prefab& face, int64_t resultAt) {
     const auto task = std::make_shared<Task>();
-    *task = clock.every(1s, [this, clock, resultAt, task] {
+    *task = face.every(1s, [this, face, resultAt, task] {
       const int64_t now = timelib::getCurTime();
-      if (resultAt > now) return void(clock.setText(timelib::format(resultAt - now)));
+      if (resultAt > now) return void(face.update());
       task->cancel();
       if (resultAt < now) return;
-      // The panel redraws on the answer.
-      kind_ == 1 ? model_->reqAttack({}) : model_->reqDefend({});
+      kind_ == WarSide::attack ? model_->reqAttack({}) : model_->reqDefend({});
     });
   }
 
   void buildDeclare() {
     const Node group = root_["_gMu"];
-    if (kind_ == 2 || model_->data.myPosition > 2) return void(group.hide());
+    if (kind_ == WarSide::defence || model_->data.myPosition > 2) return void(group.hide());
     button(group["_gDeclareBtn"], "宣战", 2, [this] { declare(); });
   }
 
@@ -275,15 +254,15 @@ class WarPanel {
 
   const Node stage_;
   const WarModel model_;
-  int kind_;
+  WarSide kind_;
   Popup popup_;
   Prefab root_;
-  std::vector<EntryFace> faces_;
+  std::vector<Prefab> faces_;
 };
 
 }  // namespace
 
-void openWarPanel(Node root, const WarModel& model, int kind) {
+void openWarPanel(Node root, const WarModel& model, WarSide kind) {
   const Node holder = newGroup(root);
   holder.own<WarPanel>(root, model, kind).open(holder);
 }

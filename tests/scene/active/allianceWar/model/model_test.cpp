@@ -255,7 +255,7 @@ TEST_F(AllianceWarModel, BattlesPastTheirWarStartWaitAtTheHeadOfTheReviews) {
   const Node panel = newGroup();
   int redraws = 0;
   model->onChange(panel, Topic::battles, [&redraws] { ++redraws; });
-  model->settleStartedWars(2, now);
+  model->settleStartedWars(WarSide::defence, now);
   ASSERT_EQ(data.defendInfo.size(), 1u);
   EXPECT_EQ(data.defendInfo[0].fightID, 3) << "in its war start's very second it waits on";
   std::vector<int64_t> reviews;
@@ -275,7 +275,7 @@ TEST_F(AllianceWarModel, ThePickerListsTheSeatsOwnFirstAndTheSpentLast) {
   AllianceWarData& data = model->data;
   data.tServantState = {24, 2};
   data.tAttackServants = {{1, 1}};
-  const auto order = model->getServantOrder(1, 0, 24);
+  const auto order = model->getServantOrder(WarSide::attack, 0, 24);
   ASSERT_GE(order.size(), 4u);
   EXPECT_EQ(order.front().servantID, 24);
   EXPECT_FALSE(order.front().isCanFight) << "standing in this seat";
@@ -285,7 +285,7 @@ TEST_F(AllianceWarModel, ThePickerListsTheSeatsOwnFirstAndTheSpentLast) {
   for (size_t i = 2; i + 2 < order.size(); ++i)
     EXPECT_GE(servantModel::getFightValue(order[i - 1].servantID),
               servantModel::getFightValue(order[i].servantID));
-  const auto defence = model->getServantOrder(2, 1, 0);
+  const auto defence = model->getServantOrder(WarSide::defence, 1, 0);
   const auto one = std::ranges::find(defence, 1, &PickerServant::servantID);
   ASSERT_NE(one, defence.end());
   EXPECT_TRUE(one->isCanFight) << "the defence counts apart";

@@ -134,13 +134,13 @@ TEST_F(AllianceWarRequests, AReplayWithAnEmptySideKeepsThePreviousStream) {
   const char* side = R"([1, 1001, "青云阁", 3, [[5, 1, "甲", [[24, 1000, 0, [0]]]]], [], 0])";
   answer("280017_GC", concat(R"({"info": [)", side, ", ",
                              R"([2, 3002, "白鹿书院", 3, [[6, 1, "乙", [[2, 900, 0, [0]]]]], [], 0])", "]}"));
-  model->reqReview(1, 1, ResultCode::defenderWon, counted);
+  model->reqReview(1, WarSide::attack, ResultCode::defenderWon, counted);
   settle();
   const size_t duels = model->data.battle.tFightStream.size();
   ASSERT_GT(duels, 0u);
   EXPECT_TRUE(model->data.battle.isLeftWin);
   answer("280017_GC", concat(R"({"info": [)", side, ", []]}"));
-  model->reqReview(2, 2, ResultCode::defenderWon, counted);
+  model->reqReview(2, WarSide::defence, ResultCode::defenderWon, counted);
   settle();
   EXPECT_TRUE(model->data.battle.isLeftWin) << "side 1 fielded a member";
   EXPECT_TRUE(model->data.battle.tFightList[1].members.empty());

@@ -79,7 +79,8 @@ TEST(AllianceWarRules, ASettlementThatOutlastsTheClaimsRunsToItsOwnEnd) {
 
 TEST(AllianceWarRules, BattleTimesFollowTheKindOfTheDeclaration) {
   const BaseConfig base;
-  const BattleTimes attack = battleTimes(base, 1000, 1), defence = battleTimes(base, 1000, 2);
+  const BattleTimes attack = battleTimes(base, 1000, WarSide::attack),
+                    defence = battleTimes(base, 1000, WarSide::defence);
   EXPECT_EQ(attack.dispatchEnd, 1000 + 180 * 60);
   EXPECT_EQ(defence.dispatchEnd, 1000 + 240 * 60);
   EXPECT_EQ(attack.warStart, 1000 + 240 * 60);
@@ -88,15 +89,15 @@ TEST(AllianceWarRules, BattleTimesFollowTheKindOfTheDeclaration) {
 
 TEST(AllianceWarRules, BattleTimesOfAnAbsurdDeclarationHoldAtTheEndsOfTime) {
   constexpr int64_t never = INT64_MAX, always = INT64_MIN;
-  const BattleTimes late = battleTimes(BaseConfig{}, never, 1);
+  const BattleTimes late = battleTimes(BaseConfig{}, never, WarSide::attack);
   EXPECT_EQ(late.dispatchEnd, never);
   EXPECT_EQ(late.resultAt, never);
-  const BattleTimes early = battleTimes(BaseConfig{}, always, 2);
+  const BattleTimes early = battleTimes(BaseConfig{}, always, WarSide::defence);
   EXPECT_EQ(early.warStart, always + 240 * 60);
   BaseConfig slow;
   slow.warStartMinutes = INT64_MAX / 2;
-  EXPECT_EQ(battleTimes(slow, 1000, 1).warStart, never);
-  EXPECT_EQ(battleTimes(slow, 1000, 1).dispatchEnd, 1000 + 180 * 60);
+  EXPECT_EQ(battleTimes(slow, 1000, WarSide::attack).warStart, never);
+  EXPECT_EQ(battleTimes(slow, 1000, WarSide::attack).dispatchEnd, 1000 + 180 * 60);
 }
 
 TEST(AllianceWarRules, RelationsLiveUntilTheirResultTime) {
@@ -196,11 +197,11 @@ TEST(AllianceWarRules, DeclaringWindowIncludesBothEnds) {
 }
 
 TEST(AllianceWarRules, ResultCodesTellTheOwnSide) {
-  EXPECT_TRUE(isOwnWin(1, ResultCode::attackerWon));
-  EXPECT_FALSE(isOwnWin(1, ResultCode::attackerEliminated));
-  EXPECT_TRUE(isOwnWin(2, ResultCode::defenderWon));
-  EXPECT_TRUE(isOwnWin(2, ResultCode::attackerEliminated));
-  EXPECT_FALSE(isOwnWin(2, ResultCode::attackerWon));
+  EXPECT_TRUE(isOwnWin(WarSide::attack, ResultCode::attackerWon));
+  EXPECT_FALSE(isOwnWin(WarSide::attack, ResultCode::attackerEliminated));
+  EXPECT_TRUE(isOwnWin(WarSide::defence, ResultCode::defenderWon));
+  EXPECT_TRUE(isOwnWin(WarSide::defence, ResultCode::attackerEliminated));
+  EXPECT_FALSE(isOwnWin(WarSide::defence, ResultCode::attackerWon));
   EXPECT_EQ(ReviewRow::from(Value::fromJson("[1, 2, 7]")).result, ResultCode::pending) << "an unknown code";
 }
 
