@@ -11,6 +11,8 @@ namespace areaImperial {
 
 using Model = std::shared_ptr<AreaImperialViewModel>;
 
+// The dig's layout module, for the numbers that code computes places from.
+PrefabModule fabs();
 Prefab createPiece(std::string_view builder, const Value& with = {});
 
 // The shared field over the main screen, for participants and spectators alike; `onClose` once it has gone,
