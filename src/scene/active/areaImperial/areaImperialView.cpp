@@ -96,4 +96,9 @@ PrefabModule fabs() { return gFabsMgr("active.areaImperialView.areaImperialViewF
 
 Prefab createPiece(std::string_view builder, const Value& with) { return fabs().create(builder, with); }
 
+Size frameSize() {
+  const Point frame = fabs().point("frame");
+  return {frame.x, frame.y};
+}
+
 }  // namespace areaImperial

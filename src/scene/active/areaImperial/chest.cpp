@@ -10,17 +10,14 @@
 #include "scene/shared/boss/chestOpening.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
-#include "util/text.hpp"
 
 namespace areaImperial {
 namespace {
 
 constexpr int offerIndex = 8, takenIndex = 14;
 constexpr Millis rayTurn = 10000ms;
-constexpr std::string_view openedChests = "assets/image/scene/imperial/areaAward/";
 // The chests follow the guardians in the contents; their art counts from 1.
-int chestOf(int content) { return std::max(content - 7, 1); }
-Value chestWith(int content) { return {{"chest", chestOf(content)}}; }
+Value chestWith(int content) { return {{"chest", std::max(content - 7, 1)}}; }
 
 class ChestPopup {
  public:
@@ -75,8 +72,7 @@ class ChestPopup {
   }
 
   void shake(Node chest) {
-    // The shake swaps the art itself, so it takes the opened chest's file.
-    const std::string opened = concat(openedChests, chestOf(options_.block.content), "_over.png");
+    const std::string opened = fabs().picture("openedChest", chestWith(options_.block.content));
     shaking_ = boss::shakeOpen(group_, chest, opened, [this] { showAward(); }, 60);
   }
 

@@ -99,8 +99,8 @@ class FieldScreen {
     const Node chat = chat::chat({.g = root_, .activityType = 9, .activeType = model_->activeType()});
     root_.add(chat).setAnchor(0.5, 0.5).at(root_["_gChat"].position());
     timer_ = gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
-    gUI::sceneJump(root_, fieldIndex, [this] { closeFun(); });
-    gUI::onClick(root_["_btnClose"], [this] { closeFun(); });
+    gUI::sceneJump(root_, fieldIndex, [this] { close(); });
+    gUI::onClick(root_["_btnClose"], [this] { close(); });
   }
 
   ~FieldScreen() {
@@ -110,7 +110,7 @@ class FieldScreen {
     onClose_();
   }
 
-  void closeFun() {
+  void close() {
     gMusic::playEffect("button");
     removePopups(screen_);
     root_.removeSelf();

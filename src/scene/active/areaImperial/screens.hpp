@@ -13,6 +13,8 @@ using Model = std::shared_ptr<AreaImperialViewModel>;
 
 // The dig's layout module, for the numbers that code computes places from.
 PrefabModule fabs();
+// The frame of the dig's rank and shop panels.
+Size frameSize();
 Prefab createPiece(std::string_view builder, const Value& with = {});
 
 // The shared field over the main screen, for participants and spectators alike; `onClose` once it has gone,
