@@ -25,7 +25,7 @@ namespace areaImperial {
 namespace {
 
 constexpr int fieldIndex = 7, ruleStyle = 19, blocks = 6;
-constexpr Millis batchGap = 10ms, digEffect = 700ms, jitterStep = 50ms;
+constexpr Millis batchGap = 10ms, digEffect = 700ms;
 constexpr int batch = 50;
 
 constexpr double undugPress = 0.98, dugPress = 0.99;
@@ -39,16 +39,6 @@ void pressTap(Node node, double pressScale, Callback action) {
         action();
       },
       pressScale);
-}
-
-// Right and down, then back, every 50 ms until cancelled.
-Task jitter(Node target) {
-  auto forth = std::make_shared<bool>(true);
-  return target.every(jitterStep, [target, forth] {
-    const double step = *forth ? 5 : -5;
-    *forth = !*forth;
-    target.to({.time = jitterStep, .x = step, .y = step, .isRelative = true});
-  });
 }
 
 // The surface above layer 1 with its four figures; "haoting" sets the second bat circling.

@@ -15,15 +15,19 @@ constexpr Millis collapseTime = 800ms, fadeTime = 2000ms, jitterStep = 50ms;
 
 }  // namespace
 
+Task jitter(Node target) {
+  auto forth = std::make_shared<bool>(true);
+  return target.every(jitterStep, [target, forth] {
+    const double step = *forth ? 5 : -5;
+    *forth = !*forth;
+    target.to({.time = jitterStep, .x = step, .y = step, .isRelative = true});
+  });
+}
+
 Node createCollapseView(Node screen, Callback onDone) {
   const Prefab group = screen.add(createPiece("createCollapse")).as<Prefab>();
   const Node figure = group["_gFigure"].add(gUI::newSkeletalRole({.sprineName = "imperial/collapse"}));
-  auto forth = std::make_shared<bool>(true);
-  Task shake = group.every(jitterStep, [group, forth] {
-    const double step = *forth ? 5 : -5;
-    *forth = !*forth;
-    group.to({.time = jitterStep, .x = step, .y = step, .isRelative = true});
-  });
+  Task shake = jitter(group);
   group.after(collapseTime, [group, figure, shake, onDone]() mutable {
     if (figure) figure.removeSelf();
     group["_gFigure"].add(gUI::newSkeletalRole({.sprineName = "imperial/smoke"}));
