@@ -15,8 +15,6 @@
 namespace areaImperial {
 namespace {
 
-constexpr int ruleStyle = 19;
-
 class AreaImperialView : public ModelScene<AreaImperialViewModel> {
   void create(const SceneParams&) override {
     chat::resetKuafu();

@@ -24,7 +24,7 @@
 namespace areaImperial {
 namespace {
 
-constexpr int fieldIndex = 7, ruleStyle = 19, blocks = 6;
+constexpr int fieldIndex = 7, blocks = 6;
 constexpr Millis batchGap = 10ms, digEffect = 700ms;
 constexpr int batch = 50;
 
@@ -212,7 +212,7 @@ class FieldScreen {
     holdFlag(effect_, PlayerFlag::isPlay, false);
     const Sprite hit = gUI::createEffectSprite({.name = "hitBox", .time = digEffect});
     // Over the whole row, not in the block's own group: the burst spills onto its neighbours.
-    row.add(hit).at(placeOf(x)).setScale(2);
+    row.add(hit).at(placeOf(x)).setScale(fabs().number("hitScale"));
     const Task shake = jitter(hit);
     root_.after(digEffect, [this, shake]() mutable {
       shake.cancel();

@@ -11,6 +11,9 @@ namespace areaImperial {
 
 using Model = std::shared_ptr<AreaImperialViewModel>;
 
+// The look of the rule button, on the main screen and the field alike.
+inline constexpr int ruleStyle = 19;
+
 // The dig's layout module, for the numbers that code computes places from.
 PrefabModule fabs();
 // The frame of the dig's rank and shop panels.
