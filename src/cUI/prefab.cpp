@@ -117,7 +117,10 @@ Point PrefabModule::point(std::string_view name) const {
   return isPair ? Point{value[1].number(), value[2].number()} : Point{};
 }
 
-std::string PrefabModule::picture(std::string_view name) const {
+std::string PrefabModule::picture(std::string_view name, const Value& with) const {
   const prefabs::Module module = prefabs::Module::load(path_);
-  return prefabs::Element{module, {{"image", named("pictures", name)}}}.art("image");
+  const Value pattern = named("pictures", name);
+  if (pattern.isAbsent()) return "";
+  const Value placeholders = Value(module.data["vars"]).merge(prefabs::given(with));
+  return prefabs::expand(module, {{"image", pattern}}, placeholders).front().art("image");
 }

@@ -85,6 +85,7 @@ TEST_F(Layouts, CodeReadsTheNumbersAndPicturesThatTheLayoutNames) {
   EXPECT_EQ(sampleLayout().point("origin"), (Point{20, 30}));
   EXPECT_EQ(sampleLayout().picture("plate"), "samples/plate.png");
   EXPECT_EQ(sampleLayout().picture("tick"), "assets/image/tick.png");
+  EXPECT_EQ(sampleLayout().picture("boss", {{"id", 3}}), "samples/bosses/boss3.png");
   EXPECT_EQ(sampleLayout().create("createPlaced").image("_plate").filePath(), "samples/plate.png");
 
   EXPECT_EQ(sampleLayout().point("lopsided"), (Point{}));

@@ -38,7 +38,7 @@ Value fightRows(Field& field) {
   return rows;
 }
 
-Value enter2(Call& call) {
+Value mainEntry(Call& call) {
   Field& field = fieldOf(call);
   regain(field);
   return {{"info", Value::list({0, field.digsLeft, field.nextExploreAt, field.shop.charms, 0, layers,
@@ -261,8 +261,8 @@ Value rankList(Call& call) {
 
 using Answer = Value (*)(Call&);
 const std::pair<int, Answer> operations[] = {
-    {0, enter2}, {1, grid},     {2, dig},  {3, openChest}, {4, joinFight},  {5, startFight}, {6, rankList},
-    {8, shop},   {9, exchange}, {10, buy}, {11, buyDig},   {12, awardList}, {13, restore},
+    {0, mainEntry}, {1, grid},     {2, dig},  {3, openChest}, {4, joinFight},  {5, startFight}, {6, rankList},
+    {8, shop},      {9, exchange}, {10, buy}, {11, buyDig},   {12, awardList}, {13, restore},
 };
 
 std::string codeOf(const char* prefix, int operation, const char* suffix) {

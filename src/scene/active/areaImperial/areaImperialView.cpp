@@ -4,6 +4,7 @@
 #include "data/storedSlot.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/releases.hpp"
 #include "scene/active/areaImperial/screens.hpp"
 #include "scene/shared/boss/eventFront.hpp"
@@ -13,9 +14,6 @@
 
 namespace areaImperial {
 namespace {
-
-constexpr int ruleStyle = 19;
-PrefabModule fabs() { return gFabsMgr("active.areaImperialView.areaImperialViewFabs"); }
 
 class AreaImperialView : public ModelScene<AreaImperialViewModel> {
   void create(const SceneParams&) override {
@@ -39,13 +37,12 @@ class AreaImperialView : public ModelScene<AreaImperialViewModel> {
     gUI::onClick(root_["_btnShop"], [this] { model_->openShop(root_, {}); });
     gUI::onClick(root_["_btnRank"], [this] { openRanks(); });
     gUI::onClick(root_["_top/btnClose"], [] { gUI::homeORmap(); });
-    root_["_btnShop"].setVisible(model_->isPlayer());
     boss::EventStatus& status =
         boss::showEventStatus(root_, model_, {.enterTag = "_btnEnter", .onOver = [] { firstVisit.set(0); }});
     model_->onChange(root_, Topic::hours, [&status] { status.refresh(); });
-    // The dot keeps the layout's until the first answer.
-    model_->onChange(root_, boss::EventTopic::awards,
-                     [this] { root_["_imgRed"].setVisible(model_->isExistRed == 1); });
+    bindToModel(*model_, root_,
+                {{"isPlayer", [this] { return model_->isPlayer(); }},
+                 {"hasAwardNews", [this] { return model_->isExistRed == 1; }}});
     model_->reqEnterAwardList();
   }
 
@@ -93,6 +90,13 @@ const RegisteredReleases<AreaImperialView, AreaImperialViewModel, firstRelease, 
 
 }  // namespace
 
+PrefabModule fabs() { return gFabsMgr("active.areaImperialView.areaImperialViewFabs"); }
+
 Prefab createPiece(std::string_view builder, const Value& with) { return fabs().create(builder, with); }
+
+Size frameSize() {
+  const Point frame = fabs().point("frame");
+  return {frame.x, frame.y};
+}
 
 }  // namespace areaImperial

@@ -17,7 +17,7 @@ struct RunMemory {
 
 AreaImperialViewModel::AreaImperialViewModel(const Release& release)
     : EventModel({.activeType = release.activeType,
-                  .mainCode = release.code(enter2),
+                  .mainCode = release.code(mainEntry),
                   .claimCode = release.own.claim,
                   .isByUserID = release.isByUserID,
                   .sendsCanJoin = release.own.sendsCanJoin,

@@ -1,5 +1,4 @@
 // A dug chest: the offer to open it with its key, the opening, its award, or who took it first.
-#include "cUI/gColor.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/dialogs/backKey.hpp"
 #include "gamelib/dialogs/popup.hpp"
@@ -17,11 +16,8 @@ namespace {
 
 constexpr int offerIndex = 8, takenIndex = 14;
 constexpr Millis rayTurn = 10000ms;
-const std::string art = "assets/image/scene/imperial/";
-
-std::string chestArt(int content, bool isOpen) {
-  return art + "areaAward/" + std::to_string(std::max(content - 7, 1)) + (isOpen ? "_over.png" : ".png");
-}
+// The chests follow the guardians in the contents; their art counts from 1.
+Value chestWith(int content) { return {{"chest", std::max(content - 7, 1)}}; }
 
 class ChestPopup {
  public:
@@ -40,18 +36,16 @@ class ChestPopup {
 
   void offer() {
     group_.removeChildren();
-    const Node mask = group_.add(newRect(750, 1334)).setAnchor(0, 0).setAlpha(0.65).swallowTouches();
-    mask.setFillColor(Color{0, 0, 0});
-    const Prefab panel = group_.add(createPiece("createChestOffer")).as<Prefab>();
+    const Prefab panel =
+        group_.add(createPiece("createChestOffer", chestWith(options_.block.content))).as<Prefab>();
     animations::circle(panel["_imgRay"], rayTurn);
     gMusic::playEffect("findBox");
-    panel["_gChest"].add(newImage(chestArt(options_.block.content, false)));
-    panel.fill("_txtName", content().npcName);
-    panel.fill("_rtxtFound", content().npcName);
     const int key = content().userProp;
     const int64_t held = userModel::propNumber(key);
-    panel.fill("_txtKey", propModel::getPropName(key), held)
-        .setFillColor(held > 0 ? gColor::green : gColor::red);
+    panel.bind({{"name", [this] { return content().npcName; }},
+                {"key", [key] { return propModel::getPropName(key); }},
+                {"held", [held] { return held; }},
+                {"keyColor", [held] { return held > 0 ? "green" : "red"; }}});
     gUI::onClick(panel["_btnOpen"], [this, panel] { open(panel); });
     gUI::onClick(panel["_btnGiveUp"], [this] { giveUp(); });
     gUI::sceneJump(group_, offerIndex, [this] { giveUp(); });
@@ -78,15 +72,15 @@ class ChestPopup {
   }
 
   void shake(Node chest) {
-    shaking_ =
-        boss::shakeOpen(group_, chest, chestArt(options_.block.content, true), [this] { showAward(); }, 60);
+    const std::string opened = fabs().picture("openedChest", chestWith(options_.block.content));
+    shaking_ = boss::shakeOpen(group_, chest, opened, [this] { showAward(); }, 60);
   }
 
   void showAward() {
     const Popup popup = gUI::openPopup(
         {.parent = group_, .maskAlpha = 0.7, .backIndex = backIndex::none, .closesOnMaskTap = true});
     const Prefab panel = popup.add(createPiece("createChestAward")).as<Prefab>();
-    panel.fill("_txtTitle", content().npcName);
+    panel.bind({{"name", [this] { return content().npcName; }}});
     if (const std::optional<Award>& award = options_.model->cowryAward)
       panel["_gIcon"].add(gUI::createIconWithNum(*award));
     gMusic::playEffect("up_bgm");
@@ -101,15 +95,14 @@ class ChestPopup {
   void taken() {
     group_.removeChildren();
     const GridRow& block = options_.block;
-    const Node mask = group_.add(newRect(750, 1334)).setAnchor(0, 0).setAlpha(0.5).swallowTouches();
-    mask.setFillColor(Color{0, 0, 0});
-    const Prefab panel = group_.add(createPiece("createChestTaken")).as<Prefab>();
-    panel["_gChest"].add(newImage(chestArt(block.content, true)));
-    const std::string& opener = options_.model->chestOpener(block);
+    const Prefab panel = group_.add(createPiece("createChestTaken", chestWith(block.content))).as<Prefab>();
+    const std::string opener = options_.model->chestOpener(block);
     // The block's opener alone tells: the last answer may name this player for another chest.
     const bool isMine = block.takerID == userModel::data().userID;
-    panel[isMine ? "_rtxtTaken" : "_txtMine"].hide();
-    if (!isMine) panel.fill("_rtxtTaken", opener);
+    panel.bind({{"opener", [opener] { return opener; }},
+                {"isMine", [isMine] { return isMine; }},
+                {"isTheirs", [isMine] { return !isMine; }}});
+    const Node mask = panel["_imgMask"];
     const auto close = [this] {
       gMusic::playEffect("button");
       giveUp();

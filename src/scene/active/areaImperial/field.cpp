@@ -19,16 +19,14 @@
 #include "scene/shared/chat/embed.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/text.hpp"
 
 namespace areaImperial {
 namespace {
 
-constexpr int fieldIndex = 7, ruleStyle = 19, blocks = 6;
-constexpr double listWidth = 750, listHeight = 674, surfaceHeight = 690, layerHeight = 120, blockSize = 104,
-                 firstBlockX = 90, skipShownAt = -623;
-constexpr Millis batchGap = 10ms, digEffect = 700ms, jitterStep = 50ms;
+constexpr int fieldIndex = 7, blocks = 6;
+constexpr Millis batchGap = 10ms, digEffect = 700ms;
 constexpr int batch = 50;
-const std::string art = "assets/image/scene/imperial/";
 
 constexpr double undugPress = 0.98, dugPress = 0.99;
 
@@ -41,20 +39,6 @@ void pressTap(Node node, double pressScale, Callback action) {
         action();
       },
       pressScale);
-}
-
-Node shieldOver(Node parent, double alpha) {
-  return parent.add(newRect(750, 1334)).setAnchor(0, 0).setAlpha(alpha).swallowTouches();
-}
-
-// Right and down, then back, every 50 ms until cancelled.
-Task jitter(Node target) {
-  auto forth = std::make_shared<bool>(true);
-  return target.every(jitterStep, [target, forth] {
-    const double step = *forth ? 5 : -5;
-    *forth = !*forth;
-    target.to({.time = jitterStep, .x = step, .y = step, .isRelative = true});
-  });
 }
 
 // The surface above layer 1 with its four figures; "haoting" sets the second bat circling.
@@ -90,22 +74,23 @@ class FieldScreen {
       : screen_(screen), root_(root), model_(std::move(model)), onClose_(std::move(onClose)) {
     window_ = {model_->run().chosenLayer, model_->status.layers};
     root_["_gRule"].add(gUI::createRuleBtn(ruleStyle, model_->txtCurRule()));
-    refreshTableView();
-    refreshRankData();
+    // The counter follows the digs as they are announced: a dig on an ally's block leaves it standing.
+    root_.bind(bindings());
+    model_->onChange(root_, Topic::digs, [this] { root_.update(); });
+    rebuildList();
+    showRankStrip();
     if (model_->isPlayer()) {
-      root_["_gCounter"].show();
       pressTap(root_["_imgShovel"], undugPress, [this] { offerDig({}); });
       gUI::onClick(root_["_btnSkip"], [this] { openPicker(); });
-      model_->onChange(root_, Topic::digs, [this] { changeShoveTxt(); });
-      changeShoveTxt();
     } else {
-      showSpectator();
+      // The figures stand on the field itself; the horse takes no tap.
+      createSurface(root_["_gSurface"]);
     }
     const Node chat = chat::chat({.g = root_, .activityType = 9, .activeType = model_->activeType()});
     root_.add(chat).setAnchor(0.5, 0.5).at(root_["_gChat"].position());
     timer_ = gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
-    gUI::sceneJump(root_, fieldIndex, [this] { closeFun(); });
-    gUI::onClick(root_["_btnClose"], [this] { closeFun(); });
+    gUI::sceneJump(root_, fieldIndex, [this] { close(); });
+    gUI::onClick(root_["_btnClose"], [this] { close(); });
   }
 
   ~FieldScreen() {
@@ -115,21 +100,36 @@ class FieldScreen {
     onClose_();
   }
 
-  void closeFun() {
+  void close() {
     gMusic::playEffect("button");
     removePopups(screen_);
     root_.removeSelf();
   }
 
  private:
+  cui::Bindings bindings() {
+    return {{"isPlayer", [this] { return model_->isPlayer(); }},
+            {"isSpectator", [this] { return !model_->isPlayer(); }},
+            // A count below zero leaves the last one shown.
+            {"digs",
+             [this, shown = Value()]() mutable {
+               if (model_->status.digsLeft >= 0) shown = model_->status.digsLeft;
+               return shown;
+             }},
+            {"isRegaining", [this] { return regainLeft_.has_value(); }},
+            {"regain", [this] { return timelib::format(regainLeft_.value_or(0)); }},
+            {"isSkipShown", [this] { return isSkipShown_; }},
+            {"timeLeft", [this] { return timelib::format(model_->time.aEnd - timelib::getCurTime()); }}};
+  }
+
   // The list of the window around the chosen layer: 100 rows in two ticks, then one at a time.
-  void refreshTableView(Callback onScroll = {}) {
+  void rebuildList(Callback onScroll = {}) {
     const Node holder = root_["_gList"];
     holder.removeChildren();
     lastAppended_ = 0;
-    isSkipShown_ = false;
-    root_["_btnSkip"].hide();
-    list_ = newTableView({.width = listWidth, .height = listHeight, .horizontalScrollDisabled = true});
+    showSkip(false);
+    const Point size = fabs().point("listSize");
+    list_ = newTableView({.width = size.x, .height = size.y, .horizontalScrollDisabled = true});
     holder.add(list_).setAnchor(0, 0);
     list_.onRowRender([this](Node row, int index) { drawRow(row, index); });
     if (!model_->isPlayer()) return void(list_.hide());
@@ -145,7 +145,7 @@ class FieldScreen {
 
   void insertOneRow(int row) {
     if (row > window_.lastRow()) return;
-    list_.insertRows(1, window_.layerOf(row) == 0 ? surfaceHeight : layerHeight);
+    list_.insertRows(1, fabs().number(window_.layerOf(row) == 0 ? "surfaceHeight" : "layerHeight"));
     lastAppended_ = std::max(lastAppended_, row);
   }
 
@@ -153,11 +153,11 @@ class FieldScreen {
     if (const int grown = window_.grownRow(index, lastAppended_)) insertOneRow(grown);
     const int layer = window_.layerOf(index);
     if (layer == 0) return drawSurface(row);
-    const Prefab plate = row.add(createPiece("createLayerRow")).as<Prefab>();
+    // The layer's number reads downwards, a digit a line.
     std::string digits;
     for (const char digit : std::to_string(layer)) digits += std::string(1, digit) + "\n";
-    plate["_txtLayer"].setText(digits + "层");
-    for (int x = 0; x < blocks; ++x) drawBlock(row, x, layer - 1);
+    const Prefab plate = row.add(createPiece("createLayerRow", {{"digits", digits}})).as<Prefab>();
+    for (int x = 0; x < blocks; ++x) drawBlock(plate[concat("_gBlock", x + 1)], x, layer - 1);
   }
 
   void drawSurface(Node row) {
@@ -165,30 +165,27 @@ class FieldScreen {
     gUI::onClick(surface["_gHorse"], [this] { openPicker(); });
   }
 
-  Point placeOf(int x) const { return {firstBlockX + blockSize * x + blockSize / 2, layerHeight / 2}; }
+  // Where the layout's row puts block `x` (from 0).
+  static Point placeOf(int x) {
+    const Point first = fabs().point("blockAt");
+    return {first.x + fabs().number("blockStep") * x, first.y};
+  }
 
-  void drawBlock(Node row, int x, int y) {
-    const Node cell = row.add(newGroup()).at(placeOf(x));
+  void drawBlock(Node cell, int x, int y) {
     const std::optional<GridRow> dug = isExistOpen(model_->gridData, x, y);
     if (!dug) {
-      cell.add(newImage(art + "button/6.png")).setSize(blockSize - 4, blockSize - 4);
-      pressTap(cell, undugPress, [this, x, y] { tapUndug(x, y); });
+      const Node block = cell.add(createPiece("createUndugBlock"));
+      pressTap(block, undugPress, [this, x, y] { tapUndug(x, y); });
       return;
     }
-    cell.add(newImage(art + "button/6_over.png")).setSize(blockSize - 4, blockSize - 4);
-    if (dug->content <= 0) return;
-    const Node icon = cell.add(newImage(art + "areaIcon/" + std::to_string(dug->content) + ".png"));
-    icon.setSize(blockSize - 24, blockSize - 24);
-    if (dug->isTaken()) {
-      if (tables().content(dug->content).isGuardian()) {
-        gColor::setGray(icon);
-      } else {
-        icon.setAlpha(0.01);
-        cell.add(newImage(art + "areaIcon/" + std::to_string(dug->content) + "_over.png"))
-            .setSize(blockSize - 24, blockSize - 24);
-      }
-    }
-    pressTap(cell, dugPress, [this, x, y] { openGridContent(x, y); });
+    if (dug->content <= 0) return void(cell.add(createPiece("createDugBlock")));
+    const bool isGuardian = tables().content(dug->content).isGuardian();
+    const bool isTakenChest = dug->isTaken() && !isGuardian;
+    const Value with{{"content", dug->content}};
+    const Prefab block =
+        cell.add(createPiece(isTakenChest ? "createTakenChestBlock" : "createFoundBlock", with)).as<Prefab>();
+    if (dug->isTaken() && isGuardian) gColor::setGray(block["_imgIcon"]);
+    pressTap(block, dugPress, [this, x, y] { openGridContent(x, y); });
   }
 
   void redraw() { list_.reloadData(); }
@@ -202,7 +199,7 @@ class FieldScreen {
     gMusic::playEffect("excavate");
     model_->reqShovelMining({x, y}, root_.whileAlive([this, x, y] {
       if (model_->wasAllyDug) gUI::toast("该土块已被盟友挖掘");
-      refreshRank();
+      reloadRanks();
       redraw();
       playDigEffect(x, y);
     }));
@@ -211,10 +208,11 @@ class FieldScreen {
   void playDigEffect(int x, int y) {
     const Node row = list_.rowAt(window_.rowOf(y + 1));
     if (!row) return;
-    effect_ = shieldOver(screen_, 0.1);
+    effect_ = screen_.add(createPiece("createDigShield"));
     holdFlag(effect_, PlayerFlag::isPlay, false);
     const Sprite hit = gUI::createEffectSprite({.name = "hitBox", .time = digEffect});
-    row.add(hit).at(placeOf(x)).setScale(2);
+    // Over the whole row, not in the block's own group: the burst spills onto its neighbours.
+    row.add(hit).at(placeOf(x)).setScale(fabs().number("hitScale"));
     const Task shake = jitter(hit);
     root_.after(digEffect, [this, shake]() mutable {
       shake.cancel();
@@ -246,7 +244,7 @@ class FieldScreen {
     if (!block) return;
     const Callback onClosed = root_.whileAlive([this] {
       redraw();
-      refreshRank();
+      reloadRanks();
     });
     if (tables().content(block->content).isGuardian()) {
       model_->reqJoinFight({x, y}, root_.whileAlive([this, onClosed] {
@@ -263,17 +261,11 @@ class FieldScreen {
     openChestPopup({.screen = screen_, .model = model_, .block = *block, .onComplete = onClosed});
   }
 
-  void changeShoveTxt() {
-    if (model_->status.digsLeft >= 0) root_.fill("_txtDigs", model_->status.digsLeft);
-  }
+  void showRankStrip() { boss::createRankStrip(root_["_gRank"], model_, rankLook(model_), model_->rankType); }
 
-  void refreshRankData() {
-    boss::createRankStrip(root_["_gRank"], model_, rankLook(model_), model_->rankType);
-  }
-
-  void refreshRank() {
+  void reloadRanks() {
     model_->reqRankList(model_->rankType,
-                        root_.whileAlive([this](const boss::RankList&) { refreshRankData(); }));
+                        root_.whileAlive([this](const boss::RankList&) { showRankStrip(); }));
   }
 
   void openPicker() {
@@ -284,13 +276,12 @@ class FieldScreen {
   void jump(int layer) {
     model_->chooseLayer(layer);
     window_.chosen = layer;
-    refreshTableView(root_.whileAlive([this] { list_.scrollToIndex(window_.jumpTopRow(), 1ms); }));
+    rebuildList(root_.whileAlive([this] { list_.scrollToIndex(window_.jumpTopRow(), 1ms); }));
   }
 
   void scrolled() {
     const double offset = list_.getContentPosition().y;
-    if (!isSkipShown_ && offset <= skipShownAt) isSkipShown_ = true, root_["_btnSkip"].show();
-    if (isSkipShown_ && offset > skipShownAt) isSkipShown_ = false, root_["_btnSkip"].hide();
+    showSkip(offset <= fabs().number("skipShownAt"));
     if (offset > 0 && list_.isDragged() && !isPulling_) {
       isPulling_ = true;
       root_.after(1ms, [this] {
@@ -301,7 +292,10 @@ class FieldScreen {
   }
 
   void tick(int64_t now) {
-    if (model_->isPlayer()) regain(now);
+    if (model_->isPlayer()) {
+      regain(now);
+      root_.update();
+    }
     if (model_->getTimeStatus().status != boss::Window::open) {
       timer_.cancel();
       gUI::showTextOption({.texts = {"活动时间已结束"},
@@ -315,26 +309,22 @@ class FieldScreen {
                            .parent = screen_});
       return;
     }
-    if (!model_->isPlayer()) root_.fill("_txtSpectator", timelib::format(model_->time.aEnd - now));
+    root_.update();
   }
 
+  // The count-down to the next dig shows from the tick on which the digs run out.
   void regain(int64_t now) {
     const DigStatus& status = model_->status;
-    const Node text = root_["_txtRegain"];
-    if (status.digsLeft > 0) return void(text.hide());
+    regainLeft_.reset();
+    if (status.digsLeft > 0) return;
     const int64_t regainAt = status.nextExploreTime + model_->regainSpan();
-    text.show();
-    if (regainAt - now >= 0) return void(root_.fill("_txtRegain", timelib::format(regainAt - now)));
+    if (regainAt - now >= 0) return void(regainLeft_ = regainAt - now);
     model_->regainDig();
-    text.hide();
   }
 
-  void showSpectator() {
-    root_["_imgSpectatorBg"].show();
-    root_["_gSpectator"].show();
-    root_.fill("_txtSpectator", timelib::format(model_->time.aEnd - timelib::getCurTime()));
-    // The figures stand on the field itself; the horse takes no tap.
-    createSurface(root_["_gSpectator"]).at(0, 84).toBack();
+  void showSkip(bool isShown) {
+    isSkipShown_ = isShown;
+    root_.update();
   }
 
   Node screen_;
@@ -345,6 +335,7 @@ class FieldScreen {
   TableView list_;
   int lastAppended_ = 0;
   bool isSkipShown_ = false, isPulling_ = false;
+  std::optional<int64_t> regainLeft_;
   Node effect_;
   Task timer_;
 };

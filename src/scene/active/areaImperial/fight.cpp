@@ -7,7 +7,6 @@ namespace areaImperial {
 namespace {
 
 constexpr int panelIndex = 9, servantsIndex = 10, resultIndex = 13, percentGuardianID = 1;
-const std::string art = "assets/image/scene/imperial/";
 
 const std::vector<std::string> taunts{
     "擅闯皇陵者，死！",           "吾守此陵三百年，岂容尔等惊扰先帝安眠！", "盗墓之徒，也配踏入这地宫？",
@@ -16,9 +15,8 @@ const std::vector<std::string> taunts{
 
 boss::EnemyLook lookOf(int npcID) {
   const Content& content = tables().content(npcID);
-  boss::EnemyLook look{.name = content.npcName,
-                       .art = art + "areaAward/boss" + std::to_string(npcID) + ".png",
-                       .taunts = taunts};
+  boss::EnemyLook look{
+      .name = content.npcName, .art = fabs().picture("guardian", {{"id", npcID}}), .taunts = taunts};
   // The first guardian tells its HP as a share of its full; the others the HP left.
   if (npcID == percentGuardianID) look.hpText = boss::hpPercentText;
   return look;
@@ -27,13 +25,13 @@ boss::EnemyLook lookOf(int npcID) {
 }  // namespace
 
 void createBossFightView(Node host, Model model, Callback onComplete) {
-  boss::FightLook look{.background = art + "bg/bg2.jpg",
-                       .emblem = art + "role/force.png",
+  boss::FightLook look{.background = fabs().picture("fightBackground"),
+                       .emblem = fabs().picture("fightEmblem"),
                        .enemy = lookOf,
-                       .killTitle = "assets/image/tip/tip65.png",
-                       .hitTitle = "assets/image/tip/tip67.png",
+                       .killTitle = fabs().picture("killTitle"),
+                       .hitTitle = fabs().picture("hitTitle"),
                        .isKillPropTappable = true,
-                       .servantsTitle = "assets/image/title/title62.png",
+                       .servantsTitle = fabs().picture("servantsTitle"),
                        .panelIndex = panelIndex,
                        .servantsIndex = servantsIndex,
                        .resultIndex = resultIndex};

@@ -15,23 +15,22 @@ constexpr Millis collapseTime = 800ms, fadeTime = 2000ms, jitterStep = 50ms;
 
 }  // namespace
 
-Node createCollapseView(Node screen, Callback onDone) {
-  const Node group = screen.add(newGroup());
-  group.add(newImage("assets/image/scene/imperial/bg/bg_empty.jpg"))
-      .setAnchor(0.5, 1)
-      .at(375, 1334)
-      .setWidth(750);
-  const Node figure =
-      group.add(gUI::newSkeletalRole({.sprineName = "imperial/collapse", .x = 375, .y = 900}));
+Task jitter(Node target) {
   auto forth = std::make_shared<bool>(true);
-  Task shake = group.every(jitterStep, [group, forth] {
+  return target.every(jitterStep, [target, forth] {
     const double step = *forth ? 5 : -5;
     *forth = !*forth;
-    group.to({.time = jitterStep, .x = step, .y = step, .isRelative = true});
+    target.to({.time = jitterStep, .x = step, .y = step, .isRelative = true});
   });
+}
+
+Node createCollapseView(Node screen, Callback onDone) {
+  const Prefab group = screen.add(createPiece("createCollapse")).as<Prefab>();
+  const Node figure = group["_gFigure"].add(gUI::newSkeletalRole({.sprineName = "imperial/collapse"}));
+  Task shake = jitter(group);
   group.after(collapseTime, [group, figure, shake, onDone]() mutable {
     if (figure) figure.removeSelf();
-    group.add(gUI::newSkeletalRole({.sprineName = "imperial/smoke", .x = 375, .y = 900}));
+    group["_gFigure"].add(gUI::newSkeletalRole({.sprineName = "imperial/smoke"}));
     shake.cancel();
     group.to({.time = fadeTime, .alpha = 0, .onComplete = [group, onDone] {
                 group.removeSelf();
@@ -43,20 +42,21 @@ Node createCollapseView(Node screen, Callback onDone) {
 
 Node createJumpView(Node screen, int layers, Fn<void(int)> onChosen) {
   const Node group = screen.add(newGroup());
-  group.add(newRect(750, 1334)).setAnchor(0, 0).setFillColor(Color{0, 0, 0}).setAlpha(0.7).swallowTouches();
+  group.add(createPiece("createPickerDim"));
   const Prefab panel = group.add(createPiece("createJumpView")).as<Prefab>();
   animations::popIn(panel);
   const auto value = std::make_shared<int>(1);
-  const auto show = [panel, value, layers] { panel.fill("_txtValue", *value, layers); };
-  const cui::Slider slider = gUI::newSlider({.width = 360,
+  panel.bind({{"value", [value] { return *value; }}, {"layers", [layers] { return layers; }}});
+  const auto show = [panel] { panel.update(); };
+  const cui::Slider slider = gUI::newSlider({.width = fabs().number("sliderWidth"),
                                              .listener =
                                                  [value, layers, show](double share) {
                                                    *value = pickedLayer(share, layers);
                                                    show();
                                                  },
                                              .value = layers > 0 ? 1.0 / layers : 1});
-  panel["_gSlider"].add(slider).at(0, 0);
-  show();
+  // A new slider stands at the screen's centre; it belongs on the layout's anchor.
+  panel["_gSlider"].add(slider).at(Point{});
   const auto step = [slider, value, layers, show](int by) {
     gMusic::playEffect("button");
     if ((by < 0 && *value > 1) || (by > 0 && *value < layers)) *value += by;

@@ -7,16 +7,15 @@
 namespace areaImperial {
 namespace {
 
-constexpr double cardX = 345, cardGap = 20;
 constexpr int scoreValueID = 19, pointsValueID = 20;
-const std::string art = "assets/image/scene/imperial/";
 
 void buildPreview(ScrollView scroll) {
-  double y = cardGap;
+  const double x = fabs().number("cardX"), gap = fabs().number("cardGap");
+  double y = gap;
   for (const auto& [id, content] : tables().contents) {
     const boss::TierCard card = boss::createTierCard(killCard(id, content));
-    scroll.add(card.node).at(cardX, y);
-    y += card.height + cardGap;
+    scroll.add(card.node).at(x, y);
+    y += card.height + gap;
   }
   scroll.setScrollHeight(y);
 }
@@ -25,17 +24,19 @@ void buildPreview(ScrollView scroll) {
 
 boss::TierCardOptions tierCard(const AwardTier& tier) {
   const double lines = double(std::max(gUI::awardRowCount(tier.rewardFormat), 1));
+  const double line = fabs().number("tierLine");
   return {
       .title = [tier] { return details::createRankTitle(tier.min, tier.max, details::RankRule::byFirst); },
       .lists = {{"", tier.rewardFormat}},
       .look = {.module = "active.areaImperialView.areaImperialViewFabs",
-               .lineHeight = 142,
-               .icons = {.rowStep = 142, .gap = std::nullopt, .fillsLastRow = true, .hasGlow = true}},
-      .height = 265 + (lines - 1) * 142};
+               .lineHeight = line,
+               .icons = {.rowStep = line, .gap = std::nullopt, .fillsLastRow = true, .hasGlow = true}},
+      .height = fabs().number("tierHeight") + (lines - 1) * line};
 }
 
 boss::TierCards tierCards(const boss::RankModel& model, boss::RankKind kind) {
-  boss::TierCards cards{.top = cardGap, .gap = cardGap};
+  const double gap = fabs().number("cardGap");
+  boss::TierCards cards{.top = gap, .gap = gap};
   for (const AwardTier& tier : model.tiers(kind)) cards.cards.push_back(tierCard(tier));
   return cards;
 }
@@ -43,13 +44,13 @@ boss::TierCards tierCards(const boss::RankModel& model, boss::RankKind kind) {
 boss::TierCardOptions killCard(int id, const Content& content) {
   std::vector<boss::CardAwards> lists;
   if (content.struckScore != 0) {
-    lists.push_back({art + "tip/award1.png",
+    lists.push_back({fabs().picture("scoreAwards"),
                      {Award::player(scoreValueID, content.struckScore),
                       Award::player(pointsValueID, content.struckScore)}});
   }
-  if (!content.struckAward.empty()) lists.push_back({art + "tip/award2.png", content.struckAward});
+  if (!content.struckAward.empty()) lists.push_back({fabs().picture("ownAwards"), content.struckAward});
   const double height = boss::listedCardHeight(lists);
-  return {.titleArt = art + "title/real/boss" + std::to_string(id) + ".png",
+  return {.titleArt = fabs().picture("guardianTitle", {{"id", id}}),
           .lists = std::move(lists),
           .look = boss::listedCardLook(),
           .height = height};
@@ -58,8 +59,8 @@ boss::TierCardOptions killCard(int id, const Content& content) {
 boss::RewardsTab killPreviewTab() { return {"击杀预览", buildPreview}; }
 
 boss::RankLook rankLook(Model model) {
-  return {.serverListTitle = "assets/image/scene/multiListRank/title/1.png",
-          .personalListTitle = "assets/image/title/title125.png",
+  return {.serverListTitle = fabs().picture("serverListTitle"),
+          .personalListTitle = fabs().picture("personalListTitle"),
           .stripMark = ":",
           .stripBarred = "未参与",
           .stripMarksByPlace = true,
@@ -71,8 +72,8 @@ boss::RankLook rankLook(Model model) {
           .noName = "无",
           .congratulate = boss::showFramedCongratulation,
           .list = {.maskAlpha = 0.5,
-                   .frame = Size{700, 1100},
-                   .listHeight = 710,
+                   .frame = frameSize(),
+                   .listHeight = fabs().number("rankListHeight"),
                    .nameTitle = "昵称",
                    .namesOwnServer = true,
                    .isSpectator = [model = std::weak_ptr(model)] {

@@ -7,7 +7,7 @@ namespace areaImperial {
 
 // The operations, numbered by their codes' last two digits.
 enum Op {
-  enter2 = 0,
+  mainEntry = 0,
   grid = 1,
   dig = 2,
   openChest = 3,

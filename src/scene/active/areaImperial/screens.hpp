@@ -11,11 +11,20 @@ namespace areaImperial {
 
 using Model = std::shared_ptr<AreaImperialViewModel>;
 
+// The look of the rule button, on the main screen and the field alike.
+inline constexpr int ruleStyle = 19;
+
+// The dig's layout module, for the numbers that code computes places from.
+PrefabModule fabs();
+// The frame of the dig's rank and shop panels.
+Size frameSize();
 Prefab createPiece(std::string_view builder, const Value& with = {});
 
 // The shared field over the main screen, for participants and spectators alike; `onClose` once it has gone,
 // by whatever road.
 Node createGridView(Node screen, Model model, Callback onClose);
+// Right and down, then back, every 50 ms until cancelled: the ground shaking under a dig or a cave-in.
+Task jitter(Node target);
 // The first visit's cave-in over everything; `onDone` once it has faded.
 Node createCollapseView(Node screen, Callback onDone);
 // A layer from 1 to `layers`; `onChosen` once confirmed.

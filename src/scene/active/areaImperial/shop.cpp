@@ -4,16 +4,17 @@ namespace areaImperial {
 
 boss::ShopOptions shopOptions(Node screen, std::shared_ptr<boss::ShopModel> model, Callback closed) {
   constexpr int shopIndex = 11;
-  constexpr double listHeight = 810;
+  const double listHeight = fabs().number("shopListHeight");
+  const Point button = fabs().point("exchangeButton");
   return {.parent = screen,
           .tabs = {boss::packTab(model, boss::dropLayer(screen), "活动商城",
                                  {.listHeight = listHeight, .nameColor = "fee959"}),
                    boss::exchangeTab(model, "积分兑换", "活动积分：{1}", {},
-                                     {.listHeight = listHeight, .buttonSize = Size{140, 60}})},
-          .titleArt = "assets/image/title/title189.png",
+                                     {.listHeight = listHeight, .buttonSize = Size{button.x, button.y}})},
+          .titleArt = fabs().picture("shopTitle"),
           .backIndex = shopIndex,
-          .baseHeight = 840,
-          .frameSize = Size{700, 1100},
+          .baseHeight = fabs().number("shopHeight"),
+          .frameSize = frameSize(),
           .maskAlpha = 0.5,
           .onComplete = std::move(closed)};
 }

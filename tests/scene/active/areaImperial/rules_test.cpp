@@ -113,7 +113,7 @@ TEST(AreaImperialRules, ABlockIsUndugUntilItsRowComesAndTakesItsTaker) {
 }
 
 TEST(AreaImperialRules, TheReleasesShareTheLastFourDigitsOfEachCode) {
-  EXPECT_EQ(firstRelease.code(enter2), "080100_RC");
+  EXPECT_EQ(firstRelease.code(mainEntry), "080100_RC");
   EXPECT_EQ(firstRelease.code(restore), "080113_RC");
   EXPECT_EQ(secondRelease.code(dig), "180102_GC");
   EXPECT_EQ(secondRelease.code(buyDig), "180111_GC");
