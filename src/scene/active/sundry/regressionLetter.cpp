@@ -28,7 +28,7 @@ void fly(Prefab page, Point target, Callback done) {
 
 void createRegression(Node view, int daysAway, std::optional<Point> iconPos, Callback close) {
   const Prefab page = view.add(fabs().create("createLetter"));
-  page.fill("_rTxtWelcome", daysAway);
+  page.bind({{"daysAway", [daysAway] { return daysAway; }}});
   addGlow(page["_gBelow"], "regressionNoticeDown");
   addGlow(page["_gAbove"], "regressionNoticeUp");
   animations::popIn(page["_gPaper"]);

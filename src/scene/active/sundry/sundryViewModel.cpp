@@ -138,6 +138,7 @@ void SundryViewModel::reqReturnAward(int iDay, Claimed done) {
     const Awards awards = Award::listFrom(reply["info"]);
     userModel::award(awards);
     returnData.insert(iDay);
+    changed();
     done(awards);
   });
 }
