@@ -41,7 +41,7 @@ class WantStrongPage {
     const Prefab root = list_.add(layout.create("createStrongGroup", {{"n", number}}));
     int index = 0;
     for (const GuideRow& row : group.rows) {
-      root["_gBody"].add(createRow(row, index + 1)).at(0, bodyTop + rowHeight * index);
+      root["_gBody"].add(createRow(row, index + 1)).setY(bodyTop + rowHeight * index);
       ++index;
     }
     sections_.push_back({root, group.statisticsID, rowHeight * index, model_.openStrongTab == number});
