@@ -32,14 +32,14 @@ Prefab createLine(const Story::Line& line, bool isSummary) {
 class StoryPanel {
  public:
   StoryPanel(Prefab root, Story story, SundryViewModel& model)
-      : root_(root), story_(std::move(story)), model_(model) {
+      : root_(root), list_(root.scroll("_cusScrollView")), story_(std::move(story)), model_(model) {
     animations::breathingScale(root["_gAngle"]);
     root["_gAward"].add(gUI::createAwardIconTable(story_.awards, {.rows = 1}));
     gUI::onClick(root.button("_btnAward"), [this] { claim(); });
     addLines();
     // The button greys while it cannot claim, which `enabled` alone would not show.
     bindToModel(model_, root_, bindings(), {.onWritten = [this] { greyButton(); }});
-    root.scroll("_cusScrollView").onScroll([this] { checkEnd(); });
+    list_.onScroll([this] { checkEnd(); });
     checkEnd();
   }
 
@@ -58,20 +58,18 @@ class StoryPanel {
   bool canClaim() const { return readingOf(story_.vigilantID) == Reading::read; }
 
   bool isAtEnd() const {
-    const double seen =
-        module().number("storyWindow") - root_.scroll("_cusScrollView").getContentPosition().y;
+    const double seen = module().number("storyWindow") - list_.getContentPosition().y;
     return seen >= maxScrollHeight_ - 5;
   }
 
   void addLines() {
-    const ScrollView list = root_.scroll("_cusScrollView");
     const double gap = module().number("lineGap");
     for (const Story::Line& line : story_.lines) {
-      const Prefab item = list.add(createLine(line, &line == &story_.lines.back()));
+      const Prefab item = list_.add(createLine(line, &line == &story_.lines.back()));
       item.setY(maxScrollHeight_ + gap);
       maxScrollHeight_ = item.y() + item["_box"].height();
     }
-    list.setScrollHeight(maxScrollHeight_);
+    list_.setScrollHeight(maxScrollHeight_);
   }
 
   void checkEnd() const {
@@ -93,6 +91,7 @@ class StoryPanel {
   }
 
   Prefab root_;
+  ScrollView list_;
   Story story_;
   SundryViewModel& model_;
   double maxScrollHeight_ = 0;
