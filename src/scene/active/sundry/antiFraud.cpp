@@ -5,6 +5,7 @@
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "scene/active/sundry/pages.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -12,78 +13,72 @@
 namespace sundry {
 namespace {
 
-constexpr double tabStep = 164, lineGap = 10, storyWindow = 780, tickerWindow = 650;
+PrefabModule module() { return gFabsMgr("map.antiFraudView.antiFraudViewFabs"); }
 
-Prefab create(std::string_view builder) {
-  return gFabsMgr("map.antiFraudView.antiFraudViewFabs").create(builder);
-}
+Prefab create(std::string_view builder, const Value& with = {}) { return module().create(builder, with); }
 
-void runTicker(Node text) {
-  const double way = text.width() + tickerWindow;
+void runTicker(Node text, double window) {
+  const double way = text.width() + window;
   text.to(
       {.time = 20ms * static_cast<int>(way), .x = -way, .isRelative = true, .iterations = Tween::endless});
 }
 
 Prefab createLine(const Story::Line& line, bool isSummary) {
-  const Prefab item = create(isSummary ? "createEndView" : "createItemView");
-  item["_txtTalk"].setText(line.text);
-  if (isSummary) return item;
-  item[line.isPlayer ? "_gLeftRole" : "_gRightRole"].add(
-      create(line.isPlayer ? "createServant" : "createLiar"));
-  if (!line.isPlayer) item["_txtTalk"].moveBy(-180, 0);
-  return item;
+  const char* builder = isSummary ? "createEndView" : line.isPlayer ? "createPlayerLine" : "createLiarLine";
+  return create(builder, {{"talk", line.text}});
 }
 
 // One story: its dialogue, and the award for reading it to the end.
 class StoryPanel {
  public:
   StoryPanel(Prefab root, Story story, SundryViewModel& model)
-      : root_(root), story_(std::move(story)), model_(model) {
+      : root_(root), list_(root.scroll("_cusScrollView")), story_(std::move(story)), model_(model) {
     animations::breathingScale(root["_gAngle"]);
     root["_gAward"].add(gUI::createAwardIconTable(story_.awards, {.rows = 1}));
     gUI::onClick(root.button("_btnAward"), [this] { claim(); });
     addLines();
-    model_.onChange(root_, [this] { refresh(); });
-    root.scroll("_cusScrollView").onScroll([this] { checkEnd(); });
-    refresh();
+    // The button greys while it cannot claim, which `enabled` alone would not show.
+    bindToModel(model_, root_, bindings(), {.onWritten = [this] { greyButton(); }});
+    list_.onScroll([this] { checkEnd(); });
     checkEnd();
   }
 
  private:
+  cui::Bindings bindings() const {
+    return {{"isClaimed", [this] { return isClaimed(); }},
+            {"isUnclaimed", [this] { return !isClaimed(); }},
+            {"canClaim", [this] { return canClaim(); }},
+            {"isUnread", [this] { return !isClaimed() && !canClaim(); }},
+            {"hasMore", [this] { return !isAtEnd(); }}};
+  }
+
+  void greyButton() const { root_.button("_btnAward").setAvailable(canClaim()); }
+
+  bool isClaimed() const { return model_.getIsGet(story_.vigilantID); }
+  bool canClaim() const { return readingOf(story_.vigilantID) == Reading::read; }
+
+  bool isAtEnd() const {
+    const double seen = module().number("storyWindow") - list_.getContentPosition().y;
+    return seen >= maxScrollHeight_ - 5;
+  }
+
   void addLines() {
-    const ScrollView list = root_.scroll("_cusScrollView");
+    const double gap = module().number("lineGap");
     for (const Story::Line& line : story_.lines) {
-      const Prefab item = list.add(createLine(line, &line == &story_.lines.back()));
-      item.setY(maxScrollHeight_ + lineGap);
+      const Prefab item = list_.add(createLine(line, &line == &story_.lines.back()));
+      item.setY(maxScrollHeight_ + gap);
       maxScrollHeight_ = item.y() + item["_box"].height();
     }
-    list.setScrollHeight(maxScrollHeight_);
+    list_.setScrollHeight(maxScrollHeight_);
   }
 
   void checkEnd() const {
-    const double seen = storyWindow - root_.scroll("_cusScrollView").getContentPosition().y;
-    const bool isAtEnd = seen >= maxScrollHeight_ - 5;
-    root_["_gAngle"].setVisible(!isAtEnd);
-    if (isAtEnd && readingOf(story_.vigilantID) == Reading::unread) model_.markRead(story_.vigilantID);
-  }
-
-  void refresh() const {
-    const bool isClaimed = model_.getIsGet(story_.vigilantID);
-    const bool canClaim = readingOf(story_.vigilantID) == Reading::read;
-    root_.button("_btnAward").setAvailable(canClaim).setVisible(!isClaimed);
-    root_["_imgRed"].setVisible(canClaim);
-    root_["_imgSeal"].setVisible(isClaimed);
-    const cui::RichText hint = root_.rich("_rTxtRead");
-    if (isClaimed) {
-      hint.setText("<text color = 'FFFCB2'>大人已阅读完该条指南，并领取奖励</text>");
-    } else {
-      hint.format(canClaim ? "" : "<text color = 'DF320A'>完整阅读手册内容-“{1}”即可领取奖励</text>",
-                  story_.title);
-    }
+    if (isAtEnd() && readingOf(story_.vigilantID) == Reading::unread) model_.markRead(story_.vigilantID);
+    if (root_.update()) greyButton();
   }
 
   void claim() {
-    if (readingOf(story_.vigilantID) != Reading::read) {
+    if (!canClaim()) {
       gUI::toast("暂无领奖资格");
       return;
     }
@@ -96,6 +91,7 @@ class StoryPanel {
   }
 
   Prefab root_;
+  ScrollView list_;
   Story story_;
   SundryViewModel& model_;
   double maxScrollHeight_ = 0;
@@ -105,15 +101,16 @@ class AntiFraudPage {
  public:
   AntiFraudPage(Prefab root, SundryViewModel& model) : root_(root), model_(model) {
     for (const Story& story : stories_) addTab(story);
-    model_.onChange(root_, SundryViewModel::Topic::claims, [this] { redrawDots(); });
     if (!tabs_.empty()) select(0);
   }
 
  private:
   void addTab(const Story& story) {
     const size_t index = tabs_.size();
-    const Prefab tab = root_.scroll("_tabs").add(create("createTab")).at(tabStep * (index + 0.5), 36);
-    tab["btnName"].setText(story.title);
+    const PrefabModule fabs = module();
+    const Prefab tab = root_.scroll("_tabs")
+                           .add(create("createTab", {{"title", story.title}}))
+                           .at(fabs.number("tabStep") * (index + 0.5), fabs.number("tabY"));
     const Callback onTap = [this, index] {
       gMusic::playEffect("button");
       select(index);
@@ -122,23 +119,16 @@ class AntiFraudPage {
                                       .defaultColor = "color5",
                                       .overColor = "deepCoffee",
                                       .overStrokeColor = "lightWhite"}));
-    redrawDot(index);
-  }
-
-  // A dot while its story's award is still to claim.
-  void redrawDot(size_t index) const {
-    tabs_[index].group()["imgRed"].setVisible(!model_.getIsGet(stories_[index].vigilantID));
-  }
-
-  void redrawDots() const {
-    for (size_t index = 0; index < tabs_.size(); ++index) redrawDot(index);
+    // A dot while its story's award is still to claim.
+    bindToModel(model_, tab, {{"hasAward", [this, id = story.vigilantID] { return !model_.getIsGet(id); }}});
   }
 
   void select(size_t chosen) {
     for (size_t index = 0; index < tabs_.size(); ++index) tabs_[index].setChecked(index == chosen);
     root_["_gStory"].removeChildren();
-    const Prefab content = root_["_gStory"].add(create("createContentView"));
-    content.own<StoryPanel>(content, stories_[chosen], model_);
+    const Story& story = stories_[chosen];
+    const Prefab content = root_["_gStory"].add(create("createContentView", {{"title", story.title}}));
+    content.own<StoryPanel>(content, story, model_);
   }
 
   Prefab root_;
@@ -153,10 +143,8 @@ void createAntiFraud(Node view, SundryViewModel& model, Callback close) {
   const Prefab root = view.add(create("createMainView"));
   model.getAwradStat();
   gUI::onClick(root["_top/btnClose"], close);
-  root["_gRule"]
-      .add(gUI::createRuleBtn(21, {{"", "1.完整阅读防诈骗剧情可领取奖励，每个剧情限领一次"}}))
-      .at(0, 0);
-  runTicker(root["_txtTicker"]);
+  root["_gRule"].add(gUI::createRuleBtn(21, {{"", "1.完整阅读防诈骗剧情可领取奖励，每个剧情限领一次"}}));
+  runTicker(root["_txtTicker"], root["_gTicker"].width());
   root.own<AntiFraudPage>(root, model);
 }
 

@@ -8,8 +8,8 @@
 namespace sundry {
 namespace {
 
-void addGlow(Node holder, const std::string& name) {
-  holder.add(gUI::createEffectSprite({.name = name + "/" + name, .time = 2250ms, .loop = 0})).setAdditive();
+void addGlow(Node holder, std::string name) {
+  holder.add(gUI::createEffectSprite({.name = std::move(name), .time = 2250ms, .loop = 0})).setAdditive();
 }
 
 void fly(Prefab page, Point target, Callback done) {
@@ -28,9 +28,9 @@ void fly(Prefab page, Point target, Callback done) {
 
 void createRegression(Node view, int daysAway, std::optional<Point> iconPos, Callback close) {
   const Prefab page = view.add(fabs().create("createLetter"));
-  page.fill("_rTxtWelcome", daysAway);
-  addGlow(page["_gBelow"], "regressionNoticeDown");
-  addGlow(page["_gAbove"], "regressionNoticeUp");
+  page.bind({{"daysAway", [daysAway] { return daysAway; }}});
+  addGlow(page["_gBelow"], "regressionNoticeDown/regressionNoticeDown");
+  addGlow(page["_gAbove"], "regressionNoticeUp/regressionNoticeUp");
   animations::popIn(page["_gPaper"]);
   const Point target = iconPos.value_or(page["_gLetter"].position());
   gUI::onClick(page["_mask"], [=] { fly(page, target, close); });

@@ -138,6 +138,7 @@ void SundryViewModel::reqReturnAward(int iDay, Claimed done) {
     const Awards awards = Award::listFrom(reply["info"]);
     userModel::award(awards);
     returnData.insert(iDay);
+    changed();
     done(awards);
   });
 }
@@ -165,7 +166,7 @@ void SundryViewModel::getAwradStat() const {
 
 void SundryViewModel::markRead(int vigilantID) {
   setReading(vigilantID, Reading::read);
-  changed(Topic::reading);
+  changed();
 }
 
 void SundryViewModel::reqGetAward(int vigilantID, Claimed done) {
@@ -174,7 +175,7 @@ void SundryViewModel::reqGetAward(int vigilantID, Claimed done) {
     userModel::award(awards);
     isGet.insert(vigilantID);
     setReading(vigilantID, Reading::claimed);
-    changed(Topic::claims);
+    changed();
     done(awards);
   });
 }

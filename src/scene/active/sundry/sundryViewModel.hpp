@@ -61,8 +61,6 @@ void setReading(int vigilantID, Reading reading);
 class SundryViewModel : public ViewModel {
  public:
   using Claimed = Fn<void(const Awards&)>;
-  // What a story's panel and its tab redraw on.
-  enum class Topic { reading, claims };
 
   // The page that the opening names, and whether the ways to grow stronger open on their first tab.
   void takeOpening(const SceneParams& params);

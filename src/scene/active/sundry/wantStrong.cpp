@@ -9,8 +9,6 @@
 namespace sundry {
 namespace {
 
-constexpr double foldedHeight = 208, bodyTop = 195, rowHeight = 120;
-
 void report(int statisticsID) { gReq::reqClientPoint(statisticsID, {gReq::vipAttachment()}); }
 
 class WantStrongPage {
@@ -29,22 +27,31 @@ class WantStrongPage {
     bool isUnfolded = false;
   };
 
+  // Folding is the player's, not the model's: a section shows it when it is laid out.
+  void bindFold(size_t index) const {
+    const auto isUnfolded = [this, index] { return sections_[index].isUnfolded; };
+    sections_[index].root.bind(
+        {{"isUnfolded", isUnfolded}, {"isFolded", [isUnfolded] { return !isUnfolded(); }}});
+  }
+
   void addSection(const GuideGroup& group) {
     const int number = static_cast<int>(sections_.size()) + 1;
-    const Prefab root = list_.add(fabs().create("createStrongGroup", {{"n", number}}));
+    const PrefabModule layout = fabs();
+    const double bodyTop = layout.number("bodyTop"), rowHeight = layout.number("guideRowHeight");
+    const Prefab root = list_.add(layout.create("createStrongGroup", {{"n", number}}));
     int index = 0;
     for (const GuideRow& row : group.rows) {
-      root["_gBody"].add(createRow(row, index + 1)).at(0, bodyTop + rowHeight * index);
+      root["_gBody"].add(createRow(row, index + 1)).setY(bodyTop + rowHeight * index);
       ++index;
     }
     sections_.push_back({root, group.statisticsID, rowHeight * index, model_.openStrongTab == number});
+    bindFold(sections_.size() - 1);
     gUI::onClick(root["_btnHeader"], [this, number] { toggle(sections_[number - 1]); });
   }
 
   Prefab createRow(const GuideRow& row, int number) {
-    const Prefab root = fabs().create("createStrongRow");
-    root.fill("_txtTitle", number, row.title);
-    root["_txtTip"].setText(row.tip);
+    const Prefab root =
+        fabs().create("createStrongRow", {{"number", number}, {"title", row.title}, {"tip", row.tip}});
     const bool isUnlocked = model_.checkStrongUnlock(row.goID);
     const auto button = root["_gGo"].add(gUI::createCommonButton({.text = "前往", .btnType = 153}));
     button.setGrey(isUnlocked ? 0 : 1);
@@ -71,11 +78,12 @@ class WantStrongPage {
   }
 
   void layOut() const {
+    const PrefabModule layout = fabs();
+    const double bodyTop = layout.number("bodyTop"), foldedHeight = layout.number("foldedHeight");
     double top = 0;
     for (const Section& section : sections_) {
-      section.root.at(375, top);
-      section.root["_gBody"].setVisible(section.isUnfolded);
-      section.root["_imgArrow"].setRotation(section.isUnfolded ? 0 : 180);
+      section.root.at(layout.number("sectionX"), top);
+      section.root.update();
       top += section.isUnfolded ? bodyTop + section.bodyHeight : foldedHeight;
     }
     list_.setScrollHeight(top);
