@@ -94,6 +94,18 @@ TEST_F(Bindings, AreWrittenAtOnceAndAgainOnlyWhenTheyChange) {
   EXPECT_TRUE(root["_btnGo"].isVisible());
 }
 
+// `available` greys a button as it stops touches, where `enabled` keeps its look.
+TEST_F(Bindings, AnAvailableButtonTakesTouchesAndAnUnavailableOneDoesNot) {
+  const Prefab root = sampleLayout().create("createAvailable");
+  root.bind({{"canGo", [this] { return canGo; }}});
+  for (const bool can : {true, false, true}) {
+    canGo = can;
+    root.update();
+    EXPECT_EQ(root.button("_btnGo").isEnabled(), can);
+    EXPECT_EQ(root.button("_btnPiece").isEnabled(), can);
+  }
+}
+
 // A bound colour or picture is one that the layout names, or else its own name.
 TEST_F(Bindings, ColoursAndPicturesAreNamedByTheLayoutOrByThemselves) {
   face = "hall";
@@ -334,6 +346,7 @@ TEST_F(Bindings, NamesThatDoNotMeetAreErrors) {
   EXPECT_TRUE(drive::takeError("'rows' needs a 'rowHeight' above 0"));
   EXPECT_TRUE(drive::takeError("'text' mixes a '{1}' to fill with bound names"));
   EXPECT_TRUE(drive::takeError("'markup' cannot be bound here"));
+  EXPECT_TRUE(drive::takeError("'available' cannot be bound here"));
   sampleLayout().create("createTwins").bind({{"who", [] { return 1; }}});
   EXPECT_TRUE(drive::takeError("binds 'who'"));
 

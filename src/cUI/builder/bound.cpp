@@ -104,7 +104,8 @@ Value valueOf(const Target& target, Read& read) {
     case Kind::rich: return filled(target, read);
     case Kind::markup: return Shown(read(target.pattern)).text;
     case Kind::visible:
-    case Kind::enabled: return read(target.pattern).flag();
+    case Kind::enabled:
+    case Kind::available: return read(target.pattern).flag();
     case Kind::picture: {
       const Value name = isPattern(target) ? Value(filled(target, read)) : read(target.pattern);
       return name.text().empty() ? Value("") : Value(pictureOf(target, name));
@@ -176,6 +177,7 @@ void write(const Bound& bound, Target& target, const Value& value) {
         target.node.as<cui::CheckBox>().setEnabled(value.flag());
       }
       break;
+    case Kind::available: target.node.as<cui::Button>().setAvailable(value.flag()); break;
     case Kind::picture: target.node.as<Image>().setPicture(value.text()); break;
     case Kind::fillColor:
       if (const auto color = Element{target.module, {}}.colorOf(value)) target.node.setFillColor(*color);
@@ -257,6 +259,8 @@ void keepTargets(Node root, Node node, const Element& element) {
   keepNamed(root, with(Kind::visible), element, "visible", true);
   keepNamed(root, with(Kind::enabled), element, "enabled",
             element.has("button") || element.has("checkBox") || isPieceButton(node, element));
+  keepNamed(root, with(Kind::available), element, "available",
+            element.has("button") || isPieceButton(node, element));
   keepNamed(root, with(Kind::picture), element, "picture", element.has("image"));
   keepNamed(root, with(Kind::fillColor), element, "fillColor", element.has("text") || element.has("rich"));
   keepRows(root, with(Kind::rows), element);

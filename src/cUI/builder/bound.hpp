@@ -9,7 +9,7 @@ namespace prefabs {
 
 // One property of a node that shows a bound name.
 struct Target {
-  enum class Kind { text, rich, markup, visible, enabled, picture, fillColor, rows };
+  enum class Kind { text, rich, markup, visible, enabled, available, picture, fillColor, rows };
   struct Row {
     Value item;
     Node node;

@@ -209,6 +209,7 @@ constexpr std::string_view settingKeys =
     " overScale bounds caption captionAt overColor overStroke check checked with radius axis padding bounce "
     "holder"
     " holderColor digits secure multiLine background lowHolder back backWidth dot value visible enabled "
+    "available "
     "picture "
     "fillColor markup rows row rowHeight on below above rightOf leftOf gap ";
 
