@@ -8,7 +8,10 @@
 
 namespace limitAward {
 
-constexpr int bigType = 2, returningPlayer = 36;
+// The goal events' family in the activity records, and the returning players' event, which has a screen of
+// its own.
+enum class Family { goals = 2 };
+constexpr int returningPlayer = 36;
 
 struct Tier {
   int64_t goal = 0;
@@ -60,6 +63,8 @@ class LimitAwardViewModel : public ViewModel {
   std::optional<GoalEvent> getLimitActiveConfig(int type) const;
   static std::string getLimitActiveDate(const ActivityTime& run);
   bool getRed(int index);
+  // Once the player leaves an event's tiers, its row's dot goes if nothing is left to claim.
+  void recheckAward(int type);
   // `tier` from 1.
   bool getIsGetAward(int type, int tier) const;
   std::vector<int64_t> getCurCanGetLevel(int type) const;
