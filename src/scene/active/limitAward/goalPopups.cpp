@@ -67,11 +67,12 @@ void showProgressRank(Node screen, const LimitAwardViewModel& model, const GoalE
 }
 
 void showOneKeyAwards(Node screen, const Awards& awards, size_t goals, Callback onClose) {
+  const PrefabModule look = layout();
   gUI::showRewardView(awards, {.sCongra = stringUtil::format("已一键领取{1}档奖励", goals),
                                .congraColor = gColor::yellow,
-                               .congraSize = 26,
-                               .rise = 150,
-                               .maskAlpha = 0.7,
+                               .congraSize = look.number("oneKeyFont"),
+                               .rise = look.number("oneKeyRise"),
+                               .maskAlpha = look.number("oneKeyDim"),
                                .hasDetailTaps = true,
                                .holdsSound = true,
                                .parent = screen,
