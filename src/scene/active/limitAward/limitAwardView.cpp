@@ -43,7 +43,7 @@ class LimitAwardView : public ModelScene<LimitAwardViewModel> {
     bindToModel(*model_, row,
                 {{"type", [type] { return type; }},
                  {"date", [run] { return LimitAwardViewModel::getLimitActiveDate(run); }},
-                 {"hasAward", [this, type] { return model_->limitGetinfo[type]; }},
+                 {"hasAward", [this, type] { return model_->showsAwardDot(type); }},
                  {"countdownLabel", [clock] { return clock().label; }},
                  {"countdown", [clock] { return timelib::format(clock().seconds); }},
                  {"isLive", [clock] { return clock().isLive; }}},

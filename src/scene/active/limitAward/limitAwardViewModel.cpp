@@ -111,6 +111,11 @@ bool LimitAwardViewModel::getRed(int index) {
   return tier != config->reward.end() && tier->goal <= progress.value;
 }
 
+bool LimitAwardViewModel::showsAwardDot(int type) const {
+  const auto found = limitGetinfo.find(type);
+  return found != limitGetinfo.end() && found->second;
+}
+
 void LimitAwardViewModel::recheckAward(int type) {
   if (getRed(redIndex[type])) return;
   limitGetinfo[type] = false;

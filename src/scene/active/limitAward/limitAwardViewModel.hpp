@@ -63,6 +63,8 @@ class LimitAwardViewModel : public ViewModel {
   std::optional<GoalEvent> getLimitActiveConfig(int type) const;
   static std::string getLimitActiveDate(const ActivityTime& run);
   bool getRed(int index);
+  // The dot of an event's row, as the list was last ordered.
+  bool showsAwardDot(int type) const;
   // Once the player leaves an event's tiers, its row's dot goes if nothing is left to claim.
   void recheckAward(int type);
   // `tier` from 1.
