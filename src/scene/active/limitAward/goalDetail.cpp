@@ -5,7 +5,6 @@
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/popup.hpp"
-#include "gamelib/navigation/bound.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "platform/time/sequence.hpp"
@@ -58,8 +57,8 @@ class GoalDetail {
 
   int64_t progress() { return model_.progressOf(event_.type).value; }
 
-  // The panel shows the claims when the Part's moments come, not at each answer: the one-key result first
-  // plays over the tiers as they were.
+  // Claims show when the panel says, not at each answer: the one-key result plays over the tiers as they
+  // were.
   void showClaims() const {
     body_.update();
     for (const Prefab& row : rows_) row.update();
