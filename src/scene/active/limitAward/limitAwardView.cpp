@@ -15,9 +15,6 @@ namespace {
 
 constexpr int rowsPerStep = 10;
 
-// Notice links name a goal type by a digit.
-int linkedType(int gotoTab) { return gotoTab == 1 ? 11 : gotoTab == 2 ? 1 : 0; }
-
 class LimitAwardView : public ModelScene<LimitAwardViewModel> {
   void create(const SceneParams&) override { createMainView(); }
 
@@ -31,7 +28,7 @@ class LimitAwardView : public ModelScene<LimitAwardViewModel> {
                                  {.rowHeight = layout().number("eventRowHeight"), .delayRow = rowsPerStep},
                                  [this](Node row, const ActivityTime& run, int) { addRow(row, run); });
     gFunc::everySecond(root_["_imgHeader"], [this](int64_t now) { tick(now); });
-    if (const auto event = model_->getLimitActiveConfig(linkedType(model_->gotoTab)))
+    if (const auto event = model_->getLimitActiveConfig(LimitAwardViewModel::linkedType(model_->gotoTab)))
       showGoalDetail(view(), *model_, *event);
   }
 

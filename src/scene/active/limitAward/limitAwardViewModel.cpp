@@ -61,7 +61,7 @@ void LimitAwardViewModel::reqEnter(const SceneParams& params, Reply enter) {
 }
 
 NoticeGoto LimitAwardViewModel::getIsNoticeGoto(int digit) const {
-  const int type = digit == 1 ? 11 : digit == 2 ? 1 : 0;
+  const int type = linkedType(digit);
   if (!type) return false;
   return std::ranges::any_of(getOpenAcctive(),
                              [type](const ActivityTime& run) { return run.smallType == type; });

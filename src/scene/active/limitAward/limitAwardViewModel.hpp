@@ -55,8 +55,9 @@ class LimitAwardViewModel : public ViewModel {
   void reqEnter(const SceneParams& params, Reply enter) override;
   void mapEntered(const Value& answer) override;
   bool getIsOpen(int = 0) const override { return !getOpenAcctive().empty(); }
-  // Digit 1 is goal type 11, digit 2 goal type 1.
   NoticeGoto getIsNoticeGoto(int digit) const override;
+  // Notice links name a goal type by a digit: 1 is goal type 11, 2 goal type 1; 0 names none.
+  static int linkedType(int digit) { return digit == 1 ? 11 : digit == 2 ? 1 : 0; }
 
   std::vector<ActivityTime> getOpenAcctive() const;
   std::vector<ActivityTime> getHadOpenLimitTimeActive() const;
