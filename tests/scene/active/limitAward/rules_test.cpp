@@ -131,6 +131,22 @@ TEST_F(GoalRules, ClaimableEventsComeFirstAndKeepTheirPlace) {
   EXPECT_FALSE(model.limitGetinfo[1]);
 }
 
+// Leaving an event's tiers takes its dot away once nothing is left to claim, and never puts one back.
+TEST_F(GoalRules, LeavingAnEventsTiersTakesItsDotOnlyOnceAllIsClaimed) {
+  model.mapEntered(Value::fromJson(R"({"info": [[1, 250, [100]], [7, 50, []]]})"));
+  model.openAcctiveupData();
+  ASSERT_TRUE(model.showsAwardDot(1));
+  model.recheckAward(1);
+  EXPECT_TRUE(model.showsAwardDot(1));  // 200 still waits
+  model.progressOf(1).claimed.push_back(200);
+  model.recheckAward(1);
+  EXPECT_FALSE(model.showsAwardDot(1));
+
+  model.progressOf(7).value = 200;
+  model.recheckAward(7);
+  EXPECT_FALSE(model.showsAwardDot(7));
+}
+
 TEST_F(GoalRules, TheDatesLeaveOutTheYearAndOneKeyAwardsMerge) {
   const ActivityTime run{.aStart = now, .aEnd = now + timelib::day};
   const std::string start = timelib::formatDate(now), end = timelib::formatDate(now + timelib::day);
