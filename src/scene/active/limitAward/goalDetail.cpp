@@ -19,8 +19,6 @@ namespace limitAward {
 namespace {
 
 constexpr int panelIndex = 5, rowsPerStep = 5;
-constexpr double listWidth = 650, rowGap = 20, frameRowStep = 135;
-constexpr Color reached = Color::hex(0x91ED44), short_ = Color::hex(0xAF4447);
 
 class GoalDetail {
  public:
@@ -30,37 +28,40 @@ class GoalDetail {
         event_(std::move(event)),
         popup_(popup),
         body_(body),
-        scroll_(body.scroll("_scroll")) {
-    body.image("_imgTitle").setPicture(concat("assets/image/title/limit_rank2/", event_.type, ".png"));
+        scroll_(body.scroll("_scroll")),
+        access_(oneKeyAccessOf(userModel::data())) {
     gUI::onClick(body["_btnRank"], [this] {
       model_.reqGetLimitRank(event_.type,
                              popup_.whileAlive([this] { showProgressRank(screen_, model_, event_); }));
     });
-    placeOneKey();
+    // Alone, the ranking's button takes the middle.
+    if (!access_.isUnlocked) body_["_btnRank"].setX(layout().number("rankAloneX"));
+    gUI::onClick(body_["_btnOneKey"], [this] { claimAll(); });
+    body_.bind({{"type", [this] { return event_.type; }},
+                {"lockHint", [this] { return access_.hint; }},
+                {"isLocked", [this] { return !access_.hint.empty(); }},
+                {"hasOneKey", [this] { return access_.isUnlocked; }},
+                {"canClaimAll", [this] { return !model_.getCurCanGetLevel(event_.type).empty(); }}});
     buildTiers();
   }
 
  private:
-  int64_t progress() { return model_.progressOf(event_.type).value; }
-
-  void placeOneKey() {
-    const PlayerData& player = userModel::data();
-    const OneKeyAccess access = oneKeyAccess({.isOn = player.isOpenOneGetAward.isOn(),
-                                              .vipNeeded = player.OneKeyLimitAwardVip,
-                                              .officeNeeded = player.oneGetOfficeLv,
-                                              .officeLV = player.officeLV,
-                                              .vipLV = player.vipLV,
-                                              .officeName = userModel::getOfficeName(player.oneGetOfficeLv)});
-    body_["_txtLock"].setText(access.hint).setVisible(!access.hint.empty());
-    if (!access.isUnlocked) return void(body_["_btnRank"].setX(0));
-    oneKey_ = body_.button("_btnOneKey");
-    oneKey_.show();
-    gUI::onClick(oneKey_, [this] { claimAll(); });
-    refreshBtn();
+  static OneKeyAccess oneKeyAccessOf(const PlayerData& player) {
+    return oneKeyAccess({.isOn = player.isOpenOneGetAward.isOn(),
+                         .vipNeeded = player.OneKeyLimitAwardVip,
+                         .officeNeeded = player.oneGetOfficeLv,
+                         .officeLV = player.officeLV,
+                         .vipLV = player.vipLV,
+                         .officeName = userModel::getOfficeName(player.oneGetOfficeLv)});
   }
 
-  void refreshBtn() const {
-    if (oneKey_ && model_.getCurCanGetLevel(event_.type).empty()) oneKey_.setAvailable(false);
+  int64_t progress() { return model_.progressOf(event_.type).value; }
+
+  // Claims show when the panel says, not at each answer: the one-key result plays over the tiers as they
+  // were.
+  void showClaims() const {
+    body_.update();
+    for (const Prefab& row : rows_) row.update();
   }
 
   void buildTiers() {
@@ -74,32 +75,27 @@ class GoalDetail {
 
   void addTier(int index) {
     const Tier& tier = event_.reward[static_cast<size_t>(index - 1)];
-    const Prefab row = scroll_.add(createPiece("createTierRow")).at(listWidth / 2, bottom_);
-    const int awardRows = tierAwardRows(tier.rewardFormat.size());
-    row["_imgFrame"].setHeight(tierHeight(tier.rewardFormat.size()));
+    const Prefab row = scroll_.add(createPiece("createTierRow")).at(scroll_.width() / 2, bottom_);
+    const double height = tierHeight(tier.rewardFormat.size());
+    row["_imgFrame"].setHeight(height);
     row["_gCaption"].add(createTierCaption(index));
     row["_gAwards"].add(createTierAwards(tier.rewardFormat));
-    row["_gFooter"].moveBy(0, frameRowStep * (awardRows - 1));
-    const Node content = row["_gFooter/_txtContent"].setText(event_.content);
-    const bool isReached = tier.goal <= progress();
-    const Node shown = row["_gFooter/_txtProgress"]
-                           .setText(concat(" (", numlib::Y(static_cast<double>(progress())), " / ",
-                                           numlib::Y(static_cast<double>(tier.goal)), ")"))
-                           .setFillColor(isReached ? reached : short_);
-    layout::rightInX(content.x(), {content, shown});
-    const cui::Button claim = row.button("_gFooter/_btnClaim");
-    claim.setAvailable(isReached);
-    gUI::onClick(claim, [this, index] { claimOne(index); });
+    // The footer goes down by each row of awards past the first.
+    row["_gFooter"].moveBy(0, height - tierHeight(0));
+    const auto isReached = [this, goal = tier.goal] { return goal <= progress(); };
+    const auto isClaimed = [this, index] { return model_.getIsGetAward(event_.type, index); };
+    row.bind({{"content", [this] { return event_.content; }},
+              {"progress", [this] { return numlib::Y(static_cast<double>(progress())); }},
+              {"goal", [goal = tier.goal] { return numlib::Y(static_cast<double>(goal)); }},
+              {"progressTone", [isReached] { return isReached() ? "reached" : "short"; }},
+              {"isReached", isReached},
+              {"isClaimed", isClaimed},
+              {"isOpen", [isClaimed] { return !isClaimed(); }}});
+    const Node content = row["_gFooter/_txtContent"];
+    layout::rightInX(content.x(), {content, row["_gFooter/_txtProgress"]});
+    gUI::onClick(row["_gFooter/_btnClaim"], [this, index] { claimOne(index); });
     rows_.push_back(row);
-    bottom_ += tierHeight(tier.rewardFormat.size()) + rowGap;
-    refreshTier(index);
-  }
-
-  void refreshTier(int index) const {
-    const Prefab row = rows_[static_cast<size_t>(index - 1)];
-    const bool isClaimed = model_.getIsGetAward(event_.type, index);
-    row["_gFooter/_imgStamp"].setVisible(isClaimed);
-    row["_gFooter/_btnClaim"].setVisible(!isClaimed);
+    bottom_ += height + layout().number("tierGap");
   }
 
   void scrollToFirstOpen() {
@@ -122,8 +118,9 @@ class GoalDetail {
         event_.type, event_.reward[static_cast<size_t>(index - 1)].goal,
         popup_.whileAlive([this, busy, row](const Awards& awards) {
           cui::newMaskLayer(busy);
+          // The stamp lands in the animation; the button goes at once.
           row["_gFooter/_btnClaim"].hide();
-          refreshBtn();
+          body_.update();
           const Image stamp = row.image("_gFooter/_imgStamp");
           Sequence(busy)
               .await([this, stamp](Callback next) { claimStamp::strike(screen_, stamp, next); })
@@ -138,13 +135,10 @@ class GoalDetail {
 
   void claimAll() {
     const std::vector<int64_t> goals = model_.getCurCanGetLevel(event_.type);
-    model_.reqOneGetAward(event_.type, goals,
-                          popup_.whileAlive([this, count = goals.size()](const Awards& awards) {
-                            showOneKeyAwards(screen_, awards, count, popup_.whileAlive([this] {
-                              for (int index = 1; index <= std::ssize(rows_); ++index) refreshTier(index);
-                              refreshBtn();
-                            }));
-                          }));
+    model_.reqOneGetAward(
+        event_.type, goals, popup_.whileAlive([this, count = goals.size()](const Awards& awards) {
+          showOneKeyAwards(screen_, awards, count, popup_.whileAlive([this] { showClaims(); }));
+        }));
   }
 
   const Node screen_;
@@ -153,7 +147,7 @@ class GoalDetail {
   const Popup popup_;
   const Prefab body_;
   const ScrollView scroll_;
-  cui::Button oneKey_;
+  const OneKeyAccess access_;
   std::vector<Prefab> rows_;
   double bottom_ = 0;
 };

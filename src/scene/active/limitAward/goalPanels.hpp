@@ -7,6 +7,7 @@
 // The panels over the goal list: an event's tiers, its progress ranking, the one-key result.
 namespace limitAward {
 
+PrefabModule layout();
 Prefab createPiece(std::string_view builder);
 // "第 n 档" in number pictures, centred on the origin.
 Node createTierCaption(int tier);

@@ -19,27 +19,29 @@ constexpr rankStrip::LineStyle rankLine{"createRankLine", 70, 0, 1, goalLayout};
 constexpr int rankPanelIndex = 6, medals = 3;
 
 void showBadge(Node holder, size_t place) {
-  holder.add(newImage(concat("assets/image/other/rank", std::min<size_t>(place, medals + 1), ".png")));
+  holder.add(newImage(layout().picture(place <= medals ? concat("medal", place) : "medalOther")));
   if (place > medals)
     layout::centerInX(0, {gUI::createNumImg({.num = place, .imgType = 10, .parent = holder})});
 }
 
 }  // namespace
 
-Prefab createPiece(std::string_view builder) { return gFabsMgr(goalLayout).create(builder); }
+PrefabModule layout() { return gFabsMgr(goalLayout); }
+
+Prefab createPiece(std::string_view builder) { return layout().create(builder); }
 
 Node createTierCaption(int tier) {
   const Node caption = newGroup();
-  const Node first = caption.add(newImage("assets/image/num/55/di.png"));
+  const Node first = caption.add(newImage(layout().picture("tierFirst")));
   const Node number = gUI::createNumImg({.num = tier, .imgType = 55, .parent = caption});
-  const Node last = caption.add(newImage("assets/image/num/55/dang.png"));
+  const Node last = caption.add(newImage(layout().picture("tierLast")));
   layout::centerInX(0, {first, number, last});
   return caption;
 }
 
 gUI::AwardGrid createTierAwards(const Awards& awards) {
   // The table's first icon stands at (125, 180) of its origin.
-  return gUI::createAwardIconTable(awards).at(-3 * 125, -180);
+  return gUI::createAwardIconTable(awards).at(layout().point("awardsAt"));
 }
 
 void showProgressRank(Node screen, const LimitAwardViewModel& model, const GoalEvent& event) {
@@ -47,7 +49,6 @@ void showProgressRank(Node screen, const LimitAwardViewModel& model, const GoalE
   const OldBox box = gUI::createCommonBox(706, 1060, popup);
   popup.closeWith(box.btnClose());
   const Prefab body = box.add(createPiece("createProgressRank"));
-  body["_txtColumn"].setText(event.name);
   std::vector<rankStrip::Line> lines;
   for (const RankLine& row : model.limitRank) {
     lines.push_back({{row.name, numlib::Y(static_cast<double>(row.value))},
@@ -56,19 +57,22 @@ void showProgressRank(Node screen, const LimitAwardViewModel& model, const GoalE
                      [place = lines.size() + 1](Prefab line) { showBadge(line["_gBadge"], place); }});
   }
   rankStrip::fillList(body.list("_list"), std::move(lines), rankLine);
-  body.fill("_txtName", userModel::data().nickName);
   const auto own = model.limit.find(event.type);
   const int64_t progress = own == model.limit.end() ? 0 : own->second.value;
-  body["_txtProgress"].setText(concat(event.content, "：", numlib::Y(static_cast<double>(progress))));
-  body.fill("_txtRank", model.limitInfo[1].text());
+  body.bind({{"eventName", [name = event.name] { return name; }},
+             {"nickName", [] { return userModel::data().nickName; }},
+             {"content", [content = event.content] { return content; }},
+             {"progress", [progress] { return numlib::Y(static_cast<double>(progress)); }},
+             {"place", [place = model.limitInfo[1].text()] { return place; }}});
 }
 
 void showOneKeyAwards(Node screen, const Awards& awards, size_t goals, Callback onClose) {
+  const PrefabModule look = layout();
   gUI::showRewardView(awards, {.sCongra = stringUtil::format("已一键领取{1}档奖励", goals),
                                .congraColor = gColor::yellow,
-                               .congraSize = 26,
-                               .rise = 150,
-                               .maskAlpha = 0.7,
+                               .congraSize = look.number("oneKeyFont"),
+                               .rise = look.number("oneKeyRise"),
+                               .maskAlpha = look.number("oneKeyDim"),
                                .hasDetailTaps = true,
                                .holdsSound = true,
                                .parent = screen,

@@ -24,6 +24,12 @@ std::optional<Countdown> countdownOf(const ActivityTime& run, int64_t now) {
   return std::nullopt;
 }
 
+RowClock rowClockOf(const ActivityTime& run, int64_t now) {
+  if (const auto countdown = countdownOf(run, now)) return {countdown->label, countdown->seconds, true};
+  const auto last = countdownOf(run, std::min(now, run.iEnd - 1));
+  return {last ? last->label : "", 0, false};
+}
+
 OneKeyAccess oneKeyAccess(const OneKeyRule& rule) {
   if (!rule.isOn) return {};
   const bool byOffice = rule.officeLV >= rule.officeNeeded;

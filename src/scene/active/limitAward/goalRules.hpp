@@ -15,6 +15,15 @@ struct Countdown {
 // Before the run, during it, then while awards may be claimed; nothing once that is over, from `iEnd` on.
 std::optional<Countdown> countdownOf(const ActivityTime& run, int64_t now);
 
+// What an event's row shows: the count-down while there is one, then nothing left under the label that last
+// counted.
+struct RowClock {
+  std::string label;
+  int64_t seconds = 0;
+  bool isLive = false;
+};
+RowClock rowClockOf(const ActivityTime& run, int64_t now);
+
 struct OneKeyRule {
   bool isOn = false;  // the switch
   int vipNeeded = 0;  // 0 or less: only the office unlocks it

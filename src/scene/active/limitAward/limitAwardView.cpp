@@ -2,6 +2,7 @@
 #include "cUI/cui.hpp"
 #include "cUI/rowList.hpp"
 #include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "scene/active/limitAward/goalPanels.hpp"
@@ -12,16 +13,7 @@
 namespace limitAward {
 namespace {
 
-constexpr double rowHeight = 214;
 constexpr int rowsPerStep = 10;
-
-// Notice links name a goal type by a digit.
-int linkedType(int gotoTab) { return gotoTab == 1 ? 11 : gotoTab == 2 ? 1 : 0; }
-
-struct EventRow {
-  ActivityTime run;
-  Prefab node;
-};
 
 class LimitAwardView : public ModelScene<LimitAwardViewModel> {
   void create(const SceneParams&) override { createMainView(); }
@@ -29,40 +21,49 @@ class LimitAwardView : public ModelScene<LimitAwardViewModel> {
   void createMainView() {
     view().removeChildren();
     rows_.clear();
+    now_ = timelib::getCurTime();
     root_ = view().add(createPiece("createMainView"));
     leaveWith(root_["_btnClose"]);
     root_.list("_list").setItems(model_->openAcctiveupData(),
-                                 {.rowHeight = rowHeight, .delayRow = rowsPerStep},
+                                 {.rowHeight = layout().number("eventRowHeight"), .delayRow = rowsPerStep},
                                  [this](Node row, const ActivityTime& run, int) { addRow(row, run); });
-    gFunc::everySecond(root_["_imgHeader"], [this](int64_t now) {
-      for (const EventRow& row : rows_) tick(row, now);
-    });
-    if (const auto event = model_->getLimitActiveConfig(linkedType(model_->gotoTab)))
+    gFunc::everySecond(root_["_imgHeader"], [this](int64_t now) { tick(now); });
+    if (const auto event = model_->getLimitActiveConfig(LimitAwardViewModel::linkedType(model_->gotoTab)))
       showGoalDetail(view(), *model_, *event);
   }
 
   void addRow(Node slot, const ActivityTime& run) {
     const Prefab row = slot.add(createPiece("createEventRow"));
-    row.image("_imgTitle").setPicture(concat("assets/image/tip/limit_tip/", run.smallType, ".png"));
-    row["_txtDate"].setText(LimitAwardViewModel::getLimitActiveDate(run));
-    row["_imgRed"].setVisible(model_->limitGetinfo[run.smallType]);
-    row.button("_btnEnter").onRelease([this, row, type = run.smallType] { enter(row, type); });
-    rows_.push_back({run, row});
-    tick(rows_.back(), timelib::getCurTime());
+    const int type = run.smallType;
+    // The count-down reads the last tick's second, so that a change of the model shows no other.
+    const auto clock = [this, run] { return rowClockOf(run, now_); };
+    bindToModel(*model_, row,
+                {{"type", [type] { return type; }},
+                 {"date", [run] { return LimitAwardViewModel::getLimitActiveDate(run); }},
+                 {"hasAward", [this, type] { return model_->showsAwardDot(type); }},
+                 {"countdownLabel", [clock] { return clock().label; }},
+                 {"countdown", [clock] { return timelib::format(clock().seconds); }},
+                 {"isLive", [clock] { return clock().isLive; }}},
+                {.onWritten = [row] { placeTime(row); }});
+    row.button("_btnEnter").onRelease([this, type] { enter(type); });
+    rows_.push_back(row);
     // At `iEnd`, whatever the settlement; a row built after its end tells nothing.
     run.onPhaseChange(row, [this](ActivityTime::Phase phase) {
       if (phase == ActivityTime::Phase::over) announceEnd();
     });
   }
 
-  void tick(const EventRow& row, int64_t now) {
-    const auto countdown = countdownOf(row.run, now);
-    if (!countdown) {
-      row.node["_txtTime"].setText(timelib::format(0));
-      return void(row.node.button("_btnEnter").setAvailable(false));
+  // The time follows its label, whose length changes with the phase.
+  static void placeTime(Prefab row) {
+    const Node label = row["_txtLabel"];
+    row["_txtTime"].setX(label.x() + label.width());
+  }
+
+  void tick(int64_t now) {
+    now_ = now;
+    for (const Prefab& row : rows_) {
+      if (row.update()) placeTime(row);
     }
-    const Node label = row.node["_txtLabel"].setText(countdown->label);
-    row.node["_txtTime"].setText(timelib::format(countdown->seconds)).setX(label.x() + label.width());
   }
 
   // Several events end on the same second: one notice rebuilds them all.
@@ -74,21 +75,21 @@ class LimitAwardView : public ModelScene<LimitAwardViewModel> {
                                    .parent = view()});
   }
 
-  void enter(Prefab row, int type) {
+  void enter(int type) {
     gMusic::playEffect("button");
     const auto event = model_->getLimitActiveConfig(type);
     if (!event) return;
     const Node shield = cui::newMaskLayer(view());
-    shield.after(100ms, [this, shield, row, event = *event] {
+    shield.after(100ms, [this, shield, event = *event] {
       shield.removeSelf();
-      showGoalDetail(view(), *model_, event, view().whileAlive([this, row, type = event.type] {
-        if (!model_->getRed(model_->redIndex[type])) row["_imgRed"].hide();
-      }));
+      showGoalDetail(view(), *model_, event,
+                     view().whileAlive([this, type = event.type] { model_->recheckAward(type); }));
     });
   }
 
   Prefab root_;
-  std::vector<EventRow> rows_;
+  std::vector<Prefab> rows_;
+  int64_t now_ = 0;
   TextDialog ending_;
 };
 

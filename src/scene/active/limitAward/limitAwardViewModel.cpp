@@ -61,7 +61,7 @@ void LimitAwardViewModel::reqEnter(const SceneParams& params, Reply enter) {
 }
 
 NoticeGoto LimitAwardViewModel::getIsNoticeGoto(int digit) const {
-  const int type = digit == 1 ? 11 : digit == 2 ? 1 : 0;
+  const int type = linkedType(digit);
   if (!type) return false;
   return std::ranges::any_of(getOpenAcctive(),
                              [type](const ActivityTime& run) { return run.smallType == type; });
@@ -69,14 +69,14 @@ NoticeGoto LimitAwardViewModel::getIsNoticeGoto(int digit) const {
 
 std::vector<ActivityTime> LimitAwardViewModel::getOpenAcctive() const {
   std::vector<ActivityTime> open;
-  for (ActivityTime& run : ActivityTime::all(bigType))
+  for (ActivityTime& run : ActivityTime::all(static_cast<int>(Family::goals)))
     if (run.smallType != returningPlayer && isPlayedOrClaimed(run)) open.push_back(std::move(run));
   return open;
 }
 
 std::vector<ActivityTime> LimitAwardViewModel::getHadOpenLimitTimeActive() const {
   std::vector<ActivityTime> open;
-  for (ActivityTime& run : ActivityTime::all(bigType))
+  for (ActivityTime& run : ActivityTime::all(static_cast<int>(Family::goals)))
     if (run.isOpen()) open.push_back(std::move(run));
   return open;
 }
@@ -109,6 +109,17 @@ bool LimitAwardViewModel::getRed(int index) {
   const auto tier =
       std::ranges::find_if(config->reward, [&](const Tier& t) { return !progress.isClaimed(t.goal); });
   return tier != config->reward.end() && tier->goal <= progress.value;
+}
+
+bool LimitAwardViewModel::showsAwardDot(int type) const {
+  const auto found = limitGetinfo.find(type);
+  return found != limitGetinfo.end() && found->second;
+}
+
+void LimitAwardViewModel::recheckAward(int type) {
+  if (getRed(redIndex[type])) return;
+  limitGetinfo[type] = false;
+  changed();
 }
 
 bool LimitAwardViewModel::getIsGetAward(int type, int tier) const {

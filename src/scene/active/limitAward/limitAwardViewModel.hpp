@@ -8,7 +8,10 @@
 
 namespace limitAward {
 
-constexpr int bigType = 2, returningPlayer = 36;
+// The goal events' family in the activity records, and the returning players' event, which has a screen of
+// its own.
+enum class Family { goals = 2 };
+constexpr int returningPlayer = 36;
 
 struct Tier {
   int64_t goal = 0;
@@ -52,14 +55,19 @@ class LimitAwardViewModel : public ViewModel {
   void reqEnter(const SceneParams& params, Reply enter) override;
   void mapEntered(const Value& answer) override;
   bool getIsOpen(int = 0) const override { return !getOpenAcctive().empty(); }
-  // Digit 1 is goal type 11, digit 2 goal type 1.
   NoticeGoto getIsNoticeGoto(int digit) const override;
+  // Notice links name a goal type by a digit: 1 is goal type 11, 2 goal type 1; 0 names none.
+  static int linkedType(int digit) { return digit == 1 ? 11 : digit == 2 ? 1 : 0; }
 
   std::vector<ActivityTime> getOpenAcctive() const;
   std::vector<ActivityTime> getHadOpenLimitTimeActive() const;
   std::optional<GoalEvent> getLimitActiveConfig(int type) const;
   static std::string getLimitActiveDate(const ActivityTime& run);
   bool getRed(int index);
+  // The dot of an event's row, as the list was last ordered.
+  bool showsAwardDot(int type) const;
+  // Once the player leaves an event's tiers, its row's dot goes if nothing is left to claim.
+  void recheckAward(int type);
   // `tier` from 1.
   bool getIsGetAward(int type, int tier) const;
   std::vector<int64_t> getCurCanGetLevel(int type) const;

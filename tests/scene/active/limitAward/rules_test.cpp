@@ -23,7 +23,8 @@ class GoalRules : public GameTest {
         {run(1, now - 50, now - 10, now + 10, now + 20), run(36, now - 50, now - 10, now + 10, now + 20),
          run(11, now - 50, now + 5, now + 10, now + 20), run(7, now - 50, now - 40, now - 30, now),
          run(9, now - 50, now - 40, now - 30, now - 1)});
-    serverData::setTable("activeTime", Value::record().set(bigType, {{"activeDetail", runs}}));
+    serverData::setTable("activeTime",
+                         Value::record().set(static_cast<int>(Family::goals), {{"activeDetail", runs}}));
     serverData::setTable("activeLimit", Value::fromJson(R"([
       {"acitveType": 1, "name": "亲密度", "content": "提升亲密度", "reward": [
         {"goal": 100, "rewardFormat": [[2, 1, 0, 1]]}, {"goal": 200, "rewardFormat": [[2, 2, 0, 1]]},
@@ -63,7 +64,8 @@ TEST_F(GoalRules, AnEventOpensAtItsStartAndClosesAfterItsLastClaimSecond) {
   for (const Case& c : cases) {
     const Value run{{"smallType", 1},       {"iStart", now + c.iStart},     {"aStart", now + c.aStart},
                     {"aEnd", now + c.aEnd}, {"computeTime", c.computeTime}, {"iEnd", now + c.iEnd}};
-    serverData::setTable("activeTime", Value::record().set(bigType, {{"activeDetail", Value::list({run})}}));
+    serverData::setTable("activeTime", Value::record().set(static_cast<int>(Family::goals),
+                                                           {{"activeDetail", Value::list({run})}}));
     EXPECT_EQ(model.getIsOpen(), c.isOpen) << run.toJson();
     EXPECT_EQ(model.getHadOpenLimitTimeActive().size(), c.hadOpened ? 1u : 0u) << run.toJson();
   }
@@ -75,7 +77,8 @@ TEST_F(GoalRules, TheEndIsToldAtTheEndOfClaimsWhateverTheSettlement) {
   const int64_t at = timelib::getCurTime();
   const Value run{{"smallType", 1},  {"iStart", at - 50},  {"aStart", at - 40},
                   {"aEnd", at - 10}, {"computeTime", 100}, {"iEnd", at + 1}};
-  serverData::setTable("activeTime", Value::record().set(bigType, {{"activeDetail", Value::list({run})}}));
+  serverData::setTable("activeTime", Value::record().set(static_cast<int>(Family::goals),
+                                                         {{"activeDetail", Value::list({run})}}));
   walk(R"(open active.limitAwardView
           wait 500
           expect text "领奖倒计时："
@@ -126,6 +129,22 @@ TEST_F(GoalRules, ClaimableEventsComeFirstAndKeepTheirPlace) {
   EXPECT_EQ(model.redIndex[7], 1);
   EXPECT_TRUE(model.limitGetinfo[7]);
   EXPECT_FALSE(model.limitGetinfo[1]);
+}
+
+// Leaving an event's tiers takes its dot away once nothing is left to claim, and never puts one back.
+TEST_F(GoalRules, LeavingAnEventsTiersTakesItsDotOnlyOnceAllIsClaimed) {
+  model.mapEntered(Value::fromJson(R"({"info": [[1, 250, [100]], [7, 50, []]]})"));
+  model.openAcctiveupData();
+  ASSERT_TRUE(model.showsAwardDot(1));
+  model.recheckAward(1);
+  EXPECT_TRUE(model.showsAwardDot(1));  // 200 still waits
+  model.progressOf(1).claimed.push_back(200);
+  model.recheckAward(1);
+  EXPECT_FALSE(model.showsAwardDot(1));
+
+  model.progressOf(7).value = 200;
+  model.recheckAward(7);
+  EXPECT_FALSE(model.showsAwardDot(7));
 }
 
 TEST_F(GoalRules, TheDatesLeaveOutTheYearAndOneKeyAwardsMerge) {

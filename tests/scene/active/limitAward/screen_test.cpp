@@ -24,6 +24,18 @@ TEST(GoalScreen, TheRowCountsDownToEachPhaseEndAndThenNothing) {
   }
 }
 
+// Past the claims the row shows no time left under the label that counted last, and can no longer be entered.
+TEST(GoalScreen, AnEndedRowKeepsItsLastLabelAtZero) {
+  const ActivityTime run{.aStart = 100, .aEnd = 200, .iEnd = 260};
+  const std::tuple<int64_t, std::string, int64_t, bool> cases[] = {
+      {259, "领奖倒计时：", 1, true}, {260, "领奖倒计时：", 0, false}, {900, "领奖倒计时：", 0, false}};
+  for (const auto& [now, label, seconds, isLive] : cases) {
+    const RowClock clock = rowClockOf(run, now);
+    EXPECT_EQ(std::tuple(clock.label, clock.seconds, clock.isLive), std::tuple(label, seconds, isLive))
+        << now;
+  }
+}
+
 // The settlement is already claiming time, and the preview still counts down to play.
 TEST(GoalScreen, TheSettlementCountsDownTheClaimsAndThePreviewThePlay) {
   const ActivityTime run{.iStart = 50, .aStart = 100, .aEnd = 200, .computeTime = 30, .iEnd = 260};
