@@ -166,7 +166,9 @@ class MainScreen {
           group_.whileAlive([this, page] { showCommanderView(view_, model_, {.iOpenIndex = page}); }));
     };
     root_.button("_btnCommander").onRelease([openCommander] { openCommander(2); });
-    root_.button(concat("_btnMerchant", options_.iActiveID)).onRelease([openCommander] { openCommander(1); });
+    root_["_gBusiness"].f(concat("btn", options_.iActiveID)).as<cui::Button>().onRelease([openCommander] {
+      openCommander(1);
+    });
     gUI::onClick(root_["_btnAttack"], [this, hidePanel] {
       hidePanel();
       model_.reqGetQuaryList(group_.whileAlive([this] { showQueryView(view_, model_, group_); }));

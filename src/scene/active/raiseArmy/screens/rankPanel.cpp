@@ -11,7 +11,6 @@
 #include "util/numlib.hpp"
 
 namespace raiseArmy {
-namespace {}  // namespace
 
 struct RankPanel::State {
   Node view;
@@ -21,6 +20,9 @@ struct RankPanel::State {
   bool isReloaded = false;
   bool isCounting = false;  // the settlement count-down stands in the rows' place
   std::string countdown;
+  // The tip and the link follow the rows drawn, not a reload that has not redrawn them.
+  std::string tip;
+  bool showsAll = true;
   Callback onCompelet;
 };
 
@@ -58,22 +60,21 @@ void addAreaRows(const Prefab& root, RaiseArmyViewModel& model) {
   }
 }
 
+// What the open tab's tip says when its rows are drawn, if anything.
+std::string tipOf(const RankPanel::State& state) {
+  const RaiseArmyViewModel& model = state.model;
+  if (state.tabIndex != 1) return model.tRankArea.empty() ? "暂无区服排名信息" : "";
+  const bool isQuiet = !isSettling(model.tCurActiveConfig, timelib::getCurTime());
+  return model.tRankPersonal.empty() && isQuiet ? "暂无个人排名信息" : "";
+}
+
 cui::Bindings panelBindings(RankPanel::State& state) {
   const auto isPersonal = [&state] { return state.tabIndex == 1; };
-  const auto tip = [&state, isPersonal] {
-    const RaiseArmyViewModel& model = state.model;
-    if (!isPersonal()) return model.tRankArea.empty() ? "暂无区服排名信息" : "";
-    const bool isQuiet = !isSettling(model.tCurActiveConfig, timelib::getCurTime());
-    return model.tRankPersonal.empty() && isQuiet ? "暂无个人排名信息" : "";
-  };
   return {{"isPersonalTab", isPersonal},
           {"isAreaTab", [isPersonal] { return !isPersonal(); }},
-          {"showsAll",
-           [&state, isPersonal] {
-             return isPersonal() || state.model.tRankArea.size() > size_t(state.rowLimit);
-           }},
-          {"rankTip", tip},
-          {"hasRankTip", [&state, tip] { return !state.isCounting && *tip() != '\0'; }},
+          {"showsAll", [&state] { return state.showsAll; }},
+          {"rankTip", [&state] { return state.tip; }},
+          {"hasRankTip", [&state] { return !state.isCounting && !state.tip.empty(); }},
           {"isCounting", [&state] { return state.isCounting; }},
           {"isListed", [&state] { return !state.isCounting; }},
           {"settleCountdown", [&state] { return state.countdown; }}};
@@ -122,11 +123,14 @@ void RankPanel::showTab(int tab) const {
 }
 
 void RankPanel::drawRows() const {
+  RankPanel::State& state = *state_;
+  state.tip = tipOf(state);
+  state.showsAll = state.tabIndex == 1 || state.model.tRankArea.size() > size_t(state.rowLimit);
   root_["_gItem"].removeChildren();
-  if (state_->tabIndex == 1) {
-    addPersonalRows(root_, state_->model);
+  if (state.tabIndex == 1) {
+    addPersonalRows(root_, state.model);
   } else {
-    addAreaRows(root_, state_->model);
+    addAreaRows(root_, state.model);
   }
   root_.update();
 }

@@ -12,7 +12,7 @@ class RankPanel {
   RankPanel(Prefab root, State& state) : root_(root), state_(&state) {}
   // 1 personal, 2 servers.
   void showTab(int tab) const;
-  // The open tab's rows, as the model holds them now.
+  // The open tab's rows, its tip and its link, as the model holds them now.
   void drawRows() const;
   Prefab root() const { return root_; }
 

@@ -7,6 +7,7 @@
 #include "scene/active/raiseArmy/screens/recruitPage.hpp"
 #include "scene/active/raiseArmy/screens/themeList.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace raiseArmy {
 namespace {
@@ -142,6 +143,46 @@ TEST(RaiseArmyScreens, MissionGoalIsGreenOnceReachedAndPlainOnceClaimed) {
   MissionRow claimed = open;
   claimed.state = MissionState::claimed;
   EXPECT_EQ(increaseLine("势力", 5000, claimed), "势力涨幅达到(5000/3000)");
+}
+
+class RaiseArmyRankPanel : public GameTest {
+ protected:
+  RaiseArmyRankPanel() {
+    walk("login");
+    const int64_t now = timelib::getCurTime();
+    model.tCurActiveConfig.aStart = now - 100, model.tCurActiveConfig.aEnd = now + 10000;
+    model.tCurActiveConfig.computeTime = 600, model.tCurActiveConfig.iEnd = now + 20000;
+  }
+
+  static std::vector<AreaRankRow> servers(int count) {
+    std::vector<AreaRankRow> rows;
+    for (int area = 1; area <= count; ++area) rows.push_back({.area = area, .power = 1000 - area});
+    return rows;
+  }
+
+  RaiseArmyViewModel model;
+};
+
+// A reload of the ranks (the full board's, the details') redraws nothing here, so the tip and the link to the
+// full board keep telling what the rows show.
+TEST_F(RaiseArmyRankPanel, TheServerTabsTipAndLinkFollowTheRowsDrawnNotALaterReload) {
+  struct Case {
+    int drawn, reloaded;
+    bool hasTip, hasLink;
+  };
+  for (const Case& each : {Case{0, 6, true, false}, Case{5, 6, false, false}, Case{6, 0, false, true}}) {
+    model.tRankArea = servers(each.drawn);
+    const RankPanel panel = createRankPanel(stage(), model, stage());
+    const Prefab root = panel.root();
+    model.tRankArea = servers(each.reloaded);
+    walk("wait 1100");
+    EXPECT_EQ(root["_txtRankTip"].isVisible(), each.hasTip) << each.drawn;
+    EXPECT_EQ(root["_gShowDetail"].isVisible(), each.hasLink) << each.drawn;
+    panel.drawRows();
+    EXPECT_EQ(root["_txtRankTip"].isVisible(), each.reloaded == 0) << each.reloaded;
+    EXPECT_EQ(root["_gShowDetail"].isVisible(), each.reloaded > 5) << each.reloaded;
+    root.removeSelf();
+  }
 }
 
 }  // namespace
