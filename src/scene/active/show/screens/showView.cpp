@@ -278,7 +278,7 @@ class ShowView : public ModelScene<ShowViewModel> {
 
   void changePhase(Phase now) {
     // The dispatch and support controls go once play has ended, also under an open place.
-    if (std::exchange(phase_, now) == Phase::running && now != Phase::over) place_->refreshBottomBtn();
+    if (std::exchange(phase_, now) == Phase::running && now != Phase::over) place_->addBottom();
     if (now == Phase::claiming && std::exchange(isCeremonyDue_, false))
       model_->isResAni(whileOpen([this] { announceCeremony(); }));
   }

@@ -65,7 +65,7 @@ Popup createSupportCard(Node parent, ShowViewModel& model, PlaceScreen& place, C
       .onRelease([popup, &model, &place, onGo, placeID] {
         gMusic::playEffect("button");
         if (!isSupportQualified(model)) return void(gUI::toast("大人未达到声援条件"));
-        place.refreshShowPlace(placeID, CardTarget::target);
+        place.enterPlace(placeID, CardTarget::target);
         if (onGo) onGo();
         popup.removeSelf();
       });

@@ -188,12 +188,12 @@ void supportOwnEntrant(Node parent, const ShowViewModel& model, PlaceScreen& pla
   }
   const int ownPlace = model.selectedInfo.placeID;
   if (ownPlace == place.currentPlace()) {
-    place.refreshBottomBtn(CardTarget::own);
+    place.addBottom(CardTarget::own);
     return;
   }
   gUI::showTextOption(
       {.texts = {"大人是否前往", DialogLine(model.palaceName(ownPlace), "orange", 24), "声援自己的子嗣？"},
-       .okListener = [&place, ownPlace] { place.refreshShowPlace(ownPlace, CardTarget::own); },
+       .okListener = [&place, ownPlace] { place.enterPlace(ownPlace, CardTarget::own); },
        .fontSize = 24,
        .okText = "前往",
        .cancelText = "再议",

@@ -188,7 +188,7 @@ class SupportSearch {
     root_["_gRecent"].hide();
     if (!isSupportQualified(model_)) return void(gUI::toast("大人未达到声援条件"));
     model_.targetEntrant(row, placeID_);
-    place_.refreshBottomBtn(CardTarget::target);
+    place_.addBottom(CardTarget::target);
     popup_.removeSelf();
   }
 
