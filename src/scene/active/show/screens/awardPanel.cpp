@@ -185,7 +185,7 @@ class AwardPanel {
                                                 card->removeSelf();
                                                 endClaim(outcomeKind, 0);
                                               },
-                                          .iType = ResultForm::claim});
+                                          .form = ResultForm::claim});
       }));
     } else {
       const int64_t shownRank = model_->myChanceRank;

@@ -59,7 +59,7 @@ class Ceremony {
     gUI::onRelease(background, next);
     TalkBubble& bubble = createTalkBubble(
         hall, model_,
-        {.iType = TalkKind::opening, .fontSize = 24, .isTalk = true, .onComplete = [hall, next] {
+        {.talkKind = TalkKind::opening, .fontSize = 24, .isTalk = true, .onComplete = [hall, next] {
            hall.after(nextAfterTyping, next);
          }});
     bubble.group().at(ceremonyFabs().point("hostAt"));

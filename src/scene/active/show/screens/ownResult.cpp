@@ -55,8 +55,8 @@ Node createOwnResult(ShowViewModel& model, const OwnResultOptions& options) {
   const Prefab card =
       options.group.add(createCeremonyPiece("createOwnResult", {{"rankType", model.rankType}}));
   card.at(options.group.contentToLocal({0, 0}));
-  const bool isCeremony = options.iType == ResultForm::ceremony;
-  card.bind(cardBindings(model, options.iType));
+  const bool isCeremony = options.form == ResultForm::ceremony;
+  card.bind(cardBindings(model, options.form));
   if (!isCeremony || model.selectedInfo.outcome == notChosenID)
     card["_imgPlate2"].moveBy(0, ceremonyFabs().number("plateDrop"));
   auto isDone = std::make_shared<bool>(false);
@@ -95,7 +95,7 @@ Node createOwnResult(ShowViewModel& model, const OwnResultOptions& options) {
                  return;
                }
                TalkBubble& words = createTalkBubble(
-                   card, model, {.iType = TalkKind::outcome, .princeID = own.outcome, .fontSize = 24});
+                   card, model, {.talkKind = TalkKind::outcome, .princeID = own.outcome, .fontSize = 24});
                words.group().at(wordsX, upperY - wordsAbove);
              },
              {.time = 1000ms, .delay = 500ms});
