@@ -110,16 +110,15 @@ void PlaceScreen::showWinner(int index, int direction) {
     winner_ = index;
     holder.removeChildren();
     const EntrantRow& chosen = result_.chosen[index - 1];
-    const Prefab card = holder.add(createPlacePiece("createWinner"));
+    const Prefab card = holder.add(createPlacePiece(
+        "createWinner",
+        {{"child", chosen.childName},
+         {"father", chosen.nickname},
+         {"chance",
+          chanceOf(chosen.attribute, result_.totalAttribute, chosen.support, result_.totalSupport).text}}));
     childModel::Look look{.princeID = current_, .sex = model_.kind().sex == 1 ? Sex::male : Sex::female};
     look.isAdult = true;
-    card["_gFigure"].add(childModel::createChildBody(look)).setScale(0.75);
-    card["_txtChild"].setText(chosen.childName);
-    card["_txtFather"].setText(stringUtil::format("父亲：{1}", chosen.nickname));
-    card.rich("_rtxtChance")
-        .format(
-            "当前中选概率：<text color = '6cff00'>{1}</text>",
-            chanceOf(chosen.attribute, result_.totalAttribute, chosen.support, result_.totalSupport).text);
+    card["_gFigure"].add(childModel::createChildBody(look)).setScale(placeFabs().number("winnerScale"));
   };
   if (direction == 0) return draw();
   const Node shield = root_.add(newRect(750, 1334)).setAnchor(0, 0).setAlpha(0.01).swallowTouches();
