@@ -12,8 +12,16 @@ namespace show {
 namespace {
 
 constexpr const char* layout = "active.showView.showAwardFabs";
-constexpr int rowsPerStep = 10;
-constexpr double rowHeight = 70;
+
+// The rank tables' rows, as the layout sizes them.
+rankPopup::Table rankTable(std::string rowBuilder, size_t count) {
+  const PrefabModule fabs = gFabsMgr(layout);
+  return {.emptyTag = "_txtEmpty",
+          .rowBuilder = std::move(rowBuilder),
+          .count = static_cast<int>(count),
+          .rowHeight = fabs.number("rankRowHeight"),
+          .rowsPerStep = static_cast<int>(fabs.number("rankRowsPerStep"))};
+}
 
 std::string ownChildName(const ShowViewModel& model) {
   const Child* child = userModel::child(model.selectedInfo.childID);
@@ -21,11 +29,7 @@ std::string ownChildName(const ShowViewModel& model) {
 }
 
 rankPopup::Table chanceTable(Node parent, ShowViewModel& model) {
-  rankPopup::Table table{.emptyTag = "_txtEmpty",
-                         .rowBuilder = "createChanceRow",
-                         .count = static_cast<int>(model.rankListInfo.size()),
-                         .rowHeight = rowHeight,
-                         .rowsPerStep = rowsPerStep};
+  rankPopup::Table table = rankTable("createChanceRow", model.rankListInfo.size());
   table.fill = [&model](Prefab item, int place) {
     const ChanceRankRow& row = model.rankListInfo[place - 1];
     item.bind({{"name", [row] { return row.nickname; }},
@@ -41,12 +45,8 @@ rankPopup::Table chanceTable(Node parent, ShowViewModel& model) {
 }
 
 rankPopup::Table placeTable(Node parent, const ShowViewModel& model) {
-  rankPopup::Table table{.emptyTag = "_txtEmpty",
-                         .rowBuilder = "createPlaceRankRow",
-                         .count = static_cast<int>(model.showRankList.size()),
-                         .rowHeight = rowHeight,
-                         .rowsPerStep = rowsPerStep,
-                         .valueTags = {"_txtName", "_txtArea", "_txtAttr", "_txtSupport", "_txtChance"}};
+  rankPopup::Table table = rankTable("createPlaceRankRow", model.showRankList.size());
+  table.valueTags = {"_txtName", "_txtArea", "_txtAttr", "_txtSupport", "_txtChance"};
   const PlaceSummary& totals = model.myShowRankInfo;
   table.fill = [&model, totals](Prefab item, int place) {
     const EntrantRow& row = model.showRankList[place - 1];
