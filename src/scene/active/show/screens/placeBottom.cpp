@@ -97,7 +97,7 @@ void PlaceScreen::fitCardFrame() {
 
 void PlaceScreen::addButtons(Prefab bottom) {
   const cui::Button chooseButton = bottom.button("_btnChoose");
-  if (model_.rankType == sons.rankType)
+  if (model_.rankType == sons.code())
     chooseButton.reLoad({.defaultPath = placeFabs().picture("sonsChoose"),
                          .overPath = placeFabs().picture("sonsChooseOver")});
   chooseButton.onRelease([this] {

@@ -44,7 +44,7 @@ std::string hostOf(int placeID, bool isSons) {
 }  // namespace
 
 void PlaceScreen::addFigures() {
-  const bool isSons = model_.rankType == sons.rankType;
+  const bool isSons = model_.rankType == sons.code();
   Node group;
   if (isSons) {
     group = root_["_gMan"];

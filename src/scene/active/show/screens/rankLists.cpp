@@ -73,7 +73,7 @@ cui::Bindings ownPlaceBindings(const ShowViewModel& model, int placeID) {
   return {{"placeID", [placeID] { return placeID; }},
           {"rankType", [&model] { return model.rankType; }},
           {"princeName", [&model, placeID] { return model.princeName(placeID); }},
-          {"titleLabel", [&model] { return model.rankType == sons.rankType ? "驸马称谓：" : "参选妃位："; }},
+          {"titleLabel", [&model] { return model.rankType == sons.code() ? "驸马称谓：" : "参选妃位："; }},
           {"ownChild", [&model, ownPlace] { return ownPlace() == 0 ? "未参选" : ownChildName(model); }},
           {"ownChance",
            [ownPlace, &info] {

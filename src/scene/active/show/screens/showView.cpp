@@ -49,7 +49,7 @@ int64_t countAt(const std::map<int, Count>& counts, int placeID) {
 }
 
 std::string introText(int rankType) {
-  if (rankType == sons.rankType)
+  if (rankType == sons.code())
     return "公主们已到适婚之年，宫中欲为其择选佳婿。\n皇后懿旨：广召各府才俊入宫，择优选为驸马。";
   return "后宫妃位多有空缺，宫中需选秀以充掖庭。\n太后懿旨：召各府适龄女子入宫参选，择优册封。";
 }
@@ -121,7 +121,7 @@ class ShowView : public ModelScene<ShowViewModel> {
         {"rankType", [this] { return model_->rankType; }},
         {"backdrop",
          [this] { return model_->config.open.singleID > 0 ? concat("bg9_", model_->rankType) : "bg1"; }},
-        {"awardCaption", [this] { return model_->rankType == sons.rankType ? "驸马奖励" : "选秀奖励"; }},
+        {"awardCaption", [this] { return model_->rankType == sons.code() ? "驸马奖励" : "选秀奖励"; }},
         {"intro", [this] { return introText(model_->rankType); }},
         {"countdownLabel", countdown(countdownLabels)},
         {"countdown", countdown(countdownValues)},
@@ -206,7 +206,7 @@ class ShowView : public ModelScene<ShowViewModel> {
           .setXScale(side);
     root_["gBuildTip"].add(newImage(showArt(concat("type/name2/", id, "_", rankType, ".png"))));
     root_["_gTree"].add(
-        gUI::newSkeletalRole({.sprineName = rankType == sons.rankType ? "showTree_man" : "tree"}));
+        gUI::newSkeletalRole({.sprineName = rankType == sons.code() ? "showTree_man" : "tree"}));
     const Node button = root_["gBtnShow"].show();
     button[concat("imgBtnShow_", rankType)].show();
     button[concat("imgBtnTip_", rankType)].show();
