@@ -36,8 +36,7 @@
 namespace show {
 namespace {
 
-constexpr int captionedRuleButton = 21, ruleClientPoint = 12, chatRoomOfShow = 9;
-constexpr double pressedAlpha = 0.5, streamX = 170, venueY = 270;
+constexpr int ruleClientPoint = 12, chatRoomOfShow = 9;
 constexpr Millis breathTime = 1000ms, decorationDelay = 100ms;
 PrefabModule mainFabs() { return gFabsMgr("active.showView.showViewFabs"); }
 
@@ -88,7 +87,8 @@ class ShowView : public ModelScene<ShowViewModel> {
       gMusic::playEffect("button");
       gUI::homeORmap();
     });
-    root_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, model_->txtCurRule(),
+    root_["_gRule"].add(gUI::createRuleBtn(static_cast<int>(mainFabs().number("ruleButtonArt")),
+                                           model_->txtCurRule(),
                                            [] { gReq::reqClientPoint(ruleClientPoint); }));
     if (model_->config.open.singleID > 0) {
       createSinglePlace();
@@ -167,8 +167,10 @@ class ShowView : public ModelScene<ShowViewModel> {
   void addDecorations(Node birds) {
     root_["_gYun"].add(createClouds());
     if (model_->config.open.singleID == 0)
-      root_["_gBg"].add(gUI::createEffectSprite({.name = "water", .time = 2000ms, .loop = 0})).at(0, venueY);
-    birds.add(gUI::createEffectSprite({.name = "niao", .time = 5000ms})).at(375, 667);
+      root_["_gBg"]
+          .add(gUI::createEffectSprite({.name = "water", .time = 2000ms, .loop = 0}))
+          .setY(mainFabs().number("venueY"));
+    birds.add(gUI::createEffectSprite({.name = "niao", .time = 5000ms})).at(mainFabs().point("birdsAt"));
   }
 
   void createBuildings() {
@@ -185,7 +187,8 @@ class ShowView : public ModelScene<ShowViewModel> {
   // The building lies behind its plate and name; pressed, a dark copy of it breathes over it.
   void addBuildingButton(Node building, const std::string& picture, int placeID) {
     const Node shade = newImage(picture).setFillColor(Color::black());
-    animations::breathingAlpha(shade, {.showAlpha = pressedAlpha, .hideAlpha = 0, .time = breathTime});
+    animations::breathingAlpha(
+        shade, {.showAlpha = mainFabs().number("pressedAlpha"), .hideAlpha = 0, .time = breathTime});
     const Node face = newImage(picture);
     const cui::Button button = cui::newButton(
         {.normal = newRect(face.width(), face.height()).setFillColor(Color::black()).setAlpha(0.01),
@@ -200,9 +203,10 @@ class ShowView : public ModelScene<ShowViewModel> {
     const Node building = root_["gBuild2"];
     building.add(newImage(showArt(concat("type/build2/", id, "_", rankType, ".png")))).setAnchor(0.5, 1);
     // The streams run off both sides of the hall, so the left one is the right one mirrored.
+    const double streamX = mainFabs().number("streamX");
     for (const double side : {-1.0, 1.0})
       building.add(gUI::createEffectSprite({.name = "liushui", .time = 1000ms, .loop = 0}))
-          .at(side * streamX, 0)
+          .setX(side * streamX)
           .setXScale(side);
     root_["gBuildTip"].add(newImage(showArt(concat("type/name2/", id, "_", rankType, ".png"))));
     root_["_gTree"].add(
