@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cUI/prefab.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
@@ -57,16 +58,14 @@ Node createFireworks(const Fireworks& fireworks) {
   return group;
 }
 
+// Each cloud drifts off the right and comes back from the left, the second at half the pace.
 Node createClouds() {
-  const Node layer = newGroup();
-  layer.add(newImage("assets/image/scene2/show/other/light.png")).at(0, 50);
-  constexpr struct {
-    double x, y;
-  } starts[] = {{-100, -485}, {50, 500}};
+  const PrefabModule fabs = gFabsMgr("active.showView.showViewFabs");
+  const Prefab layer = fabs.create("createClouds");
   for (int i = 1; i <= 2; ++i) {
-    const Node cloud = layer.add(newImage(concat("assets/image/scene2/unionclash/other/cloud_", i, ".png")));
-    cloud.setAlpha(0.7).setScale(0.7).at(starts[i - 1].x - centreX, starts[i - 1].y);
-    cloudDrift::drift(cloud, {.toX = 1500 - centreX, .restartX = -150 - centreX, .time = cloudLeg * i});
+    cloudDrift::drift(
+        layer[concat("_imgCloud", i)],
+        {.toX = fabs.number("cloudToX"), .restartX = fabs.number("cloudRestartX"), .time = cloudLeg * i});
   }
   return layer;
 }
