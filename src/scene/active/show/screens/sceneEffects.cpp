@@ -13,7 +13,7 @@ namespace show {
 namespace {
 
 constexpr Millis burstGap = 1200ms, burstTime = 1500ms, cloudLeg = 80000ms;
-constexpr double centreX = 375, centreY = 667;
+// Around the middle of the screen.
 constexpr struct {
   double x, y;
 } burstSpots[] = {{0, 0}, {50, -50}, {-50, 50}, {50, 50}, {-50, -50}};
@@ -48,7 +48,7 @@ Node createFireworks(const Fireworks& fireworks) {
     group.after(burstGap * i, [group, i] {
       gMusic::playEffect("fireworks");
       group.add(gUI::createEffectSprite({.name = "show/fireworks", .time = burstTime}))
-          .at(group.contentToLocal({centreX + burstSpots[i].x, centreY + burstSpots[i].y}));
+          .at(group.contentToLocal({_MW + burstSpots[i].x, _MH + burstSpots[i].y}));
     });
   }
   group.after(burstGap * (number - 1) + burstTime, [group, onComplete = fireworks.onComplete] {
