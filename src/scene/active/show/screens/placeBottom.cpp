@@ -23,16 +23,16 @@ void PlaceScreen::addBottom(CardTarget target) {
   const Node holder = root_["_gBottom"];
   if (!holder.isExist()) return;
   holder.removeChildren();
-  isCardShown_ = false;
+  hasCard_ = false;
   if (model_.isCanJoin()) {
     const Prefab bottom = holder.add(createPlacePiece("createBottom"));
     bottom_ = bottom;
     if (takeEntrant(target)) {
-      isCardShown_ = true;
+      hasCard_ = isCardShown_ = true;
       drawCard();
       createSupportControls(bottom["_gSupport"], model_, root_["_gPropNotice"]);
     }
-    bottom.bind({{"isCardShown", [this] { return isCardShown_; }},
+    bottom.bind({{"hasCard", [this] { return hasCard_; }},
                  {"canChoose", [this] { return model_.selectedInfo.placeID == 0; }},
                  {"hasDispatched", [this] { return model_.selectedInfo.placeID != 0; }}});
     addButtons(bottom);

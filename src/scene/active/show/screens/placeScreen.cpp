@@ -72,6 +72,7 @@ void PlaceScreen::build(int placeID, CardTarget target) {
   root_ = popup_.add(createPlacePiece("createMainView"));
   model_.resetSearchTotals();
   shownTotalSupport_ = model_.showPlaceInfo.totalSupport;
+  isCardShown_ = false;
   // The crowd's figure stands for as long as the place was open to entrants when it was drawn.
   hasHuman_ =
       placeID == 1 && model_.selectedInfo.placeID != 1 && model_.phase() <= ActivityTime::Phase::running;
@@ -100,7 +101,7 @@ cui::Bindings PlaceScreen::bindings() {
           {"topRows", [this] { return topRowsOf(model_.showPlaceRank, model_.showPlaceInfo); }},
           {"isHumanShown", [this] { return hasHuman_ && !isCardShown_; }},
           // The card's bar takes their place.
-          {"areRulesShown", [this] { return !isCardShown_; }}};
+          {"areRulesShown", [this] { return !hasCard_; }}};
 }
 
 void PlaceScreen::addLink() {

@@ -47,7 +47,9 @@ class PlaceScreen {
   Popup popup_;
   Prefab root_, bottom_, card_;
   int current_ = 0, line_ = 0, winner_ = 1;
-  bool isCardShown_ = false, hasHuman_ = false;
+  // Once a card has shown, the chatter stops and the crowd's figure goes until the place is drawn again; the
+  // rules and the bar follow the bottom as it is now.
+  bool isCardShown_ = false, hasCard_ = false, hasHuman_ = false;
   // The place's total as last told: from the place, or from the last support.
   int64_t shownTotalSupport_ = 0;
   ResultRow result_;
