@@ -37,8 +37,8 @@ bool ShowViewModel::getIsOpen(int which) const {
 
 NoticeGoto ShowViewModel::getIsNoticeGoto(int digit) const {
   const PlayerData& player = userModel::data();
-  if (digit == 1) return !player.isOpenShow.isOff() && getIsOpen(daughters.rankType);
-  if (digit == 2) return !player.isOpenShowMan.isOff() && getIsOpen(sons.rankType);
+  if (digit == 1) return !player.isOpenShow.isOff() && getIsOpen(daughters.code());
+  if (digit == 2) return !player.isOpenShowMan.isOff() && getIsOpen(sons.code());
   return false;
 }
 

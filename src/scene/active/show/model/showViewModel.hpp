@@ -118,7 +118,7 @@ class ShowViewModel : public ViewModel, public phaseStrip::AwardState {
   // A line of the place's dialogue; every caller passes variant 0. Empty past the script's end.
   ScriptLine getDialog(int placeID, int variant, int index) const;
 
-  int rankType = daughters.rankType;
+  int rankType = daughters.code();
   ActivityTime activeTimeConfig;
   Config config;
   int shiliFlag = 1;

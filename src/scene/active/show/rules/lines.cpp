@@ -88,7 +88,7 @@ constexpr std::array<std::span<const ScriptLine>, placeCount> sonsScripts{sonsPl
 }  // namespace
 
 std::span<const std::string_view> talkLines(int rankType, TalkKind kind) {
-  const bool isSons = rankType == sons.rankType;
+  const bool isSons = rankType == sons.code();
   switch (kind) {
     case TalkKind::thanks: return thanks;
     case TalkKind::opening: return isSons ? std::span<const std::string_view>(openingSons) : openingDaughters;
@@ -99,7 +99,7 @@ std::span<const std::string_view> talkLines(int rankType, TalkKind kind) {
 
 std::span<const ScriptLine> dialogScript(int rankType, int placeID) {
   if (placeID < 1 || placeID > placeCount) return {};
-  return (rankType == sons.rankType ? sonsScripts : daughtersScripts)[placeID - 1];
+  return (rankType == sons.code() ? sonsScripts : daughtersScripts)[placeID - 1];
 }
 
 }  // namespace show

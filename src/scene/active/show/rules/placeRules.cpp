@@ -14,7 +14,7 @@ struct Wrap {
 };
 
 Wrap wrapOf(int rankType, int placeID) {
-  const bool isSons = rankType == sons.rankType;
+  const bool isSons = rankType == sons.code();
   if (placeID == 1) return isSons ? Wrap{6, 4} : Wrap{5, 3};
   if (placeID <= 3 || isSons) return {6, 4};
   return {10, 3};

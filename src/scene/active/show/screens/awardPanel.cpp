@@ -56,7 +56,6 @@ class AwardPanel {
 
   void build() {
     const bool hasTiers = !model_->config.tiers.empty();
-    root_["_gTab2"].setVisible(hasTiers);
     tabs_[0] = gUI::pakTab(root_["_gTab1"], {.listener = [this] { showTab(AwardKind::selection); }});
     if (hasTiers)
       tabs_[1] = gUI::pakTab(root_["_gTab2"], {.listener = [this] { showTab(AwardKind::chanceRank); }});
@@ -66,7 +65,8 @@ class AwardPanel {
   }
 
   cui::Bindings bindings() const {
-    return {{"isPlaceAwardDue", [this] { return isAwardDue(AwardKind::selection); }},
+    return {{"hasTiers", [this] { return !model_->config.tiers.empty(); }},
+            {"isPlaceAwardDue", [this] { return isAwardDue(AwardKind::selection); }},
             {"isTierAwardDue",
              [this] { return !model_->config.tiers.empty() && isAwardDue(AwardKind::chanceRank); }}};
   }
@@ -185,7 +185,7 @@ class AwardPanel {
                                                 card->removeSelf();
                                                 endClaim(outcomeKind, 0);
                                               },
-                                          .iType = ResultForm::claim});
+                                          .form = ResultForm::claim});
       }));
     } else {
       const int64_t shownRank = model_->myChanceRank;

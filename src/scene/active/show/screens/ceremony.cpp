@@ -14,8 +14,8 @@ namespace {
 constexpr Millis revealTime = 2000ms, hallAfter = 4000ms, nextAfterTyping = 1600ms;
 
 std::string suspension(int rankType) {
-  return rankType == sons.rankType ? "突发事件暂停招亲，奉太后懿旨，择日再选~"
-                                   : "圣上偶染风寒，暂停选秀，奉太后懿旨，择日再办~";
+  return rankType == sons.code() ? "突发事件暂停招亲，奉太后懿旨，择日再选~"
+                                 : "圣上偶染风寒，暂停选秀，奉太后懿旨，择日再办~";
 }
 
 class Ceremony {
@@ -59,7 +59,7 @@ class Ceremony {
     gUI::onRelease(background, next);
     TalkBubble& bubble = createTalkBubble(
         hall, model_,
-        {.iType = TalkKind::opening, .fontSize = 24, .isTalk = true, .onComplete = [hall, next] {
+        {.talkKind = TalkKind::opening, .fontSize = 24, .isTalk = true, .onComplete = [hall, next] {
            hall.after(nextAfterTyping, next);
          }});
     bubble.group().at(ceremonyFabs().point("hostAt"));

@@ -14,7 +14,7 @@ enum class ResultForm { ceremony = 1, claim = 2 };
 struct OwnResultOptions {
   Node group;
   Callback onComplete;  // once; the caller removes the card
-  ResultForm iType = ResultForm::ceremony;
+  ResultForm form = ResultForm::ceremony;
 };
 Node createOwnResult(ShowViewModel& model, const OwnResultOptions& options);
 

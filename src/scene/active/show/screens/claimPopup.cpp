@@ -7,12 +7,6 @@
 #include "util/stringUtil.hpp"
 
 namespace show {
-namespace {
-
-constexpr int perRow = 5;
-constexpr double baseHeight = 320, rowHeight = 150, step = 125, fewGap = 50;
-
-}  // namespace
 
 std::string claimCaption(const ClaimCaption& caption) {
   if (caption.award == AwardKind::chanceRank)
@@ -27,17 +21,22 @@ std::string claimCaption(const ClaimCaption& caption) {
 
 Popup showClaimPopup(Node parent, ShowViewModel& model, const ClaimCaption& caption) {
   const Popup popup = gUI::openPopup({.parent = parent, .maskAlpha = 0.7, .closesOnMaskTap = true});
-  const Prefab root = popup.add(gFabsMgr("active.showView.showAwardFabs").create("createClaimPopup"));
+  const PrefabModule fabs = gFabsMgr("active.showView.showAwardFabs");
+  const Prefab root = popup.add(fabs.create("createClaimPopup"));
+  root.bind({{"caption", [caption] { return claimCaption(caption); }}});
   const Awards& awards = model.tReward;
-  const size_t rows = awards.empty() ? 0 : (awards.size() - 1) / perRow;
-  const double height = baseHeight + rowHeight * static_cast<double>(rows);
+  const int perRow = static_cast<int>(fabs.number("claimColumns"));
+  const double rowHeight = fabs.number("claimRowHeight");
+  // The box grows by a row of awards for each row past the first; its top moves up by half of that.
+  const size_t rows = awards.empty() ? 0 : (awards.size() - 1) / static_cast<size_t>(perRow);
+  const double height = fabs.number("claimBaseHeight") + rowHeight * static_cast<double>(rows);
   root["_imgBg"].setSize(root["_imgBg"].width(), height);
   root["_gTop"].setY(-height / 2);
-  root["_txtCaption"].setText(claimCaption(caption)).setY(-height / 2 + 80);
-  root["_gAward"].setY(-height / 2 + 170);
-  root["_gAward"].add(
-      gUI::createAwardRows(awards, {.columns = perRow, .step = step, .rowStep = rowHeight, .gap = fewGap}));
-  root["_gTop"].add(particleDesigner::newEmitter("assets/particle/3.json"));
+  root["_gAward"].add(gUI::createAwardRows(awards, {.columns = perRow,
+                                                    .step = fabs.number("claimStep"),
+                                                    .rowStep = rowHeight,
+                                                    .gap = fabs.number("claimGap")}));
+  root["_gEffect"].add(particleDesigner::newEmitter("assets/particle/3.json"));
   model.owed.pay(awards);
   return popup;
 }

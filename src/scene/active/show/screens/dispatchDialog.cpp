@@ -13,19 +13,15 @@
 namespace show {
 namespace {
 
-constexpr int dispatchBox = 5;
-constexpr double rowHeight = 209, footerRoom = 90;
-
 void confirm(Popup dialog, ShowViewModel& model, const DispatchOptions& options, int childID) {
   const Child* child = userModel::child(childID);
   if (!child) return;
   const Popup popup = gUI::openPopup({.parent = dialog.content(), .maskAlpha = 0.2});
-  const Prefab root = popup.add(createPlacePiece("createConfirm"));
   std::string lines =
       stringUtil::format("是否确定派遣 {1} 参选 【{2}】", child->nickName, model.princeName(options.placeID));
   for (const std::string& warning : dispatchWarnings(model.kind(), model.config.open.singleID > 0))
     lines += "\n" + warning;
-  root["_txtText"].setText(lines);
+  const Prefab root = popup.add(createPlacePiece("createConfirm", {{"lines", lines}}));
   popup.closeWith(root["_btnCancel"]);
   root.button("_btnOk").onRelease([dialog, popup, &model, options, childID] {
     gMusic::playEffect("button");
@@ -50,20 +46,25 @@ void fillRow(Node row, const Child& child, const DispatchOptions& options, Fn<vo
 }  // namespace
 
 Popup showDispatchDialog(Node parent, ShowViewModel& model, const DispatchOptions& options) {
-  const BoxDialog dialog = gNewUI::openBox(
-      {.size = dispatchBox, .title = showArt("title/dispatch.png"), .popup = {.parent = parent}});
-  const Prefab footer = dialog.box.add(createPlacePiece("createDispatchFooter"));
+  const PrefabModule fabs = placeFabs();
+  const BoxDialog dialog = gNewUI::openBox({.size = static_cast<int>(fabs.number("dispatchBox")),
+                                            .title = fabs.picture("dispatchTitle"),
+                                            .popup = {.parent = parent}});
+  const Prefab footer =
+      dialog.box.add(fabs.create("createDispatchFooter", {{"childSex", model.kind().childSex}}));
   const std::vector<Child*> children = model.getChildInfo();
+  footer.bind({{"hasNoChildren", [isEmpty = children.empty()] { return isEmpty; }}});
+  // The footer sits in the room under the list, and the note of an empty list in the middle of the box.
   const Bounds base = dialog.box.imgBase().boundsInParent();
-  footer.at(0, base.yMax - footerRoom / 2);
-  footer["_gEmpty"].setVisible(children.empty()).at(0, base.yMin + base.height() / 2 - footer.y());
-  footer.fill("_gEmpty/_txtHint", model.kind().childSex);
+  const double footerRoom = fabs.number("footerRoom");
+  footer.setY(base.yMax - footerRoom / 2);
+  footer["_gEmpty"].setY(base.yMin + base.height() / 2 - footer.y());
   if (children.empty()) return dialog.popup;
   const Popup popup = dialog.popup;
   const auto onChoose = [popup, &model, options](int childID) { confirm(popup, model, options, childID); };
   dialog.addList(
       {.height = base.height() - footerRoom,
-       .rowHeight = rowHeight,
+       .rowHeight = fabs.number("dispatchRowHeight"),
        .rowNum = static_cast<int>(children.size()),
        .createItemFunc = [children, options, onChoose](
                              Node row, int index) { fillRow(row, *children[index - 1], options, onChoose); },

@@ -12,11 +12,10 @@
 namespace show {
 namespace {
 
-constexpr int messageBox = 4;
-constexpr double rowHeight = 130;
+PrefabModule mainFabs() { return gFabsMgr("active.showView.showViewFabs"); }
 
 Prefab createPiece(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.showView.showViewFabs").create(builder, with);
+  return mainFabs().create(builder, with);
 }
 
 }  // namespace
@@ -38,12 +37,13 @@ void fillSupports(Prefab root, const ShowViewModel& model, const std::vector<Rec
                                               {"words", words},
                                               {"score", numlib::YW(static_cast<double>(support.score))}}));
   };
-  root.list("_list").setItems(supports, {.rowHeight = rowHeight}, addRow);
+  root.list("_list").setItems(supports, {.rowHeight = mainFabs().number("messageRowHeight")}, addRow);
 }
 
 Popup showMessageList(Node parent, const ShowViewModel& model) {
   const Popup popup = gUI::openPopup({.parent = parent, .maskAlpha = 0.7});
-  const CommonBox box = gNewUI::createCommonBox(messageBox, popup.content());
+  const CommonBox box =
+      gNewUI::createCommonBox(static_cast<int>(mainFabs().number("messageBox")), popup.content());
   popup.closeWith(box.btnClose());
   fillSupports(box.add(createPiece("createMessageList")), model, model.myMessage,
                "对您参选的{1}声援，为您{2}提升中选概率！");

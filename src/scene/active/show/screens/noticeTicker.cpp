@@ -9,8 +9,6 @@
 namespace show {
 namespace {
 
-constexpr double windowWidth = 750, noticeGap = 120, noticeSize = 22;
-
 std::string noticeText(const SupportNotice& notice, const ShowKind& kind) {
   return markup::format(
       "<text color = '6cff00'>{1}（{2}）</text>给<text color = '6cff00'>{3}之{4}</text>增加了{5}点声援分数",
@@ -25,16 +23,17 @@ std::string ownText(const OwnNotice& notice, const ShowKind& kind) {
 }
 
 ticker::Ticker runNotices(Node holder, std::vector<std::string> notices) {
-  const Prefab strip = holder.add(gFabsMgr("active.showView.showViewFabs").create("createNoticeTicker"));
-  const auto add = [notices](Node line, double x, int index) {
-    const Node text =
-        line.add(cui::newRichText(notices[index], {.size = noticeSize})).setAnchor(0, 0.5).at(x, 0);
+  const PrefabModule fabs = gFabsMgr("active.showView.showViewFabs");
+  const Prefab strip = holder.add(fabs.create("createNoticeTicker"));
+  const auto add = [notices, size = fabs.number("noticeFont")](Node line, double x, int index) {
+    const Node text = line.add(cui::newRichText(notices[index], {.size = size})).setAnchor(0, 0.5).setX(x);
     return text.width();
   };
   // The window's origin is its centre; the row runs from its left edge.
-  const Node row = strip["_gWindow"].add(newGroup()).at(-windowWidth / 2, 0);
+  const double width = fabs.number("tickerWidth");
+  const Node row = strip["_gWindow"].add(newGroup()).setX(-width / 2);
   const int count = static_cast<int>(notices.size());
-  return ticker::runTicker(row, count, add, {.start = windowWidth, .gap = noticeGap});
+  return ticker::runTicker(row, count, add, {.start = width, .gap = fabs.number("noticeGap")});
 }
 
 // Where the line of a strip stands.

@@ -16,7 +16,6 @@
 namespace show {
 namespace {
 
-constexpr double upperY = 500, stampBelow = 220, wordsAbove = 300, wordsX = 200, lightAbove = 30;
 constexpr Millis springTime = 150ms, lightTime = 1500ms, claimHold = 1500ms;
 
 std::string kindSuffix(int outcomeKind) {
@@ -44,6 +43,7 @@ cui::Bindings cardBindings(const ShowViewModel& model, ResultForm form) {
           {"sex", fixed(std::string(model.kind().screenSex))},
           {"child", fixed(child ? child->nickName : "")},
           {"title", fixed(model.princeName(own.outcome))},
+          {"outcome", fixed(own.outcome)},
           {"chance", fixed(model.ownChance().text)},
           {"attribute", fixed(shortNumber(own.attribute))},
           {"support", fixed(shortNumber(own.support))}};
@@ -55,8 +55,8 @@ Node createOwnResult(ShowViewModel& model, const OwnResultOptions& options) {
   const Prefab card =
       options.group.add(createCeremonyPiece("createOwnResult", {{"rankType", model.rankType}}));
   card.at(options.group.contentToLocal({0, 0}));
-  const bool isCeremony = options.iType == ResultForm::ceremony;
-  card.bind(cardBindings(model, options.iType));
+  const bool isCeremony = options.form == ResultForm::ceremony;
+  card.bind(cardBindings(model, options.form));
   if (!isCeremony || model.selectedInfo.outcome == notChosenID)
     card["_imgPlate2"].moveBy(0, ceremonyFabs().number("plateDrop"));
   auto isDone = std::make_shared<bool>(false);
@@ -71,7 +71,8 @@ Node createOwnResult(ShowViewModel& model, const OwnResultOptions& options) {
                               .identityID = childModel::calIdentityID(own.attribute).value_or(0),
                               .isAdult = true,
                               .childAttr = own.attribute};
-  const Node figure = upper.add(childModel::createChildBody(look)).setScale(1.1);
+  const Node figure =
+      upper.add(childModel::createChildBody(look)).setScale(ceremonyFabs().number("resultFigureScale"));
   animations::zoomObject(card["_gLower"], {.bigScale = 1.1, .time = springTime});
   animations::zoomObject(
       figure,
@@ -82,10 +83,9 @@ Node createOwnResult(ShowViewModel& model, const OwnResultOptions& options) {
                const childModel::Look title{.princeID = own.outcome, .sex = sexOf(model), .isAdult = true};
                upper.add(childModel::createChildBody(title));
                const std::string light = own.outcome == notChosenID ? "show/light2" : "show/light1";
-               upper.add(gUI::createEffectSprite({.name = light, .time = lightTime})).at(0, -lightAbove);
-               const Node name = card.add(
-                   newImage(showArt(concat("type/name4/", own.outcome, "_", model.rankType, ".png"))));
-               name.at(upper.x(), upperY + stampBelow).hide();
+               upper.add(gUI::createEffectSprite({.name = light, .time = lightTime}))
+                   .setY(ceremonyFabs().number("lightAt"));
+               const Node name = card["_imgStamp"];
                animations::sealEffect(
                    {.group = card, .path = name.as<Image>().filePath(), .obj = name, .onListener = [name] {
                       name.show();
@@ -95,8 +95,8 @@ Node createOwnResult(ShowViewModel& model, const OwnResultOptions& options) {
                  return;
                }
                TalkBubble& words = createTalkBubble(
-                   card, model, {.iType = TalkKind::outcome, .princeID = own.outcome, .fontSize = 24});
-               words.group().at(wordsX, upperY - wordsAbove);
+                   card, model, {.talkKind = TalkKind::outcome, .princeID = own.outcome, .fontSize = 24});
+               words.group().at(ceremonyFabs().point("wordsAt"));
              },
              {.time = 1000ms, .delay = 500ms});
        }});

@@ -11,8 +11,10 @@ inline Prefab createCeremonyPiece(std::string_view builder, const Value& with = 
   return ceremonyFabs().create(builder, with);
 }
 
+inline PrefabModule placeFabs() { return gFabsMgr("active.showView.showPlaceViewFabs"); }
+
 inline Prefab createPlacePiece(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.showView.showPlaceViewFabs").create(builder, with);
+  return placeFabs().create(builder, with);
 }
 
 // A count as the screens show it, in ten thousands past a size.

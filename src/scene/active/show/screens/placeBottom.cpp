@@ -15,31 +15,29 @@
 namespace show {
 namespace {
 
-constexpr double cardScale = 0.85, maskShift = 70, frameWidth = 40, frameHeight = 70;
-
 PlayerKey ownKey() { return {static_cast<int>(runtimeData::data().areaType), userModel::data().userID}; }
 
 }  // namespace
 
-void PlaceScreen::refreshBottomBtn(CardTarget target) {
+void PlaceScreen::addBottom(CardTarget target) {
   const Node holder = root_["_gBottom"];
   if (!holder.isExist()) return;
   holder.removeChildren();
-  root_["_gRules"].show();
-  if (!model_.isCanJoin()) return;
-  const Prefab bottom = holder.add(createPlacePiece("createBottom"));
-  bottom_ = bottom;
-  if (takeEntrant(target)) {
-    isCardShown_ = true;
-    imgHuman_.hide();
-    root_["_gRules"].hide();
-    drawCard();
-    createSupportControls(bottom["_gSupport"], model_, root_["_gPropNotice"]);
+  hasCard_ = false;
+  if (model_.isCanJoin()) {
+    const Prefab bottom = holder.add(createPlacePiece("createBottom"));
+    bottom_ = bottom;
+    if (takeEntrant(target)) {
+      hasCard_ = isCardShown_ = true;
+      drawCard();
+      createSupportControls(bottom["_gSupport"], model_, root_["_gPropNotice"]);
+    }
+    bottom.bind({{"hasCard", [this] { return hasCard_; }},
+                 {"canChoose", [this] { return model_.selectedInfo.placeID == 0; }},
+                 {"hasDispatched", [this] { return model_.selectedInfo.placeID != 0; }}});
+    addButtons(bottom);
   }
-  bottom.bind({{"isCardShown", [this] { return isCardShown_; }},
-               {"canChoose", [this] { return model_.selectedInfo.placeID == 0; }},
-               {"hasDispatched", [this] { return model_.selectedInfo.placeID != 0; }}});
-  addButtons(bottom);
+  root_.update();
 }
 
 bool PlaceScreen::takeEntrant(CardTarget target) {
@@ -57,8 +55,10 @@ void PlaceScreen::drawCard() {
                         .identityID = childModel::calIdentityID(entrant.attribute).value_or(0),
                         .isAdult = true,
                         .childAttr = entrant.attribute};
-  const Node figure = card["_gFigure"].add(childModel::createChildBody(look)).setScale(cardScale);
-  figure.setMask("assets/image/other/mask8.jpg").setMaskPose({.x = maskShift});
+  const PrefabModule fabs = placeFabs();
+  const Node figure =
+      card["_gFigure"].add(childModel::createChildBody(look)).setScale(fabs.number("cardScale"));
+  figure.setMask(fabs.picture("cardMask")).setMaskPose({.x = fabs.number("maskShift")});
   animations::popIn(figure);
   card.bind(cardBindings());
   fitCardFrame();
@@ -90,23 +90,22 @@ void PlaceScreen::fitCardFrame() {
     width = std::max(width, card[tag].width());
   const double top = card["_txtWho"].boundsInParent().yMin,
                lowest = card["_rtxtSupport"].boundsInParent().yMax;
-  const double height = lowest - top + frameHeight;
-  card["_imgFrame"].setSize(width + frameWidth, height).setY((top + lowest - height) / 2);
+  const PrefabModule fabs = placeFabs();
+  const double height = lowest - top + fabs.point("frameMargin").y;
+  card["_imgFrame"].setSize(width + fabs.point("frameMargin").x, height).setY((top + lowest - height) / 2);
 }
 
 void PlaceScreen::addButtons(Prefab bottom) {
-  const bool hasDispatched = model_.selectedInfo.placeID != 0;
   const cui::Button chooseButton = bottom.button("_btnChoose");
-  if (model_.rankType == sons.rankType)
-    chooseButton.reLoad(
-        {.defaultPath = showArt("button/btn12.png"), .overPath = showArt("button/btn12_over.png")});
-  chooseButton.setVisible(!hasDispatched).onRelease([this] {
+  if (model_.rankType == sons.code())
+    chooseButton.reLoad({.defaultPath = placeFabs().picture("sonsChoose"),
+                         .overPath = placeFabs().picture("sonsChooseOver")});
+  chooseButton.onRelease([this] {
     gMusic::playEffect("button");
     choose();
   });
-  bottom["_imgChooseTip"].setVisible(!hasDispatched);
   animations::breathingScale(bottom["_imgChooseTip"]);
-  bottom.button("_btnSupport").setVisible(hasDispatched).onRelease([this] {
+  bottom.button("_btnSupport").onRelease([this] {
     gMusic::playEffect("button");
     supportOwnEntrant(scene_, model_, *this);
   });

@@ -16,7 +16,6 @@ namespace show {
 namespace {
 
 constexpr Millis chatterPeriod = 4500ms, autoStepPeriod = 6000ms, slideTime = 100ms;
-constexpr double bubbleWidth = 280, slideDistance = 750;
 constexpr int sonFigures[] = {4, 3, 3, 5, 1, 2, 4};
 
 Node addFigure(Node slot, const std::string& name, double scale) {
@@ -44,7 +43,7 @@ std::string hostOf(int placeID, bool isSons) {
 }  // namespace
 
 void PlaceScreen::addFigures() {
-  const bool isSons = model_.rankType == sons.rankType;
+  const bool isSons = model_.rankType == sons.code();
   Node group;
   if (isSons) {
     group = root_["_gMan"];
@@ -61,7 +60,7 @@ void PlaceScreen::addFigures() {
   }
   const bool isOwnPlace = model_.selectedInfo.placeID == current_;
   group.show().setScale(groupScale(current_, isOwnPlace));
-  if (current_ == 1 && !isOwnPlace) group.moveBy(0, 30);
+  if (current_ == 1 && !isOwnPlace) group.moveBy(0, placeFabs().number("crowdDrop"));
   if (const std::string host = hostOf(current_, isSons); !host.empty())
     addFigure(root_["_gHost"], host, isSons || current_ <= 3 ? 0.92 : 0.9);
 }
@@ -77,9 +76,12 @@ void PlaceScreen::sayNextLine() {
   if (isCardShown_) return;
   // The chatter's holder follows the entrants; the standing host of place 1 is placed from the screen's foot.
   const bool isStanding = current_ == 1 && model_.getDialog(current_, 0, line_).speaker == Speaker::host;
-  TalkBubble& bubble = createTalkBubble(
-      root_[isStanding ? "_gHumanChat" : "_gChat"], model_,
-      {.princeID = current_, .isShowText = true, .index = line_, .width = bubbleWidth, .isGone = true});
+  TalkBubble& bubble = createTalkBubble(root_[isStanding ? "_gHumanChat" : "_gChat"], model_,
+                                        {.princeID = current_,
+                                         .isShowText = true,
+                                         .index = line_,
+                                         .width = placeFabs().number("bubbleWidth"),
+                                         .isGone = true});
   const BubbleSpot spot = bubbleSpot(current_, bubble.person());
   bubble.group().at(spot.x, spot.y);
 }
@@ -110,21 +112,21 @@ void PlaceScreen::showWinner(int index, int direction) {
     winner_ = index;
     holder.removeChildren();
     const EntrantRow& chosen = result_.chosen[index - 1];
-    const Prefab card = holder.add(createPlacePiece("createWinner"));
+    const Prefab card = holder.add(createPlacePiece(
+        "createWinner",
+        {{"child", chosen.childName},
+         {"father", chosen.nickname},
+         {"chance",
+          chanceOf(chosen.attribute, result_.totalAttribute, chosen.support, result_.totalSupport).text}}));
     childModel::Look look{.princeID = current_, .sex = model_.kind().sex == 1 ? Sex::male : Sex::female};
     look.isAdult = true;
-    card["_gFigure"].add(childModel::createChildBody(look)).setScale(0.75);
-    card["_txtChild"].setText(chosen.childName);
-    card["_txtFather"].setText(stringUtil::format("父亲：{1}", chosen.nickname));
-    card.rich("_rtxtChance")
-        .format(
-            "当前中选概率：<text color = '6cff00'>{1}</text>",
-            chanceOf(chosen.attribute, result_.totalAttribute, chosen.support, result_.totalSupport).text);
+    card["_gFigure"].add(childModel::createChildBody(look)).setScale(placeFabs().number("winnerScale"));
   };
   if (direction == 0) return draw();
   const Node shield = root_.add(newRect(750, 1334)).setAnchor(0, 0).setAlpha(0.01).swallowTouches();
   setFlag(PlayerFlag::isPlay, false);
-  const double out = direction < 0 ? slideDistance : -slideDistance;
+  const double slide = placeFabs().number("slideDistance");
+  const double out = direction < 0 ? slide : -slide;
   Sequence(holder)
       .to(holder, {.time = slideTime, .x = out})
       .call([draw, holder, out] {

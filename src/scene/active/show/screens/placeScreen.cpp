@@ -1,10 +1,8 @@
 // The place screen: the build, its totals, its top rows, its rules and its close.
 #include "scene/active/show/screens/placeScreen.hpp"
 
-#include "cUI/gColor.hpp"
 #include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
-#include "platform/display/image.hpp"
 #include "scene/active/show/model/rules.hpp"
 #include "scene/active/show/model/showViewModel.hpp"
 #include "scene/active/show/rules/placeRules.hpp"
@@ -17,12 +15,24 @@
 namespace show {
 namespace {
 
-constexpr double firstRowY = 245, rowStep = 35, ruleGap = 26, crowdedRuleGap = 22;
-constexpr int crowdedRules = 4;
-constexpr const char* ownColour = "42ff00";
-constexpr const char* rowColour = "fff1df";
-
 PlayerKey ownKey() { return {static_cast<int>(runtimeData::data().areaType), userModel::data().userID}; }
+
+// The place's top entrants as its table shows them, the own one in its colour and lit when ranked below them.
+Value topRowsOf(const std::vector<EntrantRow>& entrants, const PlaceSummary& info) {
+  return cui::rowsOf(entrants, [&info](const EntrantRow& entrant, size_t index) -> Value {
+    const bool isOwn = entrant.key() == ownKey();
+    const int rank = shownRank(static_cast<int>(index) + 1, info.ownRank);
+    return {
+        {"rank", std::to_string(rank)},
+        {"name", entrant.nickname},
+        {"attribute", shortNumber(entrant.attribute)},
+        {"support", std::to_string(entrant.support)},
+        {"chance", chanceOf(entrant.attribute, info.totalAttribute, entrant.support, info.totalSupport).text},
+        {"ink", isOwn ? "ownRow" : "otherRow"},
+        {"isLit", isOwn && info.ownRank > topRowCount},
+        {"isSure", rank == 1}};
+  });
+}
 
 }  // namespace
 
@@ -30,10 +40,10 @@ PlaceScreen::PlaceScreen(Node scene, ShowViewModel& model) : scene_(scene), mode
 
 void PlaceScreen::createShowPlace(int placeID) {
   model_.clearOwnNotices();
-  refreshShowPlace(placeID);
+  enterPlace(placeID);
 }
 
-void PlaceScreen::refreshShowPlace(int placeID, CardTarget target) {
+void PlaceScreen::enterPlace(int placeID, CardTarget target) {
   if (placeID == current_ && popup_.isExist()) return build(placeID, target);
   model_.reqEnterPlace(placeID, scene_.whileAlive([this, placeID, target] {
     current_ = placeID;
@@ -55,22 +65,20 @@ void PlaceScreen::build(int placeID, CardTarget target) {
     model_.onChange(popup_, Topic::support, [this] {
       shownTotalSupport_ = model_.messData.totalSupport;
       root_.update();
-      addTopRows();
       if (card_.update()) fitCardFrame();
     });
   }
   popup_.content().removeChildren();
-  isCardShown_ = false;
   root_ = popup_.add(createPlacePiece("createMainView"));
   model_.resetSearchTotals();
   shownTotalSupport_ = model_.showPlaceInfo.totalSupport;
+  isCardShown_ = false;
+  // The crowd's figure stands for as long as the place was open to entrants when it was drawn.
+  hasHuman_ =
+      placeID == 1 && model_.selectedInfo.placeID != 1 && model_.phase() <= ActivityTime::Phase::running;
   root_.bind(bindings());
-  addColumns();
-  if (placeID == 1 && model_.selectedInfo.placeID != 1) {
-    imgHuman_ = root_["_gHuman"].add(newImage(showArt("other/man.png"))).setAnchor(0.5, 1).setScale(0.8);
-    imgHuman_.setVisible(model_.phase() <= ActivityTime::Phase::running);
-  }
-  refreshBottomBtn(target);
+  addLink();
+  addBottom(target);
   if (model_.isAfterResult()) {
     addResults();
   } else {
@@ -89,37 +97,18 @@ cui::Bindings PlaceScreen::bindings() {
           {"totalAttribute", [this] { return shortNumber(model_.showPlaceInfo.totalAttribute); }},
           {"placeName", [this] { return model_.kind().placeName; }},
           {"totalSupport", [this] { return shortNumber(shownTotalSupport_); }},
-          {"hasNoRows", [this] { return model_.showPlaceRank.empty(); }}};
+          {"hasNoRows", [this] { return model_.showPlaceRank.empty(); }},
+          {"topRows", [this] { return topRowsOf(model_.showPlaceRank, model_.showPlaceInfo); }},
+          {"isHumanShown", [this] { return hasHuman_ && !isCardShown_; }},
+          // The card's bar takes their place.
+          {"areRulesShown", [this] { return !hasCard_; }}};
 }
 
-void PlaceScreen::addColumns() {
-  addTopRows();
+void PlaceScreen::addLink() {
   gUI::onClick(root_["_txtLink"], [this, placeID = current_] {
     model_.reqRankList(placeID,
                        scene_.whileAlive([this, placeID] { showPlaceRankList(scene_, model_, placeID); }));
   });
-}
-
-void PlaceScreen::addTopRows() {
-  const Node rows = root_["gRank/_gRows"];
-  rows.removeChildren();
-  const PlaceSummary& info = model_.showPlaceInfo;
-  for (int position = 1; const EntrantRow& entrant : model_.showPlaceRank) {
-    const Prefab row =
-        rows.add(createPlacePiece("createRankRow")).at(0, firstRowY + rowStep * (position - 1));
-    const bool isOwn = entrant.key() == ownKey();
-    const int rank = shownRank(position++, info.ownRank);
-    row["_imgLight"].setVisible(isOwn && info.ownRank > topRowCount);
-    row["_txtRank"].setText(std::to_string(rank));
-    row["_txtName"].setText(entrant.nickname);
-    row["_txtAttr"].setText(shortNumber(entrant.attribute));
-    row["_txtSupport"].setText(std::to_string(entrant.support));
-    row["_txtChance"].setText(
-        chanceOf(entrant.attribute, info.totalAttribute, entrant.support, info.totalSupport).text);
-    row["_imgMust"].setVisible(rank == 1);
-    for (const char* tag : {"_txtRank", "_txtName", "_txtAttr", "_txtSupport", "_txtChance"})
-      gColor::setColorHex(row[tag], isOwn ? ownColour : rowColour);
-  }
 }
 
 void PlaceScreen::addRules() {
@@ -130,14 +119,13 @@ void PlaceScreen::addRules() {
                       .supportFlag = model_.shiliFlag,
                       .rankLimit = model_.config.rankLimit,
                       .vipLimit = model_.config.vipLimit});
-  const double gap = lines.size() > crowdedRules ? crowdedRuleGap : ruleGap;
-  // The card's bar takes their place.
-  root_["_gRules"].setVisible(!isCardShown_);
+  const PrefabModule fabs = placeFabs();
+  const double gap = static_cast<double>(lines.size()) > fabs.number("crowdedRules")
+                         ? fabs.number("crowdedRuleGap")
+                         : fabs.number("ruleGap");
+  const Node rules = root_["_gRules"];
   for (size_t i = 0; i < lines.size(); ++i)
-    root_["_gRules"]
-        .add(newText(lines[i], {.size = 20, .color = Color::hex(0x9C9C9B)}))
-        .setAnchor(0, 0.5)
-        .at(0, gap * static_cast<double>(i));
+    rules.add(fabs.create("createRule", {{"line", lines[i]}})).setY(gap * static_cast<double>(i));
 }
 
 void PlaceScreen::close() {

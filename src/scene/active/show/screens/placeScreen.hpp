@@ -17,18 +17,17 @@ class PlaceScreen {
   // Asks for the place; the screen is built, and the place made current, only on the answer.
   void createShowPlace(int placeID);
   // Asks again only for a place other than the current one.
-  void refreshShowPlace(int placeID, CardTarget target = CardTarget::own);
-  // Nothing without an open place.
-  void refreshBottomBtn(CardTarget target = CardTarget::own);
+  void enterPlace(int placeID, CardTarget target = CardTarget::own);
+  // Draws the bottom anew, for the place's entrant or the support target; nothing without an open place.
+  void addBottom(CardTarget target = CardTarget::own);
   int currentPlace() const { return current_; }
 
  private:
   void build(int placeID, CardTarget target);
   cui::Bindings bindings();
   cui::Bindings cardBindings();
-  void addTopRows();
   void fitCardFrame();
-  void addColumns();
+  void addLink();
   void addRules();
   void close();
   // Scenery, before and after the result time.
@@ -47,9 +46,10 @@ class PlaceScreen {
   ShowViewModel& model_;
   Popup popup_;
   Prefab root_, bottom_, card_;
-  Node imgHuman_;
   int current_ = 0, line_ = 0, winner_ = 1;
-  bool isCardShown_ = false;
+  // Once a card has shown, the chatter stops and the crowd's figure goes until the place is drawn again; the
+  // rules and the bar follow the bottom as it is now.
+  bool isCardShown_ = false, hasCard_ = false, hasHuman_ = false;
   // The place's total as last told: from the place, or from the last support.
   int64_t shownTotalSupport_ = 0;
   ResultRow result_;

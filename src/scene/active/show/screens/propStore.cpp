@@ -18,13 +18,7 @@
 namespace show {
 namespace {
 
-constexpr int storeBox = 5, previewBox = 4;
-constexpr double cardStep = 210, effectWidth = 480, previewStep = 130 - 6, previewTop = 10;
-constexpr double previewCut = 900, previewFont = 26;
-
-Prefab createPiece(std::string_view builder) {
-  return gFabsMgr("active.showView.showSupportFabs").create(builder);
-}
+PrefabModule supportFabs() { return gFabsMgr("active.showView.showSupportFabs"); }
 
 int64_t held(int propID) {
   const Prop* prop = userModel::prop(propID);
@@ -46,29 +40,33 @@ void addCardButton(Prefab card, const SupportProp& prop, Callback pick) {
 }
 
 void addCard(ScrollView list, const SupportProp& prop, double y, Callback pick) {
-  const Prefab card = list.add(createPiece("createPropCard")).at(list.width() / 2, y);
-  const int64_t number = held(prop.propID);
-  card["_gIcon"].add(gUI::createIconWithNum(Award::prop(prop.propID, number)));
   const std::string name = propModel::getPropName(prop.propID);
-  card["_txtName"].setText(
-      prop.stockLimit >= 0 ? name + stringUtil::format("（库存上限：{1}）", prop.stockLimit) : name);
-  card.fill("_txtScore", prop.score);
-  const Node label = card["_txtEffectLabel"];
-  card["_txtEffect"].setWidth(effectWidth - label.width());
-  card["_txtEffect"].setText(propModel::getPropEffect(prop.propID));
+  const Prefab card =
+      list
+          .add(supportFabs().create(
+              "createPropCard",
+              {{"name", prop.stockLimit >= 0 ? name + stringUtil::format("（库存上限：{1}）", prop.stockLimit)
+                                             : name},
+               {"score", prop.score},
+               {"effect", propModel::getPropEffect(prop.propID)}}))
+          .at(list.width() / 2, y);
+  card["_gIcon"].add(gUI::createIconWithNum(Award::prop(prop.propID, held(prop.propID))));
+  // The effect wraps in what its label leaves of the line.
+  card["_txtEffect"].setWidth(supportFabs().number("effectWidth") - card["_txtEffectLabel"].width());
   addCardButton(card, prop, std::move(pick));
 }
 
 }  // namespace
 
 Popup showPropStore(Node parent, ShowViewModel& model) {
-  const BoxDialog dialog = gNewUI::openBox({.size = storeBox,
-                                            .title = "assets/image/scene2/show/title/propStore.png",
+  const PrefabModule fabs = supportFabs();
+  const BoxDialog dialog = gNewUI::openBox({.size = static_cast<int>(fabs.number("storeBox")),
+                                            .title = fabs.picture("storeTitle"),
                                             .popup = {.parent = parent}});
-  const Prefab root = dialog.box.add(createPiece("createPropStore"));
+  const Prefab root = dialog.box.add(fabs.create("createPropStore"));
   const ScrollView list = root.scroll("_scrollList");
   const Popup popup = dialog.popup;
-  const auto fill = [list, popup, &model] {
+  const auto fill = [list, popup, &model, cardStep = fabs.number("cardStep")] {
     list.removeChildren();
     double y = 0;
     for (const SupportProp& prop : model.config.props) {
@@ -89,19 +87,22 @@ Popup showPropStore(Node parent, ShowViewModel& model) {
 }
 
 Popup showPropPreview(Node parent, const ShowViewModel& model) {
-  const BoxDialog dialog = gNewUI::openBox({.size = previewBox,
-                                            .title = "assets/image/scene2/show/title/propPreview.png",
+  const PrefabModule fabs = supportFabs();
+  const BoxDialog dialog = gNewUI::openBox({.size = static_cast<int>(fabs.number("previewBox")),
+                                            .title = fabs.picture("previewTitle"),
                                             .popup = {.parent = parent}});
-  const ScrollView list = dialog.box.add(createPiece("createPropPreview")).scroll("_scrollList");
-  double y = previewTop;
+  const ScrollView list = dialog.box.add(fabs.create("createPropPreview")).scroll("_scrollList");
+  double y = fabs.number("previewTop");
   for (const Award& award : getRewardFormat(model.config.props)) {
-    const Prefab row = list.add(createPiece("createPreviewRow")).at(list.width() / 2, y);
-    row["_gIcon"].add(gUI::createIconWithNum(award)).setScale(0.9);
-    row["_txtName"].setText(propModel::getPropName(award.id));
-    const std::vector<std::string> lines =
-        common::uWidth(propModel::getPropEffect(award.id), previewCut, previewFont);
-    row.fill("_txtEffect", lines.empty() ? "" : lines.front());
-    y += previewStep;
+    // Only the effect's first line, as it fits the row.
+    const std::vector<std::string> lines = common::uWidth(
+        propModel::getPropEffect(award.id), fabs.number("previewCut"), fabs.number("previewFont"));
+    const Prefab row =
+        list.add(fabs.create("createPreviewRow", {{"name", propModel::getPropName(award.id)},
+                                                  {"effect", lines.empty() ? "" : lines.front()}}))
+            .at(list.width() / 2, y);
+    row["_gIcon"].add(gUI::createIconWithNum(award)).setScale(fabs.number("previewIconScale"));
+    y += fabs.number("previewStep");
   }
   list.setScrollHeight(y);
   return dialog.popup;

@@ -12,8 +12,16 @@ namespace show {
 namespace {
 
 constexpr const char* layout = "active.showView.showAwardFabs";
-constexpr int rowsPerStep = 10;
-constexpr double rowHeight = 70;
+
+// The rank tables' rows, as the layout sizes them.
+rankPopup::Table rankTable(std::string rowBuilder, size_t count) {
+  const PrefabModule fabs = gFabsMgr(layout);
+  return {.emptyTag = "_txtEmpty",
+          .rowBuilder = std::move(rowBuilder),
+          .count = static_cast<int>(count),
+          .rowHeight = fabs.number("rankRowHeight"),
+          .rowsPerStep = static_cast<int>(fabs.number("rankRowsPerStep"))};
+}
 
 std::string ownChildName(const ShowViewModel& model) {
   const Child* child = userModel::child(model.selectedInfo.childID);
@@ -21,16 +29,12 @@ std::string ownChildName(const ShowViewModel& model) {
 }
 
 rankPopup::Table chanceTable(Node parent, ShowViewModel& model) {
-  rankPopup::Table table{.emptyTag = "_txtEmpty",
-                         .rowBuilder = "createChanceRow",
-                         .count = static_cast<int>(model.rankListInfo.size()),
-                         .rowHeight = rowHeight,
-                         .rowsPerStep = rowsPerStep};
+  rankPopup::Table table = rankTable("createChanceRow", model.rankListInfo.size());
   table.fill = [&model](Prefab item, int place) {
     const ChanceRankRow& row = model.rankListInfo[place - 1];
-    item["_txtName"].setText(row.nickname);
-    item["_txtArea"].setText(gFunc::getPlatString(row.key.server));
-    item["_txtScore"].setText(chanceRankText(row.chance));
+    item.bind({{"name", [row] { return row.nickname; }},
+               {"server", [row] { return gFunc::getPlatString(row.key.server); }},
+               {"chance", [row] { return chanceRankText(row.chance); }}});
     model.seeChanceRow(place);
   };
   table.onTap = [parent, &model](int place) {
@@ -41,21 +45,19 @@ rankPopup::Table chanceTable(Node parent, ShowViewModel& model) {
 }
 
 rankPopup::Table placeTable(Node parent, const ShowViewModel& model) {
-  rankPopup::Table table{.emptyTag = "_txtEmpty",
-                         .rowBuilder = "createPlaceRankRow",
-                         .count = static_cast<int>(model.showRankList.size()),
-                         .rowHeight = rowHeight,
-                         .rowsPerStep = rowsPerStep,
-                         .valueTags = {"_txtName", "_txtArea", "_txtAttr", "_txtSupport", "_txtChance"}};
+  rankPopup::Table table = rankTable("createPlaceRankRow", model.showRankList.size());
+  table.valueTags = {"_txtName", "_txtArea", "_txtAttr", "_txtSupport", "_txtChance"};
   const PlaceSummary& totals = model.myShowRankInfo;
   table.fill = [&model, totals](Prefab item, int place) {
     const EntrantRow& row = model.showRankList[place - 1];
-    item["_txtName"].setText(row.nickname);
-    item.fill("_txtArea", gFunc::getPlatString(row.server));
-    item["_txtAttr"].setText(numlib::YW(static_cast<double>(row.attribute), 2));
-    item["_txtSupport"].setText(row.support);
-    item["_txtChance"].setText(
-        chanceOf(row.attribute, totals.totalAttribute, row.support, totals.totalSupport).text);
+    item.bind(
+        {{"name", [row] { return row.nickname; }},
+         {"server", [row] { return gFunc::getPlatString(row.server); }},
+         {"attribute", [row] { return numlib::YW(static_cast<double>(row.attribute), 2); }},
+         {"support", [row] { return row.support; }},
+         {"chance", [row, totals] {
+            return chanceOf(row.attribute, totals.totalAttribute, row.support, totals.totalSupport).text;
+          }}});
   };
   table.onTap = [parent, &model](int place) {
     const EntrantRow& row = model.showRankList[place - 1];
@@ -64,36 +66,41 @@ rankPopup::Table placeTable(Node parent, const ShowViewModel& model) {
   return table;
 }
 
-void fillOwnPlaceBlock(Prefab root, const ShowViewModel& model, int placeID) {
+// Before a dispatch the block says so; the own chance and rank show only on the own place's list.
+cui::Bindings ownPlaceBindings(const ShowViewModel& model, int placeID) {
+  const auto ownPlace = [&model] { return model.selectedInfo.placeID; };
   const PlaceSummary& info = model.myShowRankInfo;
-  const int ownPlace = model.selectedInfo.placeID;
-  root.fill("_txtTitleLabel", model.rankType == sons.rankType ? "驸马称谓：" : "参选妃位：");
-  if (ownPlace == 0) {
-    root.fill("_txtChild", "未参选");
-    root.fill("_txtChance", "0.00%");
-    root.fill("_txtRank", "暂无排名");
-    root.fill("_txtTitle", "无");
-    return;
-  }
-  const bool isBothZero = info.totalAttribute == 0 && info.totalSupport == 0;
-  root.fill("_txtChild", ownChildName(model));
-  root.fill("_txtChance",
-            isBothZero ? "0.00%"
-                       : chanceOf(info.attribute, info.totalAttribute, info.support, info.totalSupport).text);
-  root.fill("_txtRank", info.ownRank > 0 ? Shown(info.ownRank) : Shown("暂无排名"));
-  root.fill("_txtTitle", model.princeName(ownPlace));
-  root["_txtChance"].setVisible(ownPlace == placeID);
-  root["_txtRank"].setVisible(ownPlace == placeID);
+  return {{"placeID", [placeID] { return placeID; }},
+          {"rankType", [&model] { return model.rankType; }},
+          {"princeName", [&model, placeID] { return model.princeName(placeID); }},
+          {"titleLabel", [&model] { return model.rankType == sons.code() ? "驸马称谓：" : "参选妃位："; }},
+          {"ownChild", [&model, ownPlace] { return ownPlace() == 0 ? "未参选" : ownChildName(model); }},
+          {"ownChance",
+           [ownPlace, &info] {
+             const bool isBothZero = info.totalAttribute == 0 && info.totalSupport == 0;
+             return ownPlace() == 0 || isBothZero
+                        ? std::string("0.00%")
+                        : chanceOf(info.attribute, info.totalAttribute, info.support, info.totalSupport).text;
+           }},
+          {"ownRank",
+           [ownPlace, &info] {
+             return ownPlace() != 0 && info.ownRank > 0 ? Value(info.ownRank) : Value("暂无排名");
+           }},
+          {"ownTitle", [&model, ownPlace] { return ownPlace() == 0 ? "无" : model.princeName(ownPlace()); }},
+          {"showsOwnPlace", [ownPlace, placeID] { return ownPlace() == 0 || ownPlace() == placeID; }}};
 }
 
 }  // namespace
 
 Popup showChanceRankList(Node parent, ShowViewModel& model, Callback onClose) {
   const auto fillOwn = [&model](Prefab root) {
-    root.fill("_txtArea", gFunc::getPlatString(runtimeData::data().areaType));
-    root.fill("_txtName", userModel::data().nickName);
-    root.fill("_txtRank", model.myChanceRank > 0 ? Shown(model.myChanceRank) : Shown("暂无排名"));
-    root.fill("_txtChance", model.selectedInfo.placeID == 0 ? "0.00%" : chanceRankText(model.myChance));
+    root.bind({{"ownServer", [] { return gFunc::getPlatString(runtimeData::data().areaType); }},
+               {"ownName", [] { return userModel::data().nickName; }},
+               {"ownRank",
+                [&model] { return model.myChanceRank > 0 ? Value(model.myChanceRank) : Value("暂无排名"); }},
+               {"ownChance", [&model] {
+                  return model.selectedInfo.placeID == 0 ? "0.00%" : chanceRankText(model.myChance);
+                }}});
   };
   const Popup popup = rankPopup::showRankPanel({.parent = parent,
                                                 .module = layout,
@@ -106,12 +113,7 @@ Popup showChanceRankList(Node parent, ShowViewModel& model, Callback onClose) {
 }
 
 Popup showPlaceRankList(Node parent, const ShowViewModel& model, int placeID) {
-  const auto fillOwn = [&model, placeID](Prefab root) {
-    root["_gName"].add(
-        newImage(concat("assets/image/scene2/show/type/name2/", placeID, "_", model.rankType, ".png")));
-    root.fill("_txtEmpty", model.princeName(placeID));
-    fillOwnPlaceBlock(root, model, placeID);
-  };
+  const auto fillOwn = [&model, placeID](Prefab root) { root.bind(ownPlaceBindings(model, placeID)); };
   const Popup popup = rankPopup::showRankPanel({.parent = parent,
                                                 .module = layout,
                                                 .builder = "createPlaceRankList",

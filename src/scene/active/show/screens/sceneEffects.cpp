@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cUI/prefab.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
@@ -12,7 +13,7 @@ namespace show {
 namespace {
 
 constexpr Millis burstGap = 1200ms, burstTime = 1500ms, cloudLeg = 80000ms;
-constexpr double centreX = 375, centreY = 667;
+// Around the middle of the screen.
 constexpr struct {
   double x, y;
 } burstSpots[] = {{0, 0}, {50, -50}, {-50, 50}, {50, 50}, {-50, -50}};
@@ -47,7 +48,7 @@ Node createFireworks(const Fireworks& fireworks) {
     group.after(burstGap * i, [group, i] {
       gMusic::playEffect("fireworks");
       group.add(gUI::createEffectSprite({.name = "show/fireworks", .time = burstTime}))
-          .at(group.contentToLocal({centreX + burstSpots[i].x, centreY + burstSpots[i].y}));
+          .at(group.contentToLocal({_MW + burstSpots[i].x, _MH + burstSpots[i].y}));
     });
   }
   group.after(burstGap * (number - 1) + burstTime, [group, onComplete = fireworks.onComplete] {
@@ -57,16 +58,14 @@ Node createFireworks(const Fireworks& fireworks) {
   return group;
 }
 
+// Each cloud drifts off the right and comes back from the left, the second at half the pace.
 Node createClouds() {
-  const Node layer = newGroup();
-  layer.add(newImage("assets/image/scene2/show/other/light.png")).at(0, 50);
-  constexpr struct {
-    double x, y;
-  } starts[] = {{-100, -485}, {50, 500}};
+  const PrefabModule fabs = gFabsMgr("active.showView.showViewFabs");
+  const Prefab layer = fabs.create("createClouds");
   for (int i = 1; i <= 2; ++i) {
-    const Node cloud = layer.add(newImage(concat("assets/image/scene2/unionclash/other/cloud_", i, ".png")));
-    cloud.setAlpha(0.7).setScale(0.7).at(starts[i - 1].x - centreX, starts[i - 1].y);
-    cloudDrift::drift(cloud, {.toX = 1500 - centreX, .restartX = -150 - centreX, .time = cloudLeg * i});
+    cloudDrift::drift(
+        layer[concat("_imgCloud", i)],
+        {.toX = fabs.number("cloudToX"), .restartX = fabs.number("cloudRestartX"), .time = cloudLeg * i});
   }
   return layer;
 }

@@ -1,6 +1,5 @@
 // The selection show: the venue with one building per open place, the times, the entry condition and chat.
 #include "cUI/button.hpp"
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
@@ -37,17 +36,9 @@
 namespace show {
 namespace {
 
-constexpr int captionedRuleButton = 21, ruleClientPoint = 12, chatRoomOfShow = 9;
-// The servers are cut to the room before the "参选区服" link, so the line never wraps under it.
-constexpr double serverLineWidth = 400, pressedAlpha = 0.5, countdownX = -330, streamX = 170, venueY = 270;
+constexpr int ruleClientPoint = 12, chatRoomOfShow = 9;
 constexpr Millis breathTime = 1000ms, decorationDelay = 100ms;
-constexpr const char* green = "6cff00";
-constexpr const char* red = "ff3c3c";
-constexpr const char* pale = "e6f6ff";
-
-Prefab createPiece(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.showView.showViewFabs").create(builder, with);
-}
+PrefabModule mainFabs() { return gFabsMgr("active.showView.showViewFabs"); }
 
 // A place that the server left out counts none.
 template <class Count>
@@ -57,7 +48,7 @@ int64_t countAt(const std::map<int, Count>& counts, int placeID) {
 }
 
 std::string introText(int rankType) {
-  if (rankType == sons.rankType)
+  if (rankType == sons.code())
     return "公主们已到适婚之年，宫中欲为其择选佳婿。\n皇后懿旨：广召各府才俊入宫，择优选为驸马。";
   return "后宫妃位多有空缺，宫中需选秀以充掖庭。\n太后懿旨：召各府适龄女子入宫参选，择优册封。";
 }
@@ -72,9 +63,10 @@ const ActivityTime::CountdownLines countdownLabels{.before = "活动开始倒计
                                                    .claiming = "领奖倒计时："};
 const ActivityTime::CountdownLines countdownValues{"{1}", "{1}", "{1}", "{1}", "{1}", ""};
 
+// As the layout names the colours.
 std::string_view countdownColour(Phase phase) {
-  if (phase == Phase::settling) return pale;
-  return phase == Phase::running || phase == Phase::claiming ? green : red;
+  if (phase == Phase::settling) return "counting";
+  return phase == Phase::running || phase == Phase::claiming ? "met" : "unmet";
 }
 
 class ShowView : public ModelScene<ShowViewModel> {
@@ -88,29 +80,26 @@ class ShowView : public ModelScene<ShowViewModel> {
   void destroy() override { model_->owed.release(); }
 
   void createMainView() {
-    root_ = view().add(createPiece("createMainView"));
+    root_ = view().add(mainFabs().create("createMainView"));
     place_ = &root_.own<PlaceScreen>(root_, *model_);
     gMusic::rePlayBGM("palace");
-    const int rankType = model_->rankType;
-    root_["_gTitle"].add(newImage(showArt(concat("title/title1_", rankType, ".png"))));
-    if (rankType == sons.rankType) root_.button("_btnAward").setText("驸马奖励");
     root_.button("_top/btnClose").onRelease([] {
       gMusic::playEffect("button");
       gUI::homeORmap();
     });
-    root_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, model_->txtCurRule(),
+    root_["_gRule"].add(gUI::createRuleBtn(static_cast<int>(mainFabs().number("ruleButtonArt")),
+                                           model_->txtCurRule(),
                                            [] { gReq::reqClientPoint(ruleClientPoint); }));
     if (model_->config.open.singleID > 0) {
       createSinglePlace();
     } else {
-      root_["_gBg"].add(newImage(showArt("bg/bg1.jpg")));
       createBuildings();
     }
     // The venue's life comes a moment after the screen, which opens the sooner.
     const Node birds = root_.add(newGroup());
     root_.after(decorationDelay, [this, birds] { addDecorations(birds); });
-    writeServers();
-    bindToModel(*model_, root_, bindings());
+    addServerLink();
+    bindToModel(*model_, root_, bindings(), {.onWritten = [this] { placeCountdown(); }});
     askAwardNews();
     gUI::onClick(root_["_btnMessage"], [this] { openMessages(); });
     gUI::onClick(root_["_btnAward"], [this] { openAwards(); });
@@ -125,8 +114,20 @@ class ShowView : public ModelScene<ShowViewModel> {
   }
 
   cui::Bindings bindings() {
+    const auto countdown = [this](const ActivityTime::CountdownLines& lines) {
+      return [this, &lines] { return model_->activeTimeConfig.countdown(lines); };
+    };
     cui::Bindings bindings{
+        {"rankType", [this] { return model_->rankType; }},
+        {"backdrop",
+         [this] { return model_->config.open.singleID > 0 ? concat("bg9_", model_->rankType) : "bg1"; }},
+        {"awardCaption", [this] { return model_->rankType == sons.code() ? "驸马奖励" : "选秀奖励"; }},
         {"intro", [this] { return introText(model_->rankType); }},
+        {"countdownLabel", countdown(countdownLabels)},
+        {"countdown", countdown(countdownValues)},
+        {"countdownColour", [this] { return std::string(countdownColour(model_->phase())); }},
+        {"servers", [this] { return servers_.shown; }},
+        {"areServersCut", [this] { return servers_.isCut; }},
         {"openTimes",
          [this] {
            return timelib::formatDayHour(model_->activeTimeConfig.aStart) + "-" +
@@ -166,8 +167,10 @@ class ShowView : public ModelScene<ShowViewModel> {
   void addDecorations(Node birds) {
     root_["_gYun"].add(createClouds());
     if (model_->config.open.singleID == 0)
-      root_["_gBg"].add(gUI::createEffectSprite({.name = "water", .time = 2000ms, .loop = 0})).at(0, venueY);
-    birds.add(gUI::createEffectSprite({.name = "niao", .time = 5000ms})).at(375, 667);
+      root_["_gBg"]
+          .add(gUI::createEffectSprite({.name = "water", .time = 2000ms, .loop = 0}))
+          .setY(mainFabs().number("venueY"));
+    birds.add(gUI::createEffectSprite({.name = "niao", .time = 5000ms})).at(mainFabs().point("birdsAt"));
   }
 
   void createBuildings() {
@@ -178,16 +181,14 @@ class ShowView : public ModelScene<ShowViewModel> {
       addBuildingButton(building,
                         showArt(concat("type/build2/", place.placeID, "_", model_->rankType, ".png")),
                         place.placeID);
-      const std::string name = concat("type/name2/", place.placeID, "_", model_->rankType);
-      building["imgTip1"].as<Image>().setPicture(showArt(name + ".png"));
-      building["imgTip2"].as<Image>().setPicture(showArt(name + "_over.png"));
     }
   }
 
   // The building lies behind its plate and name; pressed, a dark copy of it breathes over it.
   void addBuildingButton(Node building, const std::string& picture, int placeID) {
     const Node shade = newImage(picture).setFillColor(Color::black());
-    animations::breathingAlpha(shade, {.showAlpha = pressedAlpha, .hideAlpha = 0, .time = breathTime});
+    animations::breathingAlpha(
+        shade, {.showAlpha = mainFabs().number("pressedAlpha"), .hideAlpha = 0, .time = breathTime});
     const Node face = newImage(picture);
     const cui::Button button = cui::newButton(
         {.normal = newRect(face.width(), face.height()).setFillColor(Color::black()).setAlpha(0.01),
@@ -199,17 +200,17 @@ class ShowView : public ModelScene<ShowViewModel> {
 
   void createSinglePlace() {
     const int id = model_->config.open.singleID, rankType = model_->rankType;
-    root_["_gBg"].add(newImage(showArt(concat("bg/bg9_", rankType, ".jpg"))));
     const Node building = root_["gBuild2"];
     building.add(newImage(showArt(concat("type/build2/", id, "_", rankType, ".png")))).setAnchor(0.5, 1);
     // The streams run off both sides of the hall, so the left one is the right one mirrored.
+    const double streamX = mainFabs().number("streamX");
     for (const double side : {-1.0, 1.0})
       building.add(gUI::createEffectSprite({.name = "liushui", .time = 1000ms, .loop = 0}))
-          .at(side * streamX, 0)
+          .setX(side * streamX)
           .setXScale(side);
     root_["gBuildTip"].add(newImage(showArt(concat("type/name2/", id, "_", rankType, ".png"))));
     root_["_gTree"].add(
-        gUI::newSkeletalRole({.sprineName = rankType == sons.rankType ? "showTree_man" : "tree"}));
+        gUI::newSkeletalRole({.sprineName = rankType == sons.code() ? "showTree_man" : "tree"}));
     const Node button = root_["gBtnShow"].show();
     button[concat("imgBtnShow_", rankType)].show();
     button[concat("imgBtnTip_", rankType)].show();
@@ -226,15 +227,14 @@ class ShowView : public ModelScene<ShowViewModel> {
     place_->createShowPlace(placeID);
   }
 
-  void writeServers() {
-    const packs::ServerLineText line =
-        packs::cutServers(contest::areaList(model_->rankType), {.width = serverLineWidth});
-    // A cut line already ends in "...".
-    root_["_txtJoinArea"].setText(line.shown + "区");
-    root_["_gAreaLink"].setVisible(line.isCut);
-    gUI::onClick(root_["_txtAreaLink"], [this, full = line.full] {
+  // The servers are cut to the room before the "参选区服" link, so the line never wraps under it; a cut line
+  // already ends in "...".
+  void addServerLink() {
+    servers_ = packs::cutServers(contest::areaList(model_->rankType),
+                                 {.width = mainFabs().number("serverLineWidth")});
+    gUI::onClick(root_["_txtAreaLink"], [this] {
       gMusic::playEffect("button");
-      gNewUI::createMoreAreaView(root_, full);
+      gNewUI::createMoreAreaView(root_, servers_.full);
     });
   }
 
@@ -268,17 +268,17 @@ class ShowView : public ModelScene<ShowViewModel> {
   void tick() {
     const Phase phase = model_->phase();
     if (phase == Phase::over) return showEnded();
-    const Node label =
-        root_["_txtRemainTimeInfo"].setText(model_->activeTimeConfig.countdown(countdownLabels));
-    const Node value = root_["_txtRemainTime"].setText(model_->activeTimeConfig.countdown(countdownValues));
-    gColor::setColorHex(value, countdownColour(phase));
-    // The labels differ in length, so the value follows whichever is shown.
-    layout::rightInX(countdownX, {label, value});
+    if (root_.update()) placeCountdown();
+  }
+
+  // The labels differ in length, so the value follows whichever is shown.
+  void placeCountdown() {
+    layout::rightInX(mainFabs().number("countdownX"), {root_["_txtRemainTimeInfo"], root_["_txtRemainTime"]});
   }
 
   void changePhase(Phase now) {
     // The dispatch and support controls go once play has ended, also under an open place.
-    if (std::exchange(phase_, now) == Phase::running && now != Phase::over) place_->refreshBottomBtn();
+    if (std::exchange(phase_, now) == Phase::running && now != Phase::over) place_->addBottom();
     if (now == Phase::claiming && std::exchange(isCeremonyDue_, false))
       model_->isResAni(whileOpen([this] { announceCeremony(); }));
   }
@@ -310,6 +310,7 @@ class ShowView : public ModelScene<ShowViewModel> {
 
   Prefab root_;
   PlaceScreen* place_ = nullptr;
+  packs::ServerLineText servers_;
   Phase phase_ = Phase::before;  // as last heard, to tell the end of play
   bool hasShownEnd_ = false;
   bool isCeremonyDue_ = true;  // one ceremony test a visit

@@ -18,9 +18,6 @@
 namespace show {
 namespace {
 
-constexpr int cardBox = 4, buttonArt = 153;
-constexpr double figureZoom = 1.1;
-
 std::string money(int64_t amount) { return numlib::YW(static_cast<double>(amount), 2); }
 
 cui::Bindings bindings(const ShowViewModel& model) {
@@ -42,30 +39,31 @@ cui::Bindings bindings(const ShowViewModel& model) {
 }  // namespace
 
 Popup createSupportCard(Node parent, ShowViewModel& model, PlaceScreen& place, Callback onGo) {
-  const BoxDialog dialog = gNewUI::openBox({.size = cardBox,
-                                            .title = "assets/image/scene2/show/title/supportCard.png",
+  const PrefabModule fabs = gFabsMgr("active.showView.showSupportFabs");
+  const BoxDialog dialog = gNewUI::openBox({.size = static_cast<int>(fabs.number("cardBox")),
+                                            .title = fabs.picture("cardTitle"),
                                             .popup = {.parent = parent}});
   dialog.box.imgBase().hide();
   const SupportTarget& target = model.messData;
   const int placeID = target.placeID;
   const Prefab root =
-      dialog.box.add(gFabsMgr("active.showView.showSupportFabs")
-                         .create("createSupportCard", {{"placeID", placeID}, {"rankType", model.rankType}}));
+      dialog.box.add(fabs.create("createSupportCard", {{"placeID", placeID}, {"rankType", model.rankType}}));
   const std::optional<int> identity = childModel::calIdentityID(target.entrant.attribute);
   const Node figure = root["_gFigure"].add(
       childModel::createChildBody({.sex = model.kind().sex == 1 ? Sex::male : Sex::female,
                                    .identityID = identity.value_or(0),
                                    .isAdult = true,
                                    .childAttr = target.entrant.attribute}));
-  animations::zoomObject(figure, {.bigScale = figureZoom, .time = 150ms});
+  animations::zoomObject(figure, {.bigScale = fabs.number("figureZoom"), .time = 150ms});
   bindToModel(model, root, bindings(model));
   const Popup popup = dialog.popup;
   root["_gButton"]
-      .add(gUI::createCommonButton({.text = "前往声援", .size = 24, .btnType = buttonArt}))
+      .add(gUI::createCommonButton(
+          {.text = "前往声援", .size = 24, .btnType = static_cast<int>(fabs.number("goButtonArt"))}))
       .onRelease([popup, &model, &place, onGo, placeID] {
         gMusic::playEffect("button");
         if (!isSupportQualified(model)) return void(gUI::toast("大人未达到声援条件"));
-        place.refreshShowPlace(placeID, CardTarget::target);
+        place.enterPlace(placeID, CardTarget::target);
         if (onGo) onGo();
         popup.removeSelf();
       });

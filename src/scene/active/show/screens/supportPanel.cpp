@@ -23,13 +23,11 @@
 namespace show {
 namespace {
 
-constexpr int supportButtonArt = 153;
-constexpr double slotScale = 0.85, flightRise = 300, flightEndX = 150, lightRise = 120;
 constexpr Millis flightTime = 200ms, lightTime = 200ms, afterLight = 400ms;
 
-Prefab createPiece(std::string_view builder) {
-  return gFabsMgr("active.showView.showSupportFabs").create(builder);
-}
+PrefabModule supportFabs() { return gFabsMgr("active.showView.showSupportFabs"); }
+
+Prefab createPiece(std::string_view builder) { return supportFabs().create(builder); }
 
 int64_t held(int propID) {
   const Prop* prop = userModel::prop(propID);
@@ -48,12 +46,13 @@ class Controls {
       : root_(root), model_(model), propNotice_(propNotice) {}
 
   void build() {
-    button_ = root_["_gButton"].add(gUI::createCommonButton({.text = "声援",
-                                                             .width = 140,
-                                                             .height = 62,
-                                                             .size = 24,
-                                                             .onRelease = [this] { support(); },
-                                                             .btnType = supportButtonArt}));
+    button_ = root_["_gButton"].add(
+        gUI::createCommonButton({.text = "声援",
+                                 .width = 140,
+                                 .height = 62,
+                                 .size = 24,
+                                 .onRelease = [this] { support(); },
+                                 .btnType = static_cast<int>(supportFabs().number("goButtonArt"))}));
     gUI::onClick(root_["_gSwitch"], [this] { flip(); });
     gUI::onClick(root_["_gSlot"], [this] { showPropStore(root_, model_); });
     // The slot counts what is held again once a support's awards have been seen.
@@ -96,7 +95,8 @@ class Controls {
     const Node slot = root_["_gSlot/gIcon"];
     slot.removeChildren();
     if (prop_ != 0)
-      slot.add(gUI::createIconWithNumNotTap(Award::prop(prop_, held(prop_)))).setScale(slotScale);
+      slot.add(gUI::createIconWithNumNotTap(Award::prop(prop_, held(prop_))))
+          .setScale(supportFabs().number("slotScale"));
     root_.update();
   }
 
@@ -134,14 +134,15 @@ class Controls {
     const int propID = order.propID;
     const Popup shield = gUI::openPopup(
         {.parent = root_, .maskAlpha = 0.01, .motion = PopupOptions::Motion::none, .isCentred = false});
+    const PrefabModule fabs = supportFabs();
     const Node icon = shield.add(gUI::createIconWithNumNotTap(Award::prop(propID, 1)).hideAmount())
-                          .at(_MW, _H - flightRise);
+                          .at(_MW, _H - fabs.number("flightRise"));
     const Node light =
-        shield.add(newImage("assets/image/scene2/show/other/light.png")).at(_MW, _MH - lightRise);
+        shield.add(newImage(fabs.picture("supportLight"))).at(_MW, _MH - fabs.number("lightRise"));
     light.hide();
     const bool isTop = propID == model_.config.hightPropID;
     if (isTop) celebrate(static_cast<int>(order.number));
-    icon.to({.time = flightTime, .x = flightEndX, .scale = 0.5, .onComplete = [=, this] {
+    icon.to({.time = flightTime, .x = fabs.number("flightEndX"), .scale = 0.5, .onComplete = [=, this] {
                icon.hide();
                light.show();
                animations::popIn(light);
@@ -188,12 +189,12 @@ void supportOwnEntrant(Node parent, const ShowViewModel& model, PlaceScreen& pla
   }
   const int ownPlace = model.selectedInfo.placeID;
   if (ownPlace == place.currentPlace()) {
-    place.refreshBottomBtn(CardTarget::own);
+    place.addBottom(CardTarget::own);
     return;
   }
   gUI::showTextOption(
       {.texts = {"大人是否前往", DialogLine(model.palaceName(ownPlace), "orange", 24), "声援自己的子嗣？"},
-       .okListener = [&place, ownPlace] { place.refreshShowPlace(ownPlace, CardTarget::own); },
+       .okListener = [&place, ownPlace] { place.enterPlace(ownPlace, CardTarget::own); },
        .fontSize = 24,
        .okText = "前往",
        .cancelText = "再议",

@@ -29,7 +29,6 @@
 namespace show {
 namespace {
 
-constexpr int buttonArt = 153;
 constexpr Millis rowStepTime = 5ms;
 
 PrefabModule fabs() { return gFabsMgr("active.showView.showSupportFabs"); }
@@ -178,7 +177,11 @@ class SupportSearch {
       item["_gTexts"].setX(item["_gHead"].x() - fabs().number("nameShift"));
     }
     item["_gButton"]
-        .add(gUI::createCommonButton({.text = "前往声援", .width = 140, .height = 67, .btnType = buttonArt}))
+        .add(gUI::createCommonButton(
+            {.text = "前往声援",
+             .width = 140,
+             .height = 67,
+             .btnType = static_cast<int>(gFabsMgr("active.showView.showSupportFabs").number("goButtonArt"))}))
         .onRelease([this, row] { goSupport(row); });
   }
 
@@ -188,7 +191,7 @@ class SupportSearch {
     root_["_gRecent"].hide();
     if (!isSupportQualified(model_)) return void(gUI::toast("大人未达到声援条件"));
     model_.targetEntrant(row, placeID_);
-    place_.refreshBottomBtn(CardTarget::target);
+    place_.addBottom(CardTarget::target);
     popup_.removeSelf();
   }
 

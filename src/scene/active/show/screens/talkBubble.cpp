@@ -7,6 +7,7 @@
 #include "platform/display/shape.hpp"
 #include "scene/active/show/model/showViewModel.hpp"
 #include "scene/active/show/rules/placeRules.hpp"
+#include "scene/active/show/screens/pieces.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/typing.hpp"
@@ -14,7 +15,6 @@
 namespace show {
 namespace {
 
-constexpr double margin = 30, grownBy = 70, frameEdges = 50;
 constexpr Millis lifetime = 4000ms, wrappedStep = 40ms, lineStep = 80ms;
 constexpr Color lineColour = Color::hex(0xFFF9D7);
 
@@ -27,10 +27,10 @@ TalkBubble::TalkBubble(Node group, ShowViewModel& model, BubbleOptions options)
   } else {
     gUI::onRelease(group_, [this] {
       gMusic::playEffect("button");
-      refreshText();
+      sayNext();
     });
   }
-  refreshText();
+  sayNext();
 }
 
 std::string TalkBubble::nextLine() {
@@ -39,24 +39,25 @@ std::string TalkBubble::nextLine() {
     person_ = line.speaker;
     return std::string(line.text);
   }
-  if (!options_.iType) return "";
-  const int kind = static_cast<int>(*options_.iType);
+  if (!options_.talkKind) return "";
+  const int kind = static_cast<int>(*options_.talkKind);
   return options_.princeID > 0 ? model_.getTalkText(kind, options_.princeID) : model_.getTalkText(kind);
 }
 
-void TalkBubble::refreshText() { show(nextLine()); }
+void TalkBubble::sayNext() { show(nextLine()); }
 
 void TalkBubble::show(const std::string& line) {
   group_.removeChildren();
   group_.setVisible(!line.empty());
   if (line.empty()) return;
-  const double room = options_.width - margin;
+  const PrefabModule fabs = placeFabs();
+  const double room = options_.width - fabs.number("bubbleMargin");
   const bool isWrapped = font::textWidth(line, options_.fontSize) > room;
   const Node text = cui::newRichText(
       line, {.size = options_.fontSize, .color = lineColour, .width = isWrapped ? room : 0, .valign = 0.5});
-  const double height = isWrapped ? text.height() + grownBy : options_.height;
-  const Node frame = group_.add(newImage("assets/image/scene2/show/other/chat.png")
-                                    .setEdges({frameEdges, frameEdges, frameEdges, frameEdges}));
+  const double height = isWrapped ? text.height() + fabs.number("bubbleGrowth") : options_.height;
+  const double edges = fabs.number("bubbleEdges");
+  const Node frame = group_.add(newImage(fabs.picture("bubble")).setEdges({edges, edges, edges, edges}));
   frame.setSize(options_.width, height);
   if (options_.isShowText && isBubbleMirrored(options_.princeID, person_)) frame.setXScale(-1);
   group_.add(text).setAnchor(0, 0).at(-text.width() / 2, -text.height() / 2);

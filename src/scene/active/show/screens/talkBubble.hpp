@@ -10,9 +10,9 @@ namespace show {
 class ShowViewModel;
 
 struct BubbleOptions {
-  std::optional<TalkKind> iType;  // a ceremony line
-  int princeID = 0;               // picks the ceremony line, and names the dialogue's place
-  bool isShowText = false;        // a line of the place's dialogue, with its speaker
+  std::optional<TalkKind> talkKind;  // a ceremony line
+  int princeID = 0;                  // picks the ceremony line, and names the dialogue's place
+  bool isShowText = false;           // a line of the place's dialogue, with its speaker
   int index = 1, isJoin = 0;
   double width = 372, height = 110, fontSize = 20;
   bool isTalk = false;  // typed
@@ -28,7 +28,7 @@ class TalkBubble {
   Node group() const { return group_; }
   Speaker person() const { return person_; }
   // Takes and shows the next line.
-  void refreshText();
+  void sayNext();
 
  private:
   std::string nextLine();

@@ -31,11 +31,11 @@ TEST_F(ShowClock, PlaySupportAndResultsKeepTheirBoundarySeconds) {
 }
 
 TEST_F(ShowClock, TheEntryShowsFromThePreviewThroughTheLastSecondOfClaiming) {
-  const ActivityTime run = *ActivityTime::last(9, daughters.rankType);
+  const ActivityTime run = *ActivityTime::last(9, daughters.code());
   for (const auto& [at, isOpen] :
        {std::pair{run.iStart - 1, false}, {run.iStart, true}, {run.iEnd, true}, {run.iEnd + 1, false}}) {
     timelib::setCurTime(at);
-    EXPECT_EQ(model->getIsOpen(daughters.rankType), isOpen) << at - run.iStart;
+    EXPECT_EQ(model->getIsOpen(daughters.code()), isOpen) << at - run.iStart;
   }
 }
 
