@@ -142,8 +142,9 @@ class OpenFundView : public ModelScene<OpenFundViewModel> {
   }
 
   void createMission(const Line& line, double startY) {
-    root_["_gList"].removeChildren();
-    list_ = root_["_gList"].add(createPiece("createList")).scroll("_list");
+    const Node holder = root_["_gList"];
+    holder.removeChildren();
+    list_ = holder.add(createPiece("createList")).scroll("_list");
     double top = 0;
     std::optional<double> nextTop;
     for (int position = 1; position <= std::ssize(line.missions); ++position) {

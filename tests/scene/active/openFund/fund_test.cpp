@@ -28,5 +28,34 @@ TEST_F(OpenFund, DamagedTimesOfTheRecordHoldWithinRange) {
   }
 }
 
+struct StepCase {
+  bool isBought;
+  int claimed;
+  int position;
+  int64_t aboveGoal;  // the player's power against the goal of the second mission
+  Line::Step step;
+};
+
+TEST_F(OpenFund, EachMissionStandsByItsPlaceAgainstTheNextToClaim) {
+  using enum Line::Step;
+  const std::vector<Line> lines = Line::all();
+  ASSERT_FALSE(lines.empty());
+  ASSERT_GE(lines[0].missions.size(), 3U);
+  const int64_t goal = lines[0].missions[1].goal;
+  const StepCase cases[] = {
+      {false, 1, 2, 0, toActivate}, {false, 0, 1, 0, toActivate}, {true, 1, 1, -1, claimed},
+      {true, 1, 2, 0, claimable},   {true, 1, 2, -1, running},    {true, 1, 3, 0, ahead},
+      {true, 2, 2, -1, claimed},
+  };
+  for (const StepCase& test : cases) {
+    userModel::data().fundData =
+        Value::fromJson(concat("[", timelib::getCurTime() + 3600, ",", test.isBought, ",", test.claimed,
+                               ",0,0,168,11,", timelib::getCurTime() + 3600, ",36]"));
+    userModel::data().influence = goal + test.aboveGoal;
+    EXPECT_EQ(lines[0].stepOf(test.position), test.step)
+        << test.isBought << " " << test.claimed << " " << test.position << " " << test.aboveGoal;
+  }
+}
+
 }  // namespace
 }  // namespace openFund
