@@ -28,6 +28,16 @@ TEST_F(OpenFund, DamagedTimesOfTheRecordHoldWithinRange) {
   }
 }
 
+// A fund that ends at midnight is valid through the day before, which is the day the opened screen names.
+TEST_F(OpenFund, TheOpenedScreenNamesTheLastDayOfValidity) {
+  const int64_t end = timelib::timeOf({.year = 2029, .month = 6, .day = 17});
+  userModel::data().fundData =
+      Value::fromJson(concat("[", timelib::getCurTime() + 3600, ",1,0,0,0,168,11,", end, ",36]"));
+  walk(
+      "open active.openFundView\nwait 600\nexpect text \"有效期至2029年06月16日\"\nexpect no text "
+      "\"购买剩余时间\"");
+}
+
 struct StepCase {
   bool isBought;
   int claimed;
