@@ -83,7 +83,8 @@ class AllServerShoppingView : public ModelScene<Model> {
       gUI::onClick(root_[concat("_imgChest", box)], [this, box] { showPreview(box); });
     }
     bindToModel(*model_, root_, bindings());
-    gFunc::everySecond(root_, [this](int64_t) { root_.update(); });
+    clock_ = gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
+    if (model_->countdownAt(timelib::getCurTime()) == Countdown::over) clock_.cancel();
     model_->onChange(root_, Topic::joined, [this] { showJoined(); });
     model_->onChange(root_, Topic::claims, [this] { spinLights(); });
     showJoined();
@@ -117,6 +118,12 @@ class AllServerShoppingView : public ModelScene<Model> {
       });
     }
     return bindings;
+  }
+
+  // Once claiming is over the line says so for good, and the clock stops.
+  void tick(int64_t now) {
+    root_.update();
+    if (model_->countdownAt(now) == Countdown::over) clock_.cancel();
   }
 
   // The count, the bar and the lower part follow the answers fetched anew after a purchase.
@@ -258,6 +265,7 @@ class AllServerShoppingView : public ModelScene<Model> {
 
   Prefab root_;
   BarProgress bar_;
+  Task clock_;
   std::vector<double> rowTops_;  // of the rows built so far, and of the next
 };
 

@@ -1,4 +1,5 @@
 #include "data/serverData.hpp"
+#include "drive/screen.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/groupBuy/allServerShoppingViewModel.hpp"
 #include "support/gameTest.hpp"
@@ -47,6 +48,16 @@ TEST_F(GroupBuyEntry, TheCountdownLineChangesAtTheEndOfPlayAndOfClaiming) {
       {400, Countdown::over},     {401, Countdown::over},
   };
   for (const auto& [at, line] : cases) EXPECT_EQ(model->countdownAt(at), line) << at;
+}
+
+// Claiming's end is the line's last change: it says the sale is over and its clock stops.
+TEST_F(GroupBuyEntry, TheCountdownStopsOnceClaimingIsOver) {
+  walk(
+      "login\nopen active.allServerShoppingView\nwait 500\nphase claiming\nwait 1100\nexpect text "
+      "\"领奖倒计时：\"");
+  const int64_t timers = drive::counts()["timers"].integer();
+  walk("phase over\nwait 2100\nexpect text \"活动已结束\"\nexpect no text \"领奖倒计时：\"");
+  EXPECT_EQ(drive::counts()["timers"].integer(), timers - 1);
 }
 
 // A hand-over brings the entry's answer, with the purchase and a claimed tier, and the configuration, with

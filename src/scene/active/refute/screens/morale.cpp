@@ -44,6 +44,7 @@ class Morale {
       const size_t at = rows_.size() - 1;
       bindToModel(*scene_->model, row.item, rowBindings(at));
       bindToModel(*scene_->model, row.level, levelBindings(at));
+      rows_[at].isAffordable = offerOf(at).isAffordable;
       gUI::onClick(row.item["_btnUp"], [this, at] { upgrade(at); });
     }
     list.setScrollHeight(y);
@@ -52,9 +53,12 @@ class Morale {
   }
 
  private:
+  // A row is affordable as its last refresh found it, on building and after its own upgrade: the others keep
+  // theirs, and the server has the last word on the price.
   struct Row {
     MoraleStep kind;
     Prefab item, level;
+    bool isAffordable = false;
   };
 
   double percentOf(size_t index) const { return scene_->model->moralePercent(rows_[index].kind.kind); }
@@ -86,11 +90,12 @@ class Morale {
   }
 
   void upgrade(size_t index) {
-    if (!offerOf(index).isAffordable) {
+    if (!rows_[index].isAffordable) {
       gUI::showTextOption({.texts = {"联盟财富不足，无法升级"}, .showType = ShowType::okOnly});
       return;
     }
     scene_->model->reqAliBuff(rows_[index].kind.kind, root_.whileAlive([this, index] {
+      rows_[index].isAffordable = offerOf(index).isAffordable;
       const Text level = rows_[index].level.label("_txtLevel");
       level.setFillColor(gColor::green);
       animations::zoomObject(level, {.bigScale = 1.2, .time = 300ms});

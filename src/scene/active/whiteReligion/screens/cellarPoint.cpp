@@ -114,17 +114,18 @@ class CellarPoint {
     });
   }
 
-  // The history moves on when the player has read why the dig failed, not when the answer lands.
+  // The history moves on when the player has read why the dig failed, not when the answer lands, and is
+  // read again from its top, where the latest dig stands.
   void showHistory() {
     history_ = model_.baoZdjNotice;
     dig_.update();
+    const ScrollView list = dig_.list("_scrollView_notice").view();
+    if (list.getContentPosition().y != 0) list.scrollToPosition({.y = 0, .time = 400ms});
     if (noHistory_) noHistory_.removeSelf();
     noHistory_ = {};
     if (!history_.empty()) return;
-    noHistory_ = dig_.list("_scrollView_notice")
-                     .view()
-                     .add(newText("暂无信息", {.size = 24, .color = gColor::green}))
-                     .at(fabs().point("noHistoryAt"));
+    noHistory_ =
+        list.add(newText("暂无信息", {.size = 24, .color = gColor::green})).at(fabs().point("noHistoryAt"));
   }
 
   void drawRow(Node row, int index) {

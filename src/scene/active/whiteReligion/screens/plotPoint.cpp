@@ -47,9 +47,10 @@ class PlotScreen {
         {"title", [this] { return texts_.title; }},
         {"isAsking", [this] { return state() == 0; }},
         {"isAnswered", [this] { return state() != 0; }},
-        {"situation", [this] { return texts_.talk1; }},
+        // The table's own lines are plain text; the trades' lines are markup of ours.
+        {"situation", [this] { return markup::escape(texts_.talk1); }},
         {"question", [this] { return plotQuestion(texts_, trade_); }},
-        {"answer", [this] { return isGiven() ? plotGiven(trade_) : texts_.leaveaSide; }},
+        {"answer", [this] { return isGiven() ? plotGiven(trade_) : markup::escape(texts_.leaveaSide); }},
         {"chat",
          [this] {
            if (state() == 0) return plotRequest(texts_, trade_);

@@ -1,3 +1,4 @@
+#include "cUI/rowList.hpp"
 #include "drive/screen.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
@@ -5,6 +6,7 @@
 #include "scene/active/whiteReligion/screens/mysteryShopPoint.hpp"
 #include "scene/active/whiteReligion/screens/packPoint.hpp"
 #include "scene/active/whiteReligion/screens/plotPoint.hpp"
+#include "scene/active/whiteReligion/screens/screens.hpp"
 #include "support/gameTest.hpp"
 #include "util/stringUtil.hpp"
 
@@ -179,6 +181,29 @@ TEST_F(PointScreens, LeavingTheMysteryShopGivesItUpOrKeepsItForLater) {
   walk(R"(expect sent 280105 {"type": 2})");
   EXPECT_EQ(closings, 1);
   EXPECT_EQ(model->myCurPoint->state, PointState::givenUp);
+}
+
+// After a failed dig the history shows its latest dig, at its top, however far it had been scrolled.
+TEST_F(PointScreens, AFailedDigReadsTheHistoryAgainFromItsTop) {
+  std::string rows;
+  for (int row = 1; row <= 20; ++row)
+    rows += concat(row == 1 ? "" : ", ", R"([")", "掘客", row, R"(", [[2, 2, 0, 1]]])");
+  answer("280115", concat(R"({"info": [12, []], "history": [)", rows, "]}"));
+  model->reqBaozdj(point, [] {});
+  settle();
+  open(openCellarPoint);
+  walk("tap \"挖掘\"\nwait 300");
+  ScrollView history;
+  for (const drive::Sight& sight : drive::sights()) {
+    if (sight.tag == "_scrollView_notice") history = sight.node.as<cui::RowList>().view();
+  }
+  ASSERT_TRUE(history);
+  history.jumpTo({0, -150});
+  answer("280116", concat(R"({"info": [2, []], "diged": [[1, [[2, 2, 0, 1]]]], "history": [)", rows,
+                          R"(, ["后来者", [[2, 2, 0, 1]]]]})"));
+  walk("tap 63 267\nexpect sent 280116\nwait 1500\ntap \"继续探索\"\nwait 500");
+  EXPECT_EQ(history.getContentPosition().y, 0);
+  EXPECT_TRUE(shows("后来者"));
 }
 
 TEST_F(PointScreens, APaidPackShowsItsStockAndIsBoughtOverThePurchaseRoad) {
