@@ -28,6 +28,12 @@ class MainScreen : public GameTest {
     }
     return false;
   }
+  static std::vector<Node> seenTagged(std::string_view tag) {
+    std::vector<Node> found;
+    for (const drive::Sight& sight : drive::sights())
+      if (sight.tag == tag) found.push_back(sight.node);
+    return found;
+  }
 };
 
 TEST_F(MainScreen, ThePinnedRowShowsWhileTheOwnRowIsNotWhollyInSight) {
@@ -35,6 +41,14 @@ TEST_F(MainScreen, ThePinnedRowShowsWhileTheOwnRowIsNotWhollyInSight) {
   walk("drag 375 700 375 500 hold\nwait 300");
   EXPECT_FALSE(isPinnedShown()) << "the own row is in sight";
   walk("shot main-scrolled.png");
+}
+
+// The pinned row lies on the rows' ground ink, opaque, over the rows under it.
+TEST_F(MainScreen, ThePinnedRowHasTheRowsGroundOpaque) {
+  const std::vector<Node> grounds = seenTagged("_rectOwn");
+  ASSERT_EQ(grounds.size(), 1U) << "only the pinned row is opaque";
+  EXPECT_EQ(grounds[0].fillColor(), Color::hex(0x391A17));
+  EXPECT_EQ(grounds[0].alpha(), 1);
 }
 
 }  // namespace
