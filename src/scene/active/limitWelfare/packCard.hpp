@@ -6,9 +6,9 @@
 
 namespace limitWelfare {
 
-inline Prefab build(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.limitWelfareView.limitWelfareViewFabs").create(builder, with);
-}
+inline PrefabModule fabs() { return gFabsMgr("active.limitWelfareView.limitWelfareViewFabs"); }
+
+inline Prefab build(std::string_view builder, const Value& with = {}) { return fabs().create(builder, with); }
 
 // One pack with its price and buy button. It hangs from the origin of `holder`, which owns it.
 class PackCard {
@@ -26,8 +26,8 @@ class PackCard {
   // Gives the discount, in tenths of the former price.
   std::optional<double> addPrice() const;
   void addBadge(std::optional<double> discount) const;
-  void refreshLimit() const;
-  void refreshCountdown(int64_t now) const;
+  void bindSale();
+  void update() const;
   const char* whyNotForSale() const;
   void buy();
   void celebrate();
