@@ -45,7 +45,7 @@ void PackCard::rebuild() {
   if (offer_.isTriggerGift) animations::breathingAlpha(highlight(), {.hideAlpha = 0.2, .time = 1s});
 
   sale_ = root_.add(build("createSale", {{"tab", nameOf(offer_.tab)}}));
-  sale_.at(0, height_ - fabs().number("saleLift"));
+  sale_.setY(height_ - fabs().number("saleLift"));
   addBadge(addPrice());
   bindSale();
   gUI::onClick(sale_["_btnBuy"], [this] { buy(); });
@@ -126,19 +126,14 @@ std::optional<double> PackCard::addPrice() const {
 void PackCard::addBadge(std::optional<double> discount) const {
   const bool needsVip = offer_.vipLimit != 0;
   if (!discount && !needsVip) return;
-  const PrefabModule layout = fabs();
-  const bool hasTwoLines = discount && needsVip;
-  const Prefab badge = root_.add(
-      build("createBadge", {{"back", layout.picture(hasTwoLines ? "badgeOfTwoLines" : "badgeOfOneLine")}}));
+  const Prefab badge =
+      root_.add(build("createBadge", {{"lines", discount && needsVip ? "twoLines" : "oneLine"}}));
   badge.bind({{"isFree", [this] { return offer_.isFree(); }}, {"needsVip", [needsVip] { return needsVip; }}});
-  const double offset = hasTwoLines ? layout.number("badgeLineOffset") : 0;
-  badge["_imgFree"].setY(-offset);
   if (discount && !offer_.isFree()) {
     const std::string text = concat(std::round(*discount * 10) / 10, "折");
-    layout::centerInX(
-        0, {gUI::createNumImg({.num = text, .imgType = 74, .parent = badge["_gBadge"], .y = -offset})});
+    layout::centerInX(0, {gUI::createNumImg({.num = text, .imgType = 74, .parent = badge["_gDiscount"]})});
   }
-  const Node vip = badge["_gVip"].setY(offset);
+  const Node vip = badge["_gVip"];
   layout::centerInX(0,
                     {vip["imgVip"], gUI::createNumImg({.num = offer_.vipLimit, .imgType = 73, .parent = vip}),
                      vip["imgLimit"]});
