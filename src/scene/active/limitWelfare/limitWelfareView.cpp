@@ -56,7 +56,7 @@ class LimitWelfareView : public ModelScene<LimitWelfareViewModel> {
 
   // The open tabs close up from the left; a link to a closed tab leads to the first open one.
   void createTabs(Tab wanted) {
-    const PrefabModule layout = fabs();
+    const PrefabModule layout = welfareFabs();
     const double firstX = layout.number("tabX"), step = layout.number("tabStep");
     std::vector<cui::Button> buttons;
     std::vector<Tab> open;
@@ -92,7 +92,7 @@ class LimitWelfareView : public ModelScene<LimitWelfareViewModel> {
 
   void addCard(Listing& listing, const Offer& offer) {
     const double top = listing.height;
-    const PrefabModule layout = fabs();
+    const PrefabModule layout = welfareFabs();
     const Node holder = newGroup(listing.list).at(layout.number("cardX"), top);
     const PackCard& card = holder.own<PackCard>(holder, offer, view(), *model_);
     listing.height += card.height() + (offer.tab == Tab::timed ? 0 : layout.number("periodCardGap"));

@@ -21,11 +21,11 @@
 namespace limitWelfare {
 namespace {
 
-int awardColumns() { return static_cast<int>(fabs().number("awardColumns")); }
+int awardColumns() { return static_cast<int>(welfareFabs().number("awardColumns")); }
 
 Node createGoldPrice(const Shown& amount, double scale) {
   const Prefab price = build("createGoldPrice").setScale(scale);
-  gUI::createNumImg({.num = amount, .imgType = 5, .parent = price, .x = fabs().number("goldDigitsX")});
+  gUI::createNumImg({.num = amount, .imgType = 5, .parent = price, .x = welfareFabs().number("goldDigitsX")});
   return price;
 }
 
@@ -45,7 +45,7 @@ void PackCard::rebuild() {
   if (offer_.isTriggerGift) animations::breathingAlpha(highlight(), {.hideAlpha = 0.2, .time = 1s});
 
   sale_ = root_.add(build("createSale", {{"tab", nameOf(offer_.tab)}}));
-  sale_.setY(height_ - fabs().number("saleLift"));
+  sale_.setY(height_ - welfareFabs().number("saleLift"));
   addBadge(addPrice());
   bindSale();
   gUI::onClick(sale_["_btnBuy"], [this] { buy(); });
@@ -55,7 +55,7 @@ void PackCard::rebuild() {
 void PackCard::createSkinCard(int skinID) {
   root_ = holder_.add(build("createSkinCard"));
   height_ = root_["_imgFrame"].height();
-  const PrefabModule layout = fabs();
+  const PrefabModule layout = welfareFabs();
   const bool isServant = skinModel::getSkinTypeAndGoalID(skinID).skinType == SkinType::servant;
   const Node figure = isServant ? skinModel::createSerFullBody(skinID) : skinModel::createFullBody(skinID);
   figure.setScale(layout.number(isServant ? "servantFigureScale" : "wifeFigureScale"));
@@ -74,7 +74,7 @@ void PackCard::createSkinCard(int skinID) {
 }
 
 void PackCard::createPlainCard() {
-  const PrefabModule layout = fabs();
+  const PrefabModule layout = welfareFabs();
   const int columns = awardColumns();
   const int moreRows = std::max(gUI::awardRowCount(offer_.giftFormat, columns) - 1, 0);
   const bool isTimed = offer_.tab == Tab::timed;
@@ -96,7 +96,7 @@ void PackCard::createPlainCard() {
 }
 
 std::optional<double> PackCard::addPrice() const {
-  const PrefabModule layout = fabs();
+  const PrefabModule layout = welfareFabs();
   const Node holder = sale_["_gPrice"];
   const std::string former = packs::formerPriceText(offer_.preCost);
   if (offer_.isFree()) {

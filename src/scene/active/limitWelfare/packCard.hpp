@@ -6,9 +6,12 @@
 
 namespace limitWelfare {
 
-inline PrefabModule fabs() { return gFabsMgr("active.limitWelfareView.limitWelfareViewFabs"); }
+// The activity's one layout module, whose `vars` also name the places that code computes.
+inline PrefabModule welfareFabs() { return gFabsMgr("active.limitWelfareView.limitWelfareViewFabs"); }
 
-inline Prefab build(std::string_view builder, const Value& with = {}) { return fabs().create(builder, with); }
+inline Prefab build(std::string_view builder, const Value& with = {}) {
+  return welfareFabs().create(builder, with);
+}
 
 // One pack with its price and buy button. It hangs from the origin of `holder`, which owns it.
 class PackCard {
