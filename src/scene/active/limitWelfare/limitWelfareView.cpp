@@ -56,8 +56,8 @@ class LimitWelfareView : public ModelScene<LimitWelfareViewModel> {
 
   // The open tabs close up from the left; a link to a closed tab leads to the first open one.
   void createTabs(Tab wanted) {
-    const PrefabModule layout = welfareFabs();
-    const double firstX = layout.number("tabX"), step = layout.number("tabStep");
+    const PrefabModule look = welfareFabs();
+    const double firstX = look.number("tabX"), step = look.number("tabStep");
     std::vector<cui::Button> buttons;
     std::vector<Tab> open;
     for (const Tab tab : allTabs) {
@@ -92,10 +92,10 @@ class LimitWelfareView : public ModelScene<LimitWelfareViewModel> {
 
   void addCard(Listing& listing, const Offer& offer) {
     const double top = listing.height;
-    const PrefabModule layout = welfareFabs();
-    const Node holder = newGroup(listing.list).at(layout.number("cardX"), top);
+    const PrefabModule look = welfareFabs();
+    const Node holder = newGroup(listing.list).at(look.number("cardX"), top);
     const PackCard& card = holder.own<PackCard>(holder, offer, view(), *model_);
-    listing.height += card.height() + (offer.tab == Tab::timed ? 0 : layout.number("periodCardGap"));
+    listing.height += card.height() + (offer.tab == Tab::timed ? 0 : look.number("periodCardGap"));
     if (listing.linkedGift != 0) {
       if (offer.giftID == listing.linkedGift) listing.target = top;
     } else if (offer.addType == hiddenGroup && offer.purchasesLeft() > 0 && reveal(offer.giftID)) {

@@ -55,31 +55,31 @@ void PackCard::rebuild() {
 void PackCard::createSkinCard(int skinID) {
   root_ = holder_.add(build("createSkinCard"));
   height_ = root_["_imgFrame"].height();
-  const PrefabModule layout = welfareFabs();
+  const PrefabModule look = welfareFabs();
   const bool isServant = skinModel::getSkinTypeAndGoalID(skinID).skinType == SkinType::servant;
   const Node figure = isServant ? skinModel::createSerFullBody(skinID) : skinModel::createFullBody(skinID);
-  figure.setScale(layout.number(isServant ? "servantFigureScale" : "wifeFigureScale"));
+  figure.setScale(look.number(isServant ? "servantFigureScale" : "wifeFigureScale"));
   root_["_gFeet"].add(figure).setAnchor(0.5, 1);
   root_["_gLight"].add(gUI::createEffectSprite({.name = "welfareLight", .time = 1500ms})).setAdditive();
   const int columns = awardColumns();
   icons_ = root_["_scrollAwards"].add(
       gUI::createAwardRows(offer_.giftFormat, {.columns = columns,
-                                               .step = layout.number("skinAwardStep"),
-                                               .rowStep = layout.number("skinAwardRowStep"),
-                                               .scale = layout.number("skinAwardScale"),
+                                               .step = look.number("skinAwardStep"),
+                                               .rowStep = look.number("skinAwardRowStep"),
+                                               .scale = look.number("skinAwardScale"),
                                                .fillsLastRow = true,
                                                .hasGlow = true}));
   const bool isOneRow = gUI::awardRowCount(offer_.giftFormat, columns) == 1;
-  icons_.at(layout.point(isOneRow ? "skinOneRowAwardsAt" : "skinAwardsAt"));
+  icons_.at(look.point(isOneRow ? "skinOneRowAwardsAt" : "skinAwardsAt"));
 }
 
 void PackCard::createPlainCard() {
-  const PrefabModule layout = welfareFabs();
+  const PrefabModule look = welfareFabs();
   const int columns = awardColumns();
   const int moreRows = std::max(gUI::awardRowCount(offer_.giftFormat, columns) - 1, 0);
   const bool isTimed = offer_.tab == Tab::timed;
-  height_ = layout.number(isTimed ? "timedCardHeight" : "periodCardHeight") +
-            moreRows * layout.number(isTimed ? "timedAwardRowHeight" : "periodAwardRowHeight");
+  height_ = look.number(isTimed ? "timedCardHeight" : "periodCardHeight") +
+            moreRows * look.number(isTimed ? "timedAwardRowHeight" : "periodAwardRowHeight");
   root_ = holder_.add(
       build(isTimed ? "createTimedCard" : "createPeriodCard", {{"height", height_}, {"name", offer_.name}}));
   // A triggered pack glows while it can still be bought.
@@ -88,21 +88,21 @@ void PackCard::createPlainCard() {
                 {{"isLit", [this] { return offer_.isTriggerGift && offer_.purchasesLeft() > 0; }}});
   icons_ = root_["_gAward"].add(
       gUI::createAwardRows(offer_.giftFormat, {.columns = columns,
-                                               .step = layout.number("plainAwardStep"),
-                                               .rowStep = layout.number("plainAwardRowStep"),
+                                               .step = look.number("plainAwardStep"),
+                                               .rowStep = look.number("plainAwardRowStep"),
                                                .scale = 1,
                                                .fillsLastRow = true,
                                                .hasGlow = true}));
 }
 
 std::optional<double> PackCard::addPrice() const {
-  const PrefabModule layout = welfareFabs();
+  const PrefabModule look = welfareFabs();
   const Node holder = sale_["_gPrice"];
   const std::string former = packs::formerPriceText(offer_.preCost);
   if (offer_.isFree()) {
-    const double size = layout.number("freePriceSize");
+    const double size = look.number("freePriceSize");
     holder.add(packs::createPriceLine(
-        {purchase::priceText(0), former, size, size, layout.number("freeFormerPriceScale")}));
+        {purchase::priceText(0), former, size, size, look.number("freeFormerPriceScale")}));
     return 0;
   }
   double price = offer_.curCost;
@@ -113,11 +113,11 @@ std::optional<double> PackCard::addPrice() const {
     holder.add(packs::createPriceLine({purchase::priceText(price), former}));
   } else {
     const Node now =
-        holder.add(createGoldPrice(offer_.curCost, former.empty() ? 1 : layout.number("goldPriceScale")));
+        holder.add(createGoldPrice(offer_.curCost, former.empty() ? 1 : look.number("goldPriceScale")));
     const Node before =
         former.empty() ? Node()
-                       : holder.add(createGoldPrice(offer_.preCost, layout.number("formerGoldPriceScale")));
-    layout::rightInX(0, layout.number("goldPriceGap"), {now, before});
+                       : holder.add(createGoldPrice(offer_.preCost, look.number("formerGoldPriceScale")));
+    layout::rightInX(0, look.number("goldPriceGap"), {now, before});
     if (before) packs::strikeThrough(before);
   }
   return former.empty() ? std::nullopt : std::optional(price / offer_.preCost * 10);
