@@ -2,11 +2,11 @@
 
 #include "cUI/timing.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/offers/giftOffers.hpp"
 #include "gamelib/widgets/fabInit.hpp"
-#include "model/storeKeys.hpp"
 #include "scene/active/limitWelfare/packCard.hpp"
 #include "tools/animations.hpp"
 
@@ -40,18 +40,28 @@ class LimitWelfareView : public ModelScene<LimitWelfareViewModel> {
     if (params["gotoTab"].isPresent()) linkedGift_ = params["gotoNumItem"].asInt();
     root_ = view().add(build("createMainView"));
     leaveWith(root_["_btnClose"]);
+    model_->takeTabNews();
+    bindToModel(*model_, root_, bindings());
     createTabs(Tab{params["gotoTab"].asInt()});
   }
 
-  Node tabOf(Tab tab) const { return root_[concat("_gTab", numberOf(tab))]; }
+  cui::Bindings bindings() {
+    cui::Bindings bindings;
+    for (const Tab tab : allTabs) {
+      bindings.emplace_back(concat(nameOf(tab), "Shown"), [this, tab] { return model_->offers.isOpen(tab); });
+      bindings.emplace_back(concat(nameOf(tab), "HasDot"), [this, tab] { return model_->hasDot(tab); });
+    }
+    return bindings;
+  }
 
-  // A link to a closed tab leads to the first open one.
+  // The open tabs close up from the left; a link to a closed tab leads to the first open one.
   void createTabs(Tab wanted) {
+    const PrefabModule look = welfareFabs();
+    const double firstX = look.number("tabX"), step = look.number("tabStep");
     std::vector<cui::Button> buttons;
     std::vector<Tab> open;
     for (const Tab tab : allTabs) {
-      const Node group = tabOf(tab).setVisible(model_->offers.isOpen(tab)).setX(125 + 190 * open.size());
-      group["imgRed"].setVisible(tab != Tab::timed && model_->takeNews(tab));
+      const Node group = root_[concat("_gTab", numberOf(tab))].setX(firstX + step * open.size());
       buttons.push_back(group["btn"].as<cui::Button>());
       if (model_->offers.isOpen(tab)) open.push_back(tab);
     }
@@ -60,16 +70,10 @@ class LimitWelfareView : public ModelScene<LimitWelfareViewModel> {
     gFabInit::initTabGroup({buttons, numberOf(first), [this](int number) { openTab(Tab{number}); }});
   }
 
-  void refreshFreeDot(Tab tab) const {
-    tabOf(tab)["imgRed"].setVisible(std::ranges::any_of(model_->offers.sorted(tab), &Offer::isFreeToTake));
-  }
-
   void openTab(Tab tab) {
-    userModel::offerNews.set(numberOf(tab), false);
-    refreshFreeDot(tab);
     root_["_gList"].removeChildren();
+    model_->openTab(tab);
     const Prefab page = root_["_gList"].add(build("createList"));
-    model_->onChange(page, Topic::goldPurchases, [this, tab] { refreshFreeDot(tab); });
     Listing& listing = page.own<Listing>();
     listing.list = page.scroll("_scrollCards");
     listing.shield = view().add(gFabsMgr("shared.packFabs").create("createShield"));
@@ -88,9 +92,10 @@ class LimitWelfareView : public ModelScene<LimitWelfareViewModel> {
 
   void addCard(Listing& listing, const Offer& offer) {
     const double top = listing.height;
-    const Node holder = newGroup(listing.list).at(355, top);
+    const PrefabModule look = welfareFabs();
+    const Node holder = newGroup(listing.list).at(look.number("cardX"), top);
     const PackCard& card = holder.own<PackCard>(holder, offer, view(), *model_);
-    listing.height += card.height() + (offer.tab == Tab::timed ? 0 : 15);
+    listing.height += card.height() + (offer.tab == Tab::timed ? 0 : look.number("periodCardGap"));
     if (listing.linkedGift != 0) {
       if (offer.giftID == listing.linkedGift) listing.target = top;
     } else if (offer.addType == hiddenGroup && offer.purchasesLeft() > 0 && reveal(offer.giftID)) {

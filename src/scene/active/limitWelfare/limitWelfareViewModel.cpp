@@ -1,5 +1,7 @@
 #include "scene/active/limitWelfare/limitWelfareViewModel.hpp"
 
+#include <algorithm>
+
 #include "data/logServerUtil.hpp"
 #include "gamelib/config/products.hpp"
 #include "model/applyAward.hpp"
@@ -54,6 +56,23 @@ bool LimitWelfareViewModel::takeNews(Tab tab) const {
   return true;
 }
 
+void LimitWelfareViewModel::takeTabNews() {
+  for (const Tab tab : {Tab::weekly, Tab::monthly}) {
+    if (takeNews(tab)) withNews_.insert(tab);
+  }
+}
+
+void LimitWelfareViewModel::openTab(Tab tab) {
+  userModel::offerNews.set(numberOf(tab), false);
+  opened_.insert(tab);
+  changed();
+}
+
+bool LimitWelfareViewModel::hasDot(Tab tab) const {
+  if (!opened_.contains(tab)) return withNews_.contains(tab);
+  return std::ranges::any_of(offers.sorted(tab), &Offer::isFreeToTake);
+}
+
 void LimitWelfareViewModel::reqBuyUseGold(const Offer& offer, Callback done) {
   request("990403", {{"giftID", offer.giftID}, {"giftType", offer.kind()}},
           [this, offer, done](const Value& reply) {
@@ -63,7 +82,7 @@ void LimitWelfareViewModel::reqBuyUseGold(const Offer& offer, Callback done) {
             userModel::GiftPurchase bought{.giftID = offer.giftID, .sType = static_cast<int>(offer.kind())};
             if (reply["info"].has(2)) bought.num = reply["info"][2].asInt();
             userModel::setRmbGiftBuyNum(bought);
-            changed(Topic::goldPurchases);
+            changed();
             done();
             logServerUtil::logGoldSpent(offer.curCost);
           });

@@ -1,14 +1,11 @@
 #pragma once
 
+#include <set>
+
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/limitWelfare/offers.hpp"
 
 namespace limitWelfare {
-
-// What a change touches, for the parts of the screen that redraw alone.
-enum class Topic {
-  goldPurchases,  // whether a free pack is left to take
-};
 
 class LimitWelfareViewModel : public ViewModel {
  public:
@@ -20,6 +17,11 @@ class LimitWelfareViewModel : public ViewModel {
   void mapEntered(const Value& reply) override;
   // Of the weekly or the monthly tab: a reset, a free pack or a new offer. A reset counts once.
   bool takeNews(Tab tab) const;
+  // Takes the news of both, which their tabs' dots show until they are opened.
+  void takeTabNews();
+  // Its news are read; from now on its dot shows whether a free pack is left in it.
+  void openTab(Tab tab);
+  bool hasDot(Tab tab) const;
   void reqBuyUseGold(const Offer& offer, Callback done);
 
   Offers offers;
@@ -31,6 +33,7 @@ class LimitWelfareViewModel : public ViewModel {
   };
 
   Period week_, month_;
+  std::set<Tab> withNews_, opened_;
 };
 
 }  // namespace limitWelfare

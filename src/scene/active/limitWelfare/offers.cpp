@@ -39,15 +39,24 @@ bool openTriggered(Offer& offer, int64_t now) {
   return isOnOffer(offer, now);
 }
 
-void addTimed(Offers& offers, int smallType, Offer offer, int64_t now) {
-  constexpr int timed = 1, unlockedByRecharge = 4;
-  if (smallType == unlockedByRecharge) {
+// A timed pack's `smallType`: three of them open with a trigger.
+enum class TimedKind {
+  timed = 1,
+  triggered = 3,
+  unlockedByRecharge = 4,
+  triggeredSecond = 5,
+  triggeredThird = 6
+};
+
+void addTimed(Offers& offers, TimedKind kind, Offer offer, int64_t now) {
+  if (kind == TimedKind::unlockedByRecharge) {
     if (!isOnOffer(offer, now) || offer.unLockMoney > userModel::data().dayRecharge) return;
     offers.iMaxCondition = std::max(offers.iMaxCondition, offer.unLockMoney);
     offer.endTime = std::min(offer.endTime, timelib::get24Sec(now));
-  } else if (smallType == 3 || smallType == 5 || smallType == 6) {
+  } else if (kind == TimedKind::triggered || kind == TimedKind::triggeredSecond ||
+             kind == TimedKind::triggeredThird) {
     if (!openTriggered(offer, now)) return;
-  } else if (smallType != timed || !isOnOffer(offer, now)) {
+  } else if (kind != TimedKind::timed || !isOnOffer(offer, now)) {
     return;
   }
   offers.all.push_back(offer);
@@ -88,7 +97,7 @@ Offers Offers::now() {
     if (group["giftType"] != 1) continue;
     for (const Value& kind : group["smallTypeDetail"]) {
       for (const Value& row : kind["detail"])
-        addTimed(offers, kind["smallType"].asInt(), {GiftPack::from(row)}, now);
+        addTimed(offers, TimedKind{kind["smallType"].asInt()}, {GiftPack::from(row)}, now);
     }
   }
   for (const Value& group : serverData::table("limitWelfareConfig")) {

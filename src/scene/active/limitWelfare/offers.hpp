@@ -10,6 +10,10 @@ enum class Tab { timed = 1, weekly = 2, monthly = 3 };
 
 constexpr std::array allTabs{Tab::timed, Tab::weekly, Tab::monthly};
 constexpr int numberOf(Tab tab) { return static_cast<int>(tab); }
+// As the layout names the tab's lines.
+constexpr const char* nameOf(Tab tab) {
+  return tab == Tab::timed ? "timed" : tab == Tab::weekly ? "weekly" : "monthly";
+}
 constexpr int hiddenGroup = 3;  // an `addType`
 
 // A pack on offer, with the window in which this player may buy it.

@@ -7,6 +7,7 @@
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/media/effectSprite.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/portraits/skinPortraits.hpp"
 #include "gamelib/purchase/purchase.hpp"
@@ -20,12 +21,11 @@
 namespace limitWelfare {
 namespace {
 
-constexpr int columns = 4;
-constexpr const char* limitLabels[] = {"限购数：", "每周限购数：", "每月限购数："};
+int awardColumns() { return static_cast<int>(welfareFabs().number("awardColumns")); }
 
 Node createGoldPrice(const Shown& amount, double scale) {
   const Prefab price = build("createGoldPrice").setScale(scale);
-  gUI::createNumImg({.num = amount, .imgType = 5, .parent = price, .x = 30});
+  gUI::createNumImg({.num = amount, .imgType = 5, .parent = price, .x = welfareFabs().number("goldDigitsX")});
   return price;
 }
 
@@ -44,44 +44,65 @@ void PackCard::rebuild() {
   if (offer_.purchasesLeft() == 0) icons_.closeLight();
   if (offer_.isTriggerGift) animations::breathingAlpha(highlight(), {.hideAlpha = 0.2, .time = 1s});
 
-  sale_ = root_.add(build("createSale")).at(0, height_ - 110);
-  sale_["_imgRed"].setVisible(offer_.isFreeToTake());
+  sale_ = root_.add(build("createSale", {{"tab", nameOf(offer_.tab)}}));
+  sale_.setY(height_ - welfareFabs().number("saleLift"));
   addBadge(addPrice());
-  refreshLimit();
+  bindSale();
   gUI::onClick(sale_["_btnBuy"], [this] { buy(); });
-  gFunc::everySecond(sale_, [this](int64_t now) { refreshCountdown(now); });
+  gFunc::everySecond(sale_, [this](int64_t) { update(); });
 }
 
 void PackCard::createSkinCard(int skinID) {
   root_ = holder_.add(build("createSkinCard"));
   height_ = root_["_imgFrame"].height();
+  const PrefabModule look = welfareFabs();
   const bool isServant = skinModel::getSkinTypeAndGoalID(skinID).skinType == SkinType::servant;
-  const Node figure = isServant ? skinModel::createSerFullBody(skinID).setScale(0.7)
-                                : skinModel::createFullBody(skinID).setScale(0.4);
-  root_["_gFigure"].add(figure).setAnchor(0.5, 1).at(0, 200);
+  const Node figure = isServant ? skinModel::createSerFullBody(skinID) : skinModel::createFullBody(skinID);
+  figure.setScale(look.number(isServant ? "servantFigureScale" : "wifeFigureScale"));
+  root_["_gFeet"].add(figure).setAnchor(0.5, 1);
   root_["_gLight"].add(gUI::createEffectSprite({.name = "welfareLight", .time = 1500ms})).setAdditive();
-  icons_ = root_["_scrollAwards"].add(gUI::createAwardRows(
-      offer_.giftFormat,
-      {.columns = columns, .step = 85, .rowStep = 70, .scale = 0.58, .fillsLastRow = true, .hasGlow = true}));
-  icons_.at(170, gUI::awardRowCount(offer_.giftFormat, columns) == 1 ? 74 : 42);
+  const int columns = awardColumns();
+  icons_ = root_["_scrollAwards"].add(
+      gUI::createAwardRows(offer_.giftFormat, {.columns = columns,
+                                               .step = look.number("skinAwardStep"),
+                                               .rowStep = look.number("skinAwardRowStep"),
+                                               .scale = look.number("skinAwardScale"),
+                                               .fillsLastRow = true,
+                                               .hasGlow = true}));
+  const bool isOneRow = gUI::awardRowCount(offer_.giftFormat, columns) == 1;
+  icons_.at(look.point(isOneRow ? "skinOneRowAwardsAt" : "skinAwardsAt"));
 }
 
 void PackCard::createPlainCard() {
+  const PrefabModule look = welfareFabs();
+  const int columns = awardColumns();
   const int moreRows = std::max(gUI::awardRowCount(offer_.giftFormat, columns) - 1, 0);
   const bool isTimed = offer_.tab == Tab::timed;
-  height_ = isTimed ? 410 + moreRows * 135 : 430 + moreRows * 145;
-  root_ = holder_.add(build(isTimed ? "createTimedCard" : "createPeriodCard", {{"height", height_}}));
-  root_["_txtName"].setText(offer_.name);
-  icons_ = root_["_gAward"].add(gUI::createAwardRows(
-      offer_.giftFormat,
-      {.columns = columns, .step = 150, .rowStep = 145, .scale = 1, .fillsLastRow = true, .hasGlow = true}));
+  height_ = look.number(isTimed ? "timedCardHeight" : "periodCardHeight") +
+            moreRows * look.number(isTimed ? "timedAwardRowHeight" : "periodAwardRowHeight");
+  root_ = holder_.add(
+      build(isTimed ? "createTimedCard" : "createPeriodCard", {{"height", height_}, {"name", offer_.name}}));
+  // A triggered pack glows while it can still be bought.
+  if (isTimed)
+    bindToModel(model_, root_,
+                {{"isLit", [this] { return offer_.isTriggerGift && offer_.purchasesLeft() > 0; }}});
+  icons_ = root_["_gAward"].add(
+      gUI::createAwardRows(offer_.giftFormat, {.columns = columns,
+                                               .step = look.number("plainAwardStep"),
+                                               .rowStep = look.number("plainAwardRowStep"),
+                                               .scale = 1,
+                                               .fillsLastRow = true,
+                                               .hasGlow = true}));
 }
 
 std::optional<double> PackCard::addPrice() const {
+  const PrefabModule look = welfareFabs();
   const Node holder = sale_["_gPrice"];
   const std::string former = packs::formerPriceText(offer_.preCost);
   if (offer_.isFree()) {
-    holder.add(packs::createPriceLine({purchase::priceText(0), former, 50, 50, 0.8}));
+    const double size = look.number("freePriceSize");
+    holder.add(packs::createPriceLine(
+        {purchase::priceText(0), former, size, size, look.number("freeFormerPriceScale")}));
     return 0;
   }
   double price = offer_.curCost;
@@ -91,9 +112,12 @@ std::optional<double> PackCard::addPrice() const {
     price = product->showPrice / 100.0;
     holder.add(packs::createPriceLine({purchase::priceText(price), former}));
   } else {
-    const Node now = holder.add(createGoldPrice(offer_.curCost, former.empty() ? 1 : 1.1));
-    const Node before = former.empty() ? Node() : holder.add(createGoldPrice(offer_.preCost, 0.8));
-    layout::rightInX(0, 12, {now, before});
+    const Node now =
+        holder.add(createGoldPrice(offer_.curCost, former.empty() ? 1 : look.number("goldPriceScale")));
+    const Node before =
+        former.empty() ? Node()
+                       : holder.add(createGoldPrice(offer_.preCost, look.number("formerGoldPriceScale")));
+    layout::rightInX(0, look.number("goldPriceGap"), {now, before});
     if (before) packs::strikeThrough(before);
   }
   return former.empty() ? std::nullopt : std::optional(price / offer_.preCost * 10);
@@ -103,31 +127,32 @@ void PackCard::addBadge(std::optional<double> discount) const {
   const bool needsVip = offer_.vipLimit != 0;
   if (!discount && !needsVip) return;
   const Prefab badge =
-      root_.add(build("createBadge", {{"back", discount && needsVip ? "tipBg1" : "tipBg2"}}));
-  badge.at(-295, 60).setRotation(-45);
-  const double offset = discount && needsVip ? 14 : 0;
-  badge["_imgFree"].setY(-offset).setVisible(offer_.isFree());
+      root_.add(build("createBadge", {{"lines", discount && needsVip ? "twoLines" : "oneLine"}}));
+  badge.bind({{"isFree", [this] { return offer_.isFree(); }}, {"needsVip", [needsVip] { return needsVip; }}});
   if (discount && !offer_.isFree()) {
     const std::string text = concat(std::round(*discount * 10) / 10, "折");
-    layout::centerInX(0, {gUI::createNumImg({.num = text, .imgType = 74, .parent = badge, .y = -offset})});
+    layout::centerInX(0, {gUI::createNumImg({.num = text, .imgType = 74, .parent = badge["_gDiscount"]})});
   }
-  const Node vip = badge["_gVip"].setY(offset).setVisible(needsVip);
+  const Node vip = badge["_gVip"];
   layout::centerInX(0,
                     {vip["imgVip"], gUI::createNumImg({.num = offer_.vipLimit, .imgType = 73, .parent = vip}),
                      vip["imgLimit"]});
 }
 
-void PackCard::refreshLimit() const {
-  sale_["_txtLimit"].setText(concat(limitLabels[numberOf(offer_.tab) - 1], offer_.purchasesLeft()));
-  if (offer_.isTriggerGift) highlight().setVisible(offer_.purchasesLeft() > 0);
+void PackCard::bindSale() {
+  const auto hasEnded = [this] { return timelib::getCurTime() > offer_.endTime; };
+  bindToModel(model_, sale_,
+              {{"timeLeft", [this] { return timelib::format(offer_.endTime - timelib::getCurTime()); }},
+               {"isSelling", [hasEnded] { return !hasEnded(); }},
+               {"hasEnded", hasEnded},
+               {"isFreeToTake", [this] { return offer_.isFreeToTake(); }},
+               {"left", [this] { return offer_.purchasesLeft(); }}});
 }
 
-void PackCard::refreshCountdown(int64_t now) const {
-  if (now > offer_.endTime) {
-    sale_["_txtTime"].setText("已结束");
-  } else {
-    sale_.fill("_txtTime", timelib::format(offer_.endTime - now));
-  }
+// The clock and a payment's count change outside the model.
+void PackCard::update() const {
+  root_.update();
+  sale_.update();
 }
 
 const char* PackCard::whyNotForSale() const {
@@ -148,7 +173,7 @@ void PackCard::buy() {
                    .sType = static_cast<int>(offer_.kind()),
                    .paidGiftID = offer_.tab == Tab::timed ? offer_.giftID : offer_.curCost,
                    .awards = offer_.giftFormat,
-                   .onCountChanged = holder_.whileAlive([this] { refreshLimit(); }),
+                   .onCountChanged = holder_.whileAlive([this] { update(); }),
                    .onBought = holder_.whileAlive([this] { celebrate(); })});
   } else if (offer_.curCost > userModel::data().gold) {
     gUI::gotoRecharge();

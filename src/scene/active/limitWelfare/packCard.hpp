@@ -6,8 +6,11 @@
 
 namespace limitWelfare {
 
+// The activity's one layout module, whose `vars` also name the places that code computes.
+inline PrefabModule welfareFabs() { return gFabsMgr("active.limitWelfareView.limitWelfareViewFabs"); }
+
 inline Prefab build(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.limitWelfareView.limitWelfareViewFabs").create(builder, with);
+  return welfareFabs().create(builder, with);
 }
 
 // One pack with its price and buy button. It hangs from the origin of `holder`, which owns it.
@@ -26,8 +29,8 @@ class PackCard {
   // Gives the discount, in tenths of the former price.
   std::optional<double> addPrice() const;
   void addBadge(std::optional<double> discount) const;
-  void refreshLimit() const;
-  void refreshCountdown(int64_t now) const;
+  void bindSale();
+  void update() const;
   const char* whyNotForSale() const;
   void buy();
   void celebrate();

@@ -1,5 +1,7 @@
 #include "scene/active/limitWelfare/offers.hpp"
 
+#include "scene/active/limitWelfare/limitWelfareViewModel.hpp"
+
 #include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "support/gameTest.hpp"
@@ -67,6 +69,26 @@ TEST_F(WelfareOffers, RaiseTheDotOnceAndLowerItWhenAllHaveEnded) {
   timelib::setCurTime(now + 99 * timelib::day);
   Offers::now();
   EXPECT_EQ(redRecord(Tab::timed), (Value{{"isRed", false}}));
+}
+
+TEST_F(WelfareOffers, ATabDotShowsItsNewsUntilOpenedThenWhetherAFreePackIsLeft) {
+  serverData::setTable(
+      "limitWelfareConfig",
+      Value::list({Value{{"giftType", 1}, {"detail", Value::list({pack(1, {{"curCost", 0}})})}},
+                   Value{{"giftType", 2}, {"detail", Value::list({pack(2, {{"curCost", 10}})})}}}));
+  LimitWelfareViewModel model;
+  model.mapEntered(Value{{"time", Value::list({0, 0})}, {"free", Value::list({0, 0})}});
+  model.takeTabNews();
+  EXPECT_TRUE(model.hasDot(Tab::weekly)) << "a new offer is news";
+  EXPECT_TRUE(model.hasDot(Tab::monthly));
+  EXPECT_FALSE(model.hasDot(Tab::timed));
+
+  model.openTab(Tab::weekly);
+  model.openTab(Tab::monthly);
+  EXPECT_TRUE(model.hasDot(Tab::weekly)) << "its free pack is still to take";
+  EXPECT_FALSE(model.hasDot(Tab::monthly)) << "a gold pack is no reason for a dot";
+  userModel::data().weekGiftTimes[1] = 1;
+  EXPECT_FALSE(model.hasDot(Tab::weekly));
 }
 
 }  // namespace
