@@ -21,25 +21,28 @@ constexpr LineStyle rankLine{"createRankLine", 70, 0, 0.95, raceLayout};
 constexpr LineStyle memberLine{"createMemberLine", 60, 0, 0.95, raceLayout};
 constexpr LineStyle votedLine{"createVotedLine", 60, 0, 1, raceLayout};
 
-Prefab openDialog(const char* builder, const char* scoreName, Size size, const PopupOptions& options) {
+// `box` names the layout's point that is the frame's size.
+Prefab openDialog(const char* builder, const char* box, const char* scoreName, const PopupOptions& options) {
   const Popup popup = gUI::openPopup(options);
-  const OldBox box = gUI::createCommonBox(size.width, size.height, popup);
-  popup.closeWith(box.btnClose());
-  return box.add(gFabsMgr(raceLayout).create(builder, {{"score", scoreName}}));
+  const Point size = gFabsMgr(raceLayout).point(box);
+  const OldBox frame = gUI::createCommonBox(size.x, size.y, popup);
+  popup.closeWith(frame.btnClose());
+  return frame.add(gFabsMgr(raceLayout).create(builder, {{"score", scoreName}}));
 }
 
-void showBadge(Node holder, size_t place) {
+// The first three have medals; the rest share a plate with the place over it.
+void showBadge(Prefab line, size_t place) {
   constexpr size_t medals = 3;
-  holder.add(newImage(concat("assets/image/other/rank", std::min(place, medals + 1), ".png")));
+  line.bind({{"medal", [place] { return std::min(place, medals + 1); }}});
   if (place > medals)
-    layout::centerInX(0, {gUI::createNumImg({.num = place, .imgType = 10, .parent = holder})});
+    layout::centerInX(0, {gUI::createNumImg({.num = place, .imgType = 10, .parent = line["_gBadge"]})});
 }
 
 void addRankLine(std::vector<Line>& lines, const std::string& name, const std::string& score,
                  Callback onTap) {
   lines.push_back(
       {{name, score}, contest::podiumColor(lines), onTap, [place = lines.size() + 1](Prefab line) {
-         showBadge(line["_gBadge"], place);
+         showBadge(line, place);
        }});
 }
 
@@ -55,10 +58,10 @@ std::string playerScore(int kind, int64_t score) {
 }
 
 void showMemberGrowth(Node parent, int kind, const Contender& alliance, const RushData& rush) {
-  const Prefab body = openDialog("createMemberGrowth", raceKind(kind).measure, {650, 900},
+  const Prefab body = openDialog("createMemberGrowth", "memberGrowthBox", raceKind(kind).measure,
                                  {.parent = parent, .backIndex = 7});
-  body.fill("_txtAlliance", alliance.name);
-  body.fill("_txtScore", numlib::Y(alliance.score));
+  body.bind({{"alliance", [name = alliance.name] { return name; }},
+             {"total", [score = alliance.score] { return numlib::Y(score); }}});
   std::vector<Line> lines;
   for (const RushMember& member : rush.allianceSprintInfo) {
     addMemberLine(lines, member).onTap = [parent, id = member.userID] {
@@ -68,7 +71,8 @@ void showMemberGrowth(Node parent, int kind, const Contender& alliance, const Ru
   fillList(body.list("_list"), std::move(lines), memberLine);
 }
 
-void listOwnMembers(Prefab body, const RushData& rush, bool showsVotes) {
+// Gives whether there were any.
+bool listOwnMembers(Prefab body, const RushData& rush, bool showsVotes) {
   std::vector<Line> lines;
   for (const RushMember& member : rush.allianceMenberInfo) {
     Line& line = addMemberLine(lines, member);
@@ -78,14 +82,15 @@ void listOwnMembers(Prefab body, const RushData& rush, bool showsVotes) {
     const bool isMvp = rush.voteUserID > 0 && member.userID == rush.voteUserID;
     line.decorate = [isMvp](Prefab node) { node["_imgMvp"].setVisible(isMvp); };
   }
-  body["_txtNoMember"].setVisible(lines.empty());
+  const bool hasMembers = !lines.empty();
   fillList(body.list("_listMember"), std::move(lines), showsVotes ? votedLine : memberLine);
+  return hasMembers;
 }
 
 }  // namespace
 
 void showPlayerRanks(Node parent, int kind, const RaceData& data, Callback onClose) {
-  const Prefab body = openDialog("createPlayerRanks", raceKind(kind).column, {706, 1090},
+  const Prefab body = openDialog("createPlayerRanks", "playerRanksBox", raceKind(kind).column,
                                  {.parent = parent, .maskAlpha = 0.5, .backIndex = 7, .onClose = onClose});
   std::vector<Line> lines;
   for (const Contender& player : data.tPlayerData) {
@@ -93,14 +98,15 @@ void showPlayerRanks(Node parent, int kind, const RaceData& data, Callback onClo
                 [parent, id = player.id] { gUI::playerInfo({.userID = id, .parent = parent}); });
   }
   fillList(body.list("_list"), std::move(lines), rankLine);
-  body.fill("_txtName", orNone(userModel::data().nickName));
-  body.fill("_txtRank", data.rankLimit.mayJoin == 0 ? "暂无排名" : data.tMyData.rank.text());
-  body.fill("_txtScore", playerScore(kind, data.tMyData.score));
+  const std::string rank = data.rankLimit.mayJoin == 0 ? "暂无排名" : data.tMyData.rank.text();
+  body.bind({{"name", [] { return orNone(userModel::data().nickName); }},
+             {"rank", [rank] { return rank; }},
+             {"total", [score = playerScore(kind, data.tMyData.score)] { return score; }}});
 }
 
 void showAllianceRanks(Node parent, int kind, std::shared_ptr<AllianceRankViewModel> model,
                        Callback onClose) {
-  const Prefab body = openDialog("createAllianceRanks", raceKind(kind).column, {706, 1040},
+  const Prefab body = openDialog("createAllianceRanks", "allianceRanksBox", raceKind(kind).column,
                                  {.parent = parent, .maskAlpha = 0.5, .backIndex = 6, .onClose = onClose});
   std::vector<Line> lines;
   for (const Contender& alliance : model->data.tPlayerData) {
@@ -110,9 +116,11 @@ void showAllianceRanks(Node parent, int kind, std::shared_ptr<AllianceRankViewMo
                 [=] { model->reqGetAllianceInfo(kind, alliance.id, showMembers); });
   }
   fillList(body.list("_list"), std::move(lines), rankLine);
-  body.fill("_txtAlliance", orNone(model->data.tMyData.allianceName));
-  body.fill("_txtScore", numlib::Y(model->data.tMyData.score));
-  listOwnMembers(body, model->rush, model->isShowMVP(model->getRankActiveConfig(kind)));
+  const bool hasMembers =
+      listOwnMembers(body, model->rush, model->isShowMVP(model->getRankActiveConfig(kind)));
+  body.bind({{"alliance", [model] { return orNone(model->data.tMyData.allianceName); }},
+             {"total", [model] { return numlib::Y(model->data.tMyData.score); }},
+             {"hasNoMembers", [hasMembers] { return !hasMembers; }}});
 }
 
 }  // namespace rankRace
