@@ -17,9 +17,10 @@ using rankStrip::fillList;
 using rankStrip::Line;
 using rankStrip::LineStyle;
 
-constexpr LineStyle rankLine{"createRankLine", 70, 0, 0.95, raceLayout};
-constexpr LineStyle memberLine{"createMemberLine", 60, 0, 0.95, raceLayout};
-constexpr LineStyle votedLine{"createVotedLine", 60, 0, 1, raceLayout};
+// A line's height is the layout's; those that are pressed shrink a little.
+LineStyle lineStyle(const char* builder, const char* height, double pressScale = 0.95) {
+  return {builder, gFabsMgr(raceLayout).number(height), 0, pressScale, raceLayout};
+}
 
 // `box` names the layout's point that is the frame's size.
 Prefab openDialog(const char* builder, const char* box, const char* scoreName, const PopupOptions& options) {
@@ -68,7 +69,7 @@ void showMemberGrowth(Node parent, int kind, const Contender& alliance, const Ru
       gUI::playerInfo({.userID = id, .parent = parent});
     };
   }
-  fillList(body.list("_list"), std::move(lines), memberLine);
+  fillList(body.list("_list"), std::move(lines), lineStyle("createMemberLine", "memberLineHeight"));
 }
 
 // Gives whether there were any.
@@ -80,10 +81,12 @@ bool listOwnMembers(Prefab body, const RushData& rush, bool showsVotes) {
     const auto votes = rush.voteInfo.find(member.userID);
     line.cells.push_back(concat(votes == rush.voteInfo.end() ? 0 : votes->second));
     const bool isMvp = rush.voteUserID > 0 && member.userID == rush.voteUserID;
-    line.decorate = [isMvp](Prefab node) { node["_imgMvp"].setVisible(isMvp); };
+    line.decorate = [isMvp](Prefab node) { node.bind({{"isMvp", [isMvp] { return isMvp; }}}); };
   }
   const bool hasMembers = !lines.empty();
-  fillList(body.list("_listMember"), std::move(lines), showsVotes ? votedLine : memberLine);
+  fillList(body.list("_listMember"), std::move(lines),
+           showsVotes ? lineStyle("createVotedLine", "memberLineHeight", 1)
+                      : lineStyle("createMemberLine", "memberLineHeight"));
   return hasMembers;
 }
 
@@ -97,7 +100,7 @@ void showPlayerRanks(Node parent, int kind, const RaceData& data, Callback onClo
     addRankLine(lines, player.name, playerScore(kind, player.score),
                 [parent, id = player.id] { gUI::playerInfo({.userID = id, .parent = parent}); });
   }
-  fillList(body.list("_list"), std::move(lines), rankLine);
+  fillList(body.list("_list"), std::move(lines), lineStyle("createRankLine", "rankLineHeight"));
   const std::string rank = data.rankLimit.mayJoin == 0 ? "暂无排名" : data.tMyData.rank.text();
   body.bind({{"name", [] { return orNone(userModel::data().nickName); }},
              {"rank", [rank] { return rank; }},
@@ -115,7 +118,7 @@ void showAllianceRanks(Node parent, int kind, std::shared_ptr<AllianceRankViewMo
     addRankLine(lines, alliance.name, numlib::Y(alliance.score),
                 [=] { model->reqGetAllianceInfo(kind, alliance.id, showMembers); });
   }
-  fillList(body.list("_list"), std::move(lines), rankLine);
+  fillList(body.list("_list"), std::move(lines), lineStyle("createRankLine", "rankLineHeight"));
   const bool hasMembers =
       listOwnMembers(body, model->rush, model->isShowMVP(model->getRankActiveConfig(kind)));
   body.bind({{"alliance", [model] { return orNone(model->data.tMyData.allianceName); }},
