@@ -48,8 +48,8 @@ class RaceListView : public ModelScene<Model> {
     row.bind({{"start", [time] { return timelib::formatDayHour(time.aStart); }},
               {"end", [time] { return timelib::formatDayHour(time.aEnd); }},
               {"status", [status] { return status().text; }},
-              // Before the start the text keeps its own colour, which an absent value leaves.
-              {"statusInk", [status] { return status().ink.empty() ? Value() : Value(status().ink); }},
+              // Before the start, the text's own colour.
+              {"statusInk", [status] { return status().ink.empty() ? "plainInk" : status().ink; }},
               {"hasDot", [this, time] { return model_->showsRedDot(time, timelib::getCurTime()); }}});
     const Callback refresh = row.whileAlive([row, time] {
       row.update();

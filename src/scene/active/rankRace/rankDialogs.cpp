@@ -32,7 +32,7 @@ Prefab openDialog(const char* builder, const char* box, const char* scoreName, c
 Value rankRecord(size_t index, const std::string& name, const std::string& score) {
   const size_t place = index + 1;
   return {{"index", index}, {"place", place}, {"medal", std::min(place, medals + 1)},
-          {"name", name},   {"score", score}, {"ink", place <= medals ? podiumInks[index] : "lineInk"}};
+          {"name", name},   {"score", score}, {"ink", place <= medals ? podiumInks[index] : "plainInk"}};
 }
 
 Value memberRecord(const RushMember& member, size_t index) {
