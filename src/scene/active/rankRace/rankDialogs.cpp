@@ -42,14 +42,13 @@ Value memberRecord(const RushMember& member, size_t index) {
           {"growth", numlib::Y(member.growth)}};
 }
 
+// A tapped line shrinks a little as it is pressed.
 void onLineTap(Prefab line, Callback action) {
-  gFunc::setTap(
-      line,
-      [action] {
-        gMusic::playEffect("button");
-        action();
-      },
-      0.95);
+  const auto onTap = [action] {
+    gMusic::playEffect("button");
+    action();
+  };
+  gFunc::setTap(line, onTap, gFabsMgr(raceLayout).number("linePressScale"));
 }
 
 // Gives each ranked line its place past the medals and its tap.
