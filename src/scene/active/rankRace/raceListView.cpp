@@ -44,19 +44,18 @@ class RaceListView : public ModelScene<Model> {
     const auto status = [time] {
       return gUI::phaseCountdownAt(time.aStart, time.aEnd, timelib::getCurTime(), statusTexts);
     };
-    // The dot follows the clock, so a tick that comes late cannot miss a phase.
     row.bind({{"start", [time] { return timelib::formatDayHour(time.aStart); }},
               {"end", [time] { return timelib::formatDayHour(time.aEnd); }},
               {"status", [status] { return status().text; }},
               // Before the start, the text's own colour.
               {"statusInk", [status] { return status().ink.empty() ? "plainInk" : status().ink; }},
-              {"hasDot", [this, time] { return model_->showsRedDot(time, timelib::getCurTime()); }}});
-    const Callback refresh = row.whileAlive([row, time] {
-      row.update();
-      const ActivityTime::Phase phase = time.phaseAt(timelib::getCurTime(), ActivityTime::claimThroughEnd);
-      row.button("_btnEnter").setAvailable(phase != ActivityTime::Phase::over);
-    });
-    refresh();
+              {"hasDot", [this, time] { return model_->showsRedDot(time, timelib::getCurTime()); }},
+              {"canEnter", [time] {
+                 return time.phaseAt(timelib::getCurTime(), ActivityTime::claimThroughEnd) !=
+                        ActivityTime::Phase::over;
+               }}});
+    // The dot follows the clock, so a tick that comes late cannot miss a phase; closing the page clears it.
+    const Callback refresh = row.whileAlive([row] { row.update(); });
     gFunc::everySecond(row, [refresh] { refresh(); });
     gUI::onClick(row["_btnEnter"],
                  [this, kind, refresh] { root_.after(1ms, [this, kind, refresh] { open(kind, refresh); }); });
