@@ -5,14 +5,16 @@
 
 namespace gUI {
 
+CountdownLine phaseCountdownAt(int64_t start, int64_t end, int64_t now, const CountdownTexts& texts) {
+  if (now < start) return {texts.before + timelib::format(start - now), ""};
+  if (now < end) return {texts.during + timelib::format(end - now), "green"};
+  return {texts.ended, "red"};
+}
+
 void showPhaseCountdown(Node text, int64_t start, int64_t end, int64_t now, const CountdownTexts& texts) {
-  if (now < start) {
-    text.setText(texts.before + timelib::format(start - now));
-  } else if (now < end) {
-    text.setText(texts.during + timelib::format(end - now)).setFillColor(gColor::green);
-  } else {
-    text.setText(texts.ended).setFillColor(gColor::red);
-  }
+  const CountdownLine line = phaseCountdownAt(start, end, now, texts);
+  text.setText(line.text);
+  if (const auto color = gColor::getColor(line.ink)) text.setFillColor(*color);
 }
 
 }  // namespace gUI

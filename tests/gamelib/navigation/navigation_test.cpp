@@ -7,6 +7,7 @@
 #include "gamelib/navigation/activityTime.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
+#include "gamelib/navigation/phaseCountdown.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/picture.hpp"
@@ -134,6 +135,24 @@ TEST_F(Navigation, EachOpeningNamesASceneAndPicturesThatAreThere) {
     }
     for (const std::string& path : paths)
       EXPECT_TRUE(display::findPicture(Resource(path))) << scene << " " << path;
+  }
+}
+
+// The edges: the start second already runs, the end second has ended; before the start the colour is kept.
+TEST(PhaseCountdown, SaysEachPhaseInItsColour) {
+  const gUI::CountdownTexts texts{"开始：", "进行中：", "已结束"};
+  const struct {
+    int64_t now;
+    const char* text;
+    const char* ink;
+  } cases[] = {{99, "开始：00:00:01", ""},
+               {100, "进行中：00:01:40", "green"},
+               {199, "进行中：00:00:01", "green"},
+               {200, "已结束", "red"}};
+  for (const auto& [now, text, ink] : cases) {
+    const gUI::CountdownLine line = gUI::phaseCountdownAt(100, 200, now, texts);
+    EXPECT_EQ(line.text, text) << now;
+    EXPECT_EQ(line.ink, ink) << now;
   }
 }
 

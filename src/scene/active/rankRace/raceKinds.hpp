@@ -8,7 +8,8 @@
 // the small type of its time record and the `rankType` of its requests and awards.
 namespace rankRace {
 
-constexpr int raceBigType = 1;
+// The big type under which the races' activity times stand.
+constexpr int raceBigID = 1;
 constexpr int stageKind = 10, aptitudeKind = 11;
 
 struct RaceKind {

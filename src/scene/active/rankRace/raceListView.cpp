@@ -1,4 +1,3 @@
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/phaseCountdown.hpp"
@@ -12,25 +11,13 @@
 namespace rankRace {
 namespace {
 
-constexpr double rowHeight = 400;
-
-void showStatus(Prefab row, const ActivityTime& time, int64_t now) {
-  gUI::showPhaseCountdown(row["_txtStatus"], time.aStart, time.aEnd, now,
-                          {"活动开始倒计时：", "活动进行中：", "活动已结束"});
-  row.button("_btnEnter")
-      .setAvailable(time.phaseAt(now, ActivityTime::claimThroughEnd) != ActivityTime::Phase::over);
-}
-
-Prefab createRow(const ActivityTime& time) {
+// A row's record: what its art shows, which stays while the list is up.
+Value recordOf(const ActivityTime& time) {
   const RaceKind& kind = raceKind(time.smallType);
-  const std::string art = isRush(time.smallType) ? concat("scene/allianceRank/box/", kind.id, ".jpg")
-                                                 : concat("bg/atlistRank/", kind.id);
-  const Prefab row =
-      gFabsMgr(raceLayout)
-          .create("createRow", {{"picture", art}, {"button", kind.button}, {"tip", kind.buttonTip}});
-  row.fill("_txtTime", timelib::formatDayHour(time.aStart), timelib::formatDayHour(time.aEnd));
-  return row;
+  return {{"kind", kind.id}, {"smallType", time.smallType}, {"button", kind.button}, {"tip", kind.buttonTip}};
 }
+
+const gUI::CountdownTexts statusTexts{"活动开始倒计时：", "活动进行中：", "活动已结束"};
 
 template <class Model>
 class RaceListView : public ModelScene<Model> {
@@ -41,9 +28,10 @@ class RaceListView : public ModelScene<Model> {
 
   void create(const SceneParams&) override {
     root_ = this->view().add(gFabsMgr(raceLayout).create(builder));
-    root_.list("_list").setItems(
-        model_->getOpenActive(), {.rowHeight = rowHeight},
-        [this](Node slot, const ActivityTime& run, int) { buildRow(slot, run.smallType); });
+    const auto races = [this] { return cui::rowsOf(model_->getOpenActive(), recordOf); };
+    root_.bind({{"races", races}}, {{"races", [this](Prefab row, const Value& record) {
+                                       bindRow(row.piece("_body"), record["smallType"].asInt());
+                                     }}});
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
     this->onBackKey([] {
       gMusic::playEffect("button");
@@ -51,15 +39,23 @@ class RaceListView : public ModelScene<Model> {
     });
   }
 
-  void buildRow(Node slot, int kind) {
+  void bindRow(Prefab row, int kind) {
     const ActivityTime time = model_->getRankActiveConfig(kind);
-    const Prefab row = slot.add(createRow(time));
-    // The dot follows the clock, so a tick that comes late cannot miss a phase.
-    const Callback refresh = row.whileAlive([this, row, time] {
-      const int64_t now = timelib::getCurTime();
-      showStatus(row, time, now);
-      row["_imgRed"].setVisible(model_->showsRedDot(time, now));
-    });
+    const auto status = [time] {
+      return gUI::phaseCountdownAt(time.aStart, time.aEnd, timelib::getCurTime(), statusTexts);
+    };
+    row.bind({{"start", [time] { return timelib::formatDayHour(time.aStart); }},
+              {"end", [time] { return timelib::formatDayHour(time.aEnd); }},
+              {"status", [status] { return status().text; }},
+              // Before the start, the text's own colour.
+              {"statusInk", [status] { return status().ink.empty() ? "plainInk" : status().ink; }},
+              {"hasDot", [this, time] { return model_->showsRedDot(time, timelib::getCurTime()); }},
+              {"canEnter", [time] {
+                 return time.phaseAt(timelib::getCurTime(), ActivityTime::claimThroughEnd) !=
+                        ActivityTime::Phase::over;
+               }}});
+    // The dot follows the clock, so a tick that comes late cannot miss a phase; closing the page clears it.
+    const Callback refresh = row.whileAlive([row] { row.update(); });
     gFunc::everySecond(row, [refresh] { refresh(); });
     gUI::onClick(row["_btnEnter"],
                  [this, kind, refresh] { root_.after(1ms, [this, kind, refresh] { open(kind, refresh); }); });

@@ -33,7 +33,7 @@ Contender Contender::from(const Value& row) { return {row[1].text(), row[3].inte
 
 // From the first second of play to the last of claiming.
 std::vector<ActivityTime> RaceModel::getOpenActive() const {
-  std::vector<ActivityTime> races = ActivityTime::all(raceBigType);
+  std::vector<ActivityTime> races = ActivityTime::all(raceBigID);
   std::erase_if(races, [this](const ActivityTime& time) {
     const Phase phase = time.phase(ActivityTime::claimThroughEnd);
     return !admits(time.smallType) || phase < Phase::running || phase == Phase::over;
@@ -42,7 +42,7 @@ std::vector<ActivityTime> RaceModel::getOpenActive() const {
 }
 
 ActivityTime RaceModel::getRankActiveConfig(int kind) {
-  return ActivityTime::first(raceBigType, kind).value_or(ActivityTime{.smallType = kind});
+  return ActivityTime::first(raceBigID, kind).value_or(ActivityTime{.smallType = kind});
 }
 
 std::vector<RaceTier> RaceModel::getRankActiveAwardConfig(int kind) {

@@ -30,7 +30,6 @@ const ActivityTime::CountdownLines timeLeftLines{.before = "活动结束倒计�
                                                  .claiming = "活动已结束",
                                                  .over = "活动已结束",
                                                  .countsToPlayEnd = true};
-constexpr double tiersTop = 310, tiersBottom = 1148, bannerHeight = 90;
 
 // The medals go by the tier's position, whatever ranks it holds.
 Node createTierLabel(const RaceTier& tier, int position) {
@@ -46,10 +45,11 @@ class RacePage {
     // A dot raised for the settlement stays through it, both its ends included.
     if (!isSettlingAt(time_, timelib::getCurTime(), LastSecond::included)) model_->redPoint(kind_).clear();
     const RaceData::EntryCondition& condition = model_->data.rankLimit;
-    const double drop = userModel::hasLimitAc(kind_) && condition.bound > 0 ? bannerHeight : 0;
+    const double drop =
+        userModel::hasLimitAc(kind_) && condition.bound > 0 ? gFabsMgr(raceLayout).number("bannerDrop") : 0;
     root_["_gBanner"].add(phaseStrip::createRankLimit({.rankLimit = condition.bound, .aType = kind_}));
     showHeader(drop);
-    showTiers(tiersTop + drop);
+    showTiers(gFabsMgr(raceLayout).number("tiersTop") + drop);
     drawStrip();
   }
 
@@ -57,13 +57,17 @@ class RacePage {
   struct Look {
     const char* builder;
     int ruleStyle;
-    Point awardPlace;
+    const char* stampAt;  // the layout's point of the stamp and of the strip's line
     int ceremonyIndex;
     bool holdsPlay;  // other ceremonies wait for that of the claim
   };
 
   RacePage(Popup page, std::shared_ptr<RaceModel> model, int kind, const Look& look)
-      : page_(page), model_(std::move(model)), kind_(kind), look_(look) {
+      : page_(page),
+        model_(std::move(model)),
+        kind_(kind),
+        look_(look),
+        stampAt_(gFabsMgr(raceLayout).point(look.stampAt)) {
     const RaceKind& art = raceKind(kind);
     root_ = page.add(
         gFabsMgr(raceLayout)
@@ -92,23 +96,25 @@ class RacePage {
     layout::centerInX(
         0, {gUI::createNumImg(
                {.num = model_->lastAwardedRank(kind_), .imgType = 22, .parent = header_["_gCount"]})});
-    header_.fill("_txtDates", timelib::formatDayHour(time_.aStart), timelib::formatDayHour(time_.aEnd));
+    header_.bind({{"start", [this] { return timelib::formatDayHour(time_.aStart); }},
+                  {"end", [this] { return timelib::formatDayHour(time_.aEnd); }},
+                  {"timeLeft", [this] { return timeLeft(); }}});
   }
 
-  void showTimeLeft() const {
+  std::string timeLeft() const {
     const int64_t now = timelib::getCurTime();
     // The settlement's line holds to its own end, even past the end of claiming.
-    header_["_txtTimeLeft"].setText(isSettlingAt(time_, now) ? timeLeftLines.settling
-                                                             : time_.countdownAt(now, timeLeftLines));
+    return isSettlingAt(time_, now) ? timeLeftLines.settling : time_.countdownAt(now, timeLeftLines);
   }
 
   void showTiers(double top) const {
+    const double bottom = gFabsMgr(raceLayout).number("tiersBottom");
     std::vector<TierPanel> panels;
     for (const RaceTier& tier : model_->getRankActiveAwardConfig(kind_))
       panels.push_back(createTier(tier, static_cast<int>(panels.size()) + 1));
     root_["_gTiers"]
-        .add(contest::createTierList(panels, {.height = tiersBottom - top}))
-        .at(_MW, (top + tiersBottom) / 2);
+        .add(contest::createTierList(panels, {.height = bottom - top}))
+        .at(_MW, (top + bottom) / 2);
   }
 
   void drawStrip() {
@@ -120,14 +126,14 @@ class RacePage {
                          .iRank = model_->standing(kind_).rank,
                          .rankColor = Color::hex(0xFDD175),
                          .gParent = holder,
-                         .imgHaveGetXY = look_.awardPlace,
+                         .imgHaveGetXY = stampAt_,
                          .onRank = [this] { askForRanks(); },
                          .onClaim = [this] { claim(); },
-                         .onTick = [this] { showTimeLeft(); }};
+                         .onTick = [this] { header_.update(); }};
     if (userModel::hasLimitAc(kind_)) options.rankLimit = model_->data.rankLimit.mayJoin;
     completeStrip(options);
     holder.removeChildren();
-    holder.add(phaseStrip::createDtime(options)).setY(look_.awardPlace.y);
+    holder.add(phaseStrip::createDtime(options)).setY(stampAt_.y);
   }
 
   void askForRanks() {
@@ -152,11 +158,12 @@ class RacePage {
                                      .onClose = [ceremony] { ceremony.removeSelf(); },
                                      .holdsPlay = gUI::RevealOptions::Hold::none,
                                      .look = {.armDelay = 0ms}};
-    animations::seal(root_.add(phaseStrip::createStamp()).at(look_.awardPlace),
+    animations::seal(root_.add(phaseStrip::createStamp()).at(stampAt_),
                      {.onComplete = [reward, options] { gUI::showRewardReveal(reward, options); }});
   }
 
   const Look look_;
+  const Point stampAt_;
   const std::shared_ptr<phaseStrip::StripMarks> marks_ = std::make_shared<phaseStrip::StripMarks>();
   Prefab root_, header_;
 };
@@ -164,7 +171,7 @@ class RacePage {
 class PlayerRacePage : public RacePage {
  public:
   PlayerRacePage(Popup page, std::shared_ptr<AtlistRankViewModel> model, int kind)
-      : RacePage(page, model, kind, {"createRacePage", 4, {565, 1250}, backIndex::none, true}) {}
+      : RacePage(page, model, kind, {"createRacePage", 4, "raceStampAt", backIndex::none, true}) {}
 
  private:
   TierPanel createTier(const RaceTier& tier, int position) const override {
@@ -187,30 +194,42 @@ class PlayerRacePage : public RacePage {
 class RushPage : public RacePage {
  public:
   RushPage(Popup page, std::shared_ptr<AllianceRankViewModel> model, int kind)
-      : RacePage(page, model, kind, {"createRushPage", 16, {565, 1245}, pageIndex + 1, false}),
+      : RacePage(page, model, kind, {"createRushPage", 16, "rushStampAt", pageIndex + 1, false}),
         rushModel_(model) {}
 
  private:
   static bool hasVote() { return userModel::data().isOpenMvpVote.isOn(); }
 
+  enum class Share { leader, member };
+
   // Gives the y of what follows.
-  static double addShare(TierPanel panel, int share, const Awards& awards, double top) {
-    const std::string label = hasVote() ? concat(share, "_", share) : concat(share);
-    panel.add(newImage(concat("assets/image/scene/allianceRank/tip/", label, ".png"))).at(0, top + 20);
-    panel.addAwards(awards, top + 98);
-    return top + 46 + 112 * gUI::awardRowCount(awards);
+  static double addShare(TierPanel panel, Share share, const Awards& awards, double top) {
+    const PrefabModule layout = gFabsMgr(raceLayout);
+    const bool isLeader = share == Share::leader;
+    const char* label = hasVote() ? (isLeader ? "leaderShareWithMvp" : "memberShareWithMvp")
+                                  : (isLeader ? "leaderShare" : "memberShare");
+    panel.add(newImage(layout.picture(label))).setY(top + layout.number("shareLabelDrop"));
+    panel.addAwards(awards, top + layout.number("shareAwardsDrop"));
+    return top + layout.number("shareHead") + layout.number("awardRowPitch") * gUI::awardRowCount(awards);
   }
 
   TierPanel createTier(const RaceTier& tier, int position) const override {
-    const Prefab frame = gFabsMgr(raceLayout).create("createRushTier");
+    const PrefabModule layout = gFabsMgr(raceLayout);
+    const Prefab frame = layout.create("createRushTier");
     frame["_gLabel"].add(createTierLabel(tier, position));
-    double y = addShare(frame.as<TierPanel>(), 1, tier.leaderAwards, 66);
-    if (const auto& name = rushModel_->rush.mvpInfo; name && position == 1 && hasVote()) {
-      frame.fill("_txtClaimer", *name).setY(y + 16).show();
-      y += 40;
+    const TierPanel panel = frame.as<TierPanel>();
+    double y = addShare(panel, Share::leader, tier.leaderAwards, layout.number("firstShareTop"));
+    const auto& name = rushModel_->rush.mvpInfo;
+    const bool hasClaimer = name && position == 1 && hasVote();
+    frame.bind({{"claimer", [claimer = hasClaimer ? *name : std::string()] { return claimer; }},
+                {"hasClaimer", [hasClaimer] { return hasClaimer; }}});
+    if (hasClaimer) {
+      frame["_txtClaimer"].setY(y + layout.number("claimerDrop"));
+      y += layout.number("claimerHeight");
     }
-    frame["_imgBg"].setHeight(addShare(frame.as<TierPanel>(), 2, tier.memberAwards, y) + 14);
-    return frame.as<TierPanel>();
+    frame["_imgBg"].setHeight(addShare(panel, Share::member, tier.memberAwards, y) +
+                              layout.number("tierFoot"));
+    return panel;
   }
 
   void completeStrip(StripOptions& options) override {

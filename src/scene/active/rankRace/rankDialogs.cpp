@@ -1,51 +1,64 @@
 #include "scene/active/rankRace/rankDialogs.hpp"
 
+#include "cUI/prefab.hpp"
+#include "cUI/tap.hpp"
 #include "gamelib/cards/playerCard.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/texts/gameTexts.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/rankRace/raceKinds.hpp"
-#include "scene/shared/contest/listLines.hpp"
+#include "tools/gMusic.hpp"
 #include "tools/layout.hpp"
 #include "util/numlib.hpp"
 
 namespace rankRace {
 namespace {
 
-using rankStrip::fillList;
-using rankStrip::Line;
-using rankStrip::LineStyle;
+constexpr size_t medals = 3;
+constexpr const char* podiumInks[medals] = {"firstInk", "secondInk", "thirdInk"};
 
-constexpr LineStyle rankLine{"createRankLine", 70, 0, 0.95, raceLayout};
-constexpr LineStyle memberLine{"createMemberLine", 60, 0, 0.95, raceLayout};
-constexpr LineStyle votedLine{"createVotedLine", 60, 0, 1, raceLayout};
-
-Prefab openDialog(const char* builder, const char* scoreName, Size size, const PopupOptions& options) {
+// `box` names the layout's point that is the frame's size.
+Prefab openDialog(const char* builder, const char* box, const char* scoreName, const PopupOptions& options) {
   const Popup popup = gUI::openPopup(options);
-  const OldBox box = gUI::createCommonBox(size.width, size.height, popup);
-  popup.closeWith(box.btnClose());
-  return box.add(gFabsMgr(raceLayout).create(builder, {{"score", scoreName}}));
+  const Point size = gFabsMgr(raceLayout).point(box);
+  const OldBox frame = gUI::createCommonBox(size.x, size.y, popup);
+  popup.closeWith(frame.btnClose());
+  return frame.add(gFabsMgr(raceLayout).create(builder, {{"score", scoreName}}));
 }
 
-void showBadge(Node holder, size_t place) {
-  constexpr size_t medals = 3;
-  holder.add(newImage(concat("assets/image/other/rank", std::min(place, medals + 1), ".png")));
-  if (place > medals)
-    layout::centerInX(0, {gUI::createNumImg({.num = place, .imgType = 10, .parent = holder})});
+// A ranked line: the first three have medals and their own colours; the rest share a plate with the place
+// over it.
+Value rankRecord(size_t index, const std::string& name, const std::string& score) {
+  const size_t place = index + 1;
+  return {{"index", index}, {"place", place}, {"medal", std::min(place, medals + 1)},
+          {"name", name},   {"score", score}, {"ink", place <= medals ? podiumInks[index] : "plainInk"}};
 }
 
-void addRankLine(std::vector<Line>& lines, const std::string& name, const std::string& score,
-                 Callback onTap) {
-  lines.push_back(
-      {{name, score}, contest::podiumColor(lines), onTap, [place = lines.size() + 1](Prefab line) {
-         showBadge(line["_gBadge"], place);
-       }});
+Value memberRecord(const RushMember& member, size_t index) {
+  return {{"userID", member.userID},
+          {"place", index + 1},
+          {"name", member.name},
+          {"growth", numlib::Y(member.growth)}};
 }
 
-Line& addMemberLine(std::vector<Line>& lines, const RushMember& member) {
-  lines.push_back({{concat(lines.size() + 1), member.name, numlib::Y(member.growth)}});
-  return lines.back();
+// A tapped line shrinks a little as it is pressed.
+void onLineTap(Prefab line, Callback action) {
+  const auto onTap = [action] {
+    gMusic::playEffect("button");
+    action();
+  };
+  gFunc::setTap(line, onTap, gFabsMgr(raceLayout).number("linePressScale"));
+}
+
+// Gives each ranked line its place past the medals and its tap.
+cui::RowHook rankLines(Fn<void(size_t index)> onTap) {
+  return [onTap](Prefab line, const Value& record) {
+    const size_t place = record["place"].integer();
+    if (place > medals)
+      layout::centerInX(0, {gUI::createNumImg({.num = place, .imgType = 10, .parent = line["_gBadge"]})});
+    onLineTap(line, [onTap, index = record["index"].integer()] { onTap(index); });
+  };
 }
 
 std::string orNone(const std::string& name) { return name.empty() ? "无" : name; }
@@ -55,64 +68,77 @@ std::string playerScore(int kind, int64_t score) {
 }
 
 void showMemberGrowth(Node parent, int kind, const Contender& alliance, const RushData& rush) {
-  const Prefab body = openDialog("createMemberGrowth", raceKind(kind).measure, {650, 900},
+  const Prefab body = openDialog("createMemberGrowth", "memberGrowthBox", raceKind(kind).measure,
                                  {.parent = parent, .backIndex = 7});
-  body.fill("_txtAlliance", alliance.name);
-  body.fill("_txtScore", numlib::Y(alliance.score));
-  std::vector<Line> lines;
-  for (const RushMember& member : rush.allianceSprintInfo) {
-    addMemberLine(lines, member).onTap = [parent, id = member.userID] {
+  const auto onTap = [parent](Prefab line, const Value& record) {
+    onLineTap(line, [parent, id = record["userID"].integer()] {
       gUI::playerInfo({.userID = id, .parent = parent});
-    };
-  }
-  fillList(body.list("_list"), std::move(lines), memberLine);
+    });
+  };
+  body.bind({{"alliance", [name = alliance.name] { return name; }},
+             {"total", [score = alliance.score] { return numlib::Y(score); }},
+             {"members", [members = cui::rowsOf(rush.allianceSprintInfo, memberRecord)] { return members; }}},
+            {{"members", onTap}});
 }
 
-void listOwnMembers(Prefab body, const RushData& rush, bool showsVotes) {
-  std::vector<Line> lines;
-  for (const RushMember& member : rush.allianceMenberInfo) {
-    Line& line = addMemberLine(lines, member);
-    if (!showsVotes) continue;
+// With their votes once the vote is open, the MVP marked.
+Value ownMembers(const RushData& rush, bool showsVotes) {
+  if (!showsVotes) return Value::list();
+  return cui::rowsOf(rush.allianceMenberInfo, [&rush](const RushMember& member, size_t index) {
+    Value record = memberRecord(member, index);
     const auto votes = rush.voteInfo.find(member.userID);
-    line.cells.push_back(concat(votes == rush.voteInfo.end() ? 0 : votes->second));
-    const bool isMvp = rush.voteUserID > 0 && member.userID == rush.voteUserID;
-    line.decorate = [isMvp](Prefab node) { node["_imgMvp"].setVisible(isMvp); };
-  }
-  body["_txtNoMember"].setVisible(lines.empty());
-  fillList(body.list("_listMember"), std::move(lines), showsVotes ? votedLine : memberLine);
+    record.set("votes", concat(votes == rush.voteInfo.end() ? 0 : votes->second));
+    record.set("isMvp", rush.voteUserID > 0 && member.userID == rush.voteUserID);
+    return record;
+  });
 }
 
 }  // namespace
 
 void showPlayerRanks(Node parent, int kind, const RaceData& data, Callback onClose) {
-  const Prefab body = openDialog("createPlayerRanks", raceKind(kind).column, {706, 1090},
+  const Prefab body = openDialog("createPlayerRanks", "playerRanksBox", raceKind(kind).column,
                                  {.parent = parent, .maskAlpha = 0.5, .backIndex = 7, .onClose = onClose});
-  std::vector<Line> lines;
-  for (const Contender& player : data.tPlayerData) {
-    addRankLine(lines, player.name, playerScore(kind, player.score),
-                [parent, id = player.id] { gUI::playerInfo({.userID = id, .parent = parent}); });
-  }
-  fillList(body.list("_list"), std::move(lines), rankLine);
-  body.fill("_txtName", orNone(userModel::data().nickName));
-  body.fill("_txtRank", data.rankLimit.mayJoin == 0 ? "暂无排名" : data.tMyData.rank.text());
-  body.fill("_txtScore", playerScore(kind, data.tMyData.score));
+  const Value ranks = cui::rowsOf(data.tPlayerData, [kind](const Contender& player, size_t index) {
+    return rankRecord(index, player.name, playerScore(kind, player.score));
+  });
+  const auto showPlayer = [parent, players = data.tPlayerData](size_t index) {
+    gUI::playerInfo({.userID = players[index].id, .parent = parent});
+  };
+  const std::string rank = data.rankLimit.mayJoin == 0 ? "暂无排名" : data.tMyData.rank.text();
+  body.bind({{"ranks", [ranks] { return ranks; }},
+             {"name", [] { return orNone(userModel::data().nickName); }},
+             {"rank", [rank] { return rank; }},
+             {"total", [score = playerScore(kind, data.tMyData.score)] { return score; }}},
+            {{"ranks", rankLines(showPlayer)}});
 }
 
 void showAllianceRanks(Node parent, int kind, std::shared_ptr<AllianceRankViewModel> model,
                        Callback onClose) {
-  const Prefab body = openDialog("createAllianceRanks", raceKind(kind).column, {706, 1040},
+  const Prefab body = openDialog("createAllianceRanks", "allianceRanksBox", raceKind(kind).column,
                                  {.parent = parent, .maskAlpha = 0.5, .backIndex = 6, .onClose = onClose});
-  std::vector<Line> lines;
-  for (const Contender& alliance : model->data.tPlayerData) {
-    const Callback showMembers =
-        body.whileAlive([=] { showMemberGrowth(parent, kind, alliance, model->rush); });
-    addRankLine(lines, alliance.name, numlib::Y(alliance.score),
-                [=] { model->reqGetAllianceInfo(kind, alliance.id, showMembers); });
-  }
-  fillList(body.list("_list"), std::move(lines), rankLine);
-  body.fill("_txtAlliance", orNone(model->data.tMyData.allianceName));
-  body.fill("_txtScore", numlib::Y(model->data.tMyData.score));
-  listOwnMembers(body, model->rush, model->isShowMVP(model->getRankActiveConfig(kind)));
+  const std::vector<Contender> alliances = model->data.tPlayerData;
+  const Value ranks = cui::rowsOf(alliances, [](const Contender& alliance, size_t index) {
+    return rankRecord(index, alliance.name, numlib::Y(alliance.score));
+  });
+  const auto showMembers = [=](size_t index) {
+    const Contender& alliance = alliances[index];
+    model->reqGetAllianceInfo(
+        kind, alliance.id, body.whileAlive([=] { showMemberGrowth(parent, kind, alliance, model->rush); }));
+  };
+  const RushData& rush = model->rush;
+  const bool showsVotes = model->isShowMVP(model->getRankActiveConfig(kind));
+  body.bind({{"ranks", [ranks] { return ranks; }},
+             {"alliance", [model] { return orNone(model->data.tMyData.allianceName); }},
+             {"total", [model] { return numlib::Y(model->data.tMyData.score); }},
+             {"members",
+              [members = showsVotes ? Value::list() : cui::rowsOf(rush.allianceMenberInfo, memberRecord)] {
+                return members;
+              }},
+             {"votedMembers", [voted = ownMembers(rush, showsVotes)] { return voted; }},
+             {"showsVotes", [showsVotes] { return showsVotes; }},
+             {"hidesVotes", [showsVotes] { return !showsVotes; }},
+             {"hasNoMembers", [empty = rush.allianceMenberInfo.empty()] { return empty; }}},
+            {{"ranks", rankLines(showMembers)}});
 }
 
 }  // namespace rankRace

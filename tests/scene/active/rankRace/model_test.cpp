@@ -22,7 +22,7 @@ class RankRace : public GameTest {
 
   static void schedule(const Value& runs) {
     Value table = serverData::table("activeTime");
-    table.slot(raceBigType).set("activeDetail", runs);
+    table.slot(raceBigID).set("activeDetail", runs);
     serverData::setTable("activeTime", table);
   }
 
