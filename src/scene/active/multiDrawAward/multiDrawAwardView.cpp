@@ -98,15 +98,16 @@ class MultiDrawAwardView : public ModelScene<MultiDrawAwardViewModel> {
       const Value with{{"name", notice.name},
                        {"prop", userModel::getFormatName(notice.award)},
                        {"amount", notice.award.amount}};
-      return line.add(createPiece("createNotice", with)).at(x, 0)["_txtNotice"].width();
+      return line.add(createPiece("createNotice", with)).setX(x)["_txtNotice"].width();
     };
     const int count = static_cast<int>(notices.size());
     if (ticker_) return ticker_->refill(count, add);
     // The window's origin is its centre. The line starts at its left edge and comes round again from the
     // right, a point every 20 ms.
-    const Node line = root_["_gTicker"].add(newGroup()).at(-_W / 2, 0);
-    ticker_ = ticker::runTicker(line, count, add,
-                                {.start = 0, .gap = 50, .speed = engine::framePeriod / 20ms, .restart = _W});
+    const Node line = root_["_gTicker"].add(newGroup()).setX(-_W / 2);
+    ticker_ = ticker::runTicker(
+        line, count, add,
+        {.start = 0, .gap = layoutNumber("noticeGap"), .speed = engine::framePeriod / 20ms, .restart = _W});
   }
 
   void tapDraw() {

@@ -42,7 +42,8 @@ struct LayerRow {
     const int current = model.awardInfo.layer, count = static_cast<int>(prizes.size());
     const double margin = number("layerMargin"), step = number("prizeStep");
     const double width = margin + step * count, left = -width / 2;
-    const Prefab row = parent.add(createPiece("createLayer")).at(0, (layer - 1) * number("layerStep"));
+    const Prefab row = parent.add(createPiece("createLayer"));
+    row.setY((layer - 1) * number("layerStep"));
     row.image("_imgBack").setPicture(packArt(model.activeID, backOf(layer, current))).setWidth(width);
     row.image("_imgTip").setPicture(packArt(model.activeID, "tip1.png")).at(left + margin / 2, 0);
     row.image("_imgName")
