@@ -53,7 +53,7 @@ void showDrawAward(Node parent, const Awards& awards, AwardKind kind, Callback o
                                       .motion = PopupOptions::Motion::none,
                                       .closesOnMaskTap = true,
                                       .armDelay = 50ms});
-  const Prefab root = popup.add(createPiece(isBig ? "createAward1" : "createAward0"));
+  const Prefab root = popup.add(createPiece(isBig ? "createBigAward" : "createNormalAward"));
   effect(root["_gRing"], {.name = isBig ? "guangquan" : "guangquan2", .time = 700ms})
       .setScale(layoutNumber("ringScale"));
   root["_gGlow"].add(gUI::createEffectSprite(
