@@ -45,20 +45,20 @@ struct LayerRow {
     const Prefab row = parent.add(createPiece("createLayer"));
     row.setY((layer - 1) * number("layerStep"));
     row.image("_imgBack").setPicture(packArt(model.activeID, backOf(layer, current))).setWidth(width);
-    row.image("_imgTip").setPicture(packArt(model.activeID, "tip1.png")).at(left + margin / 2, 0);
-    row.image("_imgName")
-        .setPicture(packArt(model.activeID, concat("layer/", layer, ".png")))
-        .at(left + margin / 2, 0);
+    // The label stands over the backing's left margin.
+    const Image tip = row.image("_imgTip"), name = row.image("_imgName");
+    tip.setPicture(packArt(model.activeID, "tip1.png")).setX(left + margin / 2);
+    name.setPicture(packArt(model.activeID, concat("layer/", layer, ".png"))).setX(left + margin / 2);
     if (layer == current) {
       row.image("_imgMarker").setPicture(packArt(model.activeID, "tip2.png")).show();
       pool.row = row, pool.positions = static_cast<int>(model.awardInfo.flags.size());
     } else {
-      gColor::setGray(row["_imgTip"]);
-      gColor::setGray(row["_imgName"]);
+      gColor::setGray(tip);
+      gColor::setGray(name);
     }
     for (int at = 0; at < count; ++at)
       addPrize(row["_gIcons"], layer, at, prizes[static_cast<size_t>(at)])
-          .at(left + margin + step * (at + 0.5), 0);
+          .setX(left + margin + step * (at + 0.5));
   }
 
   Node addPrize(Node icons, int layer, int at, const Award& prize) const {
