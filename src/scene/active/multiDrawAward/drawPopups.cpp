@@ -18,11 +18,11 @@ Node effect(Node parent, const gUI::EffectOptions& options) {
 
 void addRest(Prefab root, const Awards& awards) {
   const Node icons = root["_gRestIcons"];
-  const double gap = layoutNumber("restGap");
+  const double gap = layoutNumber("restGap"), scale = layoutNumber("restScale");
   std::vector<Node> placed;
   double width = 0;
   for (size_t at = 1; at < awards.size(); ++at) {
-    placed.push_back(icons.add(gUI::createIconWithNumNotTap(awards[at])).setScale(layoutNumber("restScale")));
+    placed.push_back(icons.add(gUI::createIconWithNumNotTap(awards[at])).setScale(scale));
     width += placed.back().boundsInParent().width() + (at > 1 ? gap : 0);
   }
   double x = -width / 2;
