@@ -44,7 +44,7 @@ class MultiDrawAwardView : public ModelScene<MultiDrawAwardViewModel> {
     gFunc::setTap(root_["_btnDraw"], [this] { tapDraw(); });
     leaveWith(root_["_btnClose"], [] { gUI::homeORmap(); });
     model_->countNextDraw();
-    bindToModel(*model_, root_, bindings());
+    bindToModel(*model_, root_, bindings(), {.onWritten = [this] { fitRules(); }});
     model_->onChange(root_, [this] { showPool(); });
     showPool();
     showNotices();
@@ -72,7 +72,6 @@ class MultiDrawAwardView : public ModelScene<MultiDrawAwardViewModel> {
   // The pool is drawn anew at each count of the next draw, which the model announces.
   void showPool() {
     pool_ = drawPool(root_["_gPool"], *model_);
-    fitRules();
     const Node icons = root_["_gCostIcon"];
     icons.removeChildren();
     if (!model_->nextCost) return;
