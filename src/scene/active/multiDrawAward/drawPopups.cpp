@@ -12,25 +12,24 @@
 namespace multiDraw {
 namespace {
 
-constexpr double restScale = 0.6, restGap = 15;
-
 Node effect(Node parent, const gUI::EffectOptions& options) {
   return parent.add(gUI::createEffectSprite(options)).setAdditive();
 }
 
 void addRest(Prefab root, const Awards& awards) {
   const Node icons = root["_gRestIcons"];
+  const double gap = layoutNumber("restGap"), scale = layoutNumber("restScale");
   std::vector<Node> placed;
   double width = 0;
   for (size_t at = 1; at < awards.size(); ++at) {
-    placed.push_back(icons.add(gUI::createIconWithNumNotTap(awards[at])).setScale(restScale));
-    width += placed.back().boundsInParent().width() + (at > 1 ? restGap : 0);
+    placed.push_back(icons.add(gUI::createIconWithNumNotTap(awards[at])).setScale(scale));
+    width += placed.back().boundsInParent().width() + (at > 1 ? gap : 0);
   }
   double x = -width / 2;
   for (const Node icon : placed) {
     const double w = icon.boundsInParent().width();
     icon.setX(x + w / 2);
-    x += w + restGap;
+    x += w + gap;
   }
   const Node rest = root["_gRest"];
   Sequence(rest)
@@ -54,11 +53,12 @@ void showDrawAward(Node parent, const Awards& awards, AwardKind kind, Callback o
                                       .motion = PopupOptions::Motion::none,
                                       .closesOnMaskTap = true,
                                       .armDelay = 50ms});
-  const Prefab root = popup.add(createPiece(isBig ? "createAward1" : "createAward0"));
-  effect(root["_gRing"], {.name = isBig ? "guangquan" : "guangquan2", .time = 700ms}).setScale(1.3);
+  const Prefab root = popup.add(createPiece(isBig ? "createBigAward" : "createNormalAward"));
+  effect(root["_gRing"], {.name = isBig ? "guangquan" : "guangquan2", .time = 700ms})
+      .setScale(layoutNumber("ringScale"));
   root["_gGlow"].add(gUI::createEffectSprite(
       {.name = isBig ? "box_light2" : "box_light", .time = isBig ? 1200ms : 600ms, .loop = 0}));
-  root["_gIcon"].add(gUI::createIconWithNumNotTap(awards.front())).setScale(0.9);
+  root["_gIcon"].add(gUI::createIconWithNumNotTap(awards.front())).setScale(layoutNumber("prizeIconScale"));
   popup.content().after(50ms, opened);
   const Node top = root["_gTop"];
   if (!isBig) {
@@ -86,11 +86,11 @@ void showDrawAward(Node parent, const Awards& awards, AwardKind kind, Callback o
 
 void showProbability(Node parent, const std::string& text) {
   const Popup popup = gUI::openPopup({.parent = parent, .maskAlpha = 0.4});
-  const Prefab root = popup.add(createPiece("createProbability"));
-  const OldBox box = gUI::createBattlefieldBox(700, 500, root["_gBox"]);
-  popup.closeWith(box.btnClose());
-  const Node body = root.fill("_txtProb", text);
-  root.scroll("_scroll").setScrollHeight(body.boundsInParent().height() + 20);
+  const Prefab root = popup.add(createPiece("createProbability", {{"rules", text}}));
+  const Point box = layoutPoint("probBox");
+  popup.closeWith(gUI::createBattlefieldBox(box.x, box.y, root["_gBox"]).btnClose());
+  const double height = root["_txtProb"].boundsInParent().height();
+  root.scroll("_scroll").setScrollHeight(height + layoutNumber("probPadding"));
 }
 
 }  // namespace multiDraw

@@ -17,14 +17,14 @@ DrawResult DrawResult::from(const Value& info) {
 // Unlike the list, both bounds shut, which no phase of the clock does: its preview opens on `iStart`.
 bool MultiDrawAwardViewModel::getIsOpen(int id) const {
   const int64_t now = timelib::getCurTime();
-  return std::ranges::any_of(ActivityTime::all(bigType), [&](const ActivityTime& run) {
+  return std::ranges::any_of(ActivityTime::all(multiDrawActivity), [&](const ActivityTime& run) {
     return run.smallType == id && run.iStart < now && now < run.iEnd;
   });
 }
 
 std::vector<ActivityTime> MultiDrawAwardViewModel::getAllOpenActive() const {
   std::vector<ActivityTime> open;
-  for (ActivityTime& run : ActivityTime::all(bigType))
+  for (ActivityTime& run : ActivityTime::all(multiDrawActivity))
     if (run.isOpen()) open.push_back(std::move(run));
   return open;
 }
@@ -96,7 +96,9 @@ void MultiDrawAwardViewModel::reqDrawAward(const Award& cost, Fn<void(const Draw
 
 std::optional<Award> MultiDrawAwardViewModel::countNextDraw() {
   ++awardInfo.draws;
-  return drawConfig.costOf(awardInfo.draws);
+  nextCost = drawConfig.costOf(awardInfo.draws);
+  changed();
+  return nextCost;
 }
 
 // A cleared layer gives way to the one above it.
@@ -110,7 +112,7 @@ void MultiDrawAwardViewModel::takeDraw(const Award& cost, DrawResult& result) {
 }
 
 std::optional<ActivityTime> MultiDrawAwardViewModel::timeOf() const {
-  return ActivityTime::first(bigType, activeID);
+  return ActivityTime::first(multiDrawActivity, activeID);
 }
 
 }  // namespace multiDraw

@@ -8,7 +8,8 @@
 
 namespace multiDraw {
 
-constexpr int bigType = 23;
+// The activity's number on the wire, by which the server lists its runs.
+constexpr int multiDrawActivity = 23;
 
 struct Notice {
   std::string name;
@@ -50,7 +51,7 @@ class MultiDrawAwardViewModel : public ViewModel, public entryBar::LayeredDraws 
   bool isUnchanged() const { return drawConfig.isUnchanged(); }
   std::optional<int> getAwardLocation(const std::vector<int>& flags) const;
   std::optional<int> getLightLocation(const std::vector<int>& flags) const;
-  // Each redraw of the pool counts the next draw, whose cost it shows.
+  // Each showing of the pool counts the next draw, whose cost it shows; the screen shows it on the change.
   std::optional<Award> countNextDraw();
   // `lift` runs once a failed draw's error is answered. The answer takes over the cycle, charges the cost and
   // credits the prizes before `done`.
@@ -62,6 +63,7 @@ class MultiDrawAwardViewModel : public ViewModel, public entryBar::LayeredDraws 
   std::vector<Notice> tTxtNotice;
   Cycle awardInfo;
   DrawConfig drawConfig;
+  std::optional<Award> nextCost;  // as the last count found it
 
  private:
   void takeDraw(const Award& cost, DrawResult& result);

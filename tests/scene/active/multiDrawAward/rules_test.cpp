@@ -49,10 +49,27 @@ TEST_F(DrawRules, TheCostRisesByDrawAndAFixedCostSaysSo) {
   EXPECT_EQ(DrawConfig{}.costOf(1), std::nullopt);
 }
 
+// The screen shows the pool on the model's change: each count prices the draw after those the cycle has made.
+TEST_F(DrawRules, EachCountOfTheNextDrawPricesItAndAnnouncesTheChange) {
+  serverData::setTable("multiDrawAward",
+                       Value::fromJson(R"([{"activeID": 7, "costDetail": [[30, 1], [30, 2], [30, 3]]}])"));
+  MultiDrawAwardViewModel model;
+  model.activeID = 7;
+  model.mapEntered(Value::fromJson(R"({"reward": [], "info": [1, 1, [0, 0]]})"));
+  int changes = 0;
+  model.onChange(newGroup(), [&changes] { ++changes; });
+  const std::optional<Award> expected[] = {Award::prop(30, 2), Award::prop(30, 3), Award::prop(30, 3)};
+  for (const std::optional<Award>& cost : expected) {
+    EXPECT_EQ(model.countNextDraw(), cost);
+    EXPECT_EQ(model.nextCost, cost);
+  }
+  EXPECT_EQ(changes, 3);
+}
+
 TEST_F(DrawRules, ADrawIsListedAtItsBoundsButOpensOnlyWithin) {
   walk("login");
   MultiDrawAwardViewModel model;
-  const auto runs = ActivityTime::all(bigType);
+  const auto runs = ActivityTime::all(multiDrawActivity);
   ASSERT_FALSE(runs.empty());
   const ActivityTime run = runs.front();
   const std::pair<int64_t, bool> bounds[] = {{run.iStart, false}, {run.iEnd, false}, {run.iStart + 1, true}};
@@ -74,7 +91,7 @@ TEST_F(DrawRules, TheEntryAnswerFindsTheConfigOnlyOnceTheIdIsSet) {
           "info": [2, 2, [0, 1]]})");
   model.mapEntered(answer);
   EXPECT_EQ(model.drawConfig.activeID, 0);
-  model.activeID = ActivityTime::all(bigType).front().smallType;
+  model.activeID = ActivityTime::all(multiDrawActivity).front().smallType;
   model.mapEntered(answer);
   EXPECT_EQ(model.drawConfig.activeID, model.activeID);
   ASSERT_EQ(model.tAward.size(), 2u);
@@ -88,7 +105,7 @@ TEST_F(DrawRules, TheEntryAnswerFindsTheConfigOnlyOnceTheIdIsSet) {
 TEST_F(DrawRules, AnOpeningWithTheAnswerAndNoRequestMapsItForTheDrawItNames) {
   walk("login\nawait text \"珍宝阁\"\ntap \"珍宝阁\"\nwait 1500");  // the draw's pictures
   state<gFunc::ModelSource>().make = [](std::string_view) { return std::shared_ptr<ViewModel>(); };
-  const int id = ActivityTime::all(bigType).front().smallType;
+  const int id = ActivityTime::all(multiDrawActivity).front().smallType;
   const std::string answer =
       R"({"reward": [[[2, 1, 0, 1], [2, 2, 0, 1]]], "notice": [["张三", [2, 1, 0, 2]]], "info": [0, 1, [0, 0]]})";
   walk(concat("open active.multiDrawAwardView {\"activeID\": ", id, ", \"enterData\": ", answer, "}", R"(
@@ -102,7 +119,7 @@ TEST_F(DrawRules, AnOpeningWithTheAnswerAndNoRequestMapsItForTheDrawItNames) {
 TEST_F(DrawRules, TheLastSecondOfPlayStillDraws) {
   walk("login\nawait text \"珍宝阁\"\ntap \"珍宝阁\"\nwait 1500\ntap \"珍宝阁\"\nwait 500");
   walk("expect scene active.multiDrawAwardView");
-  const ActivityTime run = ActivityTime::all(bigType).front();
+  const ActivityTime run = ActivityTime::all(multiDrawActivity).front();
   timelib::setCurTime(run.aEnd + 1);
   walk("tap _btnDraw\nexpect text \"活动时间已结束\"\nexpect not sent 092601\nwait 2500");
   timelib::setCurTime(run.aEnd);
