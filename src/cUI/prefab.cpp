@@ -117,6 +117,12 @@ Point PrefabModule::point(std::string_view name) const {
   return isPair ? Point{value[1].number(), value[2].number()} : Point{};
 }
 
+Color PrefabModule::color(std::string_view name) const {
+  const Value value = named("vars", name);
+  const prefabs::Element line{prefabs::Module::load(path_), {{std::string(name), value}}};
+  return line.colorOf(value).value_or(Color::white());
+}
+
 std::string PrefabModule::picture(std::string_view name, const Value& with) const {
   const prefabs::Module module = prefabs::Module::load(path_);
   const Value pattern = named("pictures", name);

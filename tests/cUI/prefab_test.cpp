@@ -87,6 +87,7 @@ TEST_F(Layouts, CodeReadsTheNumbersAndPicturesThatTheLayoutNames) {
   EXPECT_EQ(sampleLayout().picture("tick"), "assets/image/tick.png");
   EXPECT_EQ(sampleLayout().picture("boss", {{"id", 3}}), "samples/bosses/boss3.png");
   EXPECT_EQ(sampleLayout().create("createPlaced").image("_plate").filePath(), "samples/plate.png");
+  EXPECT_EQ(sampleLayout().color("warning"), Color::hex(0xE90203));
 
   EXPECT_EQ(sampleLayout().point("lopsided"), (Point{}));
   EXPECT_TRUE(drive::takeError("'lopsided' is no pair of numbers"));
@@ -94,6 +95,8 @@ TEST_F(Layouts, CodeReadsTheNumbersAndPicturesThatTheLayoutNames) {
   EXPECT_TRUE(drive::takeError("no 'nonesuch' in its vars"));
   EXPECT_EQ(sampleLayout().picture("nonesuch"), "");
   EXPECT_TRUE(drive::takeError("no 'nonesuch' in its pictures"));
+  EXPECT_EQ(sampleLayout().color("title"), Color::white());
+  EXPECT_TRUE(drive::takeError("'样本' is no colour in {\"title\":\"样本\"}"));
 }
 
 TEST_F(Layouts, MissingArtLeavesAnImageThatCanBeFilled) {
