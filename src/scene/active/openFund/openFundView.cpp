@@ -1,6 +1,5 @@
 // The opening fund: bought once, it pays for each goal of power and office that the player reaches.
 #include "cUI/cui.hpp"
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "cUI/timing.hpp"
 #include "data/runtimeData.hpp"
@@ -10,6 +9,7 @@
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/purchase/purchase.hpp"
 #include "model/queries.hpp"
@@ -25,13 +25,9 @@
 namespace openFund {
 namespace {
 
-constexpr int ruleButtonStyle = 19;
-constexpr double firstTabX = 150, tabStep = 160;
-constexpr double oneLineHeight = 300, iconRowHeight = 120, rowGap = 10, footerRise = 58;
+PrefabModule layout() { return gFabsMgr("active.openFundView.openFundViewFabs"); }
 
-Prefab createPiece(std::string_view builder) {
-  return gFabsMgr("active.openFundView.openFundViewFabs").create(builder);
-}
+Prefab createPiece(std::string_view builder) { return layout().create(builder); }
 
 RuleTexts rulesOf(const Fund& fund) {
   const double days = fund.buyHours / 24;
@@ -43,52 +39,68 @@ RuleTexts rulesOf(const Fund& fund) {
 }
 
 double heightOf(const Mission& mission) {
-  return oneLineHeight + (std::max(gUI::awardRowCount(mission.awards), 1) - 1) * iconRowHeight;
+  return layout().number("oneLineHeight") +
+         (std::max(gUI::awardRowCount(mission.awards), 1) - 1) * layout().number("iconRowHeight");
 }
 
-void showGoal(Prefab row, const Line& line, const Mission& mission) {
-  if (line.kind == Line::Kind::power) {
-    row["_txtTitle"].setText(concat("势力达到", mission.goal, "点"));
-    row.fill("_txtProgress", line.standing(), mission.goal);
-    return;
-  }
-  const std::string office = userModel::getOfficeName(static_cast<int>(mission.goal));
-  row["_txtTitle"].setText("官品达到" + office);
-  row.fill("_txtProgress", userModel::getOfficeName(), office);
-}
-
-void showState(Prefab row, const Line& line, int position) {
-  if (!Fund::current().isBought) {
-    row["_txtState"].setText("购买基金激活");
-  } else if (position > line.next()) {
-    row["_txtState"].setText("未完成");
-    row["_shade"].show();
-  } else if (position == line.next() && !line.isRed()) {
-    row["_txtState"].setText("进行中");
-  } else {
-    row["_txtProgress"].setFillColor(gColor::green);
-    row[position < line.next() ? "_imgStamp" : "_btnClaim"].show();
-  }
+// A row is built again whenever its line changes, so it is written once.
+void bindRow(Prefab row, const Line& line, int position) {
+  const Mission& mission = line.missions[position - 1];
+  const Line::Step step = line.stepOf(position);
+  const bool isPower = line.kind == Line::Kind::power;
+  const auto is = [step](Line::Step wanted) { return [step, wanted] { return step == wanted; }; };
+  const auto office = [](int64_t level) { return userModel::getOfficeName(static_cast<int>(level)); };
+  const Value goal = isPower ? Value(mission.goal) : Value(office(mission.goal));
+  const Value standing = isPower ? Value(line.standing()) : Value(userModel::getOfficeName());
+  row.bind({{"isPower", [isPower] { return isPower; }},
+            {"isOffice", [isPower] { return !isPower; }},
+            {"goal", [goal] { return goal; }},
+            {"standing", [standing] { return standing; }},
+            {"progressColor",
+             [step] {
+               return step == Line::Step::claimable || step == Line::Step::claimed ? "reached" : "short";
+             }},
+            {"isToActivate", is(Line::Step::toActivate)},
+            {"isAhead", is(Line::Step::ahead)},
+            {"isRunning", is(Line::Step::running)},
+            {"isClaimable", is(Line::Step::claimable)},
+            {"isClaimed", is(Line::Step::claimed)}});
 }
 
 class OpenFundView : public ModelScene<OpenFundViewModel> {
   void create(const SceneParams&) override {
     const Fund fund = Fund::current();
     root_ = view().add(createPiece("createMainView"));
-    root_["_gRule"].add(gUI::createRuleBtn(ruleButtonStyle, rulesOf(fund)));
+    root_["_gRule"].add(
+        gUI::createRuleBtn(static_cast<int>(layout().number("ruleButtonStyle")), rulesOf(fund)));
     leaveWith(root_["_btnClose"]);
+    gUI::onClick(root_["_btnBuy"], [this] { buy(); });
+    bindToModel(*model_, root_, bindings());
     createTabs();
-    fund.isBought ? showBought(fund.validUntil - 1) : showOffer(fund);
-    refreshRed();
+    if (!model_->isBought) countdown_ = every(1s, [this] { tick(); });
     model_->markVisited();
   }
 
+  cui::Bindings bindings() {
+    return {{"isOnSale", [this] { return !model_->isBought; }},
+            {"isBought", [this] { return model_->isBought; }},
+            {"buyLeft", [] { return timelib::format(timeLeft()); }},
+            {"timeColor", [] { return timeLeft() < 0 ? "expired" : "onSale"; }},
+            {"lastDay", [this] { return timelib::formatDate(model_->lastDayShown()); }},
+            {"price", [] { return purchase::productPriceText(Fund::current().payID); }},
+            {"years", [] { return numlib::numToCh(Fund::current().months / 12); }}};
+  }
+
+  static int64_t timeLeft() { return Fund::current().buyDeadline - timelib::getCurTime(); }
+
   void createTabs() {
+    const Point first = layout().point("firstTabAt");
     for (size_t index = 0; index < lines_.size(); ++index) {
-      const Node group =
-          root_.add(createPiece("createTab")).at(firstTabX + index * tabStep, root_["_gTabs"].y());
-      group["btnName"].setText(lines_[index].kind == Line::Kind::power ? "势力任务" : "官品任务");
-      tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] {
+      const Prefab tab = createPiece("createTab");
+      root_.add(tab).at(first.x + index * layout().number("tabStep"), first.y);
+      tab.bind({{"lineName", [this, index] { return lines_[index].title(); }},
+                {"hasNews", [this, index] { return lines_[index].isRed(); }}});
+      tabs_.push_back(gUI::pakTab(tab, {.listener = [this, index] {
                                     gMusic::playEffect("button");
                                     select(index);
                                   }}));
@@ -101,35 +113,17 @@ class OpenFundView : public ModelScene<OpenFundViewModel> {
     if (chosen < lines_.size()) createMission(lines_[chosen], 0);
   }
 
-  void refreshRed() const {
-    for (size_t index = 0; index < tabs_.size(); ++index)
-      tabs_[index].group()["imgRed"].setVisible(lines_[index].isRed());
-  }
-
-  void showOffer(const Fund& fund) {
-    root_.fill("_txtValidity", numlib::numToCh(fund.months / 12));
-    root_["_btnBuy"].setText(purchase::productPriceText(fund.payID) + "购买");
-    gUI::onClick(root_["_btnBuy"], [this] { buy(); });
-    root_.fill("_txtTime", timelib::format(fund.buyDeadline - timelib::getCurTime()));
-    countdown_ = every(1s, [this] { tick(); });
+  // The tabs' dots follow the claims only once their ceremony is over.
+  void showNews() const {
+    for (const Tab& tab : tabs_) tab.group().as<Prefab>().update();
   }
 
   void tick() {
-    const int64_t left = Fund::current().buyDeadline - timelib::getCurTime();
-    root_.fill("_txtTime", timelib::format(left));
-    if (left >= 0) return;
+    root_.update();
+    if (timeLeft() >= 0) return;
     countdown_.cancel();
-    root_["_txtTime"].setFillColor(Color::hex(0xFF1800));
     gUI::showTextOption(
         {.texts = {"活动已结束"}, .okListener = [] { gUI::homeORmap(); }, .showType = ShowType::okOnly});
-  }
-
-  void showBought(int64_t lastDay) {
-    countdown_.cancel();
-    root_["_txtValidity"].hide();
-    root_["_btnBuy"].hide();
-    root_["_imgBought"].show();
-    root_["_txtTime"].setText("有效期至" + timelib::formatDate(lastDay));
   }
 
   void buy() {
@@ -137,19 +131,20 @@ class OpenFundView : public ModelScene<OpenFundViewModel> {
     if (!product || product->showPrice <= 0) return void(gUI::toast("数据异常"));
     if (runtimeData::isRechargeClosed()) return void(gUI::toast("测试版本不支持付费"));
     model_->reqMonthCardInfo(whileOpen([this, vipLV = userModel::data().vipLV](bool isVipChanged) {
-      if (!Fund::current().isBought) return;
-      showBought(Fund::current().validUntil);
+      if (!model_->isBought) return;
+      countdown_.cancel();
       animations::seal(root_["_imgBought"], {.onComplete = [=, this] {
                          select(0);
-                         refreshRed();
+                         showNews();
                          if (isVipChanged) gUI::VIPUp(vipLV, userModel::data().vipLV);
                        }});
     }));
   }
 
   void createMission(const Line& line, double startY) {
-    root_["_gList"].removeChildren();
-    list_ = root_["_gList"].add(createPiece("createList")).scroll("_list");
+    const Node holder = root_["_gList"];
+    holder.removeChildren();
+    list_ = holder.add(createPiece("createList")).scroll("_list");
     double top = 0;
     std::optional<double> nextTop;
     for (int position = 1; position <= std::ssize(line.missions); ++position) {
@@ -164,13 +159,12 @@ class OpenFundView : public ModelScene<OpenFundViewModel> {
   Prefab createRow(const Line& line, int position) {
     const Mission& mission = line.missions[position - 1];
     const Prefab row = createPiece("createMissionRow");
-    const double height = heightOf(mission) - rowGap;
+    const double height = heightOf(mission) - layout().number("rowGap");
     row["_imgPanel"].setHeight(height);
     row["_shade"].setHeight(height);
-    row["_gFooter"].setY(height - footerRise);
+    row["_gFooter"].setY(height - layout().number("footerRise"));
     row["_gAwards"].add(gUI::createAwardIconTable(mission.awards));
-    showGoal(row, line, mission);
-    showState(row, line, position);
+    bindRow(row, line, position);
     gUI::onClick(row["_btnClaim"], [this, &line, row, position] { claim(line, row, position); });
     return row;
   }
@@ -193,7 +187,7 @@ class OpenFundView : public ModelScene<OpenFundViewModel> {
         })
         .play([this, &line, shield] {
           createMission(line, list_.getContentPosition().y);
-          refreshRed();
+          showNews();
           shield.removeSelf();
         });
   }

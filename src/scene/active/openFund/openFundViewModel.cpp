@@ -56,6 +56,8 @@ std::vector<Line> Line::all() {
   return lines;
 }
 
+std::string_view Line::title() const { return kind == Kind::power ? "势力任务" : "官品任务"; }
+
 int64_t Line::standing() const {
   return kind == Kind::power ? userModel::data().influence : userModel::data().officeLV;
 }
@@ -66,6 +68,13 @@ bool Line::isRed() const {
   const Fund fund = Fund::current();
   return fund.isOffered && fund.isBought && next() <= std::ssize(missions) &&
          standing() >= missions[next() - 1].goal;
+}
+
+Line::Step Line::stepOf(int position) const {
+  if (!Fund::current().isBought) return Step::toActivate;
+  if (position > next()) return Step::ahead;
+  if (position == next() && !isRed()) return Step::running;
+  return position < next() ? Step::claimed : Step::claimable;
 }
 
 bool OpenFundViewModel::getIsOpen(int) const {
@@ -79,13 +88,19 @@ bool OpenFundViewModel::getIsOpen(int) const {
 bool OpenFundViewModel::isShowOutSideRed(int) const { return std::ranges::any_of(Line::all(), &Line::isRed); }
 
 void OpenFundViewModel::reqEnter(const SceneParams&, Reply enter) {
+  isBought = Fund::current().isBought;
   runtimeData::setProductList([enter] { enter(); });
 }
 
-void OpenFundViewModel::reqMonthCardInfo(Fn<void(bool)> done) const {
-  purchase::buy({.payID = Fund::current().payID,
-                 .showsVipUp = false,
-                 .onBought = [done](const gReq::Verified& verified) { done(verified.isVipChanged); }});
+void OpenFundViewModel::reqMonthCardInfo(Fn<void(bool)> done) {
+  const auto store = [this, done](const gReq::Verified& verified) {
+    if (Fund::current().isBought) {
+      isBought = isBoughtThisVisit = true;
+      changed();
+    }
+    done(verified.isVipChanged);
+  };
+  purchase::buy({.payID = Fund::current().payID, .showsVipUp = false, .onBought = keepingAlive(store)});
 }
 
 void OpenFundViewModel::reqAward(Line::Kind line, int position, Fn<void(const Awards&)> done) {
@@ -98,5 +113,10 @@ void OpenFundViewModel::reqAward(Line::Kind line, int position, Fn<void(const Aw
 }
 
 void OpenFundViewModel::markVisited() const { userModel::markFundOpened(); }
+
+int64_t OpenFundViewModel::lastDayShown() const {
+  const int64_t end = Fund::current().validUntil;
+  return isBoughtThisVisit ? end : end - 1;
+}
 
 }  // namespace openFund

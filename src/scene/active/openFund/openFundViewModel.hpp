@@ -29,6 +29,8 @@ struct Mission {
 // Missions that are claimed strictly in order.
 struct Line {
   enum class Kind { power = 1, office = 2 };
+  // Where a mission stands for the player, by its position against the next one to claim.
+  enum class Step { toActivate, ahead, running, claimable, claimed };
 
   Kind kind = Kind::power;
   std::vector<Mission> missions;
@@ -36,11 +38,14 @@ struct Line {
   // Those that are configured.
   static std::vector<Line> all();
 
+  // "势力任务" or "官品任务".
+  std::string_view title() const;
   // The player's power or office level.
   int64_t standing() const;
   // A position, counted from 1; past the end when all are claimed.
   int next() const;
   bool isRed() const;
+  Step stepOf(int position) const;
 };
 
 class OpenFundViewModel : public ViewModel, public entryBar::OwnDot {
@@ -50,9 +55,17 @@ class OpenFundViewModel : public ViewModel, public entryBar::OwnDot {
   bool isShowOutSideRed(int which = 0) const override;
   void reqEnter(const SceneParams& params, Reply enter) override;
 
-  void reqMonthCardInfo(Fn<void(bool isVipChanged)> done) const;
+  // Announces the purchase once it is verified, before `done`.
+  void reqMonthCardInfo(Fn<void(bool isVipChanged)> done);
   void reqAward(Line::Kind line, int position, Fn<void(const Awards&)> done);
   void markVisited() const;
+  // The last day of validity that the screen names: the day before the end, except for a fund bought on this
+  // visit, which names the end itself.
+  int64_t lastDayShown() const;
+
+  // What the screen shows of the purchase: the record's at the opening, then this visit's payment.
+  bool isBought = false;
+  bool isBoughtThisVisit = false;
 };
 
 }  // namespace openFund
