@@ -74,9 +74,14 @@ class FieldScreen {
       : screen_(screen), root_(root), model_(std::move(model)), onClose_(std::move(onClose)) {
     window_ = {model_->run().chosenLayer, model_->status.layers};
     root_["_gRule"].add(gUI::createRuleBtn(ruleStyle, model_->txtCurRule()));
-    // The counter follows the digs as they are announced: a dig on an ally's block leaves it standing.
+    // The counter follows the digs as they are announced, not the model's count: a dig on an ally's block
+    // brings a count but costs nothing, and the counter stands through the seconds and scrolls that follow.
+    countDigs();
     root_.bind(bindings());
-    model_->onChange(root_, Topic::digs, [this] { root_.update(); });
+    model_->onChange(root_, Topic::digs, [this] {
+      countDigs();
+      root_.update();
+    });
     rebuildList();
     showRankStrip();
     if (model_->isPlayer()) {
@@ -110,12 +115,7 @@ class FieldScreen {
   cui::Bindings bindings() {
     return {{"isPlayer", [this] { return model_->isPlayer(); }},
             {"isSpectator", [this] { return !model_->isPlayer(); }},
-            // A count below zero leaves the last one shown.
-            {"digs",
-             [this, shown = Value()]() mutable {
-               if (model_->status.digsLeft >= 0) shown = model_->status.digsLeft;
-               return shown;
-             }},
+            {"digs", [this] { return digsShown_; }},
             {"isRegaining", [this] { return regainLeft_.has_value(); }},
             {"regain", [this] { return timelib::format(regainLeft_.value_or(0)); }},
             {"isSkipShown", [this] { return isSkipShown_; }},
@@ -322,6 +322,11 @@ class FieldScreen {
     model_->regainDig();
   }
 
+  // A count below zero leaves the last one shown.
+  void countDigs() {
+    if (model_->status.digsLeft >= 0) digsShown_ = model_->status.digsLeft;
+  }
+
   void showSkip(bool isShown) {
     isSkipShown_ = isShown;
     root_.update();
@@ -336,6 +341,7 @@ class FieldScreen {
   int lastAppended_ = 0;
   bool isSkipShown_ = false, isPulling_ = false;
   std::optional<int64_t> regainLeft_;
+  Value digsShown_;
   Node effect_;
   Task timer_;
 };
