@@ -144,6 +144,7 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     list.clearGroup();
     root_["_gFixed"].removeChildren();
     const RaceInfo info = model_->getTimeStatusType();
+    shownRace_ = info;
     status_ = statusLine(*model_, powerRank_);
     fillList(list, info);
     root_.update();
@@ -214,8 +215,9 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
   }
 
   void tick(int64_t now) {
-    // Written by the clock alone: the bindings reckon the round again, which must wait for the checks below.
-    const RaceInfo& info = model_->tNowRaceInfo;
+    // The round the standing was drawn for: a binding may reckon the model's round again between two ticks,
+    // and the boundary it crossed must still redraw the centre. The line is written by the clock alone.
+    const RaceInfo& info = shownRace_;
     root_.rich("_richTextTipTime").setText(countdownLine(info, now));
     if (hasEnded(model_->activeTimeConfig, now)) {
       tick_.cancel();
@@ -297,6 +299,7 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
   int64_t powerRank_ = 0;
   bool hasAwardNews_ = false;
   bool isEndShown_ = false;
+  RaceInfo shownRace_;
 };
 
 const RegisteredScreen<HeroPKView, HeroPKViewModel> registration{"active.heroPKView"};
