@@ -34,7 +34,7 @@ struct RowFace {
   std::string visit;
   int streak = 0;
   int64_t hurt = 0;
-  int fightType = 0;
+  yamen::FightType fightType = yamen::FightType::none;
 
   double height() const { return streak > shownStreak ? streakRowHeight : rowHeight; }
 };
