@@ -46,7 +46,7 @@ Node BattleScreen::createWar() {
   cui::newMaskLayer(battle_);
   root_ = battle_.add(fabs().create("createMainView"));
 
-  const RankPanel panel = createRankPanel(root_["_gTopRank"], model_, [this](RankTab tab) {
+  createRankPanel(root_["_gTopRank"], model_, [this](RankTab tab) {
     showGeneralRank(popupLayer_, court_, model_, tab, host_.view.whileAlive([this] { preFightView({}); }));
   });
 
@@ -67,10 +67,7 @@ Node BattleScreen::createWar() {
   if (buildState_ == VisitState::ready || buildState_ == VisitState::running) gMusic::playEffect("weiwu");
   middle_ = root_["_gServant"].add(newGroup());
   refreshWarMid();
-  model_->onChange(battle_, Topic::state, [this, refreshTab = panel.refreshTab] {
-    refreshTab({});
-    refreshWarMid();
-  });
+  model_->onChange(battle_, Topic::state, [this] { refreshWarMid(); });
 
   host_.setCloseListener(battle_.whileAlive([this] { close(); }));
   host_.gChatView.setY(chatDown);
