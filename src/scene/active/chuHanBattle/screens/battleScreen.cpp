@@ -23,10 +23,12 @@ namespace {
 using yamen::VisitState;
 
 constexpr int reportIndex = 11, preFightIndex = 12;
-constexpr double chatDown = 25, chatUp = -30, reportWidth = 640;
+constexpr double reportWidth = 640;
 constexpr double servantScale = 1.1, servantY = -430, speechX = 20, speechY = -744;
 
 PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.MainViewFabs"); }
+// The frame that the battle screen lies in, and its chat's places.
+PrefabModule frameFabs() { return gFabsMgr("active.chuHanBattleView.OtherViewFabs"); }
 
 }  // namespace
 
@@ -70,7 +72,7 @@ Node BattleScreen::createWar() {
   model_->onChange(battle_, Topic::state, [this] { refreshWarMid(); });
 
   host_.setCloseListener(battle_.whileAlive([this] { close(); }));
-  host_.gChatView.setY(chatDown);
+  host_.gChatView.setY(frameFabs().number("battleChatY"));
   host_.gReport.hide();
 
   const yamen::YamenData& data = model_->data;
@@ -149,7 +151,7 @@ void BattleScreen::close() {
   model_->noteBattleLeft();
   battle_.removeSelf();
   host_.gNotice.removeChildren();
-  host_.gChatView.setY(chatUp);
+  host_.gChatView.setY(frameFabs().number("chatY"));
   host_.gReport.show();
   if (!model_->isClaimingOver()) model_->reqState(Topic::generals);
   host_.restoreLeave();
