@@ -23,8 +23,6 @@ namespace {
 using yamen::VisitState;
 
 constexpr int reportIndex = 11, preFightIndex = 12;
-constexpr double reportWidth = 640;
-constexpr double servantScale = 1.1, servantY = -430, speechX = 20, speechY = -744;
 
 PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.MainViewFabs"); }
 // The frame that the battle screen lies in, and its chat's places.
@@ -104,15 +102,17 @@ void BattleScreen::refreshWarMid() {
     const yamen::SpeechBox speech = yamen::createChatBox(court_, yamen::BoxType::camp);
     middle_.insert(speech);
     // The camp's box is drawn to one side of its origin; it stands over the servant's head.
-    speech.at(0, speechY);
-    speech.moveBy(speechX - speech.boundsInParent().centre().x, 0);
+    const PrefabModule layout = fabs();
+    speech.at(layout.point("speechAt"));
+    speech.moveBy(layout.number("speechCentreX") - speech.boundsInParent().centre().x, 0);
   }
 }
 
 void BattleScreen::addServant(Node middle) {
-  yamen::addServantFigure(
-      middle, model_, buildState_,
-      {.at = {0, servantY}, .scale = servantScale, .onTap = [this] { visitFromServant(); }});
+  yamen::addServantFigure(middle, model_, buildState_,
+                          {.at = fabs().point("servantAt"),
+                           .scale = fabs().number("servantScale"),
+                           .onTap = [this] { visitFromServant(); }});
 }
 
 void BattleScreen::visitFromServant() {
@@ -132,7 +132,7 @@ void BattleScreen::visitFromServant() {
                                                          .enemyAreaType = model_->data.enemyAreaType},
                                                         toPreFight);
                                      }),
-                                     .txtWidth = reportWidth,
+                                     .txtWidth = fabs().number("reportWidth"),
                                      .curSceneLv2 = reportIndex});
       }));
     case VisitState::running: return model_->reqEnterPreFight(toPreFight);
@@ -206,7 +206,7 @@ void BattleScreen::fightEnded(bool isOver, bool timeUp) {
     yamen::createSelect(court_, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
                                  .isFightEnd = true,
                                  .enemyAreaType = model_->data.enemyAreaType,
-                                 .txtWidth = reportWidth,
+                                 .txtWidth = fabs().number("reportWidth"),
                                  .curSceneLv2 = reportIndex});
   });
 }
