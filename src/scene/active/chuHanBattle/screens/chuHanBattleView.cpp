@@ -6,7 +6,6 @@
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/widgets/rename.hpp"
-#include "platform/display/shape.hpp"
 #include "scene/active/chuHanBattle/screens/battleScreen.hpp"
 #include "scene/active/chuHanBattle/screens/mainPanel.hpp"
 #include "scene/active/chuHanBattle/screens/roundCountdown.hpp"
@@ -20,7 +19,6 @@ namespace chuHanBattle {
 namespace {
 
 constexpr int captionedRuleButton = 21;
-constexpr double blockerAlpha = 0.01;
 
 PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.OtherViewFabs"); }
 
@@ -31,7 +29,6 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
   }
 
   void createMainView() {
-    view().add(newRect(_W, _H)).setAlpha(blockerAlpha).swallowTouches().at(_MW, _MH);
     frame_ = view().add(fabs().create("createOutFrameView"));
     const Node chat = addChat();
     mainLeave_ = [this] { leaveMain(); };

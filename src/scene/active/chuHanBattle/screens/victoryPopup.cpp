@@ -10,8 +10,6 @@
 namespace chuHanBattle {
 namespace {
 
-constexpr int victoryFashion = 3240;
-
 // The numbers of the layout's backdrop and title, and the look of the lines.
 struct Outcome {
   int background, title;
