@@ -10,7 +10,6 @@
 #include "scene/shared/rankPopup/rankPopup.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
-#include "util/stringUtil.hpp"
 
 namespace chuHanBattle {
 namespace {
@@ -47,13 +46,16 @@ rankPopup::Table tableOf(Node parent, const Model& model, AwardKind kind) {
                          .count = static_cast<int>(shared->size()),
                          .rowsPerStep = rowsPerStep,
                          .valueTags = {"_txtName", "_txtFieldName", "_txtCauseHurt"}};
-  table.fill = [shared, model](Prefab item, int place) {
+  table.values = [shared, model](int place) {
     const Line& line = (*shared)[place - 1];
-    item["_txtName"].setText(
-        stringUtil::format("{1}({2})", line.name, gFunc::getPlatString(line.key.areaType)));
-    item["_txtFieldName"].setText(model->getFieldNameByFieldID(line.campID));
-    item["_txtCauseHurt"].setText(line.isOut ? std::string("已淘汰") : concat(line.figure));
-    if (!line.isOut) return;
+    return Value{{"name", line.name},
+                 {"server", gFunc::getPlatString(line.key.areaType)},
+                 {"camp", model->getFieldNameByFieldID(line.campID)},
+                 {"figure", line.isOut ? std::string("已淘汰") : concat(line.figure)}};
+  };
+  // Grey over the medal's colours.
+  table.fill = [shared](Prefab item, int place) {
+    if (!(*shared)[place - 1].isOut) return;
     for (const char* tag : {"_txtName", "_txtFieldName", "_txtCauseHurt"})
       item[tag].setFillColor(gColor::gray);
   };
