@@ -18,7 +18,8 @@ constexpr double pressedScale = 0.9;
 void fillTable(Prefab root, const std::string& module, const Table& table) {
   if (!table.emptyTag.empty()) root[table.emptyTag].setVisible(table.count == 0);
   const auto build = [table, module](Node slot, int place) {
-    const Prefab item = slot.add(gFabsMgr(module).create(table.rowBuilder));
+    const Prefab item =
+        slot.add(gFabsMgr(module).create(table.rowBuilder, table.values ? table.values(place) : Value()));
     showPlace(item, place, table);
     if (table.fill) table.fill(item, place);
     if (!table.onTap) return;

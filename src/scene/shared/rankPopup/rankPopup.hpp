@@ -28,6 +28,7 @@ struct Table {
   std::vector<std::string> valueTags{"_txtName", "_txtArea", "_txtScore"};  // coloured by place
   Color secondColor = gColor::deepYellow;                                   // after red, before green
   std::optional<Color> laterColor = gColor::color1;                         // none keeps the layout's
+  Fn<Value(int place)> values;            // the placeholders of a row layout that names its values
   Fn<void(Prefab item, int place)> fill;  // the row's values, after the place is shown
   Fn<void(int place)> onTap;              // none: the rows are not tappable
 };

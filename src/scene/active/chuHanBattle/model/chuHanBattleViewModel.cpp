@@ -257,7 +257,6 @@ int ChuHanBattleViewModel::getLastChallengeIndex(const std::vector<MainEntry>& e
 }
 
 int ChuHanBattleViewModel::getFashionID() const {
-  constexpr int victoryFashion = 3240, plainFashion = 3241;
   for (const AwardTier& tier : siege.tGeneralAward) {
     for (const Award& award : tier.awards) {
       if (award.kind == Award::Kind::prop && award.id == victoryFashion) return victoryFashion;

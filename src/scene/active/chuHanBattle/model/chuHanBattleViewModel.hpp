@@ -52,6 +52,9 @@ struct SiegeData {
 };
 
 // What a change touches, for the parts of the screens that redraw alone.
+// The winning general's figure wears the victory fashion when the generals' awards hold it.
+constexpr int victoryFashion = 3240, plainFashion = 3241;
+
 enum class Topic {
   state,     // the contest as the server last told it: round, camps, generals and winner
   generals,  // the same, read again for the main list alone as a screen over it closes
@@ -112,7 +115,7 @@ class ChuHanBattleViewModel : public yamen::Battle,
   std::vector<GeneralRow> getReportGeneral();
   bool isShowGeneral(const PlayerKey& general);
   int getLastChallengeIndex(const std::vector<MainEntry>& entries) const;
-  int getFashionID() const;
+  int getFashionID() const;  // victoryFashion or plainFashion
   int rankState(int activeType, int awardType, const Rank& rank = {}) const override;
   int checkInRankByRankType(int activeType, int awardType, const Rank& rank = {}) const override;
   RuleTexts ruleExtract() const;

@@ -21,11 +21,6 @@ const yamen::Codes siegeCodes{.rival = {"320008_GC", true},
                               .oneKey = {"320014_GC", true, true},
                               .protect = {}};
 
-FightType fightTypeOf(const Value& cell) {
-  const int type = cell.asInt();
-  return type >= 1 && type <= 5 ? FightType(type) : FightType::none;
-}
-
 }  // namespace
 
 const yamen::Codes& ChuHanBattleViewModel::codes() const { return siegeCodes; }
@@ -57,7 +52,7 @@ void ChuHanBattleViewModel::mappWarList(const Value& answer) {
   data.fightTimes = info[3].asInt();
   data.nextFightTime = info[4].integer();
   data.haveAccept = info[5].integer() == 1;
-  data.fightType = fightTypeOf(info[7]);
+  data.fightType = yamen::fightTypeOf(info[7]);
   data.haveReceive = info[8].integer() == 1;
   data.hadFightList.clear();
   for (const int64_t id : info[9].integers()) data.hadFightList.push_back(static_cast<int>(id));

@@ -9,10 +9,10 @@ namespace {
 
 using yamen::formatStr, yamen::keyFor;
 
-constexpr int chase = static_cast<int>(yamen::FightType::chase);
+using yamen::FightType;
 
-std::string wordOf(int fightType) {
-  return fightType >= 1 && fightType <= 5 ? yamen::visitWord(yamen::FightType(fightType)) : "";
+std::string wordOf(FightType fightType) {
+  return fightType == FightType::none ? "" : yamen::visitWord(fightType);
 }
 
 }  // namespace
@@ -26,14 +26,15 @@ std::string ownVisitText(const OwnDefendRow& row, const std::string& servantName
 }
 
 std::string campVisitText(const CampDefendRow& row, const std::string& servantName) {
-  const int kind = (row.isAllBeaten ? 4 : 2) + (row.fightType == chase ? 1 : 0);
+  const int kind = (row.isAllBeaten ? 4 : 2) + (row.fightType == FightType::chase ? 1 : 0);
   return formatStr(keyFor(concat("challengeInfo_", kind), row.isOneKey),
                    {servantName, row.defenderName, concat(row.beaten)});
 }
 
-std::string hurtLine(int64_t change, int fightType) {
+std::string hurtLine(int64_t change, FightType fightType) {
   const std::string line = formatStr("createVisit_8", {concat(mathlib::magnitude(change))});
-  return change < 0 && fightType == chase ? formatStr("createVisit_3", {markup::Rich{line}}) : line;
+  return change < 0 && fightType == FightType::chase ? formatStr("createVisit_3", {markup::Rich{line}})
+                                                     : line;
 }
 
 const char* hurtColor(int64_t change) { return change == 0 ? "green" : "red"; }

@@ -11,7 +11,7 @@ namespace chuHanBattle {
 std::string ownVisitText(const OwnDefendRow& row, const std::string& servantName);
 std::string campVisitText(const CampDefendRow& row, const std::string& servantName);
 // "对战信息：承受伤害 +2", with the double loss of a chase.
-std::string hurtLine(int64_t change, int fightType);
+std::string hurtLine(int64_t change, yamen::FightType fightType);
 // The colour of that line.
 const char* hurtColor(int64_t change);
 

@@ -60,7 +60,7 @@ OwnDefendRow OwnDefendRow::from(const Value& row) {
           .time = row[5].integer(),
           .beaten = row[6].asInt(),
           .hurt = row[7].integer(),
-          .fightType = row[8].asInt(),
+          .fightType = yamen::fightTypeOf(row[8]),
           .isAllBeaten = row[9].flag(),
           .streak = row[10].asInt(),
           .isOneKey = row[11].flag()};
@@ -77,7 +77,7 @@ CampDefendRow CampDefendRow::from(const Value& row) {
           .defenderArea = row[8].integer(),
           .beaten = row[9].asInt(),
           .hurt = row[10].integer(),
-          .fightType = row[11].asInt(),
+          .fightType = yamen::fightTypeOf(row[11]),
           .isAllBeaten = row[12].flag(),
           .streak = row[13].asInt(),
           .isOneKey = row[14].flag()};

@@ -6,6 +6,7 @@
 #include "gamelib/portraits/playerFigure.hpp"
 #include "model/award.hpp"
 #include "model/rank.hpp"
+#include "scene/shared/yamen/records.hpp"
 #include "util/value.hpp"
 
 // The siege's rows, read once from the server's positions.
@@ -131,7 +132,7 @@ struct OwnDefendRow {
   int64_t time = 0;
   int beaten = 0;
   int64_t hurt = 0;  // negative
-  int fightType = 0;
+  yamen::FightType fightType = yamen::FightType::none;
   bool isAllBeaten = false;
   int streak = 0;
   bool isOneKey = false;
@@ -149,7 +150,7 @@ struct CampDefendRow {
   int64_t defenderUserID = 0, defenderArea = 0;
   int beaten = 0;
   int64_t hurt = 0;  // negative
-  int fightType = 0;
+  yamen::FightType fightType = yamen::FightType::none;
   bool isAllBeaten = false;
   int streak = 0;
   bool isOneKey = false;

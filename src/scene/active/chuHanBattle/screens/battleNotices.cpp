@@ -36,16 +36,18 @@ yamen::ChallengePanel createNoticePanel(const yamen::Court& court, const ChuHanB
   const int ownCamp = model.siege.tMyData.campID;
   const auto itemView = [ownCamp](const yamen::NoticeRow& row, double width, Node) {
     const Prefab item =
-        gFabsMgr("active.chuHanBattleView.MainViewFabs").create("createNoticeItem", {{"width", width}});
-    const std::string server =
-        stringUtil::format(yamen::tStr("brackets_10"), gFunc::getPlatString(row.areaType), row.userID);
-    // The notice row keeps the attacker's camp where the alliance contests keep an alliance.
-    item.fill("_txtName", row.name, server)
-        .setFillColor(row.allianceID == ownCamp ? gColor::blue1 : gColor::red);
-    const cui::RichText info = item.rich("_rtxtInfo");
-    info.setText(siegeNoticeText(row, servantModel::getName(row.servantID)));
-    item.fill("_txtTime", row.timeText);
-    return yamen::NoticeItem{item, info, item["_txtTime"], {}};
+        gFabsMgr("active.chuHanBattleView.MainViewFabs")
+            .create("createNoticeItem",
+                    {{"width", width},
+                     {"name", row.name},
+                     {"server", stringUtil::format(yamen::tStr("brackets_10"),
+                                                   gFunc::getPlatString(row.areaType), row.userID)},
+                     // The notice row keeps the attacker's camp where the alliance contests keep
+                     // an alliance.
+                     {"side", row.allianceID == ownCamp ? "ownName" : "otherName"},
+                     {"info", siegeNoticeText(row, servantModel::getName(row.servantID))},
+                     {"time", row.timeText}});
+    return yamen::NoticeItem{item, item.rich("_rtxtInfo"), item["_txtTime"], {}};
   };
   return yamen::challengeInfo(
       court, {.uiType = 2, .itemView = itemView, .funKill = killColours, .onEmptyList = std::move(onEmpty)});

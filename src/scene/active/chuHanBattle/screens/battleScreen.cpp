@@ -23,10 +23,10 @@ namespace {
 using yamen::VisitState;
 
 constexpr int reportIndex = 11, preFightIndex = 12;
-constexpr double chatDown = 25, chatUp = -30, reportWidth = 640;
-constexpr double servantScale = 1.1, servantY = -430, speechX = 20, speechY = -744;
 
 PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.MainViewFabs"); }
+// The frame that the battle screen lies in, and its chat's places.
+PrefabModule frameFabs() { return gFabsMgr("active.chuHanBattleView.OtherViewFabs"); }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ Node BattleScreen::createWar() {
   cui::newMaskLayer(battle_);
   root_ = battle_.add(fabs().create("createMainView"));
 
-  const RankPanel panel = createRankPanel(root_["_gTopRank"], model_, [this](RankTab tab) {
+  createRankPanel(root_["_gTopRank"], model_, [this](RankTab tab) {
     showGeneralRank(popupLayer_, court_, model_, tab, host_.view.whileAlive([this] { preFightView({}); }));
   });
 
@@ -67,13 +67,10 @@ Node BattleScreen::createWar() {
   if (buildState_ == VisitState::ready || buildState_ == VisitState::running) gMusic::playEffect("weiwu");
   middle_ = root_["_gServant"].add(newGroup());
   refreshWarMid();
-  model_->onChange(battle_, Topic::state, [this, refreshTab = panel.refreshTab] {
-    refreshTab({});
-    refreshWarMid();
-  });
+  model_->onChange(battle_, Topic::state, [this] { refreshWarMid(); });
 
   host_.setCloseListener(battle_.whileAlive([this] { close(); }));
-  host_.gChatView.setY(chatDown);
+  host_.gChatView.setY(frameFabs().number("battleChatY"));
   host_.gReport.hide();
 
   const yamen::YamenData& data = model_->data;
@@ -105,15 +102,17 @@ void BattleScreen::refreshWarMid() {
     const yamen::SpeechBox speech = yamen::createChatBox(court_, yamen::BoxType::camp);
     middle_.insert(speech);
     // The camp's box is drawn to one side of its origin; it stands over the servant's head.
-    speech.at(0, speechY);
-    speech.moveBy(speechX - speech.boundsInParent().centre().x, 0);
+    const PrefabModule layout = fabs();
+    speech.at(layout.point("speechAt"));
+    speech.moveBy(layout.number("speechCentreX") - speech.boundsInParent().centre().x, 0);
   }
 }
 
 void BattleScreen::addServant(Node middle) {
-  yamen::addServantFigure(
-      middle, model_, buildState_,
-      {.at = {0, servantY}, .scale = servantScale, .onTap = [this] { visitFromServant(); }});
+  yamen::addServantFigure(middle, model_, buildState_,
+                          {.at = fabs().point("servantAt"),
+                           .scale = fabs().number("servantScale"),
+                           .onTap = [this] { visitFromServant(); }});
 }
 
 void BattleScreen::visitFromServant() {
@@ -133,7 +132,7 @@ void BattleScreen::visitFromServant() {
                                                          .enemyAreaType = model_->data.enemyAreaType},
                                                         toPreFight);
                                      }),
-                                     .txtWidth = reportWidth,
+                                     .txtWidth = fabs().number("reportWidth"),
                                      .curSceneLv2 = reportIndex});
       }));
     case VisitState::running: return model_->reqEnterPreFight(toPreFight);
@@ -152,7 +151,7 @@ void BattleScreen::close() {
   model_->noteBattleLeft();
   battle_.removeSelf();
   host_.gNotice.removeChildren();
-  host_.gChatView.setY(chatUp);
+  host_.gChatView.setY(frameFabs().number("chatY"));
   host_.gReport.show();
   if (!model_->isClaimingOver()) model_->reqState(Topic::generals);
   host_.restoreLeave();
@@ -207,7 +206,7 @@ void BattleScreen::fightEnded(bool isOver, bool timeUp) {
     yamen::createSelect(court_, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
                                  .isFightEnd = true,
                                  .enemyAreaType = model_->data.enemyAreaType,
-                                 .txtWidth = reportWidth,
+                                 .txtWidth = fabs().number("reportWidth"),
                                  .curSceneLv2 = reportIndex});
   });
 }

@@ -6,7 +6,6 @@
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/widgets/rename.hpp"
-#include "platform/display/shape.hpp"
 #include "scene/active/chuHanBattle/screens/battleScreen.hpp"
 #include "scene/active/chuHanBattle/screens/mainPanel.hpp"
 #include "scene/active/chuHanBattle/screens/roundCountdown.hpp"
@@ -14,12 +13,12 @@
 #include "scene/active/chuHanBattle/screens/siegeDetails.hpp"
 #include "scene/shared/chat/embed.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/markup.hpp"
 
 namespace chuHanBattle {
 namespace {
 
 constexpr int captionedRuleButton = 21;
-constexpr double chatOffset = -30, blockerAlpha = 0.01, titleY = -17;
 
 PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.OtherViewFabs"); }
 
@@ -30,7 +29,6 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
   }
 
   void createMainView() {
-    view().add(newRect(_W, _H)).setAlpha(blockerAlpha).swallowTouches().at(_MW, _MH);
     frame_ = view().add(fabs().create("createOutFrameView"));
     const Node chat = addChat();
     mainLeave_ = [this] { leaveMain(); };
@@ -49,7 +47,6 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
     closeAction_ = mainLeave_;
     gUI::onRelease(frame_["_objTitle/btnClose"], [this] { closeAction_(); });
     onBackKey([this] { closeAction_(); });
-    frame_["_objTitle"].add(newImage("assets/newImage/scene/chuhanBattle/title/cn_title3.png")).setY(titleY);
     frame_["_gRule"].add(gUI::createRuleBtn(captionedRuleButton, model_->ruleExtract()));
 
     showRoundReport(frame_["_gReport"], *model_, ReportReason::entry);
@@ -68,7 +65,7 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
                 .teamAreaType = model_->getTeamAreaType(),
                 .areaID = model_->siege.iAreaID,
                 .attachData = std::to_string(camp)});
-    return frame_["_gChat"].setY(chatOffset);
+    return frame_["_gChat"];
   }
 
   void enterBattle() {
@@ -79,7 +76,7 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
   void backToMain() {
     battle_->clear();
     frame_["_gNotice"].removeChildren();
-    frame_["_gChat"].setY(chatOffset);
+    frame_["_gChat"].setY(fabs().number("chatY"));
     frame_["_gReport"].show();
     closeAction_ = mainLeave_;
   }
@@ -120,12 +117,7 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
   }
 
   void confirm(const std::string& name, Popup renameDialog) {
-    const Node text = newGroup();
-    text.add(cui::newRichText(markup::format("是否以<text color = 'DF320A'>{1}</text>为阵营名称？", name),
-                              {.size = 26}))
-        .at(0, -20);
-    text.add(cui::newRichText("<text color = '6CFF00'>（确认后无法再次修改）</text>", {.size = 24}))
-        .at(0, 20);
+    const Node text = fabs().create("createRenameConfirm", {{"name", markup::escape(name)}});
     gUI::showCusOption({.obj = text, .okListener = whileOpen([this, name, renameDialog] {
                                        model_->reqChangeName(
                                            name, whileOpen([this, renameDialog] { renamed(renameDialog); }));

@@ -1,6 +1,5 @@
 #include "scene/active/chuHanBattle/screens/defendRecords.hpp"
 
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -16,15 +15,16 @@
 namespace chuHanBattle {
 namespace {
 
+// A streak up to this long goes unmentioned.
 constexpr int shownStreak = 2;
-constexpr double rowHeight = 200, streakRowHeight = 232;
-// Under the tabs, and under the times-hit plate of the own list.
-struct ListPlace {
-  double height, y;
-};
-constexpr ListPlace ownList{990, 100}, campList{1070, 48};
 
 PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.MainViewFabs"); }
+
+// Under the tabs, or under the times-hit plate of the own list, as the layout names them.
+struct ListPlace {
+  const char *height, *y;
+};
+constexpr ListPlace ownList{"ownListHeight", "ownListY"}, campList{"campListHeight", "campListY"};
 
 // What both kinds of record show, in the same places.
 struct RowFace {
@@ -34,9 +34,9 @@ struct RowFace {
   std::string visit;
   int streak = 0;
   int64_t hurt = 0;
-  int fightType = 0;
+  yamen::FightType fightType = yamen::FightType::none;
 
-  double height() const { return streak > shownStreak ? streakRowHeight : rowHeight; }
+  bool showsStreak() const { return streak > shownStreak; }
 };
 
 RowFace faceOf(const OwnDefendRow& row) {
@@ -99,7 +99,7 @@ class Records {
 
   void showOwn() {
     const Prefab page = content_.add(fabs().create("createMyDefView"));
-    page.fill("_rTxtTimes", model_->siege.tMyData.takeHit);
+    page.bind({{"takeHit", [this] { return model_->siege.tMyData.takeHit; }}});
     showList(page["_gItem"], getDefendListTimes(model_->siege.myMsg), ownList);
   }
 
@@ -108,30 +108,37 @@ class Records {
     if (rows.empty()) return void(content_.add(fabs().create("createEmpty")));
     std::vector<RowFace> faces;
     for (const Row& row : rows) faces.push_back(faceOf(row));
-    const TableView list = slot.add(fabs().create("createList", {{"height", place.height}, {"y", place.y}}))
+    const PrefabModule layout = fabs();
+    const TableView list = slot.add(layout.create("createList", {{"height", layout.number(place.height)},
+                                                                 {"y", layout.number(place.y)}}))
                                .as<Prefab>()
                                .list("_list")
                                .view()
                                .as<TableView>();
     list.onRowRender(
         [this, faces](Node row, int index) { fill(row, faces[static_cast<size_t>(index - 1)], index); });
-    for (const RowFace& face : faces) list.insertRows(1, face.height());
+    for (const RowFace& face : faces) list.insertRows(1, heightOf(face));
+  }
+
+  static double heightOf(const RowFace& face) {
+    return fabs().number(face.showsStreak() ? "streakRowHeight" : "rowHeight");
   }
 
   void fill(Node slot, const RowFace& face, int index) const {
-    const double height = face.height();
-    const Prefab row = slot.add(fabs().create(
-        "createDefendRow", {{"back", height - 20}, {"hurtY", height - 60}, {"lineY", height - 24}}));
-    row["_txtHeader"].setText(stringUtil::format(
-        yamen::tStr("brackets_12"), gFunc::getPlatString(face.areaType), face.name, face.userID));
-    row["_txtTime"].setText(model_->getVisitTime(face.time));
-    row.rich("_rtxtVisit").setText(face.visit);
-    if (face.streak > shownStreak)
-      row.rich("_rtxtStreak").setText(yamen::formatStr("challengeInfo_9", {concat(face.streak)}));
-    const cui::RichText hurt = row.rich("_rtxtHurt");
-    cui::RichText::Options options = hurt.options();
-    options.color = gColor::h2t(hurtColor(face.hurt));
-    hurt.setOptions(options).setText(hurtLine(face.hurt, face.fightType));
+    const PrefabModule layout = fabs();
+    const double height = heightOf(face);
+    const Prefab row = slot.add(layout.create(
+        "createDefendRow",
+        {{"back", height - layout.number("rowBackInset")},
+         {"hurtY", height - layout.number("rowHurtRise")},
+         {"lineY", height - layout.number("rowLineRise")},
+         {"header", stringUtil::format(yamen::tStr("brackets_12"), gFunc::getPlatString(face.areaType),
+                                       face.name, face.userID)},
+         {"time", model_->getVisitTime(face.time)},
+         {"visit", face.visit},
+         {"streak", face.showsStreak() ? yamen::formatStr("challengeInfo_9", {concat(face.streak)}) : ""},
+         {"hurt", hurtLine(face.hurt, face.fightType)},
+         {"hurtColor", hurtColor(face.hurt)}}));
     addBadge(row, index);
   }
 

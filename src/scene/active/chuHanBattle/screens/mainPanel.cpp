@@ -21,10 +21,6 @@
 namespace chuHanBattle {
 namespace {
 
-constexpr double summaryWidth = 400, summarySize = 20, foldTop = 50, headScale = 0.4, listWidth = 289;
-// The mask's lower edge is what moves; it is tall enough to cover the longest list above it.
-constexpr double maskHalf = 600;
-constexpr double rowGap = 10, rowHeight = 70, tapScale = 0.98;
 constexpr int rowsPerStep = 2;
 constexpr Millis headStep = 16ms;
 
@@ -54,9 +50,11 @@ class CampPanel {
                   }}});
     animations::breathingScale(root_["_imgTouch"]);
     animations::breathingScale(root_["_imgTouchHide"]);
+    const PrefabModule layout = fabs();
     const Node list = root_["_txtAllArea"];
-    foldHeight_ = list.height() > 300 ? 600 : 400;
-    root_.scroll("_cusScrollView").setSize(listWidth, foldHeight_ - 70);
+    foldHeight_ = layout.number(list.height() > layout.number("tallAreaList") ? "tallFold" : "shortFold");
+    root_.scroll("_cusScrollView")
+        .setSize(layout.number("areaListWidth"), foldHeight_ - layout.number("foldListInset"));
     root_.scroll("_cusScrollView").setScrollHeight(list.height());
     root_["_imgTouchHide"].setY(root_["_gShowPanel"].y() + foldHeight_);
     root_["_gShowPanel"].setMask("assets/newImage/common/other/mask.png");
@@ -67,8 +65,8 @@ class CampPanel {
     const Node panel = root_["_gShowPanel"].show();
     root_["_txtArea"].hide();
     root_["_imgTouch"].hide();
-    panel.setMaskPose({.y = foldTop - maskHalf});
-    panel.to({.time = 400ms, .maskY = foldHeight_ - maskHalf, .onComplete = root_.whileAlive([this] {
+    panel.setMaskPose({.y = foldTop_ - maskHalf_});
+    panel.to({.time = 400ms, .maskY = foldHeight_ - maskHalf_, .onComplete = root_.whileAlive([this] {
                 root_["_imgTouchHide"].show();
               })});
   }
@@ -76,7 +74,7 @@ class CampPanel {
   void close() const {
     root_["_imgTouchHide"].hide();
     root_["_gShowPanel"].to({.time = 300ms,
-                             .maskY = foldTop - maskHalf,
+                             .maskY = foldTop_ - maskHalf_,
                              .onComplete = root_.whileAlive([this] { closeAtOnce(); })});
   }
 
@@ -95,7 +93,7 @@ class CampPanel {
       if (!isOwn_ || area != own) labels.push_back(gFunc::getPlatString(area));
     }
     if (!isOwn_) return joined(labels);
-    const std::string mine = markup::format("<text color = 'FFA000'>{1}</text>", gFunc::getPlatString(own));
+    const std::string mine = markup::format("<text style = 'accent'>{1}</text>", gFunc::getPlatString(own));
     return labels.empty() ? mine : mine + "、" + joined(labels);
   }
 
@@ -109,17 +107,19 @@ class CampPanel {
 
   Prefab create() const {
     const std::vector<int64_t> areas = model_.getAreaByFieldID(campID());
-    return fabs().create(
-        "createVsItem",
-        {{"side", isOwn_ ? "own" : "enemy"},
-         {"allAreas", fullList(areas)},
-         {"areaSummary", areaSummary("参与区服：", areas, summaryWidth, summarySize, "...")}});
+    return fabs().create("createVsItem",
+                         {{"side", isOwn_ ? "own" : "enemy"},
+                          {"allAreas", fullList(areas)},
+                          {"areaSummary", areaSummary("参与区服：", areas, fabs().number("areaSummaryWidth"),
+                                                      fabs().number("areaSummaryFont"), "...")}});
   }
 
   const ChuHanBattleViewModel& model_;
   const bool isOwn_;
   const Prefab root_;
-  double foldHeight_ = 400;
+  // The mask's lower edge is what moves; it is tall enough to cover the longest list above it.
+  const double foldTop_ = fabs().number("foldTop"), maskHalf_ = fabs().number("foldMaskHalf");
+  double foldHeight_ = 0;
 };
 
 struct RowLook {
@@ -163,15 +163,16 @@ Prefab createRow(const MainEntry& entry, const ChuHanBattleViewModel& model, int
   const GeneralRow& row = entry.row;
   // A portrait is a whole figure cut down: one a frame keeps the list's first frame light.
   const Node head = item["_gHead"];
-  head.after(headStep * slotIndex,
-             [head, look = row.look] { head.add(userModel::createHead(look)).setScale(headScale); });
+  head.after(headStep * slotIndex, [head, look = row.look] {
+    head.add(userModel::createHead(look)).setScale(fabs().number("headScale"));
+  });
   gFunc::setTap(
       item["_gInSide"],
       [key = row.key()] {
         gMusic::playEffect("button");
         gUI::playerInfo({.userID = key.userID, .area = key.areaType});
       },
-      tapScale);
+      fabs().number("rowTapScale"));
   return item;
 }
 
@@ -185,22 +186,19 @@ void fillGeneralList(cui::RowList list, const Model& model) {
     if (!isLine) ++number;
   }
   list.clearGroup();
-  list.setItems(rows, {.rowHeight = rowHeight + rowGap, .delayRow = rowsPerStep},
+  const PrefabModule layout = fabs();
+  list.setItems(rows,
+                {.rowHeight = layout.number("generalRowHeight") + layout.number("generalRowGap"),
+                 .delayRow = rowsPerStep},
                 [model](Node slot, const std::pair<MainEntry, int>& row, int index) {
                   slot.add(createRow(row.first, *model, row.second, index));
                 });
 }
 
-std::string joinLine(const ChuHanBattleViewModel& model) {
-  const SiegeData& siege = model.siege;
-  if (siege.iJoinState == JoinState::none) {
-    return markup::format("<text color = 'DF320A'>大人未拥有【{1}】，无法参与本次活动</text>",
-                          propModel::getPropName(siege.participantVoucher));
-  }
-  const int prop =
-      siege.iJoinState == JoinState::general ? siege.generalCertificate : siege.participantVoucher;
-  return markup::format("<text color = '6CFF00'>大人拥有【{1}】，成功参与本次活动</text>",
-                        propModel::getPropName(prop));
+// What lets the player join: a general's certificate, or else the voucher he has or lacks.
+std::string joinPass(const SiegeData& siege) {
+  return propModel::getPropName(siege.iJoinState == JoinState::general ? siege.generalCertificate
+                                                                       : siege.participantVoucher);
 }
 
 // The phases before the rounds and after them have no word: the last one shown stays.
@@ -235,7 +233,8 @@ Prefab createMainPanel(const Model& model, Callback enter) {
   bindToModel(*model, root,
               {{"dates", [model] { return playDates(model->siege.tCurActiveConfig); }},
                {"canJoin", [model] { return model->siege.iJoinState != JoinState::none; }},
-               {"joinLine", [model] { return joinLine(*model); }},
+               {"cannotJoin", [model] { return model->siege.iJoinState == JoinState::none; }},
+               {"joinPass", [model] { return joinPass(model->siege); }},
                {"phaseWord", [model, shown = std::string("未开始")]() mutable {
                   shown = phaseWord(model->getWeedNumTime()).value_or(shown);
                   return shown;

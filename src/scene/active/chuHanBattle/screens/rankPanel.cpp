@@ -1,6 +1,5 @@
 #include "scene/active/chuHanBattle/screens/rankPanel.hpp"
 
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "cUI/tap.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -12,14 +11,12 @@
 namespace chuHanBattle {
 namespace {
 
-constexpr const char* outStamp = "assets/newImage/scene/chuhanBattle/title/cn_title2.png";
-constexpr int ownSlot = 5;
-
+// The layout's names of what differs between the tabs.
 struct TabLook {
-  double height, gap;
-  const char* emptyText;
+  const char *backHeight, *rowGap;
 };
-constexpr TabLook generalsLook{260, 5, "暂无武将排名信息"}, playersLook{285, 7, "暂无个人排名信息"};
+constexpr TabLook generalsLook{"generalsBackHeight", "generalsRowGap"},
+    playersLook{"playersBackHeight", "playersRowGap"};
 
 PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.MainViewFabs"); }
 
@@ -31,6 +28,8 @@ std::string placeOf(const Rank& rank) {
 std::string nameOf(const std::string& name, int64_t areaType) {
   return stringUtil::format("{1}({2})", name, gFunc::getPlatString(areaType));
 }
+
+const char* lookOf(bool isOwn) { return isOwn ? "ownCell" : "cell"; }
 
 class Panel {
  public:
@@ -45,54 +44,63 @@ class Panel {
     };
     root_.button("_btnChallenge").onRelease(open);
     gFunc::setTap(root_["_gShowDetail"], open);
+    root_.bind(bindings());
     gFabInit::initTabGroup({.tTabs = {root_.button("_btnArea"), root_.button("_btnPersonal")},
                             .iOpenIndex = static_cast<int>(tab_),
                             .onTabClick = [this](int tab) {
                               if (isBuilt_) gMusic::playEffect("button");
-                              refresh(RankTab(tab));
+                              tab_ = RankTab(tab);
+                              show();
                             }});
+    model_->onChange(root_, Topic::state, [this] { show(); });
     isBuilt_ = true;
   }
 
-  void refresh(std::optional<RankTab> tab) {
-    tab_ = tab.value_or(tab_);
+ private:
+  cui::Bindings bindings() const {
+    const auto isGenerals = [this] { return tab_ == RankTab::generals; };
+    return {
+        {"isGenerals", isGenerals},
+        {"isPlayers", [isGenerals] { return !isGenerals(); }},
+        {"noGenerals", [this, isGenerals] { return isGenerals() && model_->siege.tServantPank.empty(); }},
+        {"noPlayers", [this, isGenerals] { return !isGenerals() && model_->siege.tPersonalRank.empty(); }}};
+  }
+
+  void show() const {
+    root_.update();
+    const PrefabModule layout = fabs();
     const bool isGenerals = tab_ == RankTab::generals;
     const TabLook& look = isGenerals ? generalsLook : playersLook;
-    const Node back = root_["_imgRankBg"].setHeight(look.height);
+    const Node back = root_["_imgRankBg"].setHeight(layout.number(look.backHeight));
     const double bottom = back.boundsInParent().yMax;
-    root_["_gPersonalRow"].setVisible(isGenerals);
-    root_["_gAreaRow"].setVisible(!isGenerals);
-    root_["_gBtnChallenge"].setVisible(isGenerals).setY(bottom - 12);
-    root_["_gShowDetailPraent"].setVisible(!isGenerals).setY(bottom + 6);
-    const bool isEmpty =
-        isGenerals ? model_->siege.tServantPank.empty() : model_->siege.tPersonalRank.empty();
-    root_.label("_txtRankTip").setText(look.emptyText).setVisible(isEmpty).setY((back.y() + bottom) / 2 + 20);
+    root_["_gBtnChallenge"].setY(bottom - layout.number("challengeLift"));
+    root_["_gShowDetailParent"].setY(bottom + layout.number("detailDrop"));
+    const double tipY = (back.y() + bottom) / 2 + layout.number("emptyTipDrop");
+    for (const char* tip : {"_txtGeneralsEmpty", "_txtPlayersEmpty"}) root_[tip].setY(tipY);
 
     const Node items = root_["_gItem"];
     items.removeChildren();
-    if (isGenerals) return placeGenerals(items, look.gap);
-    placePlayers(items, look.gap);
+    if (isGenerals) return placeGenerals(items, layout.number(look.rowGap));
+    placePlayers(items, layout.number(look.rowGap));
   }
 
- private:
   void placeGenerals(Node items, double gap) const {
     const int64_t now = timelib::getCurTime();
     double y = 0;
     int place = 0;
     for (const GeneralRow& row : model_->getGeneralTopFive()) {
       ++place;
-      const Prefab item = items.add(fabs().create("createMainViewServantItem")).at(0, y);
       const bool isOwn = model_->isOwnRow(row.userID, row.areaType), isOut = row.isOutAt(now);
-      item.label("_txtIndex").setText(isOwn ? placeOf(model_->siege.tMyData.servantRank) : concat(place));
-      item.label("_txtName").setText(nameOf(row.name, row.areaType));
-      item.label("_txtCamp").setText(model_->getFieldNameByFieldID(row.campID));
-      item.label("_txtRates").setText(concat(row.takeHit));
-      item.label("_txtScore").setText(isOut ? "" : concat(row.takeHurt));
-      if (isOut) item.add(newImage(outStamp)).at(item["_txtScore"].position()).setScale(0.9);
-      if (isOwn) {
-        for (const char* tag : {"_txtIndex", "_txtName", "_txtCamp", "_txtRates", "_txtScore"})
-          gColor::setColor(item[tag], "orange");
-      }
+      const Prefab item = items.add(
+          fabs().create("createMainViewServantItem",
+                        {{"look", lookOf(isOwn)},
+                         {"place", isOwn ? placeOf(model_->siege.tMyData.servantRank) : concat(place)},
+                         {"name", nameOf(row.name, row.areaType)},
+                         {"camp", model_->getFieldNameByFieldID(row.campID)},
+                         {"hits", concat(row.takeHit)},
+                         {"score", isOut ? "" : concat(row.takeHurt)}}));
+      item.setY(y);
+      if (isOut) item.add(fabs().create("createOutStamp"));
       y += item.height() + gap;
     }
   }
@@ -103,19 +111,16 @@ class Panel {
     int place = 0;
     for (const PersonalRow& row : model_->getPersonalTopFive()) {
       ++place;
-      const Prefab item = items.add(fabs().create("createMainViewPelItem"));
-      rowStep = item.height() + gap;
       const bool isOwn = model_->isOwnRow(row.userID, row.areaType);
+      const Prefab item = items.add(
+          fabs().create("createMainViewPelItem", {{"look", lookOf(isOwn)},
+                                                  {"place", isOwn ? placeOf(ownRank) : concat(place)},
+                                                  {"name", nameOf(row.name, row.areaType)},
+                                                  {"camp", model_->getFieldNameByFieldID(row.campID)},
+                                                  {"score", concat(row.causeHurt)}}));
+      rowStep = item.height() + gap;
       // An own row without a place stands in the last slot, however few rows come before it.
-      item.at(0, isOwn && !ownRank.isNumber() ? rowStep * (ownSlot - 1) : y);
-      item.label("_txtIndex").setText(isOwn ? placeOf(ownRank) : concat(place));
-      item.label("_txtName").setText(nameOf(row.name, row.areaType));
-      item.label("_txtCamp").setText(model_->getFieldNameByFieldID(row.campID));
-      item.label("_txtScore").setText(concat(row.causeHurt));
-      if (isOwn) {
-        for (const char* tag : {"_txtIndex", "_txtName", "_txtCamp", "_txtScore"})
-          gColor::setColor(item[tag], "orange");
-      }
+      item.setY(isOwn && !ownRank.isNumber() ? rowStep * (fabs().number("ownRowSlot") - 1) : y);
       y += rowStep;
     }
   }
@@ -129,11 +134,10 @@ class Panel {
 
 }  // namespace
 
-RankPanel createRankPanel(Node slot, Model model, Fn<void(RankTab)> openRank) {
+Node createRankPanel(Node slot, Model model, Fn<void(RankTab)> openRank) {
   const Prefab root = slot.add(fabs().create("createTopRankView"));
-  Panel& panel = root.own<Panel>(root, std::move(model), std::move(openRank));
-  panel.build();
-  return {root, root.whileAlive([&panel](std::optional<RankTab> tab) { panel.refresh(tab); })};
+  root.own<Panel>(root, std::move(model), std::move(openRank)).build();
+  return root;
 }
 
 }  // namespace chuHanBattle

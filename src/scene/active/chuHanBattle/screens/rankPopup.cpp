@@ -28,18 +28,33 @@ namespace {
 
 using yamen::FightType;
 
-constexpr const char* art = "assets/newImage/scene/chuhanBattle/";
-constexpr double listTop = 20, listGap = 20, lineDrop = 23, lineHeight = 48;
-constexpr double personalTop = 40, personalGap = 10, personalHeight = 60;
+PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.MainViewFabs"); }
 
 // The card of a general of the player's own camp, who cannot be attacked, is shorter.
 struct CardLook {
-  double frame, bottom;
+  double frame, bottom, infoY, tagY;
 };
-constexpr CardLook fullCard{550, 160}, shortCard{500, 115};
-constexpr double feetY = 470, figureScale = 1.4;
 
-PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.MainViewFabs"); }
+CardLook cardLook(const PrefabModule& layout, const char* kind) {
+  const auto number = [&](const char* name) { return layout.number(concat(kind, name)); };
+  return {number("CardFrame"), number("CardBottom"), number("CardInfoY"), number("CardTagY")};
+}
+
+// What the lists compute their rows from, as the layout names it.
+struct ListPlaces {
+  double centre, top, gap, lineDrop, lineHeight;
+  double personalTop, personalGap, personalHeight;
+  double figureInset, feetY, figureScale, honorScale;
+  CardLook fullCard, shortCard;
+
+  static ListPlaces of(const PrefabModule& layout) {
+    return {layout.number("listCentre"),  layout.number("listTop"),        layout.number("listGap"),
+            layout.number("lineDrop"),    layout.number("lineHeight"),     layout.number("personalTop"),
+            layout.number("personalGap"), layout.number("personalHeight"), layout.number("figureInset"),
+            layout.number("feetY"),       layout.number("figureScale"),    layout.number("honorScale"),
+            cardLook(layout, "full"),     cardLook(layout, "short")};
+  }
+};
 
 // The medals of the personal ranking, as in the rank popups of the details.
 const rankPopup::Table& personalPlaces() {
@@ -87,29 +102,29 @@ class RankPopup {
   }
 
   void showGenerals() {
+    const std::vector<MainEntry> entries = model_->getMainViewRank();
     const Prefab page = content_.add(fabs().create("createServantRankView"));
-    page["_txtTip"].hide();
+    page.bind({{"noGenerals", [isEmpty = entries.empty()] { return isEmpty; }}});
     const Node plate = page["_gTime"].add(fabs().create("createTimePlate"));
     // At zero the phase is read again from the model's data, without a request.
     startRoundCountdown(plate, model_, [](RoundCountdown& countdown) { countdown.restart(); });
-    const std::vector<MainEntry> entries = model_->getMainViewRank();
-    if (entries.empty()) return void(page["_txtTip"].show());
+    if (entries.empty()) return;
     const TableView list = page.list("_cusScrollView").view().as<TableView>();
     list.onRowRender([this, entries](Node slot, int index) { fillEntry(slot, entries, index); });
     // The first slot also holds the space above the list.
     for (const MainEntry& entry : entries)
-      list.insertRows(1, heightOf(entry) + listGap + (list.getNumRows() == 0 ? listTop : 0));
+      list.insertRows(1, heightOf(entry) + places_.gap + (list.getNumRows() == 0 ? places_.top : 0));
     list.scrollToIndex(model_->getLastChallengeIndex(entries), 50ms);
   }
 
   double heightOf(const MainEntry& entry) const {
-    if (entry.kind == EntryKind::line) return lineHeight + lineDrop;
+    if (entry.kind == EntryKind::line) return places_.lineHeight + places_.lineDrop;
     return lookOf(entry).frame;
   }
 
   CardLook lookOf(const MainEntry& entry) const {
     const bool isOwnCamp = entry.row.campID == model_->siege.tMyData.campID;
-    return !isOut(entry) && isOwnCamp ? shortCard : fullCard;
+    return !isOut(entry) && isOwnCamp ? places_.shortCard : places_.fullCard;
   }
 
   // The list does not test the rows above its line; the card goes by the server clock.
@@ -127,65 +142,54 @@ class RankPopup {
 
   void fillEntry(Node slot, const std::vector<MainEntry>& entries, int index) {
     const MainEntry& entry = entries[static_cast<size_t>(index - 1)];
-    const double centre = 350;
     if (entry.kind == EntryKind::line) {
-      slot.add(fabs().create("createOutLineView", {{"line", entry.lineText}})).at(centre, listTop + lineDrop);
+      slot.add(fabs().create("createOutLineView", {{"line", entry.lineText}}))
+          .at(places_.centre, places_.top + places_.lineDrop);
       return;
     }
-    const Prefab card = slot.add(fabs().create("createServantItem")).at(centre, index == 1 ? listTop : 0);
-    fillCard(card, entry, placeOf(entries, index));
+    const Prefab card = makeCard(entry, placeOf(entries, index));
+    slot.add(card).at(places_.centre, index == 1 ? places_.top : 0);
   }
 
-  void fillCard(Prefab card, const MainEntry& entry, int place) {
+  Prefab makeCard(const MainEntry& entry, int place) {
     const GeneralRow& row = entry.row;
     const bool isOut = RankPopup::isOut(entry);
     const bool isOwnCamp = row.campID == model_->siege.tMyData.campID;
     const CardLook look = lookOf(entry);
-    const std::string side = isOwnCamp ? "mine" : "enemy";
-    card["_gBg"]
-        .add(newImage(concat(art, "image9/image9_", side, ".png")))
-        .setAnchor(0.5, 0)
-        .setSize(670, look.frame);
-    card["_gBottom"]
-        .add(newImage(concat(art, "image9/image9_", side, "_bottom.png")))
-        .setAnchor(0.5, 1)
-        .setSize(667, look.bottom)
-        .setY(look.frame);
-    // The figure stands on the card's lower edge.
-    card["_container"].setSize(650, look.frame - 10).setY(look.frame / 2);
-    if (look.frame != fullCard.frame) {
-      card["gInfo/_gInfo"].moveBy(0, 8);
-      card["gInfo/_gTag"].moveBy(0, -150);
-    }
-
     // The first three places keep their medals, eliminated or not.
-    const std::string badge = place <= 3 ? concat(place) : isOut ? "5" : "4";
-    card["_gIndex"].add(newImage(concat(art, "other/", badge, ".png")));
+    const std::string medal = place <= 3 ? concat(place) : isOut ? "5" : "4";
+    const Prefab card = fabs().create("createServantItem",
+                                      {{"side", isOwnCamp ? "mine" : "enemy"},
+                                       {"frame", look.frame},
+                                       {"bottom", look.bottom},
+                                       // The figure stands on the card's lower edge.
+                                       {"figureHeight", look.frame - places_.figureInset},
+                                       {"figureY", look.frame / 2},
+                                       {"infoY", look.infoY},
+                                       {"tagY", look.tagY},
+                                       {"medal", medal},
+                                       {"nameColor", nameColor(entry.kind)},
+                                       {"name", markup::escape(row.name)},
+                                       {"server", gFunc::getPlatString(row.areaType)},
+                                       {"force", numlib::Y(static_cast<double>(row.influence))},
+                                       {"camp", markup::escape(model_->getFieldNameByFieldID(row.campID))},
+                                       {"damage", row.takeHurt},
+                                       {"damageColor", countColor(row.takeHurt)},
+                                       {"hits", row.takeHit},
+                                       {"hitsColor", countColor(row.takeHit)}});
+    card.bind({{"isOut", [isOut] { return isOut; }},
+               {"canAttack", [isOut, isOwnCamp] { return !isOut && !isOwnCamp; }}});
+
     const Node number =
         gUI::createNumImg({.num = place, .imgType = 1, .isNew = true, .parent = card["_gIndex"]});
     number.moveBy(-number.boundsInParent().centre().x, -number.boundsInParent().centre().y);
-
-    const Node body = card["_container"].add(userModel::createBody(row.look));
-    body.at(0, feetY - look.frame / 2).setScale(figureScale);
+    card["_container"]
+        .add(userModel::createBody(row.look))
+        .setY(places_.feetY - look.frame / 2)
+        .setScale(places_.figureScale);
     if (const Image honor = userModel::createHonorImg(row.look.honorID))
-      card["_gHonor"].add(honor).setScale(0.8);
+      card["_gHonor"].add(honor).setScale(places_.honorScale);
     gFunc::setTap(card["_rectBody"], [row] { openCard(row.userID, row.areaType); }, 1.0);
-
-    card.rich("_gName/_rTxtName")
-        .setText(stringUtil::format("<text color = '{3}'>{1}({2})</text>", markup::escape(row.name),
-                                    gFunc::getPlatString(row.areaType), nameColor(entry.kind)));
-    card.label("gInfo/_gInfo/_txtForce")
-        .setText(stringUtil::format("总势力: {1}", numlib::Y(static_cast<double>(row.influence))));
-    card.rich("gInfo/_gInfo/_rTxtCamps").format("阵营: {1}", model_->getFieldNameByFieldID(row.campID));
-    card.rich("gInfo/_gInfo/_rTxtDamage")
-        .setText(stringUtil::format("承受伤害: <text color = '{2}'>{1}</text>", row.takeHurt,
-                                    countColor(row.takeHurt)));
-    card.rich("gInfo/_gInfo/_rTxtTimes")
-        .setText(stringUtil::format("被打次数: <text color = '{2}'>{1}</text>", row.takeHit,
-                                    countColor(row.takeHit)));
-
-    card["gInfo/_gTag/_imgFail"].setVisible(isOut);
-    card["gInfo/_gTag/_gBtn"].setVisible(!isOut && !isOwnCamp);
     if (isOut) {
       gColor::setGray(card["_gBg"]);
       gColor::setGray(card["_gIndex"]);
@@ -194,6 +198,7 @@ class RankPopup {
       attack(row, FightType::challenge);
     });
     card.button("gInfo/_gTag/_gBtn/_btnArrest").onRelease([this, row] { attack(row, FightType::chase); });
+    return card;
   }
 
   void attack(const GeneralRow& row, FightType type) {
@@ -225,35 +230,31 @@ class RankPopup {
 
   void showPlayers() {
     const Prefab page = content_.add(fabs().create("createPersonalRankView"));
-    page["_txtTip"].hide();
-    const MyData& mine = model_->siege.tMyData;
-    page.rich("gBottom/_rTxtName")
-        .format("昵称: {1}({2})", userModel::data().nickName,
-                gFunc::getPlatString(runtimeData::data().areaType));
-    page.rich("gBottom/_rTxtCamp")
-        .setText(concat("阵营: ", markup::colored("6cff00", model_->ownFieldName())));
-    page.rich("gBottom/_rTxtRank")
-        .setText(concat("活动排名: ", markup::colored("6cff00", mine.personalRank.text())));
-    page.rich("gBottom/_rTxtDamage")
-        .setText(concat("造成伤害: ", markup::colored("6cff00", concat(mine.causeHurt))));
     const std::vector<PersonalRow> rows = model_->siege.tPersonalRank;
-    if (rows.empty()) return void(page["_txtTip"].show());
+    page.bind({{"nickName", [] { return userModel::data().nickName; }},
+               {"server", [] { return gFunc::getPlatString(runtimeData::data().areaType); }},
+               {"camp", [this] { return model_->ownFieldName(); }},
+               {"rank", [this] { return model_->siege.tMyData.personalRank.text(); }},
+               {"damage", [this] { return concat(model_->siege.tMyData.causeHurt); }},
+               {"noPlayers", [isEmpty = rows.empty()] { return isEmpty; }}});
+    if (rows.empty()) return;
     const TableView list = page.list("_cusScrollViewPer").view().as<TableView>();
     list.onRowRender([this, rows](Node slot, int index) {
       fillPlayer(slot, rows[static_cast<size_t>(index - 1)], index);
     });
-    list.insertRows(1, personalTop + personalHeight);
-    list.insertRows(static_cast<int>(rows.size()) - 1, personalHeight + personalGap);
+    list.insertRows(1, places_.personalTop + places_.personalHeight);
+    list.insertRows(static_cast<int>(rows.size()) - 1, places_.personalHeight + places_.personalGap);
   }
 
   void fillPlayer(Node slot, const PersonalRow& row, int place) const {
-    const double top = place == 1 ? personalTop : personalGap;
-    const Prefab item = slot.add(fabs().create("createPersonalItem")).at(350, top + personalHeight / 2);
+    const double top = place == 1 ? places_.personalTop : places_.personalGap;
+    const Prefab item = slot.add(
+        fabs().create("createPersonalItem",
+                      {{"name", stringUtil::format("{1}({2})", row.name, gFunc::getPlatString(row.areaType))},
+                       {"camp", model_->getFieldNameByFieldID(row.campID)},
+                       {"damage", concat(row.causeHurt)}}));
+    item.at(places_.centre, top + places_.personalHeight / 2);
     rankPopup::showPlace(item, place, personalPlaces());
-    item.label("_txtName")
-        .setText(stringUtil::format("{1}({2})", row.name, gFunc::getPlatString(row.areaType)));
-    item.label("_txtCamp").setText(model_->getFieldNameByFieldID(row.campID));
-    item.label("_txtDamage").setText(concat(row.causeHurt));
     gFunc::setTap(item["rect_7"], [row] { openCard(row.userID, row.areaType); }, 1.0);
   }
 
@@ -262,6 +263,7 @@ class RankPopup {
   yamen::Court court_;
   Model model_;
   Callback onVisit_;
+  const ListPlaces places_ = ListPlaces::of(fabs());
   Node content_ = root_.add(newGroup());
 };
 
@@ -270,7 +272,6 @@ class RankPopup {
 Popup showGeneralRank(Node layer, const yamen::Court& court, Model model, RankTab tab, Callback onVisit) {
   const Popup popup = gUI::openPopup({.parent = layer, .motion = PopupOptions::Motion::none});
   const Prefab root = popup.add(fabs().create("createRankView"));
-  root["gTitle"].add(newImage(concat(art, "title/cn_title3.png")));
   popup.closeWith(root["gTitle/btnClose"]);
   root.own<RankPopup>(popup, root, court, std::move(model), std::move(onVisit)).build(tab);
   return popup;

@@ -8,6 +8,8 @@ namespace chuHanBattle {
 
 RoundCountdown::RoundCountdown(Node plate, Model model, OnZero onZero)
     : plate_(plate), model_(std::move(model)), onZero_(std::move(onZero)) {
+  plate_.as<Prefab>().bind(
+      {{"phaseLine", [this] { return line_; }}, {"countdown", [this] { return shown_; }}});
   model_->onChange(plate_, Topic::state, [this] { restart(); });
 }
 
@@ -17,12 +19,15 @@ void RoundCountdown::restart() {
   if (!phase) return;
   owner_ = newGroup(plate_);
   const PhaseText text = phaseText(*phase, timelib::getCurTime());
-  const Prefab plate = plate_.as<Prefab>();
-  plate.rich("_gTop/txtTopTip1").setText(text.line);
-  const cui::RichText countdown = plate.rich("_gTop/txtTopTip2");
+  line_ = text.line;
+  plate_.as<Prefab>().update();
   rounds::runCountdown({.owner = owner_,
                         .countdown = {.counting = text.countdown, .left = phase->left},
-                        .write = [countdown](const std::string& shown) { countdown.setText(shown); },
+                        .write =
+                            [this](const std::string& shown) {
+                              shown_ = shown;
+                              plate_.as<Prefab>().update();
+                            },
                         .onEnd = [this] { onZero_(*this); }});
 }
 

@@ -5,7 +5,7 @@
 
 namespace chuHanBattle {
 
-// A plate's two lines, `_gTop/txtTopTip1` and `txtTopTip2`, from the model's phase, counting down each
+// What a plate's layout binds as `phaseLine` and `countdown`, from the model's phase, counting down each
 // second, and again from fresh state. At the server second at which the count reaches zero `onZero` runs
 // once; it stops with the plate.
 class RoundCountdown {
@@ -20,7 +20,8 @@ class RoundCountdown {
   Node plate_;
   Model model_;
   OnZero onZero_;
-  Node owner_;  // of the running count, made anew on each restart
+  Node owner_;                // of the running count, made anew on each restart
+  std::string line_, shown_;  // the phase's line stays when no phase follows
 };
 
 RoundCountdown& startRoundCountdown(Node plate, Model model, RoundCountdown::OnZero onZero);

@@ -1,6 +1,5 @@
 #include "scene/active/chuHanBattle/screens/roundReport.hpp"
 
-#include "cUI/cui.hpp"
 #include "cUI/prefab.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -12,16 +11,15 @@
 namespace chuHanBattle {
 namespace {
 
-constexpr double lineGap = 10, closingGap = 30, margin = 30, raisePerGeneral = 18, fontSize = 24;
-constexpr double firstLineY = 30, firstLineYWithoutCertificate = -10;
+PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.OtherViewFabs"); }
 
 Node addLine(Prefab root, const std::string& markup, double top) {
-  return root.add(cui::newRichText(markup, {.size = fontSize})).setAnchor(0.5, 0).at(0, top);
+  return root.add(fabs().create("createReportLine", {{"line", markup}})).setY(top);
 }
 
 std::string closingLine(const ChuHanBattleViewModel& model, Contest contest) {
-  if (contest == Contest::won) return "<text color = '6CFF00'>我方阵营战胜</text>";
-  if (contest == Contest::lost) return "<text color = 'DF320A'>我方阵营战败</text>";
+  if (contest == Contest::won) return "<text style = 'gain'>我方阵营战胜</text>";
+  if (contest == Contest::lost) return "<text style = 'loss'>我方阵营战败</text>";
   const std::optional<RoundRow> round = model.getCurTurnInfo();
   if (!round) return "";
   const PhaseResult phase{.phase = Phase::running,
@@ -56,29 +54,34 @@ std::optional<Popup> showRoundReport(Node area, ChuHanBattleViewModel& model, Re
 
   const Popup popup = gUI::openPopup(
       {.parent = area, .maskAlpha = 0.3, .backIndex = backIndex::none, .closesOnMaskTap = true});
-  const Prefab root = popup.add(gFabsMgr("active.chuHanBattleView.OtherViewFabs").create("createReportView"));
+  const PrefabModule layout = fabs();
+  const Prefab root = popup.add(layout.create("createReportView"));
   const MyData& mine = model.siege.tMyData;
   const bool isGeneral = model.siege.iJoinState == JoinState::general;
-  root.fill("_txtMyRank", shownRank(mine.personalRank));
-  root.fill("_txtServantRank", shownRank(mine.servantRank)).setVisible(isGeneral);
-  root.fill("_txtCauseHurt", mine.causeHurt);
-  root.fill("_txtTakeHurt", mine.takeHurt).setVisible(isGeneral);
+  // What the report shows is the moment it opens, so it is written once.
+  root.bind({{"myRank", [rank = shownRank(mine.personalRank)] { return rank; }},
+             {"generalRank", [rank = shownRank(mine.servantRank)] { return rank; }},
+             {"causeHurt", [hurt = mine.causeHurt] { return hurt; }},
+             {"takeHurt", [hurt = mine.takeHurt] { return hurt; }},
+             {"isGeneral", [isGeneral] { return isGeneral; }}});
 
-  double top = isGeneral ? firstLineY : firstLineYWithoutCertificate;
+  const double lineGap = layout.number("reportLineGap");
+  double top = layout.number(isGeneral ? "reportTop" : "reportTopWithoutCertificate");
   if (contest == Contest::undecided) {
     for (const GeneralRow& general : newlyOut) {
-      const char* color = model.isOwnRow(general.userID, general.areaType) ? "FFA000" : "6CFF00";
+      const char* style = model.isOwnRow(general.userID, general.areaType) ? "accent" : "gain";
       const Node line = addLine(root,
-                                markup::format("我方阵营将军<text color = '{1}'>{2}（{3}）</text>已被淘汰",
-                                               color, general.name, gFunc::getPlatString(general.areaType)),
+                                markup::format("我方阵营将军<text style = '{1}'>{2}（{3}）</text>已被淘汰",
+                                               style, general.name, gFunc::getPlatString(general.areaType)),
                                 top);
       top += line.height() + lineGap;
     }
-    root.setY(-raisePerGeneral * static_cast<double>(newlyOut.size()));
+    root.setY(-layout.number("reportRaisePerGeneral") * static_cast<double>(newlyOut.size()));
   }
-  const Node closing = addLine(root, closingLine(model, contest), top + closingGap - lineGap);
+  const Node closing =
+      addLine(root, closingLine(model, contest), top + layout.number("reportClosingGap") - lineGap);
   const Node background = root["_imgBg"];
-  background.setHeight(closing.y() + closing.height() - background.y() + margin);
+  background.setHeight(closing.y() + closing.height() - background.y() + layout.number("reportMargin"));
   return popup;
 }
 

@@ -1,5 +1,6 @@
 #include "scene/active/chuHanBattle/screens/serverList.hpp"
 
+#include "cUI/prefab.hpp"
 #include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/texts/areaNames.hpp"
 
@@ -15,11 +16,12 @@ std::string campServersText(const ChuHanBattleViewModel& model, int campID) {
 Popup showServerList(Node parent, const std::string& first, const std::optional<std::string>& second) {
   std::vector<std::string> texts{first};
   if (second) texts.push_back(*second);
+  const PrefabModule layout = gFabsMgr("active.chuHanBattleView.OtherViewFabs");
   return gNewUI::createMoreAreaView(parent, texts,
-                                    {.title = "assets/newImage/scene/allianceWar/title/cn_11.png",
-                                     .top = 30,
+                                    {.title = layout.picture("serverListTitle"),
+                                     .top = layout.number("serverListTop"),
                                      .frame = 3,
-                                     .listHeight = 500});
+                                     .listHeight = layout.number("serverListHeight")});
 }
 
 }  // namespace chuHanBattle

@@ -19,9 +19,9 @@ namespace {
 // clang-format off
 constexpr const char* summary = "活动期间，大人将以衙门的战斗方式论战敌方阵营的守城将军，根据击败敌对将军的门客数量来对其造成相应的伤害，同时可进行挑战/追捕，双方守城将军会以承受伤害进行排名，淘汰倒计时结束将淘汰承受伤害最高的将军，当存活武将均为同一阵营时，该阵营获胜。";
 // clang-format on
-constexpr double partWidth = 165, partSize = 22;
 constexpr int detailsBackIndex = 6;
-constexpr const char* campArt = "assets/newImage/scene/chuhanBattle/other/";
+
+PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.OtherViewFabs"); }
 
 struct Part {
   std::string shown;
@@ -32,7 +32,9 @@ Part partOf(const ChuHanBattleViewModel& model, int camp) {
   const std::string name = model.getFieldNameByFieldID(camp);
   const std::string servers = stringUtil::join(numlib::quSortConnact(model.getAreaByFieldID(camp)), "、");
   const std::string whole = stringUtil::format("{1}({2}区)", name, servers);
-  const common::WrappedText wrapped = common::uWidthTwo(whole, partWidth, partSize);
+  const PrefabModule layout = fabs();
+  const common::WrappedText wrapped =
+      common::uWidthTwo(whole, layout.number("areaPartWidth"), layout.number("areaPartFont"));
   const bool isCut = wrapped.lines.size() > 1;
   return {isCut ? wrapped.lines.front() + "...)" : whole, isCut};
 }
@@ -70,7 +72,7 @@ phaseStrip::StripOptions stripOf(const ChuHanBattleViewModel& model, AwardKind k
   const SiegeData& siege = model.siege;
   phaseStrip::StripOptions strip{
       .activeType = activeType, .awardType = static_cast<int>(kind), .homeEnd = false};
-  strip.imgHaveGetXY = Point{565, -10};
+  strip.imgHaveGetXY = fabs().point("claimedStampAt");
   switch (kind) {
     case AwardKind::general:
       strip.strRank = "将军排名：";
@@ -120,7 +122,7 @@ details::Tab tabOf(Node view, const Model& model, AwardKind kind, const char* na
     const ::AwardTiers tiers = tiersOf(rowsOf(model->siege, kind));
     if (kind != AwardKind::camp) return details::listAwardTiers(list, tiers);
     details::listAwardTiers(list, tiers, [](int index) -> Node {
-      return newImage(concat(campArt, index == 1 ? "imgWin.png" : "imgFaild.png"));
+      return newImage(fabs().picture(index == 1 ? "campWon" : "campLost"));
     });
   };
   return {.name = name, .fill = fill, .award = std::move(award)};

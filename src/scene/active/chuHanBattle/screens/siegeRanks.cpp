@@ -5,30 +5,16 @@
 #include "gamelib/cards/playerCard.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
-#include "platform/display/image.hpp"
 #include "scene/active/chuHanBattle/model/chuHanBattleViewModel.hpp"
 #include "scene/active/chuHanBattle/screens/roundReport.hpp"
 #include "scene/shared/rankPopup/rankPopup.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
-#include "util/stringUtil.hpp"
 
 namespace chuHanBattle {
 namespace {
 
 constexpr int rowsPerStep = 10;
-
-struct Look {
-  const char* title;
-  const char* nameColumn;
-  const char* scoreColumn;
-  const char* empty;
-};
-
-constexpr Look generalLook{"assets/newImage/common/title/cn_title44.png", "将军昵称", "承受伤害",
-                           "暂无将军排名信息"};
-constexpr Look personalLook{"assets/newImage/common/title/cn_title27.png", "玩家昵称", "造成伤害",
-                            "暂无玩家排名信息"};
 
 // A row of either ranking: who, his camp and his figure.
 struct Line {
@@ -53,20 +39,23 @@ std::vector<Line> linesOf(const SiegeData& siege, AwardKind kind) {
   return lines;
 }
 
-rankPopup::Table tableOf(Node parent, const Model& model, std::vector<Line> lines) {
-  const auto shared = std::make_shared<std::vector<Line>>(std::move(lines));
-  rankPopup::Table table{.emptyTag = "_txtNoPlayerTip",
+rankPopup::Table tableOf(Node parent, const Model& model, AwardKind kind) {
+  const auto shared = std::make_shared<std::vector<Line>>(linesOf(model->siege, kind));
+  rankPopup::Table table{.emptyTag = kind == AwardKind::general ? "_txtNoGeneralTip" : "_txtNoPlayerTip",
                          .rowBuilder = "createPersonalItem",
                          .count = static_cast<int>(shared->size()),
                          .rowsPerStep = rowsPerStep,
                          .valueTags = {"_txtName", "_txtFieldName", "_txtCauseHurt"}};
-  table.fill = [shared, model](Prefab item, int place) {
+  table.values = [shared, model](int place) {
     const Line& line = (*shared)[place - 1];
-    item["_txtName"].setText(
-        stringUtil::format("{1}({2})", line.name, gFunc::getPlatString(line.key.areaType)));
-    item["_txtFieldName"].setText(model->getFieldNameByFieldID(line.campID));
-    item["_txtCauseHurt"].setText(line.isOut ? std::string("已淘汰") : concat(line.figure));
-    if (!line.isOut) return;
+    return Value{{"name", line.name},
+                 {"server", gFunc::getPlatString(line.key.areaType)},
+                 {"camp", model->getFieldNameByFieldID(line.campID)},
+                 {"figure", line.isOut ? std::string("已淘汰") : concat(line.figure)}};
+  };
+  // Grey over the medal's colours.
+  table.fill = [shared](Prefab item, int place) {
+    if (!(*shared)[place - 1].isOut) return;
     for (const char* tag : {"_txtName", "_txtFieldName", "_txtCauseHurt"})
       item[tag].setFillColor(gColor::gray);
   };
@@ -81,28 +70,25 @@ rankPopup::Table tableOf(Node parent, const Model& model, std::vector<Line> line
 
 Popup showSiegeRank(Node parent, const Model& model, AwardKind kind, Callback onClose) {
   const bool isGeneral = kind == AwardKind::general;
-  const Look& look = isGeneral ? generalLook : personalLook;
-  const MyData& mine = model->siege.tMyData;
-  const auto fillOwn = [model, isGeneral, &mine](Prefab root) {
-    root["gTop"].add(newImage(isGeneral ? generalLook.title : personalLook.title));
-    root.fill("_txtName", userModel::data().nickName, gFunc::getPlatString(runtimeData::data().areaType));
-    root.fill("_txtRank", shownRank(isGeneral ? mine.servantRank : mine.personalRank));
-    root.fill("_txtFieldName", model->ownFieldName());
-    root.rich("_txtCauseHurt")
-        .setText(stringUtil::format(isGeneral ? "承受伤害：{1}" : "造成伤害：{1}",
-                                    numlib::Y(isGeneral ? mine.takeHurt : mine.causeHurt)));
-    root["_txtNoPlayerTip"].setText(isGeneral ? generalLook.empty : personalLook.empty);
+  const auto fillOwn = [model, isGeneral](Prefab root) {
+    const auto mine = [model]() -> const MyData& { return model->siege.tMyData; };
+    root.bind(
+        {{"title", [isGeneral] { return isGeneral ? "generalsTitle" : "playersTitle"; }},
+         {"isGenerals", [isGeneral] { return isGeneral; }},
+         {"isPlayers", [isGeneral] { return !isGeneral; }},
+         {"nickName", [] { return userModel::data().nickName; }},
+         {"server", [] { return gFunc::getPlatString(runtimeData::data().areaType); }},
+         {"rank",
+          [mine, isGeneral] { return shownRank(isGeneral ? mine().servantRank : mine().personalRank); }},
+         {"camp", [model] { return model->ownFieldName(); }},
+         {"hurt", [mine, isGeneral] { return numlib::Y(isGeneral ? mine().takeHurt : mine().causeHurt); }}});
   };
   return rankPopup::showRankPanel({.parent = parent,
                                    .module = "active.chuHanBattleView.OtherViewFabs",
                                    .builder = "createRankPersonal",
                                    .closeTag = "_commomBox/btnClose",
-                                   .titles = {{"_txtColRank", "排名"},
-                                              {"_txtColName", look.nameColumn},
-                                              {"_txtColFieldName", "阵营"},
-                                              {"_txtColCauseHurt", look.scoreColumn}},
                                    .fillOwn = fillOwn,
-                                   .tables = {tableOf(parent, model, linesOf(model->siege, kind))},
+                                   .tables = {tableOf(parent, model, kind)},
                                    .onClose = onClose});
 }
 

@@ -10,14 +10,12 @@
 namespace chuHanBattle {
 namespace {
 
-constexpr const char* art = "assets/newImage/scene/chuhanBattle/";
-constexpr int victoryFashion = 3240;
-
+// The numbers of the layout's backdrop and title, and the look of the lines.
 struct Outcome {
   int background, title;
-  const char* color;
+  const char* style;
 };
-constexpr Outcome won{2, 4, "6CFF00"}, lost{3, 5, "DF320A"};
+constexpr Outcome won{2, 4, "gain"}, lost{3, 5, "loss"};
 
 }  // namespace
 
@@ -27,22 +25,21 @@ Popup showVictoryPopup(Node parent, ChuHanBattleViewModel& model) {
   const Outcome& outcome = winner.campID == model.siege.tMyData.campID ? won : lost;
   const Popup popup = gUI::openPopup({.parent = parent, .maskAlpha = 0.7});
   const int fashion = model.getFashionID();
-  const Prefab root =
-      popup.add(gFabsMgr("active.chuHanBattleView.MainViewFabs")
-                    .create("createSuccessView",
-                            {{"background", outcome.background},
-                             {"title", outcome.title},
-                             {"figure", fashion == victoryFashion ? 1 : 2},
-                             {"color", outcome.color},
-                             {"name", markup::escape(winner.generalName)},
-                             {"area", markup::escape(gFunc::getPlatString(winner.generalArea))},
-                             {"camp", markup::escape(model.getFieldNameByFieldID(winner.campID))}}));
+  const PrefabModule layout = gFabsMgr("active.chuHanBattleView.MainViewFabs");
+  const Prefab root = popup.add(layout.create(
+      "createSuccessView", {{"background", outcome.background},
+                            {"title", outcome.title},
+                            {"figure", fashion == victoryFashion ? 1 : 2},
+                            {"style", outcome.style},
+                            {"name", markup::escape(winner.generalName)},
+                            {"area", markup::escape(gFunc::getPlatString(winner.generalArea))},
+                            {"camp", markup::escape(model.getFieldNameByFieldID(winner.campID))}}));
   // No figure while the list is empty.
   if (!model.siege.tServantPank.empty()) {
     PlayerLook look = model.siege.tServantPank.front().look;
     look.fashionID = fashion;
     root["_gRole"].add(userModel::createBody(look));
-    root["_gRole"].setMask(concat(art, "other/mask.jpg"));
+    root["_gRole"].setMask(layout.picture("victoryMask"));
   }
   popup.onMaskTap([popup] { popup.close(); });
   return popup;

@@ -12,20 +12,22 @@ TEST(ChuHanDefendTexts, TheVisitAndDamageLinesFollowTheRecord) {
     OwnDefendRow row;
     std::string expected;
   };
-  for (const Case& c : {Case{{.beaten = 4, .fightType = 1, .isAllBeaten = true},
+  for (const Case& c : {Case{{.beaten = 4, .fightType = yamen::FightType::arrest, .isAllBeaten = true},
                              "属下门客 张良 前来挑衅，全歼了 我方 <text color = 'DF320A'>4</text>名门客"},
-                        Case{{.beaten = 0, .fightType = 3}, "属下门客 张良 前来挑战，被 我方 数落而回"},
-                        Case{{.beaten = 2, .fightType = 5, .isOneKey = true},
+                        Case{{.beaten = 0, .fightType = yamen::FightType::challenge},
+                             "属下门客 张良 前来挑战，被 我方 数落而回"},
+                        Case{{.beaten = 2, .fightType = yamen::FightType::chase, .isOneKey = true},
                              "属下门客 张良 前来追捕，一键战胜了我方 <text color = 'DF320A'>2</text>名门客"}})
     EXPECT_EQ(ownVisitText(c.row, "张良"), c.expected);
 
-  EXPECT_EQ(campVisitText({.defenderName = "韩<信>", .beaten = 3, .fightType = 5}, "萧何"),
-            concat("属下门客 萧何 追捕 <text color = '6cff00'>", markup::escape("韩<信>"),
-                   "</text> 3 名门客，扣分翻倍！"))
+  EXPECT_EQ(
+      campVisitText({.defenderName = "韩<信>", .beaten = 3, .fightType = yamen::FightType::chase}, "萧何"),
+      concat("属下门客 萧何 追捕 <text color = '6cff00'>", markup::escape("韩<信>"),
+             "</text> 3 名门客，扣分翻倍！"))
       << "a name shows as written";
-  EXPECT_EQ(hurtLine(0, 5), "对战信息：承受伤害 +0");
-  EXPECT_EQ(hurtLine(-4, 5), "对战信息：承受伤害 +4(损失双倍分数)");
-  EXPECT_EQ(hurtLine(-1, 1), "对战信息：承受伤害 +1");
+  EXPECT_EQ(hurtLine(0, yamen::FightType::chase), "对战信息：承受伤害 +0");
+  EXPECT_EQ(hurtLine(-4, yamen::FightType::chase), "对战信息：承受伤害 +4(损失双倍分数)");
+  EXPECT_EQ(hurtLine(-1, yamen::FightType::arrest), "对战信息：承受伤害 +1");
   EXPECT_STREQ(hurtColor(0), "green");
   EXPECT_STREQ(hurtColor(-2), "red");
 }

@@ -16,7 +16,7 @@ class ChuHanRankViews : public GameTest {
     court = {.model = model, .activeType = yamen::Variant::siege};
   }
 
-  RankPanel openPanel() {
+  Node openPanel() {
     return createRankPanel(stage().add(newGroup()).at(375, 150), model, [this](RankTab tab) {
       opened = tab;
       showGeneralRank(stage(), court, model, tab, [this] { ++visits; });
@@ -32,7 +32,7 @@ class ChuHanRankViews : public GameTest {
 TEST_F(ChuHanRankViews, ThePanelShowsTheTopFiveOfEachTabAndOpensThePopupOnIt) {
   ASSERT_EQ(model->siege.iJoinState, JoinState::general);
   model->siege.tMyData.servantRank = Rank(-1);
-  const RankPanel panel = openPanel();
+  openPanel();
   walk(R"(wait 100
           expect text "被打次数"
           expect text "暂无排名"
@@ -84,6 +84,16 @@ TEST_F(ChuHanRankViews, AChallengeFromThePopupStartsAVisitOnTheEnemysGeneral) {
   EXPECT_EQ(visits, 1);
   ASSERT_TRUE(model->siege.tChallenge);
   EXPECT_EQ(model->data.lastChallenge.userID, model->siege.tChallenge->userID);
+}
+
+// The panel's top five say out by the server's clock too: a stamp where the damage stood.
+TEST_F(ChuHanRankViews, ThePanelStampsAGeneralWhoseEliminationHasCome) {
+  const Node before = openPanel();
+  walk("wait 100\nexpect no tag _imgOut");
+  before.removeSelf();
+  model->siege.tServantPank.front().failTime = timelib::getCurTime();
+  openPanel();
+  walk("wait 100\nexpect tag _imgOut");
 }
 
 // A general whose elimination second has come is out on his card, even above the line.
