@@ -19,13 +19,14 @@ namespace yingtianAc {
 namespace {
 
 constexpr const char* fabs = "active.yingtianAcView.yingtianRankFabs";
-constexpr double iconRowHeight = 110, evaluationFrame = 180, rowGap = 30, identityGap = 5, factsPanel = 750;
-constexpr int claimButtonType = 153, confirmButton = 2;
 // clang-format off
 constexpr const char* summary = "玩家通过管理书院，升级书院中的建筑，处理书院中发生的各种事件，提高学生的学识，增加书院的名誉。最后通过书院名誉进行排名，获得奖励。";
 // clang-format on
 
 using Model = std::shared_ptr<YingtianAcViewModel>;
+
+double number(std::string_view name) { return gFabsMgr(fabs).number(name); }
+int art(std::string_view name) { return static_cast<int>(number(name)); }
 
 AwardTiers rankTiers(const Config& config) {
   AwardTiers tiers;
@@ -55,18 +56,21 @@ double addEvaluation(ScrollView list, Model model, const details::Host& host, co
                      double top) {
   const Prefab card = gFabsMgr("common.activeDetailViewFabs").create("createAwardItem_2");
   list.add(card).at(list.width() / 2, top);
-  card["_gRank"].add(newText(row.name, {.size = 30, .color = Color::hex(0xf4d18e)}));
+  card["_gRank"].add(gFabsMgr(fabs).create("createEvaluationName", {{"name", row.name}}));
   card["_gAward"].add(gUI::createAwardIconTable(row.awards));
   const double height =
-      card["_imgBg"].setHeight(gUI::awardRowCount(row.awards) * iconRowHeight + evaluationFrame).height();
-  const Prefab line = gFabsMgr(fabs).create("createEvaluateLine");
-  card.add(line).at(0, height - 50);
+      card["_imgBg"]
+          .setHeight(gUI::awardRowCount(row.awards) * number("iconRowHeight") + number("evaluationFrame"))
+          .height();
   const int64_t reached = model->maxPrestige;
-  line.fill("_rtxtProgress", row.need <= reached ? "6cff00" : "DF320A", reached, row.need);
+  const Prefab line = gFabsMgr(fabs).create(
+      "createEvaluateLine",
+      {{"standing", row.need <= reached ? "gain" : "loss"}, {"reached", reached}, {"need", row.need}});
+  card.add(line).at(0, height - number("evaluationLineRise"));
   const bool isClaimed = model->evaluateGet.contains(row.achieveID);
   const Image stamp = line.image("_imgStamp").setVisible(isClaimed).as<Image>();
   const CommonButton button =
-      gUI::createCommonButton({.text = "领取奖励", .size = 24, .btnNewType = confirmButton});
+      gUI::createCommonButton({.text = "领取奖励", .size = 24, .btnNewType = art("claimButtonArt")});
   line["_gClaim"].add(button);
   // Grey, yet a tap still says why it cannot be claimed.
   button.setGrey(reached >= row.need ? 0 : 1).setVisible(!isClaimed);
@@ -91,7 +95,7 @@ void listEvaluations(ScrollView list, Model model, const details::Host& host) {
         const double end = -list.endPosition().y;
         list.scrollToPosition({.y = -std::min(**firstOpen, std::max(end, 0.0)), .time = 100ms});
       },
-      rowGap);
+      number("rowGap"));
 }
 
 // Once in the claiming time, a tab left open asks the details again, since a claim may have come in
@@ -116,19 +120,19 @@ void listIdentities(ScrollView list, const Model& model) {
   const Prefab head = gFabsMgr(fabs).create("createExtraAdd");
   list.add(head);
   const std::vector<IdentityRow> rows = model->config.extraAddConfig;
-  constexpr double headHeight = 110, rowHeight = 65;
+  const double headHeight = number("identityTop"), rowHeight = number("identityRowHeight");
   details::listOneATick(
       list, static_cast<int>(rows.size()),
-      [list, rows](int index, double top) {
+      [list, rows, headHeight, rowHeight](int index, double top) {
         const IdentityRow& row = rows[static_cast<size_t>(index - 1)];
-        const Prefab item = gFabsMgr(fabs).create("createExtraAddItem");
+        const Prefab item = gFabsMgr(fabs).create("createExtraAddItem",
+                                                  {{"identity", childModel::getIdentityName(row.identityID)},
+                                                   {"learning", row.learning},
+                                                   {"bonus", row.bonus}});
         list.add(item).at(list.width() / 2, headHeight + top + rowHeight / 2);
-        item["_txtTitle"].setText(childModel::getIdentityName(row.identityID));
-        item.fill("_txtCondition", row.learning);
-        item.fill("_txtEffect", row.bonus);
         return rowHeight;
       },
-      {}, identityGap);
+      {}, number("identityGap"));
 }
 
 phaseStrip::StripOptions stripOf(const YingtianAcViewModel& model) {
@@ -139,8 +143,8 @@ phaseStrip::StripOptions stripOf(const YingtianAcViewModel& model) {
           .iRank = model.myRank,
           .homeEnd = false,
           .fontSize = 22,
-          .btnType = claimButtonType,
-          .imgHaveGetXY = Point{565, -10}};
+          .btnType = art("stripButtonArt"),
+          .imgHaveGetXY = gFabsMgr(fabs).point("stripStampAt")};
 }
 
 details::RankAward rankAward(Node parent, Model model) {
@@ -189,7 +193,7 @@ Popup showDetails(Node parent, Model model, Callback onClose) {
        .tabs = {{"排名奖励",
                  [model](ScrollView list, const details::Host&) {
                    details::listAwardTiers(list, rankTiers(model->config), details::RankRule::byExact,
-                                           rowGap);
+                                           number("rowGap"));
                  },
                  rankAward(parent, model),
                  {},
@@ -203,14 +207,14 @@ Popup showDetails(Node parent, Model model, Callback onClose) {
                  {},
                  [model] { return model->isEvaluateGet(); },
                  {},
-                 factsPanel},
+                 number("factsPanel")},
                 {"身份名誉",
                  [model](ScrollView list, const details::Host&) { listIdentities(list, model); },
                  std::nullopt,
                  {},
                  [] { return false; },
                  {},
-                 factsPanel}},
+                 number("factsPanel")}},
        .onClose = std::move(onClose),
        .isCloseCalledAtTap = true});
 }
