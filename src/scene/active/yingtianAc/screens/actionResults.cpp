@@ -116,15 +116,15 @@ void showRecruits(const Academy& academy) {
   list.setScrollHeight(static_cast<double>(recruits.size()) * recruitGap);
   const auto addRow = [list, recruits, recruitGap, model = academy.model](int index) {
     const Student& student = recruits[static_cast<size_t>(index)];
-    const Prefab row = list.add(createPiece("student", "createStudentItem")).as<Prefab>();
+    const Prefab row =
+        list.add(createPiece("student", "createRecruit",
+                             {{"name", student.name},
+                              {"learning", student.learning},
+                              {"talent", model->getTalent(student.learning, TalentBy::initialLearning)}}))
+            .as<Prefab>();
     row.at(list.width() / 2, static_cast<double>(index) * recruitGap + recruitGap / 2);
     row["_btnCheck"].hide();
     row["_gHead"].add(studentHead(student.id, 0.5));
-    row["_txtName"].setText(student.name);
-    row.rich("_rtxtKnowledge").format("初始学识：<text color = '6CFF00'>{1}</text>", student.learning);
-    row.rich("_rtxtIdentity")
-        .format("初始资质：<text color = '6CFF00'>{1}</text>",
-                model->getTalent(student.learning, TalentBy::initialLearning));
   };
   buildInSteps(list, static_cast<int>(recruits.size()), addRow, [view] { view["_rtxtAdd"].show(); });
   view["_dim"].onTap([view, panel](const Touch&) {

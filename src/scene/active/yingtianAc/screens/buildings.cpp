@@ -42,10 +42,12 @@ void tryUpgrade(const Academy& academy, Callback upgrade) {
 }
 
 Prefab levelColumn(const TeacherLevel& row, int level, bool isNext, bool isTop) {
-  const Prefab column = createPiece("building", "createUpItem");
+  const char* builder = isTop ? "createTopColumn" : isNext ? "createNextColumn" : "createCurrentColumn";
+  const Prefab column = createPiece("building", builder,
+                                    {{"level", level},
+                                     {"lecture", rangeText(row.classMin, row.classMax)},
+                                     {"outing", rangeText(row.outingMin, row.outingMax)}});
   const Node first = column["_rtxtEffect1"], second = column["_rtxtEffect2"];
-  const std::string lecture = rangeText(row.classMin, row.classMax),
-                    outing = rangeText(row.outingMin, row.outingMax);
   if (isTop) {
     column["_txtLevel"].hide();
     column["_txtEffect"].hide();
@@ -55,12 +57,6 @@ Prefab levelColumn(const TeacherLevel& row, int level, bool isNext, bool isTop) 
       text.as<cui::RichText>().setOptions(options);
     }
     first.at(number("wideLeft"), first.y());
-    first.setText(concat("1.开课提升学生学识", lecture));
-    second.setText(concat("2.出游提升学生学识", outing));
-  } else {
-    column["_txtLevel"].setText(stringUtil::format(isNext ? "下一等级：{1}级" : "当前等级：{1}级", level));
-    first.setText(concat("1.开课提升学生学识\n", lecture));
-    second.setText(concat("2.出游提升学生学识\n", outing));
   }
   second.at(first.x(), first.y() + first.height());
   return column;
@@ -110,12 +106,13 @@ void drawTeacherHouse(const Academy& academy, Prefab root, bool withEffect) {
 }
 
 void fillCell(Node cell, const YingtianAcViewModel& model, const Student& student, bool isLeft) {
-  const Prefab item = cell.add(createPiece("building", "createStudentCell")).as<Prefab>();
+  const Prefab item = cell.add(createPiece("building", "createStudentCell",
+                                           {{"talent", model.getTalent(student.talentID)},
+                                            {"name", student.name},
+                                            {"learning", student.learning},
+                                            {"identity", identityName(student.identity)}}))
+                          .as<Prefab>();
   item["_gHead"].add(studentHead(student.id, 0.4));
-  item["_txtTalent"].setText(model.getTalent(student.talentID));
-  item["_txtName"].setText(student.name);
-  item.fill("_rtxtKnow", student.learning);
-  item.fill("_rtxtIdentity", identityName(student.identity));
   item["_imgSplit"].setVisible(isLeft);
 }
 

@@ -11,8 +11,6 @@
 namespace yingtianAc {
 namespace {
 
-constexpr double rowHeight = 140;
-
 // Owned by the picker's view.
 class Picker {
  public:
@@ -44,16 +42,19 @@ class Picker {
     view_.update();
     view_.list("_tableView")
         .clearGroup()
-        .setItems(academy_.model->sortStudent(isDescending), {.rowHeight = rowHeight, .delayRow = 8},
+        .setItems(academy_.model->sortStudent(isDescending),
+                  {.rowHeight = gFabsMgr("active.yingtianAcView.studentFabs").number("pickerRowHeight"),
+                   .delayRow = 8},
                   [this](Node row, const Student& student, int) { fillRow(row, student); });
   }
 
   void fillRow(Node row, const Student& student) {
-    const Prefab item = row.add(createPiece("student", "createStudentItem")).as<Prefab>();
+    const Prefab item = row.add(createPiece("student", "createPickedStudent",
+                                            {{"name", student.name},
+                                             {"learning", student.learning},
+                                             {"identity", identityName(student.identity)}}))
+                            .as<Prefab>();
     item["_gHead"].add(studentHead(student.id, 0.5));
-    item["_txtName"].setText(student.name);
-    item.fill("_rtxtKnowledge", student.learning);
-    item.fill("_rtxtIdentity", identityName(student.identity));
     const cui::CheckBox check = item.checkBox("_btnCheck");
     check.setChecked(choice_.has(student.id));
     const auto tap = [this, check, id = student.id] {
