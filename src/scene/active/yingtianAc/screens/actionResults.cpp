@@ -1,13 +1,11 @@
 #include "scene/active/yingtianAc/screens/actionResults.hpp"
 
 #include "cUI/cui.hpp"
-#include "cUI/gColor.hpp"
 #include "platform/display/image.hpp"
 #include "scene/active/yingtianAc/screens/mainRank.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
-#include "util/stringUtil.hpp"
 
 namespace yingtianAc {
 namespace {
@@ -50,8 +48,7 @@ void buildInSteps(Node owner, int count, Fn<void(int index)> build, Callback don
 
 Node addEntry(ScrollView list, int index, const std::string& markup) {
   const double x = number(index % 2 == 0 ? "awardColumnLeft" : "awardColumnRight");
-  return list.add(cui::newRichText(markup, {.size = 24, .color = gColor::lightWhite}))
-      .setAnchor(0, 0)
+  return list.add(createPiece("student", "createAwardEntry", {{"entry", markup}}))
       .at(x, static_cast<double>(index / 2) * number("awardLineGap"));
 }
 
@@ -75,11 +72,12 @@ void showResult(const Academy& academy, const ResultOptions& options) {
   YingtianAcViewModel& model = *academy.model;
   const std::vector<LearningGain> gains = model.applyStudentAward();
   const Prefab popup =
-      academy.view.add(createPiece("student", "createTravelAward", {{"tip", tipOf(options.kind)}}))
+      academy.view
+          .add(createPiece("student", "createTravelAward",
+                           {{"tip", tipOf(options.kind)},
+                            {"learning", signedAmount(options.learning.value_or(model.totalKnow))},
+                            {"fame", signedAmount(model.totalFame)}}))
           .as<Prefab>();
-  popup["_rtxtAward"].setText(stringUtil::format("学识{1}，名誉{2}",
-                                                 signedAmount(options.learning.value_or(model.totalKnow)),
-                                                 signedAmount(model.totalFame)));
   std::vector<std::string> entries;
   for (const LearningGain& gain : gains)
     entries.push_back(markup::fill("<text color = 'FFA000'>{1}</text>学识{2}",

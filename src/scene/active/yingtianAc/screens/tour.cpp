@@ -12,8 +12,6 @@
 namespace yingtianAc {
 namespace {
 
-constexpr double nearlyClear = 0.01;
-
 PrefabModule fabs() { return gFabsMgr("active.yingtianAcView.academyMainFabs"); }
 
 std::string green(std::string_view text) { return concat("<text color = '6CFF00'>", text, "</text>"); }
@@ -40,7 +38,7 @@ class Tour {
     layer_.removeChildren();
     const TourStop& stop = stops_[index];
     const Node black = layer_.add(newRect(_W, _H)).at(_MW, _MH).setFillColor(Color::hex(0x000000));
-    black.setAlpha(stop.hole ? nearlyClear : 0.4);
+    black.setAlpha(fabs().number(stop.hole ? "tourHoleShade" : "tourShade"));
     if (stop.hole) {
       layer_.add(gUI::createCanTouchArea(*stop.hole, 0.4));
       frameAround(layer_, *stop.hole);
@@ -48,8 +46,7 @@ class Tour {
       for (const TourStop& other : stops_)
         if (other.hole) frameAround(layer_, *other.hole);
     }
-    const Prefab talk = layer_.add(createPiece("academyMain", "createTourLayer"));
-    talk["_rtxtLine"].setText(stop.line);
+    const Prefab talk = layer_.add(createPiece("academyMain", "createTourLayer", {{"line", stop.line}}));
     animations::breathingScale(talk["_txtContinue"]);
     black.onTap([this, index](const Touch&) {
       gMusic::playEffect("button");
