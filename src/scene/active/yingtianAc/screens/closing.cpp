@@ -106,8 +106,11 @@ void showPlacard(Node story, const YingtianAcViewModel& model, Callback done) {
     return;
   }
   const EndValue end = model.computeEndValue();
-  const Prefab placard = story.add(gFabsMgr(fabs).create("createGoldPlacard")).as<Prefab>();
-  placard.rich("_rtxtMsg").setText(end.isAny ? placardMessage(model, end) : fallbackVerse);
+  const Prefab placard =
+      story
+          .add(gFabsMgr(fabs).create("createGoldPlacard",
+                                     {{"message", end.isAny ? placardMessage(model, end) : fallbackVerse}}))
+          .as<Prefab>();
   if (!end.isAny) placard["_gStu"].moveBy(0, number("shortMessageShift"));
   const ScrollView list = placard.scroll("_scrollView");
   const double cardRowGap = number("cardRowGap"), firstCardRow = number("firstCardRow");
@@ -160,10 +163,10 @@ std::string edictMessage(const YingtianAcViewModel& model, const EndValue& end, 
 }
 
 Node createImperialList(const YingtianAcViewModel& model) {
-  const Prefab edict = gFabsMgr(fabs).create("createImperiallistView");
-  edict.rich("_rtxtMsg").setText(edictMessage(model, model.computeEndValue(), userModel::data().nickName));
-  edict["_txtTime"].setText(timelib::formatDate(model.activeTimeConfig.aEnd));
-  return edict;
+  return gFabsMgr(fabs).create(
+      "createImperiallistView",
+      {{"message", edictMessage(model, model.computeEndValue(), userModel::data().nickName)},
+       {"date", timelib::formatDate(model.activeTimeConfig.aEnd)}});
 }
 
 void playStory(Node view, std::shared_ptr<YingtianAcViewModel> model, Script script, Fn<void(Callback)> tour,
