@@ -114,12 +114,12 @@ void showRecruits(const Academy& academy) {
   list.setScrollHeight(static_cast<double>(recruits.size()) * recruitGap);
   const auto addRow = [list, recruits, recruitGap, model = academy.model](int index) {
     const Student& student = recruits[static_cast<size_t>(index)];
-    const Prefab row =
-        list.add(createPiece("student", "createRecruit",
-                             {{"name", student.name},
-                              {"learning", student.learning},
-                              {"talent", model->getTalent(student.learning, TalentBy::initialLearning)}}))
-            .as<Prefab>();
+    const Prefab row = list.add(createPiece("student", "createRecruit",
+                                            {{"name", student.name},
+                                             {"learning", student.learning},
+                                             {"talent", markup::escape(model->getTalent(
+                                                            student.learning, TalentBy::initialLearning))}}))
+                           .as<Prefab>();
     row.at(list.width() / 2, static_cast<double>(index) * recruitGap + recruitGap / 2);
     row["_btnCheck"].hide();
     row["_gHead"].add(studentHead(student.id, 0.5));

@@ -11,6 +11,7 @@
 #include "scene/active/yingtianAc/screens/mainRank.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/markup.hpp"
 #include "util/stringUtil.hpp"
 
 namespace yingtianAc {
@@ -110,7 +111,7 @@ void fillCell(Node cell, const YingtianAcViewModel& model, const Student& studen
                                            {{"talent", model.getTalent(student.talentID)},
                                             {"name", student.name},
                                             {"learning", student.learning},
-                                            {"identity", identityName(student.identity)}}))
+                                            {"identity", markup::escape(identityName(student.identity))}}))
                           .as<Prefab>();
   item["_gHead"].add(studentHead(student.id, 0.4));
   item["_imgSplit"].setVisible(isLeft);

@@ -13,6 +13,7 @@
 #include "scene/shared/rankPopup/rankPopup.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/markup.hpp"
 #include "tools/timelib.hpp"
 
 namespace yingtianAc {
@@ -226,29 +227,23 @@ Popup showRankList(Node parent, const YingtianAcViewModel& model) {
                          .rowBuilder = "createPersonalItem",
                          .count = static_cast<int>(rows.size()),
                          .valueTags = {"_txtName", "_txtEvaluate", "_txtPrestige"}};
-  table.fill = [rows, config](Prefab item, int place) {
+  table.with = [rows, config](int place) {
     const PersonalRankRow& row = rows[static_cast<size_t>(place - 1)];
-    item["_txtName"].setText(row.name);
-    item["_txtEvaluate"].setText(config.getEvaluaName(row.prestige));
-    item["_txtPrestige"].setText(row.prestige);
+    return Value{
+        {"name", row.name}, {"evaluation", config.getEvaluaName(row.prestige)}, {"prestige", row.prestige}};
   };
   table.onTap = [rows, parent](int place) {
     gUI::playerInfo({.userID = rows[static_cast<size_t>(place - 1)].userID, .parent = parent});
   };
-  const Rank rank = model.myRank;
-  const int64_t prestige = model.curPrestige;
-  const std::string evaluation = model.getEvaluaName(prestige);
-  return rankPopup::showRankPanel({.parent = parent,
-                                   .module = fabs,
-                                   .builder = "createPersonalRank",
-                                   .fillOwn =
-                                       [rank, prestige, evaluation](Prefab root) {
-                                         root.fill("_txtName", userModel::data().nickName);
-                                         root.fill("_txtRank", rank.text());
-                                         root.fill("_txtPrestige", prestige);
-                                         root.fill("_txtEvaluate", evaluation);
-                                       },
-                                   .tables = {table}});
+  return rankPopup::showRankPanel(
+      {.parent = parent,
+       .module = fabs,
+       .builder = "createPersonalRank",
+       .with = {{"ownName", markup::escape(userModel::data().nickName)},
+                {"ownRank", markup::escape(model.myRank.text())},
+                {"ownPrestige", model.curPrestige},
+                {"ownEvaluation", markup::escape(model.getEvaluaName(model.curPrestige))}},
+       .tables = {table}});
 }
 
 }  // namespace yingtianAc

@@ -6,6 +6,7 @@
 #include "scene/active/yingtianAc/screens/actionResults.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/markup.hpp"
 #include "util/stringUtil.hpp"
 
 namespace yingtianAc {
@@ -52,7 +53,7 @@ class Picker {
     const Prefab item = row.add(createPiece("student", "createPickedStudent",
                                             {{"name", student.name},
                                              {"learning", student.learning},
-                                             {"identity", identityName(student.identity)}}))
+                                             {"identity", markup::escape(identityName(student.identity))}}))
                             .as<Prefab>();
     item["_gHead"].add(studentHead(student.id, 0.5));
     const cui::CheckBox check = item.checkBox("_btnCheck");
