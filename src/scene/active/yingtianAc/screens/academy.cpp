@@ -59,10 +59,15 @@ std::string identityName(int identity) {
   return name.empty() ? "无" : name;
 }
 
+std::string studentFace(int studentID) {
+  return gFabsMgr("active.yingtianAcView.studentFabs")
+      .picture("studentFace", {{"face", getChildImage(studentID)}});
+}
+
 Node studentHead(int studentID, double scale) {
-  const Node head = newImage(concat("assets/image/wives/child/minor/boy/", getChildImage(studentID), ".png"))
-                        .setScale(scale);
-  head.setMask({"assets/image/other/mask5.jpg"}).setMaskPose({.y = -55, .xScale = 1.55, .yScale = 1.6});
+  const Node head = newImage(studentFace(studentID)).setScale(scale);
+  head.setMask({gFabsMgr("active.yingtianAcView.studentFabs").picture("faceMask")})
+      .setMaskPose({.y = -55, .xScale = 1.55, .yScale = 1.6});
   return head;
 }
 

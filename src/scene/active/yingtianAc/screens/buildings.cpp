@@ -99,7 +99,7 @@ void drawTeacherHouse(const Academy& academy, Prefab root, bool withEffect) {
   const Node now = info.add(levelColumn(*current, level, false, false))
                        .at(-number("columnX") + number("currentColumnShift"), 0);
   info.add(levelColumn(*next, level + 1, true, false)).at(number("columnX"), 0);
-  info.add(newImage("assets/newImage/scene/wife/other/arrow1_1.png"));
+  info.add(newImage(fabs().picture("levelArrow")));
   if (withEffect)
     info.add(gUI::createEffectSprite({.name = "zombie/zombieUp2", .time = 1200ms}))
         .setAdditive()

@@ -35,8 +35,7 @@ Node background(int id) {
 Node studentFigure(const Student& student) {
   const Prefab figure =
       createPiece("event", "createStudentFigure", {{"name", student.name}, {"learning", student.learning}});
-  figure["_gHead"].add(
-      newImage(concat("assets/image/wives/child/minor/boy/", getChildImage(student.id), ".png")));
+  figure["_gHead"].add(newImage(studentFace(student.id)));
   return figure;
 }
 
@@ -47,7 +46,7 @@ Node figureOf(const Cast& cast, const SpeakerKey& key) {
   }
   if (key.id == playerSpeaker) {
     const Node body = userModel::createBody().setScale(number("figureScale")).at(fabs().point("playerAt"));
-    body.setMask({"assets/image/other/mask.jpg"}).setMaskPose({.y = 60, .rotation = -90});
+    body.setMask({fabs().picture("playerMask")}).setMaskPose({.y = 60, .rotation = -90});
     return body;
   }
   if (key.id <= 0) return {};

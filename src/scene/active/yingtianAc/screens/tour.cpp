@@ -19,7 +19,7 @@ std::string green(std::string_view text) { return concat("<text color = '6CFF00'
 Node frameAround(Node parent, const gGuide::Hole& hole) {
   const Point shift = fabs().point("tourFrameShift");
   const Node frame = parent
-                         .add(cui::newSprite9Image({.path = "assets/image/image9/image54.png",
+                         .add(cui::newSprite9Image({.path = fabs().picture("tourFrame"),
                                                     .width = hole.width + fabs().number("tourFrameWidth"),
                                                     .height = hole.height + fabs().number("tourFrameHeight"),
                                                     .edge = Edges{50, 42, 44, 26}}))
@@ -94,10 +94,10 @@ void runTour(const Academy& academy, Callback done) {
   Tour& tour =
       group.own<Tour>(group, tourStops(academy.model->config.baseConfig.studentsPerOuting), std::move(done));
   tour.draw(0);
-  const Node skip = group
-                        .add(cui::newButton({.normal = "assets/image/button/btn66.png",
-                                             .over = "assets/image/button/btn66_over.png"}))
-                        .at(fabs().point("tourSkipAt"));
+  const Node skip =
+      group
+          .add(cui::newButton({.normal = fabs().picture("tourSkip"), .over = fabs().picture("tourSkipOver")}))
+          .at(fabs().point("tourSkipAt"));
   gUI::onClick(skip, [&tour] { tour.end(); });
 }
 

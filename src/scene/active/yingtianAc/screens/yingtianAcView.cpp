@@ -71,8 +71,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     const Node scene = root_["_gScene"];
     const PrefabModule fabs = yingtianAc::fabs();
     for (int cloud = 1; cloud <= 2; ++cloud) {
-      const Node image =
-          scene.add(newImage(concat("assets/image/scene/battlefield/other/cloud", cloud, ".png")));
+      const Node image = scene.add(newImage(fabs.picture("cloud", {{"n", cloud}})));
       image.at(fabs.point(concat("cloudAt", cloud)));
       cloudDrift::drift(image, {.time = Millis(80000 * cloud)});
     }
