@@ -122,7 +122,7 @@ void showRecruits(const Academy& academy) {
                            .as<Prefab>();
     row.at(list.width() / 2, static_cast<double>(index) * recruitGap + recruitGap / 2);
     row["_btnCheck"].hide();
-    row["_gHead"].add(studentHead(student.id, 0.5));
+    row["_gHead"].add(studentHead(student.id, number("headScale")));
   };
   buildInSteps(list, static_cast<int>(recruits.size()), addRow, [view] { view["_rtxtAdd"].show(); });
   view["_dim"].onTap([view, panel](const Touch&) {

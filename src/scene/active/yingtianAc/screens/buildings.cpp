@@ -103,7 +103,7 @@ void drawTeacherHouse(const Academy& academy, Prefab root, bool withEffect) {
   if (withEffect)
     info.add(gUI::createEffectSprite({.name = "zombie/zombieUp2", .time = 1200ms}))
         .setAdditive()
-        .at(now.x() - 15, 0);
+        .at(now.x() + number("upgradeEffectShift"), 0);
 }
 
 void fillCell(Node cell, const YingtianAcViewModel& model, const Student& student, bool isLeft) {
@@ -113,7 +113,7 @@ void fillCell(Node cell, const YingtianAcViewModel& model, const Student& studen
                                             {"learning", student.learning},
                                             {"identity", markup::escape(identityName(student.identity))}}))
                           .as<Prefab>();
-  item["_gHead"].add(studentHead(student.id, 0.4));
+  item["_gHead"].add(studentHead(student.id, number("headScale")));
   item["_imgSplit"].setVisible(isLeft);
 }
 
@@ -192,7 +192,7 @@ void openTeacherHouse(const Academy& academy) {
 
 void openCottage(const Academy& academy) {
   const Prefab root = openView(academy, "createCottageView", [academy] { fillRankStrip(academy); });
-  root["_gPanel"].setY(root["_gPanel"].y() + 14);
+  root["_gPanel"].setY(root["_gPanel"].y() + number("cottageShift"));
   bindCottage(academy, root);
   academy.model->onChange(root, Topic::info, [academy, root] { drawCottage(academy, root); });
   drawCottage(academy, root);

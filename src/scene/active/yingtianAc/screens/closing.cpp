@@ -82,7 +82,7 @@ Node createStudentCard(const YingtianAcViewModel& model, const Student& student)
       gFabsMgr(fabs).create("createStudentItem", {{"name", student.name},
                                                   {"identity", identityName(student.identity)},
                                                   {"bonus", model.config.bonusOf(student.identity)}});
-  card["_gHead"].add(studentHead(student.id, 0.5));
+  card["_gHead"].add(studentHead(student.id, number("headScale")));
   return card;
 }
 

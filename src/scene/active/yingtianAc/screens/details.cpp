@@ -20,6 +20,7 @@ namespace yingtianAc {
 namespace {
 
 constexpr const char* fabs = "active.yingtianAcView.yingtianRankFabs";
+
 // clang-format off
 constexpr const char* summary = "玩家通过管理书院，升级书院中的建筑，处理书院中发生的各种事件，提高学生的学识，增加书院的名誉。最后通过书院名誉进行排名，获得奖励。";
 // clang-format on
@@ -64,12 +65,14 @@ double addEvaluation(ScrollView list, Model model, const details::Host& host, co
           .setHeight(gUI::awardRowCount(row.awards) * number("iconRowHeight") + number("evaluationFrame"))
           .height();
   const int64_t reached = model->maxPrestige;
-  const Prefab line = gFabsMgr(fabs).create(
-      "createEvaluateLine",
-      {{"standing", row.need <= reached ? "gain" : "loss"}, {"reached", reached}, {"need", row.need}});
-  card.add(line).at(0, height - number("evaluationLineRise"));
   const bool isClaimed = model->evaluateGet.contains(row.achieveID);
-  const Image stamp = line.image("_imgStamp").setVisible(isClaimed).as<Image>();
+  const Prefab line =
+      gFabsMgr(fabs).create("createEvaluateLine", {{"standing", row.need <= reached ? "gain" : "loss"},
+                                                   {"reached", reached},
+                                                   {"need", row.need},
+                                                   {"isOpen", !isClaimed}});
+  card.add(line).at(0, height - number("evaluationLineRise"));
+  const Image stamp = line.image("_imgStamp");
   const CommonButton button =
       gUI::createCommonButton({.text = "领取奖励", .size = 24, .btnNewType = art("claimButtonArt")});
   line["_gClaim"].add(button);

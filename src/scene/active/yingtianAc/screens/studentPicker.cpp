@@ -55,7 +55,8 @@ class Picker {
                                              {"learning", student.learning},
                                              {"identity", markup::escape(identityName(student.identity))}}))
                             .as<Prefab>();
-    item["_gHead"].add(studentHead(student.id, 0.5));
+    item["_gHead"].add(
+        studentHead(student.id, gFabsMgr("active.yingtianAcView.studentFabs").number("headScale")));
     const cui::CheckBox check = item.checkBox("_btnCheck");
     check.setChecked(choice_.has(student.id));
     const auto tap = [this, check, id = student.id] {

@@ -145,8 +145,10 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     if (place < 1 || place > spotCount) return;
     const Node count = spots_[static_cast<size_t>(place - 1)]["_gNum"];
     count.removeChildren();
-    const Node number = count.add(gUI::createNumImg(
-        {.num = std::max<int64_t>(1, model_->curEvent.count), .imgType = 15, .isNew = true}));
+    const Node number =
+        count.add(gUI::createNumImg({.num = std::max<int64_t>(1, model_->curEvent.count),
+                                     .imgType = static_cast<int>(fabs().number("eventCountArt")),
+                                     .isNew = true}));
     number.setX(-number.width() / 2);
   }
 
