@@ -111,10 +111,10 @@ void fillCell(Node cell, const YingtianAcViewModel& model, const Student& studen
                                            {{"talent", model.getTalent(student.talentID)},
                                             {"name", student.name},
                                             {"learning", student.learning},
-                                            {"identity", markup::escape(identityName(student.identity))}}))
+                                            {"identity", markup::escape(identityName(student.identity))},
+                                            {"isRight", !isLeft}}))
                           .as<Prefab>();
   item["_gHead"].add(studentHead(student.id, number("headScale")));
-  item["_imgSplit"].setVisible(isLeft);
 }
 
 void fillStudents(cui::RowList list, const YingtianAcViewModel& model) {

@@ -27,7 +27,7 @@
 namespace yingtianAc {
 namespace {
 
-constexpr int spotCount = 7;
+constexpr int spotCount = YingtianAcViewModel::eventPlaces;
 
 PrefabModule fabs() { return gFabsMgr("active.yingtianAcView.academyMainFabs"); }
 
