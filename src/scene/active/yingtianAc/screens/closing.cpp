@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* fabs = "active.yingtianAcView.yingtianEndFabs";
 constexpr const char* indent = "\u3000\u3000";
-constexpr const char* court = "assets/image/scene/cabinet/bg/bg15.png";
 
 double number(std::string_view name) { return gFabsMgr(fabs).number(name); }
 // Missing the top of the list, for an academy whose students earned no identity.
@@ -26,6 +25,7 @@ constexpr const char* fallbackVerse =
     "\u3000\u3000十年寒窗苦读书，金榜未见姓名书。莫道桑榆时已晚，为霞尚可满天铺。来年春闱再相会，定教杏园看花"
     "足。";
 
+// Pictures by their names in the layout; a page without a figure names none.
 struct ScriptPage {
   const char* background;
   const char* speaker;
@@ -34,18 +34,17 @@ struct ScriptPage {
 };
 
 const ScriptPage closingPages[] = {
-    {"assets/newImage/scene/yingtian/bg/bg1.jpg", "太监", court,
+    {"academy", "太监", "court",
      "\u3000\u3000圣上口谕：今岁应天书院诸生勤勉向学，学识日进。礼部已将各生功名录定，金榜即刻张挂，着书院山"
      "长前来观榜！"},
-    {"assets/image/bg/share/1.jpg", "", "",
-     "\u3000\u3000春风得意马蹄疾，一日看尽长安花。龙虎榜上标姓字，琼林宴里醉霞觞。"},
+    {"feast", "", "", "\u3000\u3000春风得意马蹄疾，一日看尽长安花。龙虎榜上标姓字，琼林宴里醉霞觞。"},
 };
 
 const ScriptPage openingPages[] = {
-    {"assets/image/scene/cabinet/bg/bg18.jpg", "太监", court,
+    {"throne", "太监", "court",
      "\u3000\u3000圣上有旨：国以才立，政以才治。教化乃立国之本，应天书院为天下文枢，朕甚重之，望其为朝廷广育"
      "贤才。"},
-    {"assets/newImage/scene/yingtian/bg/bg1.jpg", "太监", court,
+    {"academy", "太监", "court",
      "\u3000\u3000圣上素闻大人贤明，特将应天书院托付大人执掌。望大人修葺学舍、延聘良师、教导诸生，莫负圣恩"
      "！"},
 };
@@ -60,7 +59,7 @@ story::Page pageOf(const ScriptPage& page, int index) {
                     .makeBackground =
                         [page, hasFigure] {
                           const Node backdrop = newGroup();
-                          backdrop.add(newImage(page.background)).setSize(_W, _H);
+                          backdrop.add(newImage(gFabsMgr(fabs).picture(page.background))).setSize(_W, _H);
                           if (hasFigure)
                             backdrop.add(newRect(_W, _H).setFillColor(
                                 Color::hex(0x000000).withAlpha(number("backdropDim"))));
@@ -70,7 +69,7 @@ story::Page pageOf(const ScriptPage& page, int index) {
                     .text = page.text};
   if (hasFigure) {
     shown.makeFigure = [figure = page.figure] {
-      return newImage(figure).setScale(number("figureScale")).setAnchor(0.5, 1);
+      return newImage(gFabsMgr(fabs).picture(figure)).setScale(number("figureScale")).setAnchor(0.5, 1);
     };
     shown.figureAt = gFabsMgr(fabs).point("figureAt");
   }
