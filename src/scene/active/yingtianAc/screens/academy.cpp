@@ -65,9 +65,11 @@ std::string studentFace(int studentID) {
 }
 
 Node studentHead(int studentID, double scale) {
+  const PrefabModule fabs = gFabsMgr("active.yingtianAcView.studentFabs");
   const Node head = newImage(studentFace(studentID)).setScale(scale);
-  head.setMask({gFabsMgr("active.yingtianAcView.studentFabs").picture("faceMask")})
-      .setMaskPose({.y = -55, .xScale = 1.55, .yScale = 1.6});
+  const Point stretch = fabs.point("faceMaskScale");
+  head.setMask({fabs.picture("faceMask")})
+      .setMaskPose({.y = fabs.number("faceMaskY"), .xScale = stretch.x, .yScale = stretch.y});
   return head;
 }
 

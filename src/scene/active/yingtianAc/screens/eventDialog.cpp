@@ -46,7 +46,8 @@ Node figureOf(const Cast& cast, const SpeakerKey& key) {
   }
   if (key.id == playerSpeaker) {
     const Node body = userModel::createBody().setScale(number("figureScale")).at(fabs().point("playerAt"));
-    body.setMask({fabs().picture("playerMask")}).setMaskPose({.y = 60, .rotation = -90});
+    body.setMask({fabs().picture("playerMask")})
+        .setMaskPose({.y = number("playerMaskY"), .rotation = number("playerMaskTurn")});
     return body;
   }
   if (key.id <= 0) return {};
