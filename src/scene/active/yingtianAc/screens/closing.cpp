@@ -98,7 +98,7 @@ void showPlacard(Node story, const YingtianAcViewModel& model, Callback done) {
         gNewUI::createSuccessBoxView({.gParent = story,
                                       .imgTitlePath = gFabsMgr(fabs).picture("verseTitle"),
                                       .baseTitleY = number("verseTitleY"),
-                                      .maskAlpha = 0.01,
+                                      .maskAlpha = number("verseShade"),
                                       .onComplete = [story, done] { closeStory(story, done); }});
     box.add(newText(fallbackVerse, {.size = 24, .width = number("verseWidth")}))
         .at(gFabsMgr(fabs).point("verseAt"));
@@ -171,7 +171,7 @@ Node createImperialList(const YingtianAcViewModel& model) {
 void playStory(Node view, std::shared_ptr<YingtianAcViewModel> model, Script script, Fn<void(Callback)> tour,
                Callback done) {
   const Node story = gUI::addToGiven(view, newGroup());
-  const Node dark = cui::newMaskLayer(story, 0.4);
+  const Node dark = cui::newMaskLayer(story, number("storyShade"));
   const Node pages = newGroup(story);
   auto& player = story.own<story::Player>(pages, story,
                                           story::Look{.module = fabs, .isTyped = false, .fadesFirst = false});

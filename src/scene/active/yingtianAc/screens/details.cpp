@@ -186,7 +186,7 @@ Popup showDetails(Node parent, Model model, Callback onClose) {
   model->storeAwardFlag();
   return details::showDetailPanel(
       {.parent = parent,
-       .maskAlpha = 0.4,
+       .maskAlpha = number("detailsShade"),
        .theme = "应天书院",
        .time = time,
        .dates = datesOf(time),

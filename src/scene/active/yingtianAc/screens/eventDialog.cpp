@@ -202,7 +202,7 @@ class EventDialog {
 
 void openEventDialog(const Academy& academy, Callback onEnd) {
   const Node group = newGroup(academy.view);
-  cui::newMaskLayer(group, 0.4).swallowTouches();
+  cui::newMaskLayer(group, number("dialogShade")).swallowTouches();
   group.own<EventDialog>(academy, group, std::move(onEnd)).play();
 }
 

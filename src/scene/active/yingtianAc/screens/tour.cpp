@@ -40,7 +40,7 @@ class Tour {
     const Node black = layer_.add(newRect(_W, _H)).at(_MW, _MH).setFillColor(Color::hex(0x000000));
     black.setAlpha(fabs().number(stop.hole ? "tourHoleShade" : "tourShade"));
     if (stop.hole) {
-      layer_.add(gUI::createCanTouchArea(*stop.hole, 0.4));
+      layer_.add(gUI::createCanTouchArea(*stop.hole, fabs().number("tourShade")));
       frameAround(layer_, *stop.hole);
     } else {
       for (const TourStop& other : stops_)
@@ -88,7 +88,7 @@ std::vector<TourStop> tourStops(int64_t studentsPerOuting) {
 void runTour(const Academy& academy, Callback done) {
   if (academy.model->getActiveState().code >= Phase::settling) return done();
   const Node group = newGroup(academy.view);
-  cui::newMaskLayer(group, 0.5);
+  cui::newMaskLayer(group, fabs().number("tourBackShade"));
   // The black layer of every stop covers its buildings.
   group.add(createPiece("academyMain", "createMainScene"));
   Tour& tour =

@@ -43,7 +43,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
 
   void createMainView() {
     const Node group = newGroup(view());
-    cui::newMaskLayer(group, 0.4);
+    cui::newMaskLayer(group, fabs().number("viewShade"));
     root_ = group.add(createPiece("academyMain", "createMainView")).as<Prefab>();
     scene_ = root_["_gScene"].add(createPiece("academyMain", "createMainScene")).as<Prefab>();
     decorate();
