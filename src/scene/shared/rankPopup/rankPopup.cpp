@@ -19,7 +19,7 @@ void fillTable(Prefab root, const std::string& module, const Table& table) {
   if (!table.emptyTag.empty()) root[table.emptyTag].setVisible(table.count == 0);
   const auto build = [table, module](Node slot, int place) {
     const Prefab item =
-        slot.add(gFabsMgr(module).create(table.rowBuilder, table.values ? table.values(place) : Value()));
+        slot.add(gFabsMgr(module).create(table.rowBuilder, table.with ? table.with(place) : Value()));
     showPlace(item, place, table);
     if (table.fill) table.fill(item, place);
     if (!table.onTap) return;
@@ -58,7 +58,7 @@ Popup showRankPanel(const Panel& panel) {
                                       .maskAlpha = panel.maskAlpha,
                                       .backIndex = panel.backIndex,
                                       .onClose = panel.onClose});
-  const Prefab root = popup.add(gFabsMgr(panel.module).create(panel.builder));
+  const Prefab root = popup.add(gFabsMgr(panel.module).create(panel.builder, panel.with));
   for (const auto& [tag, title] : panel.titles) root[tag].setText(title);
   if (panel.fillOwn) panel.fillOwn(root);
   for (const Table& table : panel.tables) fillTable(root, panel.module, table);

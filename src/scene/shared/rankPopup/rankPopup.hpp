@@ -28,7 +28,7 @@ struct Table {
   std::vector<std::string> valueTags{"_txtName", "_txtArea", "_txtScore"};  // coloured by place
   Color secondColor = gColor::deepYellow;                                   // after red, before green
   std::optional<Color> laterColor = gColor::color1;                         // none keeps the layout's
-  Fn<Value(int place)> values;            // the placeholders of a row layout that names its values
+  Fn<Value(int place)> with;                                                // the row layout's placeholders
   Fn<void(Prefab item, int place)> fill;  // the row's values, after the place is shown
   Fn<void(int place)> onTap;              // none: the rows are not tappable
 };
@@ -39,6 +39,7 @@ struct Panel {
   std::string builder;
   std::string closeTag = "_commomBox/btnClose";
   std::vector<std::pair<std::string, std::string>> titles;  // column titles, by tag
+  Value with;  // the layout's placeholders, such as the own line's
   Fn<void(Prefab root)> fillOwn;
   std::vector<Table> tables;
   Callback onClose;  // once it has closed

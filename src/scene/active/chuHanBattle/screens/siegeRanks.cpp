@@ -46,7 +46,7 @@ rankPopup::Table tableOf(Node parent, const Model& model, AwardKind kind) {
                          .count = static_cast<int>(shared->size()),
                          .rowsPerStep = rowsPerStep,
                          .valueTags = {"_txtName", "_txtFieldName", "_txtCauseHurt"}};
-  table.values = [shared, model](int place) {
+  table.with = [shared, model](int place) {
     const Line& line = (*shared)[place - 1];
     return Value{{"name", line.name},
                  {"server", gFunc::getPlatString(line.key.areaType)},

@@ -12,7 +12,7 @@
 namespace yingtianAc {
 namespace {
 
-constexpr int rankLimitIndex = 5, eventPlaces = 7;
+constexpr int rankLimitIndex = 5;
 
 struct DetailMemory {
   bool isDue = true;

@@ -131,7 +131,8 @@ class YingtianAcViewModel : public ViewModel, public phaseStrip::AwardState, pub
   ActivityTime activeTimeConfig;
   Config config;
   RuleTexts tCurRule;
-  int eventPlaceID = 0;  // 0 none, 1 to 7 a place on the map
+  static constexpr int eventPlaces = 7;
+  int eventPlaceID = 0;  // 0 none, 1 to `eventPlaces` a place on the map
   Roster students;
   int64_t maxPrestige = 0, curPrestige = 0;
   int64_t curStrength = 0;  // action points

@@ -59,10 +59,17 @@ std::string identityName(int identity) {
   return name.empty() ? "无" : name;
 }
 
+std::string studentFace(int studentID) {
+  return gFabsMgr("active.yingtianAcView.studentFabs")
+      .picture("studentFace", {{"face", getChildImage(studentID)}});
+}
+
 Node studentHead(int studentID, double scale) {
-  const Node head = newImage(concat("assets/image/wives/child/minor/boy/", getChildImage(studentID), ".png"))
-                        .setScale(scale);
-  head.setMask({"assets/image/other/mask5.jpg"}).setMaskPose({.y = -55, .xScale = 1.55, .yScale = 1.6});
+  const PrefabModule fabs = gFabsMgr("active.yingtianAcView.studentFabs");
+  const Node head = newImage(studentFace(studentID)).setScale(scale);
+  const Point stretch = fabs.point("faceMaskScale");
+  head.setMask({fabs.picture("faceMask")})
+      .setMaskPose({.y = fabs.number("faceMaskY"), .xScale = stretch.x, .yScale = stretch.y});
   return head;
 }
 

@@ -26,6 +26,8 @@ Prefab createPiece(std::string_view module, std::string_view builder, const Valu
 std::string identityName(int identity);
 
 // "assets/image/wives/child/minor/boy/N.png", under the mask that cuts a student's head.
+// The student's picture, unmasked.
+std::string studentFace(int studentID);
 Node studentHead(int studentID, double scale);
 
 }  // namespace yingtianAc

@@ -1,13 +1,11 @@
 #include "scene/active/yingtianAc/screens/actionResults.hpp"
 
 #include "cUI/cui.hpp"
-#include "cUI/gColor.hpp"
 #include "platform/display/image.hpp"
 #include "scene/active/yingtianAc/screens/mainRank.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
-#include "util/stringUtil.hpp"
 
 namespace yingtianAc {
 namespace {
@@ -50,8 +48,7 @@ void buildInSteps(Node owner, int count, Fn<void(int index)> build, Callback don
 
 Node addEntry(ScrollView list, int index, const std::string& markup) {
   const double x = number(index % 2 == 0 ? "awardColumnLeft" : "awardColumnRight");
-  return list.add(cui::newRichText(markup, {.size = 24, .color = gColor::lightWhite}))
-      .setAnchor(0, 0)
+  return list.add(createPiece("student", "createAwardEntry", {{"entry", markup}}))
       .at(x, static_cast<double>(index / 2) * number("awardLineGap"));
 }
 
@@ -75,11 +72,12 @@ void showResult(const Academy& academy, const ResultOptions& options) {
   YingtianAcViewModel& model = *academy.model;
   const std::vector<LearningGain> gains = model.applyStudentAward();
   const Prefab popup =
-      academy.view.add(createPiece("student", "createTravelAward", {{"tip", tipOf(options.kind)}}))
+      academy.view
+          .add(createPiece("student", "createTravelAward",
+                           {{"tip", tipOf(options.kind)},
+                            {"learning", signedAmount(options.learning.value_or(model.totalKnow))},
+                            {"fame", signedAmount(model.totalFame)}}))
           .as<Prefab>();
-  popup["_rtxtAward"].setText(stringUtil::format("学识{1}，名誉{2}",
-                                                 signedAmount(options.learning.value_or(model.totalKnow)),
-                                                 signedAmount(model.totalFame)));
   std::vector<std::string> entries;
   for (const LearningGain& gain : gains)
     entries.push_back(markup::fill("<text color = 'FFA000'>{1}</text>学识{2}",
@@ -116,15 +114,15 @@ void showRecruits(const Academy& academy) {
   list.setScrollHeight(static_cast<double>(recruits.size()) * recruitGap);
   const auto addRow = [list, recruits, recruitGap, model = academy.model](int index) {
     const Student& student = recruits[static_cast<size_t>(index)];
-    const Prefab row = list.add(createPiece("student", "createStudentItem")).as<Prefab>();
+    const Prefab row = list.add(createPiece("student", "createRecruit",
+                                            {{"name", student.name},
+                                             {"learning", student.learning},
+                                             {"talent", markup::escape(model->getTalent(
+                                                            student.learning, TalentBy::initialLearning))}}))
+                           .as<Prefab>();
     row.at(list.width() / 2, static_cast<double>(index) * recruitGap + recruitGap / 2);
     row["_btnCheck"].hide();
-    row["_gHead"].add(studentHead(student.id, 0.5));
-    row["_txtName"].setText(student.name);
-    row.rich("_rtxtKnowledge").format("初始学识：<text color = '6CFF00'>{1}</text>", student.learning);
-    row.rich("_rtxtIdentity")
-        .format("初始资质：<text color = '6CFF00'>{1}</text>",
-                model->getTalent(student.learning, TalentBy::initialLearning));
+    row["_gHead"].add(studentHead(student.id, number("headScale")));
   };
   buildInSteps(list, static_cast<int>(recruits.size()), addRow, [view] { view["_rtxtAdd"].show(); });
   view["_dim"].onTap([view, panel](const Touch&) {

@@ -11,6 +11,7 @@
 #include "scene/active/yingtianAc/screens/mainRank.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/markup.hpp"
 #include "util/stringUtil.hpp"
 
 namespace yingtianAc {
@@ -42,10 +43,12 @@ void tryUpgrade(const Academy& academy, Callback upgrade) {
 }
 
 Prefab levelColumn(const TeacherLevel& row, int level, bool isNext, bool isTop) {
-  const Prefab column = createPiece("building", "createUpItem");
+  const char* builder = isTop ? "createTopColumn" : isNext ? "createNextColumn" : "createCurrentColumn";
+  const Prefab column = createPiece("building", builder,
+                                    {{"level", level},
+                                     {"lecture", rangeText(row.classMin, row.classMax)},
+                                     {"outing", rangeText(row.outingMin, row.outingMax)}});
   const Node first = column["_rtxtEffect1"], second = column["_rtxtEffect2"];
-  const std::string lecture = rangeText(row.classMin, row.classMax),
-                    outing = rangeText(row.outingMin, row.outingMax);
   if (isTop) {
     column["_txtLevel"].hide();
     column["_txtEffect"].hide();
@@ -55,12 +58,6 @@ Prefab levelColumn(const TeacherLevel& row, int level, bool isNext, bool isTop) 
       text.as<cui::RichText>().setOptions(options);
     }
     first.at(number("wideLeft"), first.y());
-    first.setText(concat("1.开课提升学生学识", lecture));
-    second.setText(concat("2.出游提升学生学识", outing));
-  } else {
-    column["_txtLevel"].setText(stringUtil::format(isNext ? "下一等级：{1}级" : "当前等级：{1}级", level));
-    first.setText(concat("1.开课提升学生学识\n", lecture));
-    second.setText(concat("2.出游提升学生学识\n", outing));
   }
   second.at(first.x(), first.y() + first.height());
   return column;
@@ -102,21 +99,22 @@ void drawTeacherHouse(const Academy& academy, Prefab root, bool withEffect) {
   const Node now = info.add(levelColumn(*current, level, false, false))
                        .at(-number("columnX") + number("currentColumnShift"), 0);
   info.add(levelColumn(*next, level + 1, true, false)).at(number("columnX"), 0);
-  info.add(newImage("assets/newImage/scene/wife/other/arrow1_1.png"));
+  info.add(newImage(fabs().picture("levelArrow")));
   if (withEffect)
     info.add(gUI::createEffectSprite({.name = "zombie/zombieUp2", .time = 1200ms}))
         .setAdditive()
-        .at(now.x() - 15, 0);
+        .at(now.x() + number("upgradeEffectShift"), 0);
 }
 
 void fillCell(Node cell, const YingtianAcViewModel& model, const Student& student, bool isLeft) {
-  const Prefab item = cell.add(createPiece("building", "createStudentCell")).as<Prefab>();
-  item["_gHead"].add(studentHead(student.id, 0.4));
-  item["_txtTalent"].setText(model.getTalent(student.talentID));
-  item["_txtName"].setText(student.name);
-  item.fill("_rtxtKnow", student.learning);
-  item.fill("_rtxtIdentity", identityName(student.identity));
-  item["_imgSplit"].setVisible(isLeft);
+  const Prefab item = cell.add(createPiece("building", "createStudentCell",
+                                           {{"talent", model.getTalent(student.talentID)},
+                                            {"name", student.name},
+                                            {"learning", student.learning},
+                                            {"identity", markup::escape(identityName(student.identity))},
+                                            {"isRight", !isLeft}}))
+                          .as<Prefab>();
+  item["_gHead"].add(studentHead(student.id, number("headScale")));
 }
 
 void fillStudents(cui::RowList list, const YingtianAcViewModel& model) {
@@ -194,7 +192,7 @@ void openTeacherHouse(const Academy& academy) {
 
 void openCottage(const Academy& academy) {
   const Prefab root = openView(academy, "createCottageView", [academy] { fillRankStrip(academy); });
-  root["_gPanel"].setY(root["_gPanel"].y() + 14);
+  root["_gPanel"].setY(root["_gPanel"].y() + number("cottageShift"));
   bindCottage(academy, root);
   academy.model->onChange(root, Topic::info, [academy, root] { drawCottage(academy, root); });
   drawCottage(academy, root);

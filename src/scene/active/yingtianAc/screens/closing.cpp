@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* fabs = "active.yingtianAcView.yingtianEndFabs";
 constexpr const char* indent = "\u3000\u3000";
-constexpr const char* court = "assets/image/scene/cabinet/bg/bg15.png";
 
 double number(std::string_view name) { return gFabsMgr(fabs).number(name); }
 // Missing the top of the list, for an academy whose students earned no identity.
@@ -26,6 +25,7 @@ constexpr const char* fallbackVerse =
     "\u3000\u3000十年寒窗苦读书，金榜未见姓名书。莫道桑榆时已晚，为霞尚可满天铺。来年春闱再相会，定教杏园看花"
     "足。";
 
+// Pictures by their names in the layout; a page without a figure names none.
 struct ScriptPage {
   const char* background;
   const char* speaker;
@@ -34,18 +34,17 @@ struct ScriptPage {
 };
 
 const ScriptPage closingPages[] = {
-    {"assets/newImage/scene/yingtian/bg/bg1.jpg", "太监", court,
+    {"academy", "太监", "court",
      "\u3000\u3000圣上口谕：今岁应天书院诸生勤勉向学，学识日进。礼部已将各生功名录定，金榜即刻张挂，着书院山"
      "长前来观榜！"},
-    {"assets/image/bg/share/1.jpg", "", "",
-     "\u3000\u3000春风得意马蹄疾，一日看尽长安花。龙虎榜上标姓字，琼林宴里醉霞觞。"},
+    {"feast", "", "", "\u3000\u3000春风得意马蹄疾，一日看尽长安花。龙虎榜上标姓字，琼林宴里醉霞觞。"},
 };
 
 const ScriptPage openingPages[] = {
-    {"assets/image/scene/cabinet/bg/bg18.jpg", "太监", court,
+    {"throne", "太监", "court",
      "\u3000\u3000圣上有旨：国以才立，政以才治。教化乃立国之本，应天书院为天下文枢，朕甚重之，望其为朝廷广育"
      "贤才。"},
-    {"assets/newImage/scene/yingtian/bg/bg1.jpg", "太监", court,
+    {"academy", "太监", "court",
      "\u3000\u3000圣上素闻大人贤明，特将应天书院托付大人执掌。望大人修葺学舍、延聘良师、教导诸生，莫负圣恩"
      "！"},
 };
@@ -60,7 +59,7 @@ story::Page pageOf(const ScriptPage& page, int index) {
                     .makeBackground =
                         [page, hasFigure] {
                           const Node backdrop = newGroup();
-                          backdrop.add(newImage(page.background)).setSize(_W, _H);
+                          backdrop.add(newImage(gFabsMgr(fabs).picture(page.background))).setSize(_W, _H);
                           if (hasFigure)
                             backdrop.add(newRect(_W, _H).setFillColor(
                                 Color::hex(0x000000).withAlpha(number("backdropDim"))));
@@ -70,7 +69,7 @@ story::Page pageOf(const ScriptPage& page, int index) {
                     .text = page.text};
   if (hasFigure) {
     shown.makeFigure = [figure = page.figure] {
-      return newImage(figure).setScale(number("figureScale")).setAnchor(0.5, 1);
+      return newImage(gFabsMgr(fabs).picture(figure)).setScale(number("figureScale")).setAnchor(0.5, 1);
     };
     shown.figureAt = gFabsMgr(fabs).point("figureAt");
   }
@@ -82,7 +81,7 @@ Node createStudentCard(const YingtianAcViewModel& model, const Student& student)
       gFabsMgr(fabs).create("createStudentItem", {{"name", student.name},
                                                   {"identity", identityName(student.identity)},
                                                   {"bonus", model.config.bonusOf(student.identity)}});
-  card["_gHead"].add(studentHead(student.id, 0.5));
+  card["_gHead"].add(studentHead(student.id, number("headScale")));
   return card;
 }
 
@@ -99,15 +98,18 @@ void showPlacard(Node story, const YingtianAcViewModel& model, Callback done) {
         gNewUI::createSuccessBoxView({.gParent = story,
                                       .imgTitlePath = gFabsMgr(fabs).picture("verseTitle"),
                                       .baseTitleY = number("verseTitleY"),
-                                      .maskAlpha = 0.01,
+                                      .maskAlpha = number("verseShade"),
                                       .onComplete = [story, done] { closeStory(story, done); }});
     box.add(newText(fallbackVerse, {.size = 24, .width = number("verseWidth")}))
         .at(gFabsMgr(fabs).point("verseAt"));
     return;
   }
   const EndValue end = model.computeEndValue();
-  const Prefab placard = story.add(gFabsMgr(fabs).create("createGoldPlacard")).as<Prefab>();
-  placard.rich("_rtxtMsg").setText(end.isAny ? placardMessage(model, end) : fallbackVerse);
+  const Prefab placard =
+      story
+          .add(gFabsMgr(fabs).create("createGoldPlacard",
+                                     {{"message", end.isAny ? placardMessage(model, end) : fallbackVerse}}))
+          .as<Prefab>();
   if (!end.isAny) placard["_gStu"].moveBy(0, number("shortMessageShift"));
   const ScrollView list = placard.scroll("_scrollView");
   const double cardRowGap = number("cardRowGap"), firstCardRow = number("firstCardRow");
@@ -160,16 +162,16 @@ std::string edictMessage(const YingtianAcViewModel& model, const EndValue& end, 
 }
 
 Node createImperialList(const YingtianAcViewModel& model) {
-  const Prefab edict = gFabsMgr(fabs).create("createImperiallistView");
-  edict.rich("_rtxtMsg").setText(edictMessage(model, model.computeEndValue(), userModel::data().nickName));
-  edict["_txtTime"].setText(timelib::formatDate(model.activeTimeConfig.aEnd));
-  return edict;
+  return gFabsMgr(fabs).create(
+      "createImperiallistView",
+      {{"message", edictMessage(model, model.computeEndValue(), userModel::data().nickName)},
+       {"date", timelib::formatDate(model.activeTimeConfig.aEnd)}});
 }
 
 void playStory(Node view, std::shared_ptr<YingtianAcViewModel> model, Script script, Fn<void(Callback)> tour,
                Callback done) {
   const Node story = gUI::addToGiven(view, newGroup());
-  const Node dark = cui::newMaskLayer(story, 0.4);
+  const Node dark = cui::newMaskLayer(story, number("storyShade"));
   const Node pages = newGroup(story);
   auto& player = story.own<story::Player>(pages, story,
                                           story::Look{.module = fabs, .isTyped = false, .fadesFirst = false});

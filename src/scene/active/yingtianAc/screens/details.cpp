@@ -13,19 +13,22 @@
 #include "scene/shared/rankPopup/rankPopup.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/markup.hpp"
 #include "tools/timelib.hpp"
 
 namespace yingtianAc {
 namespace {
 
 constexpr const char* fabs = "active.yingtianAcView.yingtianRankFabs";
-constexpr double iconRowHeight = 110, evaluationFrame = 180, rowGap = 30, identityGap = 5, factsPanel = 750;
-constexpr int claimButtonType = 153, confirmButton = 2;
+
 // clang-format off
 constexpr const char* summary = "玩家通过管理书院，升级书院中的建筑，处理书院中发生的各种事件，提高学生的学识，增加书院的名誉。最后通过书院名誉进行排名，获得奖励。";
 // clang-format on
 
 using Model = std::shared_ptr<YingtianAcViewModel>;
+
+double number(std::string_view name) { return gFabsMgr(fabs).number(name); }
+int art(std::string_view name) { return static_cast<int>(number(name)); }
 
 AwardTiers rankTiers(const Config& config) {
   AwardTiers tiers;
@@ -55,18 +58,23 @@ double addEvaluation(ScrollView list, Model model, const details::Host& host, co
                      double top) {
   const Prefab card = gFabsMgr("common.activeDetailViewFabs").create("createAwardItem_2");
   list.add(card).at(list.width() / 2, top);
-  card["_gRank"].add(newText(row.name, {.size = 30, .color = Color::hex(0xf4d18e)}));
+  card["_gRank"].add(gFabsMgr(fabs).create("createEvaluationName", {{"name", row.name}}));
   card["_gAward"].add(gUI::createAwardIconTable(row.awards));
   const double height =
-      card["_imgBg"].setHeight(gUI::awardRowCount(row.awards) * iconRowHeight + evaluationFrame).height();
-  const Prefab line = gFabsMgr(fabs).create("createEvaluateLine");
-  card.add(line).at(0, height - 50);
+      card["_imgBg"]
+          .setHeight(gUI::awardRowCount(row.awards) * number("iconRowHeight") + number("evaluationFrame"))
+          .height();
   const int64_t reached = model->maxPrestige;
-  line.fill("_rtxtProgress", row.need <= reached ? "6cff00" : "DF320A", reached, row.need);
   const bool isClaimed = model->evaluateGet.contains(row.achieveID);
-  const Image stamp = line.image("_imgStamp").setVisible(isClaimed).as<Image>();
+  const Prefab line =
+      gFabsMgr(fabs).create("createEvaluateLine", {{"standing", row.need <= reached ? "gain" : "loss"},
+                                                   {"reached", reached},
+                                                   {"need", row.need},
+                                                   {"isOpen", !isClaimed}});
+  card.add(line).at(0, height - number("evaluationLineRise"));
+  const Image stamp = line.image("_imgStamp");
   const CommonButton button =
-      gUI::createCommonButton({.text = "领取奖励", .size = 24, .btnNewType = confirmButton});
+      gUI::createCommonButton({.text = "领取奖励", .size = 24, .btnNewType = art("claimButtonArt")});
   line["_gClaim"].add(button);
   // Grey, yet a tap still says why it cannot be claimed.
   button.setGrey(reached >= row.need ? 0 : 1).setVisible(!isClaimed);
@@ -91,7 +99,7 @@ void listEvaluations(ScrollView list, Model model, const details::Host& host) {
         const double end = -list.endPosition().y;
         list.scrollToPosition({.y = -std::min(**firstOpen, std::max(end, 0.0)), .time = 100ms});
       },
-      rowGap);
+      number("rowGap"));
 }
 
 // Once in the claiming time, a tab left open asks the details again, since a claim may have come in
@@ -116,19 +124,19 @@ void listIdentities(ScrollView list, const Model& model) {
   const Prefab head = gFabsMgr(fabs).create("createExtraAdd");
   list.add(head);
   const std::vector<IdentityRow> rows = model->config.extraAddConfig;
-  constexpr double headHeight = 110, rowHeight = 65;
+  const double headHeight = number("identityTop"), rowHeight = number("identityRowHeight");
   details::listOneATick(
       list, static_cast<int>(rows.size()),
-      [list, rows](int index, double top) {
+      [list, rows, headHeight, rowHeight](int index, double top) {
         const IdentityRow& row = rows[static_cast<size_t>(index - 1)];
-        const Prefab item = gFabsMgr(fabs).create("createExtraAddItem");
+        const Prefab item = gFabsMgr(fabs).create("createExtraAddItem",
+                                                  {{"identity", childModel::getIdentityName(row.identityID)},
+                                                   {"learning", row.learning},
+                                                   {"bonus", row.bonus}});
         list.add(item).at(list.width() / 2, headHeight + top + rowHeight / 2);
-        item["_txtTitle"].setText(childModel::getIdentityName(row.identityID));
-        item.fill("_txtCondition", row.learning);
-        item.fill("_txtEffect", row.bonus);
         return rowHeight;
       },
-      {}, identityGap);
+      {}, number("identityGap"));
 }
 
 phaseStrip::StripOptions stripOf(const YingtianAcViewModel& model) {
@@ -139,8 +147,8 @@ phaseStrip::StripOptions stripOf(const YingtianAcViewModel& model) {
           .iRank = model.myRank,
           .homeEnd = false,
           .fontSize = 22,
-          .btnType = claimButtonType,
-          .imgHaveGetXY = Point{565, -10}};
+          .btnType = art("stripButtonArt"),
+          .imgHaveGetXY = gFabsMgr(fabs).point("stripStampAt")};
 }
 
 details::RankAward rankAward(Node parent, Model model) {
@@ -178,7 +186,7 @@ Popup showDetails(Node parent, Model model, Callback onClose) {
   model->storeAwardFlag();
   return details::showDetailPanel(
       {.parent = parent,
-       .maskAlpha = 0.4,
+       .maskAlpha = number("detailsShade"),
        .theme = "应天书院",
        .time = time,
        .dates = datesOf(time),
@@ -189,7 +197,7 @@ Popup showDetails(Node parent, Model model, Callback onClose) {
        .tabs = {{"排名奖励",
                  [model](ScrollView list, const details::Host&) {
                    details::listAwardTiers(list, rankTiers(model->config), details::RankRule::byExact,
-                                           rowGap);
+                                           number("rowGap"));
                  },
                  rankAward(parent, model),
                  {},
@@ -203,14 +211,14 @@ Popup showDetails(Node parent, Model model, Callback onClose) {
                  {},
                  [model] { return model->isEvaluateGet(); },
                  {},
-                 factsPanel},
+                 number("factsPanel")},
                 {"身份名誉",
                  [model](ScrollView list, const details::Host&) { listIdentities(list, model); },
                  std::nullopt,
                  {},
                  [] { return false; },
                  {},
-                 factsPanel}},
+                 number("factsPanel")}},
        .onClose = std::move(onClose),
        .isCloseCalledAtTap = true});
 }
@@ -222,29 +230,23 @@ Popup showRankList(Node parent, const YingtianAcViewModel& model) {
                          .rowBuilder = "createPersonalItem",
                          .count = static_cast<int>(rows.size()),
                          .valueTags = {"_txtName", "_txtEvaluate", "_txtPrestige"}};
-  table.fill = [rows, config](Prefab item, int place) {
+  table.with = [rows, config](int place) {
     const PersonalRankRow& row = rows[static_cast<size_t>(place - 1)];
-    item["_txtName"].setText(row.name);
-    item["_txtEvaluate"].setText(config.getEvaluaName(row.prestige));
-    item["_txtPrestige"].setText(row.prestige);
+    return Value{
+        {"name", row.name}, {"evaluation", config.getEvaluaName(row.prestige)}, {"prestige", row.prestige}};
   };
   table.onTap = [rows, parent](int place) {
     gUI::playerInfo({.userID = rows[static_cast<size_t>(place - 1)].userID, .parent = parent});
   };
-  const Rank rank = model.myRank;
-  const int64_t prestige = model.curPrestige;
-  const std::string evaluation = model.getEvaluaName(prestige);
-  return rankPopup::showRankPanel({.parent = parent,
-                                   .module = fabs,
-                                   .builder = "createPersonalRank",
-                                   .fillOwn =
-                                       [rank, prestige, evaluation](Prefab root) {
-                                         root.fill("_txtName", userModel::data().nickName);
-                                         root.fill("_txtRank", rank.text());
-                                         root.fill("_txtPrestige", prestige);
-                                         root.fill("_txtEvaluate", evaluation);
-                                       },
-                                   .tables = {table}});
+  return rankPopup::showRankPanel(
+      {.parent = parent,
+       .module = fabs,
+       .builder = "createPersonalRank",
+       .with = {{"ownName", markup::escape(userModel::data().nickName)},
+                {"ownRank", markup::escape(model.myRank.text())},
+                {"ownPrestige", model.curPrestige},
+                {"ownEvaluation", markup::escape(model.getEvaluaName(model.curPrestige))}},
+       .tables = {table}});
 }
 
 }  // namespace yingtianAc

@@ -1,7 +1,6 @@
 #include "scene/active/yingtianAc/screens/eventDialog.hpp"
 
 #include "cUI/cui.hpp"
-#include "cUI/gColor.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/dialogs/successBox.hpp"
 #include "gamelib/dialogs/textOption.hpp"
@@ -36,8 +35,7 @@ Node background(int id) {
 Node studentFigure(const Student& student) {
   const Prefab figure =
       createPiece("event", "createStudentFigure", {{"name", student.name}, {"learning", student.learning}});
-  figure["_gHead"].add(
-      newImage(concat("assets/image/wives/child/minor/boy/", getChildImage(student.id), ".png")));
+  figure["_gHead"].add(newImage(studentFace(student.id)));
   return figure;
 }
 
@@ -48,7 +46,8 @@ Node figureOf(const Cast& cast, const SpeakerKey& key) {
   }
   if (key.id == playerSpeaker) {
     const Node body = userModel::createBody().setScale(number("figureScale")).at(fabs().point("playerAt"));
-    body.setMask({"assets/image/other/mask.jpg"}).setMaskPose({.y = 60, .rotation = -90});
+    body.setMask({fabs().picture("playerMask")})
+        .setMaskPose({.y = number("playerMaskY"), .rotation = number("playerMaskTurn")});
     return body;
   }
   if (key.id <= 0) return {};
@@ -131,11 +130,14 @@ class EventDialog {
     const double stack = count * (answerHeight + answerGap) - answerGap;
     double y = -stack / 2 + answerHeight / 2;
     for (const AnswerChoice& answer : answers_) {
-      const Prefab item =
-          panel["_gAnswers"].add(createPiece("event", "createAnswerItem")).at(0, y).as<Prefab>();
-      item["_rtxtAnswer"].setText(cast_.fill(answer.text));
-      if (const std::string words = getAnswerText(answer.preview); !words.empty())
-        item["_rtxtAward"].setText(concat("【", words, "】"));
+      const std::string preview = getAnswerText(answer.preview);
+      const Prefab item = panel["_gAnswers"]
+                              .add(createPiece("event", "createAnswerItem",
+                                               {{"answer", cast_.fill(answer.text)},
+                                                {"preview", preview},
+                                                {"hasNoPreview", preview.empty()}}))
+                              .at(0, y)
+                              .as<Prefab>();
       gUI::onClick(item["_btnChoose"], [this, answer] { choose(answer); });
       y += answerHeight + answerGap;
     }
@@ -200,7 +202,7 @@ class EventDialog {
 
 void openEventDialog(const Academy& academy, Callback onEnd) {
   const Node group = newGroup(academy.view);
-  cui::newMaskLayer(group, 0.4).swallowTouches();
+  cui::newMaskLayer(group, number("dialogShade")).swallowTouches();
   group.own<EventDialog>(academy, group, std::move(onEnd)).play();
 }
 
@@ -220,7 +222,7 @@ void showEventOver(const Academy& academy) {
       icons.push_back(row);
       continue;
     }
-    over["_gLines"].add(cui::newRichText(line.text, {.size = 24, .color = gColor::lightWhite})).at(0, y);
+    over["_gLines"].add(createPiece("event", "createOverLine", {{"line", line.text}})).at(0, y);
     y += lineGap;
   }
   // The grid's first row stands below its origin.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cUI/gColor.hpp"
 #include "model/userModel.hpp"
 #include "platform/display/shape.hpp"
 #include "tools/layout.hpp"
@@ -10,7 +9,12 @@
 namespace yingtianAc {
 namespace {
 
-constexpr double rowTop = 20, rowGap = 10, placeHeight = 40, spacerWidth = 708, spacerHeight = 30;
+// A place is a row and its gap.
+constexpr double placeHeight = 40;
+
+double number(std::string_view name) {
+  return gFabsMgr("active.yingtianAcView.academyMainFabs").number(name);
+}
 
 void fillOwnBar(Prefab root, const YingtianAcViewModel& model) {
   if (model.myRank.isNumber()) {
@@ -21,20 +25,21 @@ void fillOwnBar(Prefab root, const YingtianAcViewModel& model) {
   root["_textMyName"].setText(userModel::data().nickName);
   root["_textMyEvaluate"].setText(model.getEvaluaName(model.curPrestige));
   root.fill("_textMyScore", model.curPrestige);
-  layout::rightInX(root["_textMyIndex"].x(), 10, {root["_textMyIndex"], root["_textMyName"]});
+  layout::rightInX(root["_textMyIndex"].x(), number("ownBarGap"),
+                   {root["_textMyIndex"], root["_textMyName"]});
   root["_gMyInfo"].show();
 }
 
 Node addRow(ScrollView list, const YingtianAcViewModel& model, const MainRankRow& row, int place, double y) {
-  const Prefab item = list.add(createPiece("academyMain", "createRankRow")).as<Prefab>();
+  const bool isOwn = row.userID == userModel::data().userID;
+  const Prefab item = list.add(createPiece("academyMain", "createRankRow",
+                                           {{"look", isOwn ? "ownCell" : "cell"},
+                                            {"place", place},
+                                            {"name", row.name},
+                                            {"evaluation", model.getEvaluaName(row.prestige)},
+                                            {"score", row.prestige}}))
+                          .as<Prefab>();
   item.at(list.width() / 2, y + item.height() / 2);
-  item.fill("_txtIndex", place);
-  item["_txtName"].setText(row.name);
-  item["_txtEvaluate"].setText(model.getEvaluaName(row.prestige));
-  item.fill("_txtScore", row.prestige);
-  if (row.userID == userModel::data().userID)
-    for (const char* tag : {"_txtIndex", "_txtName", "_txtEvaluate", "_txtScore"})
-      item[tag].setFillColor(gColor::green);
   return item;
 }
 
@@ -62,18 +67,19 @@ void fillRankStrip(const Academy& academy) {
   const PlayerData& player = userModel::data();
   root["_txtNoRank"].setVisible(model.rankInfo.empty());
   int ownPlace = 0;
-  double y = rowTop;
+  double y = number("rankRowTop");
   const int shown = std::min(model.mainRankNum, static_cast<int>(model.rankInfo.size()));
   for (int place = 1; place <= shown; ++place) {
     const MainRankRow& row = model.rankInfo[static_cast<size_t>(place - 1)];
-    y += addRow(list, model, row, place, y).height() + rowGap;
+    y += addRow(list, model, row, place, y).height() + number("rankRowGap");
     if (row.userID == player.userID) {
       ownPlace = place;
       root.fill("_textMyIndex", place);
     }
   }
-  list.add(newRect(spacerWidth, spacerHeight)).setAlpha(0).at(list.width() / 2, y + spacerHeight / 2);
-  list.setScrollHeight(y + spacerHeight);
+  const Point spacer = gFabsMgr("active.yingtianAcView.academyMainFabs").point("rankSpacer");
+  list.add(newRect(spacer.x, spacer.y)).setAlpha(0).at(list.width() / 2, y + spacer.y / 2);
+  list.setScrollHeight(y + spacer.y);
   if (ownPlace == 0) return;
   const auto place = [=] {
     ownBar.setVisible(showsOwnBar(ownPlace, list.height(), list.getContentPosition().y));

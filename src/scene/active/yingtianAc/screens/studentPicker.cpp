@@ -6,12 +6,11 @@
 #include "scene/active/yingtianAc/screens/actionResults.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
+#include "tools/markup.hpp"
 #include "util/stringUtil.hpp"
 
 namespace yingtianAc {
 namespace {
-
-constexpr double rowHeight = 140;
 
 // Owned by the picker's view.
 class Picker {
@@ -44,16 +43,20 @@ class Picker {
     view_.update();
     view_.list("_tableView")
         .clearGroup()
-        .setItems(academy_.model->sortStudent(isDescending), {.rowHeight = rowHeight, .delayRow = 8},
+        .setItems(academy_.model->sortStudent(isDescending),
+                  {.rowHeight = gFabsMgr("active.yingtianAcView.studentFabs").number("pickerRowHeight"),
+                   .delayRow = 8},
                   [this](Node row, const Student& student, int) { fillRow(row, student); });
   }
 
   void fillRow(Node row, const Student& student) {
-    const Prefab item = row.add(createPiece("student", "createStudentItem")).as<Prefab>();
-    item["_gHead"].add(studentHead(student.id, 0.5));
-    item["_txtName"].setText(student.name);
-    item.fill("_rtxtKnowledge", student.learning);
-    item.fill("_rtxtIdentity", identityName(student.identity));
+    const Prefab item = row.add(createPiece("student", "createPickedStudent",
+                                            {{"name", student.name},
+                                             {"learning", student.learning},
+                                             {"identity", markup::escape(identityName(student.identity))}}))
+                            .as<Prefab>();
+    item["_gHead"].add(
+        studentHead(student.id, gFabsMgr("active.yingtianAcView.studentFabs").number("headScale")));
     const cui::CheckBox check = item.checkBox("_btnCheck");
     check.setChecked(choice_.has(student.id));
     const auto tap = [this, check, id = student.id] {

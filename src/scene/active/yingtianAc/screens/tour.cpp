@@ -12,8 +12,6 @@
 namespace yingtianAc {
 namespace {
 
-constexpr double nearlyClear = 0.01;
-
 PrefabModule fabs() { return gFabsMgr("active.yingtianAcView.academyMainFabs"); }
 
 std::string green(std::string_view text) { return concat("<text color = '6CFF00'>", text, "</text>"); }
@@ -21,7 +19,7 @@ std::string green(std::string_view text) { return concat("<text color = '6CFF00'
 Node frameAround(Node parent, const gGuide::Hole& hole) {
   const Point shift = fabs().point("tourFrameShift");
   const Node frame = parent
-                         .add(cui::newSprite9Image({.path = "assets/image/image9/image54.png",
+                         .add(cui::newSprite9Image({.path = fabs().picture("tourFrame"),
                                                     .width = hole.width + fabs().number("tourFrameWidth"),
                                                     .height = hole.height + fabs().number("tourFrameHeight"),
                                                     .edge = Edges{50, 42, 44, 26}}))
@@ -40,16 +38,15 @@ class Tour {
     layer_.removeChildren();
     const TourStop& stop = stops_[index];
     const Node black = layer_.add(newRect(_W, _H)).at(_MW, _MH).setFillColor(Color::hex(0x000000));
-    black.setAlpha(stop.hole ? nearlyClear : 0.4);
+    black.setAlpha(fabs().number(stop.hole ? "tourHoleShade" : "tourShade"));
     if (stop.hole) {
-      layer_.add(gUI::createCanTouchArea(*stop.hole, 0.4));
+      layer_.add(gUI::createCanTouchArea(*stop.hole, fabs().number("tourShade")));
       frameAround(layer_, *stop.hole);
     } else {
       for (const TourStop& other : stops_)
         if (other.hole) frameAround(layer_, *other.hole);
     }
-    const Prefab talk = layer_.add(createPiece("academyMain", "createTourLayer"));
-    talk["_rtxtLine"].setText(stop.line);
+    const Prefab talk = layer_.add(createPiece("academyMain", "createTourLayer", {{"line", stop.line}}));
     animations::breathingScale(talk["_txtContinue"]);
     black.onTap([this, index](const Touch&) {
       gMusic::playEffect("button");
@@ -91,16 +88,16 @@ std::vector<TourStop> tourStops(int64_t studentsPerOuting) {
 void runTour(const Academy& academy, Callback done) {
   if (academy.model->getActiveState().code >= Phase::settling) return done();
   const Node group = newGroup(academy.view);
-  cui::newMaskLayer(group, 0.5);
+  cui::newMaskLayer(group, fabs().number("tourBackShade"));
   // The black layer of every stop covers its buildings.
   group.add(createPiece("academyMain", "createMainScene"));
   Tour& tour =
       group.own<Tour>(group, tourStops(academy.model->config.baseConfig.studentsPerOuting), std::move(done));
   tour.draw(0);
-  const Node skip = group
-                        .add(cui::newButton({.normal = "assets/image/button/btn66.png",
-                                             .over = "assets/image/button/btn66_over.png"}))
-                        .at(fabs().point("tourSkipAt"));
+  const Node skip =
+      group
+          .add(cui::newButton({.normal = fabs().picture("tourSkip"), .over = fabs().picture("tourSkipOver")}))
+          .at(fabs().point("tourSkipAt"));
   gUI::onClick(skip, [&tour] { tour.end(); });
 }
 

@@ -27,8 +27,9 @@
 namespace yingtianAc {
 namespace {
 
-constexpr int spotCount = 7, captionedRuleButton = 21;
-constexpr double tipMask = 0.3, addGap = 20;
+constexpr int spotCount = YingtianAcViewModel::eventPlaces;
+
+PrefabModule fabs() { return gFabsMgr("active.yingtianAcView.academyMainFabs"); }
 
 class YingtianAcView : public ModelScene<YingtianAcViewModel> {
   void create(const SceneParams&) override {
@@ -42,7 +43,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
 
   void createMainView() {
     const Node group = newGroup(view());
-    cui::newMaskLayer(group, 0.4);
+    cui::newMaskLayer(group, fabs().number("viewShade"));
     root_ = group.add(createPiece("academyMain", "createMainView")).as<Prefab>();
     scene_ = root_["_gScene"].add(createPiece("academyMain", "createMainScene")).as<Prefab>();
     decorate();
@@ -50,8 +51,8 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     model_->reqMission({});
     gUI::onClick(root_["_btnMission"], [this] { showMissionPanel(academy(), [this] { redraw(); }); });
     root_["_gTop"]
-        .add(gUI::createRuleBtn(captionedRuleButton, model_->tCurRule))
-        .at(gFabsMgr("active.yingtianAcView.academyMainFabs").point("ruleButtonAt"));
+        .add(gUI::createRuleBtn(static_cast<int>(fabs().number("ruleButtonArt")), model_->tCurRule))
+        .at(fabs().point("ruleButtonAt"));
     placeSpots();
     wireBuildings();
     bindToModel(*model_, root_, bindings(), {.onWritten = [this] { placeTopUp(); }});
@@ -68,10 +69,9 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
 
   void decorate() const {
     const Node scene = root_["_gScene"];
-    const PrefabModule fabs = gFabsMgr("active.yingtianAcView.academyMainFabs");
+    const PrefabModule fabs = yingtianAc::fabs();
     for (int cloud = 1; cloud <= 2; ++cloud) {
-      const Node image =
-          scene.add(newImage(concat("assets/image/scene/battlefield/other/cloud", cloud, ".png")));
+      const Node image = scene.add(newImage(fabs.picture("cloud", {{"n", cloud}})));
       image.at(fabs.point(concat("cloudAt", cloud)));
       cloudDrift::drift(image, {.time = Millis(80000 * cloud)});
     }
@@ -134,7 +134,7 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
   // The top-up button follows the action points' width.
   void placeTopUp() const {
     const Node strength = root_["_rtxtStrength"];
-    root_["_btnAdd"].setX(strength.x() + strength.width() + addGap);
+    root_["_btnAdd"].setX(strength.x() + strength.width() + fabs().number("topUpGap"));
   }
 
   // The event's charges regrow as the strip shows them; the marker counts them.
@@ -145,8 +145,10 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
     if (place < 1 || place > spotCount) return;
     const Node count = spots_[static_cast<size_t>(place - 1)]["_gNum"];
     count.removeChildren();
-    const Node number = count.add(gUI::createNumImg(
-        {.num = std::max<int64_t>(1, model_->curEvent.count), .imgType = 15, .isNew = true}));
+    const Node number =
+        count.add(gUI::createNumImg({.num = std::max<int64_t>(1, model_->curEvent.count),
+                                     .imgType = static_cast<int>(fabs().number("eventCountArt")),
+                                     .isNew = true}));
     number.setX(-number.width() / 2);
   }
 
@@ -193,14 +195,14 @@ class YingtianAcView : public ModelScene<YingtianAcViewModel> {
       return;
     }
     tip.removeChildren();
-    tip.add(createPiece("academyMain", "createPhaseTip")).as<Prefab>()["_txtTip"].setText(phase_.text);
+    tip.add(createPiece("academyMain", "createPhaseTip", {{"tip", phase_.text}}));
     if (phase_.code == Phase::settling && dayEnd_) fillRankStrip(academy());
     dayEnd_ = false;
   }
 
   void coverForEnd() {
     root_["_gTip"].removeChildren();
-    cui::newMaskLayer(root_["_gTip"], tipMask);
+    cui::newMaskLayer(root_["_gTip"], fabs().number("closingMask"));
     root_["gInfo"].hide();
     showImperial_ = true;
   }
