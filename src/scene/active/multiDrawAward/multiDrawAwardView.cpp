@@ -133,7 +133,7 @@ class MultiDrawAwardView : public ModelScene<MultiDrawAwardViewModel> {
     if (result.isCleared && drawn.lights.size() == 1) return finale(drawn, result.awards);
     Sequence run(root_);
     for (const lightRun::Step& step : lightRun::steps(static_cast<int>(drawn.lights.size()), result.stop + 1,
-                                                      static_cast<int>(layoutNumber("lightRounds")))) {
+                                                      static_cast<int>(layoutNumber("blinkSteps")))) {
       run.call([drawn, step] {
            for (size_t at = 0; at < drawn.lights.size(); ++at)
              drawn.lights[at].setVisible(static_cast<int>(at) + 1 == step.lit);
