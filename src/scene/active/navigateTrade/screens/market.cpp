@@ -44,7 +44,7 @@ class Market {
     countdown_ = createRefreshCountdown(
         model_, {.parent = root_, .onComplete = [this] { reload(); }, .sideX = layout().number("fundsSide")});
     countdown_.row.at(layout().point("fundsAt"));
-    refreshFundsLine();
+    showFunds();
     model_->onChange(root_, Topic::goodsRefused, [this] { reload(); });
     model_->onChange(root_, Topic::goods, [this] {
       layer_.removeChildren();
@@ -67,10 +67,10 @@ class Market {
   }
 
  private:
-  void refreshFundsLine() const {
+  // The market's own line does not round the funds up.
+  void showFunds() const {
     const double total = std::ceil(model_->perRank.totalFunds.value_or(model_->perRank.funds));
-    countdown_.row.rich("_richTxtGold")
-        .format("<text color = '6CFF00'>{1}/{2}</text>", numlib::Y(model_->perRank.funds), numlib::Y(total));
+    countdown_.showFunds({numlib::Y(model_->perRank.funds), numlib::Y(total)});
   }
 
   int mode() const { return model_->selectBtnChoose[static_cast<size_t>(tab_ - 1)]; }
@@ -170,7 +170,7 @@ class Market {
 
   Callback whenDealt() {
     return root_.whileAlive([this] {
-      refreshFundsLine();
+      showFunds();
       drawBusinessTab(tab_);
     });
   }

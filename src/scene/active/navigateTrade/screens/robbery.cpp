@@ -163,7 +163,7 @@ void RobberyPanel::noteTarget(double funds, double worth) {
   panel_.update();
 }
 
-void RobberyPanel::refreshWrest() const {
+void RobberyPanel::listLog() const {
   const ScrollView list = panel_.scroll("_scrollViewInfo");
   list.removeChildren();
   const std::vector<RobberyLog>& log = model_->defendLog;
@@ -196,7 +196,7 @@ void RobberyPanel::showRobResult(const std::vector<Loot>& loot) const {
   const bool isWon = haul.outcome != RobOutcome::failed;
   gMusic::playEffect(isWon ? "up_success" : "up_fail");
   if (isWon) model_->reqEnter2();
-  refreshWrest();
+  listLog();
   const int kind = isWon ? 1 : 2;
   const SuccessBox box = gNewUI::createSuccessBoxView({.gParent = view_,
                                                        .imgBgType = kind,

@@ -53,7 +53,7 @@ std::optional<RouteProgress> ShipLayer::progressOf(const MapShipRow& ship) const
                         .dashes = [this](int city) { return chart_.dashCount(city); }});
 }
 
-void ShipLayer::refresh() {
+void ShipLayer::draw() {
   for (const Node& node : drawn_) node.removeSelf();
   drawn_.clear();
   wakes_.removeChildren();

@@ -101,24 +101,28 @@ void showUpEffect(Node parent, const UpEffect& effect) {
   const Popup popup =
       gUI::openPopup({.parent = parent, .maskAlpha = 0.5, .motion = PopupOptions::Motion::none});
   const Prefab view = popup.add(createPiece("createUpEffectView"));
-  view["_gShip1"].add(createShipImage(effect.nextLv)).setScale(0.65);
-  view.rich("_rTxtSpeed").setText(concat(effect.nextRunTime, "分钟"));
-  view.rich("_rTxtWrest").setText(concat(effect.nextWrest, "%"));
-  animations::seal(view["_gLv1"].add(newImage(art("type/name3/", effect.nextLv, ".png"))));
-  view["_gShip2"].add(createShipImage(effect.cusLv)).setScale(0.65);
-  view.rich("_rTxtNextSpeed").setText(concat(effect.cusRunTime, "分钟"));
-  view.rich("_rTxtNextWrest").setText(concat(effect.cusWrest, "%"));
-  view["_gLv2"].add(newImage(art("type/name3/", effect.cusLv, ".png")));
+  view.bind({{"newLevel", [level = effect.nextLv] { return level; }},
+             {"newSailMinutes", [minutes = effect.nextRunTime] { return minutes; }},
+             {"newRobPercent", [percent = effect.nextWrest] { return percent; }},
+             {"oldLevel", [level = effect.cusLv] { return level; }},
+             {"oldSailMinutes", [minutes = effect.cusRunTime] { return minutes; }},
+             {"oldRobPercent", [percent = effect.cusWrest] { return percent; }}});
+  const PrefabModule layout = gFabsMgr("active.tradeView.tradeViewFabs");
+  const double shipScale = layout.number("upShipScale");
+  view["_gShip1"].add(createShipImage(effect.nextLv)).setScale(shipScale);
+  animations::seal(view["_imgNewLevel"]);
+  view["_gShip2"].add(createShipImage(effect.cusLv)).setScale(shipScale);
 
   view["_gArrow"]
       .add(gUI::createEffectSprite({.name = "navigate/arrow", .time = 1500ms, .loop = 2}))
-      .at(0, -20);
+      .at(layout.point("upArrowAt"));
   const Node ship = view["_gShip1"];
   const Bounds hull = ship.localBounds();
+  const auto glow = layout.point("upGlowAt");
   ship.add(gUI::createEffectSprite({.name = "worship", .time = 1500ms, .loop = 2, .yAnchor = 1}))
-      .setScale(0.75)
+      .setScale(layout.number("upGlowScale"))
       .setAdditive()
-      .at(-45, hull.yMax + 30);
+      .at(glow.x, hull.yMax + glow.y);
   popup.closeWith(view);
 }
 
