@@ -40,7 +40,6 @@ class Market {
         root_(root),
         model_(std::move(model)),
         layer_(popup.content().add(newGroup())) {
-    root_["_gTitle"].add(newImage(art("type/name4/", model_->citySelectID, ".png")));
     countdown_ = createRefreshCountdown(
         model_, {.parent = root_, .onComplete = [this] { reload(); }, .sideX = layout().number("fundsSide")});
     countdown_.row.at(layout().point("fundsAt"));
@@ -50,7 +49,8 @@ class Market {
       layer_.removeChildren();
       drawBusinessTab(tab_);
     });
-    root_.bind({{"sortName", [this] { return mode() == 1 ? "默认排序" : secondOrders[tab_ - 1]; }},
+    root_.bind({{"cityID", [this] { return model_->citySelectID; }},
+                {"sortName", [this] { return mode() == 1 ? "默认排序" : secondOrders[tab_ - 1]; }},
                 {"secondOrder", [this] { return secondOrders[tab_ - 1]; }},
                 {"isWelcome", [this] { return chat_ == Chat::welcome; }},
                 {"isClearance", [this] { return chat_ == Chat::clearance; }},
@@ -128,12 +128,12 @@ class Market {
       bindings.emplace_back("goodsName", [name = item.name] { return name; });
       bindings.emplace_back("isProp", [isProp = item.isPlayProp()] { return isProp; });
       bindings.emplace_back("isGoods", [isProp = item.isPlayProp()] { return !isProp; });
+      bindings.emplace_back("tag", [tag = row.tag] { return tag; });
       const Prefab card = addCard("createGoodItem", std::move(bindings));
       const double iconScale = layout().number("iconScale");
       card["_gIcon"]
           .add(createGoodIcon(model_->tNavigation, {.propID = row.id, .num = row.stock}))
           .setScale(iconScale);
-      card["_gTag"].add(newImage(art("tip/tag", row.tag, ".png"))).setScale(iconScale);
       card["_txtPrice"]
           .parent()
           .add(priceLabel(row.id, "价格：", row.price))
@@ -152,16 +152,17 @@ class Market {
       for (int count = 1; count <= 3; ++count) {
         bindings.emplace_back(concat("arrows", count), [arrows, count] { return arrows == count; });
       }
+      const auto price = model_->nowPropKey.find(row.goodsID);
+      const std::optional<double> sale =
+          price == model_->nowPropKey.end() ? std::nullopt : std::optional(price->second);
+      bindings.emplace_back("hasNoPrice", [sale] { return !sale; });
       const Prefab card = addCard("createGoodItem2", std::move(bindings));
       card["_gIcon"]
           .add(createGoodIcon(model_->tNavigation, {.propID = row.goodsID, .num = row.count}))
           .setScale(layout().number("iconScale"));
-      const auto price = model_->nowPropKey.find(row.goodsID);
       for (const auto& [tag, text, amount] :
            {std::tuple{"_txtPriceBase", "成本：", std::optional(unitCost(row))},
-            std::tuple{"_txtPrice", "售价：",
-                       price == model_->nowPropKey.end() ? std::nullopt : std::optional(price->second)}}) {
-        card.label(tag).setText(amount ? "" : concat(text, "--"));
+            std::tuple{"_txtPrice", "售价：", sale}}) {
         if (amount) card[tag].parent().add(priceLabel(row.goodsID, text, *amount)).at(card[tag].position());
       }
       gUI::onClick(card, [this, row] { openSellView({view_, layer_}, model_, row, whenDealt()); });

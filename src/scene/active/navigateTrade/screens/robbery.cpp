@@ -126,7 +126,8 @@ void RobberyPanel::fillRow(Prefab row, const PlayProp& prop) const {
   row.rich("_rTxtEffect").format(effect, prop.effect);
   const Node holder = row["_gProp"];
   holder.removeChildren();
-  holder.add(gUI::createIconWithNum(Award::prop(prop.propID, held)).hideAmount()).setScale(0.8);
+  holder.add(gUI::createIconWithNum(Award::prop(prop.propID, held)).hideAmount())
+      .setScale(named("propIconScale"));
 }
 
 void RobberyPanel::rob(Prefab row, const PlayProp& prop) {

@@ -88,8 +88,10 @@ class ShipPanel {
     fitCost();
     const Node sea = panel_["_container"];
     sea.removeChildren();
-    sea.add(gUI::createEffectSprite({.name = "navigate/sea", .time = 6000ms, .loop = 0})).setScale(4);
-    sea.add(createShipImage(level_, ShipLook::skeleton)).at(0, 60);
+    sea.add(gUI::createEffectSprite({.name = "navigate/sea", .time = 6000ms, .loop = 0}))
+        .setScale(named("seaScale"));
+    sea.add(createShipImage(level_, ShipLook::skeleton))
+        .at(gFabsMgr("active.tradeView.tradeViewFabs").point("shipOnSeaAt"));
   }
 
   void listStore() {

@@ -45,7 +45,8 @@ Node createGoodIcon(const Navigation& navigation, const GoodIconOptions& options
     const Award award = Award::prop(options.propID, options.num);
     gUI::onClick(picture, [award] { gUI::showAwardDetail(award); });
   }
-  group.add(newImage("assets/image/props/light_mask.png")).at(1, -7);
+  group.add(newImage("assets/image/props/light_mask.png"))
+      .at(gFabsMgr("active.tradeView.tradeViewFabs").point("iconMaskAt"));
   if (!options.noNum) {
     const Bounds bounds = picture.boundsInParent();
     group.add(newLabel(numlib::YW(static_cast<double>(options.num)), 24, "FFFFFF"))

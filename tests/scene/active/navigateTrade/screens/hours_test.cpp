@@ -72,6 +72,10 @@ TEST_F(TradeHours, TheRefreshRowCountsToEachRefreshAndThenToNone) {
   const double coinX = row.row["_imgGold"].x();
   for (int deal = 0; deal < 3; ++deal) row.catchUpFunds(*model);
   EXPECT_EQ(row.row["_imgGold"].x(), coinX);
+  // Between ticks a funds write leaves the count-down as the last tick read it.
+  timelib::setCurTime(midnight + 10 * hour - 1);
+  row.catchUpFunds(*model);
+  EXPECT_EQ(row.row["_richTxtTime"].text(), "商品刷新:00:00:03");
   timelib::setCurTime(midnight + 10 * hour);
   walk("wait 1100");
   EXPECT_EQ(refreshes, 1);
