@@ -52,6 +52,7 @@ class Market {
     root_.bind({{"cityID", [this] { return model_->citySelectID; }},
                 {"sortName", [this] { return mode() == 1 ? "默认排序" : secondOrders[tab_ - 1]; }},
                 {"secondOrder", [this] { return secondOrders[tab_ - 1]; }},
+                {"isSortOpen", [this] { return isSortOpen_; }},
                 {"isWelcome", [this] { return chat_ == Chat::welcome; }},
                 {"isClearance", [this] { return chat_ == Chat::clearance; }},
                 {"isDemand", [this] { return chat_ == Chat::demand; }},
@@ -59,8 +60,10 @@ class Market {
                 {"demand", [this] { return chatGoods_; }}});
     gFabInit::initTabGroup({.tTabs = {root_.button("_gTab/tabBtn1"), root_.button("_gTab/tabBtn2")},
                             .onTabClick = [this](int tab) { drawBusinessTab(tab); }});
-    gUI::onClick(root_["_btnSelect"],
-                 [this] { root_["_GroupSelect"].setVisible(!root_["_GroupSelect"].isVisible()); });
+    gUI::onClick(root_["_btnSelect"], [this] {
+      isSortOpen_ = !isSortOpen_;
+      root_.update();
+    });
     for (const int order : {1, 2})
       gUI::onClick(root_[concat("_GroupSelect/btn", order)], [this, order] { choose(order); });
     popup_.closeWith(root_["_btnClose"]);
@@ -78,14 +81,13 @@ class Market {
   void reload() const { model_->reqCityTrade(model_->citySelectID); }
 
   void choose(int mode) {
-    root_["_GroupSelect"].hide();
     model_->chooseOrder(tab_, mode);
     drawBusinessTab(tab_);
   }
 
   void drawBusinessTab(int tab) {
     tab_ = tab;
-    root_["_GroupSelect"].hide();
+    isSortOpen_ = false;
     root_["_gScro"].removeChildren();
     list_ = root_["_gScro"].add(createBusinessPiece("createGoodScro")).as<ScrollView>();
     animations::popIn(root_["_gChat"], {});
@@ -184,6 +186,7 @@ class Market {
   RefreshCountdown countdown_;
   ScrollView list_;
   int tab_ = 1, shown_ = 0;
+  bool isSortOpen_ = false;
   // The merchant's line: his welcome until a tab gives him more to say, and then the last thing it gave.
   enum class Chat { welcome, clearance, demand } chat_ = Chat::welcome;
   std::string chatGoods_;  // what that line names
