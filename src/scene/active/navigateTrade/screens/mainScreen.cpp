@@ -54,8 +54,6 @@ void MainScreen::buildFrame() {
   frame_ = view_.add(createPiece("createMainView"));
   frame_["_gRule"].add(gUI::createRuleBtn(ruleButtonStyle, model_->tCurRule));
   map_ = frame_.scroll("_cusScrollMap");
-  // The own line follows the ranking's scrolling; a spectator has none.
-  if (isSpectator()) frame_["_gMyInfo"].hide();
   shipClock_ = timelib::getCurTime();
   bindToModel(*model_, frame_, bindings());
   gUI::onClick(frame_["_btnActiveDetails"], [this] { openDetails(); });
@@ -187,6 +185,7 @@ void MainScreen::listRanks() {
                       {.builder = "createMainRankView",
                        .height = named("rankRowHeight") + named("rankGap"),
                        .layout = "active.tradeView.tradeViewFabs"});
+  // The own line follows the ranking's scrolling; a spectator has none, and the layout hides it.
   if (ownPlace > 0 && !isSpectator()) {
     rankStrip::pinOwnLine(frame_["_gMyInfo"], list.as<ScrollView>(), ownPlace,
                           {.rowHeight = named("rankRowHeight"), .gap = named("rankGap")});
