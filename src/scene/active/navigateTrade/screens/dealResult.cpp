@@ -18,6 +18,11 @@ void centreRow(Node box, double y, const std::vector<Node>& pieces) {
 
 Node richLine(const std::string& markup) { return cui::newRichText(markup, {.size = 28}); }
 
+const char* titleOf(bool isBuy, bool isWon) {
+  if (isBuy) return isWon ? "boughtTitle" : "buyFailedTitle";
+  return isWon ? "soldTitle" : "sellFailedTitle";
+}
+
 double named(std::string_view name) { return gFabsMgr("active.tradeView.tradeViewFabs").number(name); }
 
 }  // namespace
@@ -28,10 +33,10 @@ void showDealResult(Node view, const NavigateTradeViewModel& model, const DealSh
   const bool isWon = dealt > 0;
   const int kind = isWon ? 1 : 2;
   gMusic::playEffect(isWon ? "up_success" : "up_fail");
-  const SuccessBox box =
-      gNewUI::createSuccessBoxView({.gParent = view,
-                                    .imgBgType = kind,
-                                    .imgTitlePath = art("title/cn_title", deal.isBuy ? 1 : 2, kind, ".png")});
+  const SuccessBox box = gNewUI::createSuccessBoxView(
+      {.gParent = view,
+       .imgBgType = kind,
+       .imgTitlePath = gFabsMgr("active.tradeView.tradeViewFabs").picture(titleOf(deal.isBuy, isWon))});
   const double rowY = isWon ? 0 : named("failedRowY"), lineGap = named("resultLineGap");
   const double amount = static_cast<double>(dealt) * deal.nowPrice;
   const auto price = [&](Currency currency) {

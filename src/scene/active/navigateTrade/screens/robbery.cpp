@@ -199,10 +199,11 @@ void RobberyPanel::showRobResult(const std::vector<Loot>& loot) const {
   if (isWon) model_->reqEnter2();
   listLog();
   const int kind = isWon ? 1 : 2;
-  const SuccessBox box = gNewUI::createSuccessBoxView({.gParent = view_,
-                                                       .imgBgType = kind,
-                                                       .imgTitlePath = art("title/cn_title", kind, ".png"),
-                                                       .baseTitleY = -130});
+  const SuccessBox box =
+      gNewUI::createSuccessBoxView({.gParent = view_,
+                                    .imgBgType = kind,
+                                    .imgTitlePath = layout().picture(isWon ? "robWonTitle" : "robLostTitle"),
+                                    .baseTitleY = -130});
   const Prefab content = box.add(createPiece("createRobResult"));
   content.bind({{"target", [this] { return targetName_; }},
                 {"isFailed", [isWon] { return !isWon; }},
