@@ -59,8 +59,7 @@ double addAlliancePair(ScrollView list, const AwardTiers& rows, size_t first, do
   item.add(newImage(labelPicture(Label::first))).at(0, y);
   y = addIcons(item, firstAwards, y + named("labelToRow"));
   if (claimer) {
-    item.add(newText(concat(*claimer, "领取了该奖励"), {.size = 22, .color = Color::hex(0xDF320A)}))
-        .at(0, y + named("claimerHeight") / 2);
+    item.add(layout().create("createClaimer", {{"claimer", *claimer}})).at(0, y + named("claimerHeight") / 2);
     y += named("claimerHeight");
   }
   y += named("labelGap");
