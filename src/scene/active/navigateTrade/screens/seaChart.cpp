@@ -57,9 +57,9 @@ void SeaChart::dressCities(std::optional<int> onlyCityID) const {
       plate.f("img_41").hide();
       continue;
     }
-    const Node name = plate.add(newImage(art("type/name2/", cityID, ".png")));
+    const Node name = plate.add(newImage(picture("cityName", {{"city", cityID}})));
     plate.f("img_41").setHeight(name.height() + plateMargin());
-    node.f("_gImgCity").add(newImage(art("build/", cityID, ".png")));
+    node.f("_gImgCity").add(newImage(picture("cityBuilding", {{"city", cityID}})));
   }
 }
 

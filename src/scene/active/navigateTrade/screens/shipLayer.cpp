@@ -108,14 +108,10 @@ void ShipLayer::drawOwn(const MapShipRow& own, const ShipPlace& place,
   if (!own.isSailing()) {
     const Node node = chart_.city(own.cityID);
     const ::Point plate{node.x() + node.f("_gCName").x(), node.y() + node.f("_gCName").y()};
-    const Node name = newImage(art("type/name2/", own.cityID, ".png"));
-    markers_.add(newImage(gFabsMgr("active.tradeView.tradeViewFabs").picture("cityPlate")))
-        .at(plate)
-        .setHeight(name.height() + named("plateExtra"));
+    const Node name = newImage(picture("cityName", {{"city", own.cityID}}));
+    markers_.add(newImage(picture("cityPlate"))).at(plate).setHeight(name.height() + named("plateExtra"));
     markers_.add(name).at(plate);
-    markers_.add(newImage(gFabsMgr("active.tradeView.tradeViewFabs").picture("ownMarker")))
-        .setAnchor(0.5, 1)
-        .at(at.x, at.y - halfHeight);
+    markers_.add(newImage(picture("ownMarker"))).setAnchor(0.5, 1).at(at.x, at.y - halfHeight);
   } else {
     addSailingBox(own, at, halfHeight);
   }

@@ -114,8 +114,7 @@ class ShipPanel {
       if (i % 2 == 1) item["_imgSide"].setX(-item["_imgSide"].x()).setXScale(-1);
     }
     const double height = lineHeight * static_cast<double>((rows.size() + 1) / 2);
-    if (!rows.empty())
-      list.add(newImage(gFabsMgr("active.tradeView.tradeViewFabs").picture("storeFoot"))).at(middle, height);
+    if (!rows.empty()) list.add(newImage(picture("storeFoot"))).at(middle, height);
     list.setScrollHeight(height + lineGap);
   }
 

@@ -27,8 +27,8 @@ Node propPicture(int propID) {
 }
 
 Node goodsPicture(int goodsID) {
-  const std::string own = art("prop/", goodsID, ".png");
-  return newImage(storage::exists(own) ? own : "assets/image/box/box7.png");
+  const std::string own = picture("goods", {{"id", goodsID}});
+  return newImage(storage::exists(own) ? own : picture("unknownGoods"));
 }
 
 Text newLabel(const std::string& text, double size, const std::string& color) {
@@ -76,7 +76,7 @@ int shipBand(int level) {
 }
 
 Sprite createShipSprite(int level) {
-  const Resource picture = art("type/ship2/", shipBand(level), ".png");
+  const Resource sheet = picture("shipSheet", {{"band", shipBand(level)}});
   std::vector<Sheet::Frame> frames;
   for (const SheetFrame& frame : boatSheetFrames) {
     const Bounds packed = Bounds::at(frame.x, frame.y, frame.width, frame.height);
@@ -84,7 +84,7 @@ Sprite createShipSprite(int level) {
   }
   std::vector<SpriteSequence> sequences;
   for (int heading = 1; heading <= 4; ++heading) sequences.push_back({concat(heading), {heading}});
-  return newSprite(Sheet(picture, frames), sequences);
+  return newSprite(Sheet(sheet, frames), sequences);
 }
 
 Node createShipImage(int level, ShipLook look) {
@@ -93,7 +93,7 @@ Node createShipImage(int level, ShipLook look) {
   if (look == ShipLook::skeleton) {
     group.add(gUI::newSkeletalRole({.sprineName = concat("trade/ship", shipBand(level))}));
   } else {
-    group.add(newImage(art("type/ship1/", shipBand(level), ".png")));
+    group.add(newImage(picture("ship", {{"band", shipBand(level)}})));
   }
   return group;
 }
