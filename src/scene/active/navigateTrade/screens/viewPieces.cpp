@@ -61,7 +61,7 @@ Node createPriceLabel(const Navigation& navigation, const PriceLabelOptions& opt
   const Currency currency = options.iType.value_or(isPlayProp ? Currency::gold : Currency::coin);
   const Node group = newGroup();
   const Node label = group.add(newLabel(options.text, options.fontSize, options.color)).setAnchor(0, 0.5);
-  const Node icon = group.add(newImage(currency == Currency::gold ? goldPicture : coinPicture));
+  const Node icon = group.add(newImage(picture(currency == Currency::gold ? "goldIngot" : "coin")));
   icon.setScale(options.scale).setAnchor(0, 0.5).at(label.width(), 0);
   const std::string& numberColor = options.color2.empty() ? options.color : options.color2;
   group.add(newLabel(options.num, options.fontSize, numberColor))

@@ -17,9 +17,6 @@ inline std::string picture(std::string_view name, const Value& with = {}) {
   return gFabsMgr("active.tradeView.tradeViewFabs").picture(name, with);
 }
 
-inline constexpr const char* coinPicture = "assets/image/scene2/trade/other/gold.png";
-inline constexpr const char* goldPicture = "assets/image/res/4.png";
-
 struct GoodIconOptions {
   int propID = 1;
   int64_t num = 1;
