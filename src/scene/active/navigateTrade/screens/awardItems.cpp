@@ -32,10 +32,13 @@ double addIcons(Node item, const Awards& awards, double y) {
   return y + (gUI::awardRowCount(awards) - 1) * named("iconRowGap") + named("iconHalfRow");
 }
 
-std::string labelPicture(int part) {
+enum class Label { first, second };
+
+std::string labelPicture(Label label) {
   const bool hasMvp = userModel::data().isOpenMvpVote.isOn();
-  return hasMvp ? concat("assets/image/scene/allianceRank/tip/", part, "_", part, ".png")
-                : concat("assets/image/scene/allianceRank/tip/", part, ".png");
+  const char* name = label == Label::first ? (hasMvp ? "firstLabelWithMvp" : "firstLabel")
+                                           : (hasMvp ? "secondLabelWithMvp" : "secondLabel");
+  return layout().picture(name);
 }
 
 double ownFunds(const NavigateTradeViewModel& model) {
@@ -53,15 +56,14 @@ double addAlliancePair(ScrollView list, const AwardTiers& rows, size_t first, do
   const Prefab item = createItem(list, top);
   item["_gRank"].add(details::createRankTitle(row.min, row.max, details::RankRule::byUpper));
   double y = named("firstLabelY");
-  item.add(newImage(labelPicture(1))).at(0, y);
+  item.add(newImage(labelPicture(Label::first))).at(0, y);
   y = addIcons(item, firstAwards, y + named("labelToRow"));
   if (claimer) {
-    item.add(newText(concat(*claimer, "领取了该奖励"), {.size = 22, .color = Color::hex(0xDF320A)}))
-        .at(0, y + named("claimerHeight") / 2);
+    item.add(layout().create("createClaimer", {{"claimer", *claimer}})).at(0, y + named("claimerHeight") / 2);
     y += named("claimerHeight");
   }
   y += named("labelGap");
-  item.add(newImage(labelPicture(2))).at(0, y);
+  item.add(newImage(labelPicture(Label::second))).at(0, y);
   y = addIcons(item, secondAwards, y + named("labelToRow")) + named("pairFoot");
   return item["_imgBg"].setHeight(y).height();
 }

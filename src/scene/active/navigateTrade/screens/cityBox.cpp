@@ -11,12 +11,10 @@
 #include "tools/timelib.hpp"
 #include "util/mathlib.hpp"
 #include "util/rng.hpp"
-#include "util/stringUtil.hpp"
 
 namespace navigateTrade {
 namespace {
 
-constexpr double closeUpScale = 1.5;
 constexpr const char* closedHours = "当前时间未在活动时段中";
 
 // The map around the city, without the other cities' names and buildings.
@@ -24,7 +22,8 @@ void showCloseUp(Node holder, int cityID) {
   const SeaChart chart;
   chart.dressCities(cityID);
   const Node city = chart.city(cityID);
-  holder.add(chart.root()).setScale(closeUpScale).at(-closeUpScale * city.x(), -closeUpScale * city.y());
+  const double scale = gFabsMgr("active.tradeView.businessViewFabs").number("closeUpScale");
+  holder.add(chart.root()).setScale(scale).at(-scale * city.x(), -scale * city.y());
 }
 
 class CityBox {
@@ -37,18 +36,14 @@ class CityBox {
         model_(std::move(model)),
         cityID_(cityID),
         onMarketClosed_(std::move(onMarketClosed)) {
-    box_["_gTop/_gTitle"].add(newImage(art("type/name1/", cityID, ".png")));
     showCloseUp(box_["_gMidBg/container_1"], cityID);
     const CityInfo& city = model_->city(cityID);
     if (!city.specialties.empty()) {
       const int goods =
           city.specialties[static_cast<size_t>(rng::between(0, std::ssize(city.specialties) - 1))];
       box_["_gIconSpec"].add(createGoodIcon(model_->tNavigation, {.propID = goods, .noNum = true}));
-      box_.fill("_txtSpec", model_->item(goods).name);
-    } else {
-      box_.fill("_txtSpec", "暂无");
+      specialty_ = model_->item(goods).name;
     }
-    box_["_txtIntroduce"].as<Text>().setText(city.description);
     popup_.closeWith(box_["_btnClose"]);
     gUI::onClick(box_["_btnTrade"], [this] { press(); });
     bindToModel(*model_, box_, bindings());
@@ -63,32 +58,29 @@ class CityBox {
   bool isHere() const { return model_->myShipInfo && model_->myShipInfo->cityID == cityID_; }
   bool isSailing() const { return ownShip() && ownShip()->isSailing(); }
 
+  bool isMoored() const { return ownShip() && !isSailing(); }
+
   cui::Bindings bindings() {
-    return {{"isMoored", [this] { return ownShip() && !isSailing(); }},
+    return {{"cityID", [this] { return cityID_; }},
+            {"specialty", [this] { return specialty_; }},
+            {"description", [this] { return model_->city(cityID_).description; }},
+            {"isMoored", [this] { return isMoored(); }},
+            {"isMooredAway", [this] { return isMoored() && !isHere(); }},
+            {"tradeCaption", [this] { return isHere() ? "贸易" : "前往"; }},
+            {"voyageTime",
+             [this] { return timelib::format(mathlib::scaled(model_->tMyShipInfo.sailMinutes, 60)); }},
+            {"destination",
+             [this] { return isSailing() ? model_->city(model_->myShipInfo->destCityID).name : ""; }},
             {"isSailing", [this] { return isSailing(); }},
-            {"showsTime", [this] { return isSailing() || (ownShip() && !isHere()); }},
             {"timeLeft", [this] { return isSailing() ? timelib::format(left()) : std::string(); }}};
   }
 
   int64_t left() const { return model_->myShipInfo->arriveTime - timelib::getCurTime(); }
 
-  // Where the ship is bound and how long it sails there; the count-down runs while it is at sea.
+  // The count-down runs while the ship is at sea.
   void showVoyage() {
     timer_.cancel();
-    if (!ownShip()) return;
-    if (!isSailing()) {
-      box_.piece("_btnTrade").label("tip").setText(isHere() ? "贸易" : "前往");
-      if (!isHere()) {
-        box_.rich("_richText_time")
-            .setText(stringUtil::format(
-                "预计航行时间：{1}", timelib::format(mathlib::scaled(model_->tMyShipInfo.sailMinutes, 60))));
-      }
-      return;
-    }
-    box_.rich("_richText_time")
-        .setText(stringUtil::format("正在前往：<text color = '6CFF00'>{1}</text>",
-                                    model_->city(model_->myShipInfo->destCityID).name));
-    timer_ = gFunc::everySecond(box_, [this] { tick(); });
+    if (isSailing()) timer_ = gFunc::everySecond(box_, [this] { tick(); });
   }
 
   void tick() {
@@ -124,6 +116,7 @@ class CityBox {
   Prefab box_;
   std::shared_ptr<NavigateTradeViewModel> model_;
   int cityID_;
+  std::string specialty_ = "暂无";
   Callback onMarketClosed_;
   Task timer_;
 };

@@ -9,14 +9,7 @@
 namespace navigateTrade {
 namespace {
 
-constexpr double centreY = 667, screenHalf = 375;
 constexpr int timeFactor = 20;
-
-struct Cloud {
-  double x, y;
-};
-constexpr Cloud clouds[] = {
-    {275, centreY - 300}, {875, centreY + 230}, {1500, centreY + 50}, {2000, centreY - 270}};
 
 Millis scaled(int steps) { return Millis(steps * timeFactor); }
 
@@ -50,16 +43,17 @@ void fly(Node container, const Flight& flight) {
 // Only one set of clouds is drawn; any other number falls back to it.
 Node createCloudLayer(int, std::optional<double> seagullX) {
   const Node layer = newGroup();
-  const Node group = layer.add(newGroup());
-  for (int i = 1; const Cloud& cloud : clouds) {
-    group.add(newImage(art("other/cloud_", i++, ".png"))).setAnchor(0, 0.5).at(cloud.x, cloud.y);
-  }
-  drift(group);
+  drift(layer.add(createPiece("createClouds")));
   if (!seagullX) return layer;
   const Node container = layer.add(newContainer(mapWidth, mapHeight)).setAnchor(0, 0);
-  const double x = *seagullX;
-  fly(container, {{x - screenHalf, 467}, {x, 167}, 1000ms, false});
-  fly(container, {{x + screenHalf, 567}, {x, 267}, 15000ms, true});
+  // The gulls' paths are named from the own ship's x.
+  const PrefabModule layout = gFabsMgr("active.tradeView.tradeViewFabs");
+  const auto from = [&layout, x = *seagullX](std::string_view name) {
+    const auto point = layout.point(name);
+    return ::Point{x + point.x, point.y};
+  };
+  fly(container, {from("leftGullFrom"), from("leftGullTo"), 1000ms, false});
+  fly(container, {from("rightGullFrom"), from("rightGullTo"), 15000ms, true});
   return layer;
 }
 

@@ -1,7 +1,6 @@
 #include "scene/active/navigateTrade/screens/dealDialogs.hpp"
 
 #include "cUI/cui.hpp"
-#include "cUI/richText.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/navigation/bound.hpp"
 #include "gamelib/widgets/countControl.hpp"
@@ -19,10 +18,9 @@ namespace {
 constexpr const char* closedHours = "当前时间未在活动时段中";
 constexpr Millis resultDelay = 1000ms;
 
-// A price label in the place of a dialog's placeholder line.
+// A price label in the place of a dialog's placeholder line, which shows nothing once it is there.
 void replaceLine(Prefab dialog, std::string_view tag, Node label) {
   const Node line = dialog[tag];
-  line.as<cui::RichText>().setText("");
   line.parent().add(label).at(line.x(), line.y());
 }
 

@@ -1,4 +1,3 @@
-#include "cUI/gColor.hpp"
 #include "cUI/richText.hpp"
 #include "gamelib/dialogs/successBox.hpp"
 #include "scene/active/navigateTrade/screens/dealDialogs.hpp"
@@ -19,6 +18,13 @@ void centreRow(Node box, double y, const std::vector<Node>& pieces) {
 
 Node richLine(const std::string& markup) { return cui::newRichText(markup, {.size = 28}); }
 
+const char* titleOf(bool isBuy, bool isWon) {
+  if (isBuy) return isWon ? "boughtTitle" : "buyFailedTitle";
+  return isWon ? "soldTitle" : "sellFailedTitle";
+}
+
+double named(std::string_view name) { return gFabsMgr("active.tradeView.tradeViewFabs").number(name); }
+
 }  // namespace
 
 void showDealResult(Node view, const NavigateTradeViewModel& model, const DealShown& deal) {
@@ -27,11 +33,9 @@ void showDealResult(Node view, const NavigateTradeViewModel& model, const DealSh
   const bool isWon = dealt > 0;
   const int kind = isWon ? 1 : 2;
   gMusic::playEffect(isWon ? "up_success" : "up_fail");
-  const SuccessBox box =
-      gNewUI::createSuccessBoxView({.gParent = view,
-                                    .imgBgType = kind,
-                                    .imgTitlePath = art("title/cn_title", deal.isBuy ? 1 : 2, kind, ".png")});
-  const double rowY = isWon ? 0 : 45;
+  const SuccessBox box = gNewUI::createSuccessBoxView(
+      {.gParent = view, .imgBgType = kind, .imgTitlePath = picture(titleOf(deal.isBuy, isWon))});
+  const double rowY = isWon ? 0 : named("failedRowY"), lineGap = named("resultLineGap");
   const double amount = static_cast<double>(dealt) * deal.nowPrice;
   const auto price = [&](Currency currency) {
     return createPriceLabel(model.tNavigation, {.propID = deal.propID,
@@ -44,21 +48,16 @@ void showDealResult(Node view, const NavigateTradeViewModel& model, const DealSh
   if (deal.isBuy && isWon) {
     const Currency currency = model.item(deal.propID).isPlayProp() ? Currency::gold : Currency::coin;
     centreRow(box, rowY, {richLine("大人消耗"), price(currency), richLine("，成功获得以下商品")});
-    box.add(createGoodIcon(model.tNavigation, {.propID = deal.propID, .num = dealt})).at(0, rowY + 90);
+    box.add(createGoodIcon(model.tNavigation, {.propID = deal.propID, .num = dealt})).at(0, rowY + lineGap);
   } else if (isWon) {
     centreRow(box, rowY,
               {richLine(stringUtil::format("大人成功出售 <text color = '6CFF00'>{1}×{2}</text>",
                                            model.item(deal.propID).name, dealt))});
-    centreRow(box, rowY + 90, {price(Currency::coin)});
+    centreRow(box, rowY + lineGap, {price(Currency::coin)});
   } else {
     centreRow(box, rowY, {richLine(deal.isBuy ? "大人未能成功购得该商品" : "大人未能成功出售该商品")});
   }
-  if (!isWon || isPartial) {
-    box.add(newText("*商品库存发生变化或大人遭遇抢夺",
-                    {.size = 22, .color = gColor::getColor("gray").value_or(Color::white())}))
-        .setAnchor(1, 0.5)
-        .at(300, rowY + 120);
-  }
+  if (!isWon || isPartial) box.add(createPiece("createDealNote")).at(0, rowY);
 }
 
 }  // namespace navigateTrade

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cUI/gColor.hpp"
-#include "cUI/richText.hpp"
+#include "cUI/prefab.hpp"
 #include "cUI/timing.hpp"
 #include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "model/userModel.hpp"
-#include "platform/display/text.hpp"
 #include "platform/time/sequence.hpp"
 #include "scene/active/navigateTrade/screens/awardItems.hpp"
 #include "scene/active/navigateTrade/screens/rankLists.hpp"
@@ -31,7 +29,8 @@ constexpr int stripButtonType = 153;
 // clang-format off
 constexpr const char* summary = "活动期间，拥有【{1}】的玩家方可参与跨服联盟大航海活动；进入活动时，将以玩家官品和所穿戴称号给予初始资金，可通过买卖商品进行资金积累；活动结束时根据联盟总资金排名即可领取丰厚奖励；";
 // clang-format on
-constexpr double lastTierMargin = 260;
+
+PrefabModule awardLayout() { return gFabsMgr("active.tradeView.tradeAwardFabs"); }
 
 // What the dialog keeps: the MVP name, and the answers that the rank pages show.
 struct DetailState {
@@ -127,7 +126,7 @@ void claimTier(const Model& model, const details::Host& host, int index, Node bu
     const auto celebrate = [host, awards, index] {
       details::showAwardGain(host.root, awards, details::GainKind::tier, index);
     };
-    const double scale = gFabsMgr("active.tradeView.tradeAwardFabs").number("stampScale");
+    const double scale = awardLayout().number("stampScale");
     animations::seal(stamp.add(phaseStrip::createStamp()).setScale(scale), {.onComplete = celebrate});
   }));
 }
@@ -145,7 +144,7 @@ void listPersonalTiers(ScrollView list, const Model& model, const details::Host&
   const auto scroll = [list, model, tops] {
     const int target = model->getToY();
     if (target <= 1 || target > std::ssize(*tops)) return;
-    const double margin = target == std::ssize(*tops) ? lastTierMargin : 0;
+    const double margin = target == std::ssize(*tops) ? awardLayout().number("lastTierMargin") : 0;
     const double y = std::clamp(-((*tops)[target - 1] - margin), list.endPosition().y, 0.0);
     list.scrollToPosition({.y = y, .time = 200ms});
   };
@@ -155,25 +154,17 @@ void listPersonalTiers(ScrollView list, const Model& model, const details::Host&
 Node personalStrip(Node view, Node holder, const Model& model, const std::shared_ptr<DetailState>& state) {
   const CommonButton button =
       gUI::createCommonButton({.text = "玩家进度", .size = 22, .parent = holder, .btnType = stripButtonType});
-  button.at(130, 0);
+  button.at(awardLayout().point("stripButtonAt"));
   button.onRelease([view, holder, model, state] {
     gMusic::playEffect("button");
     model->reqGetPerRankList(holder.whileAlive(
         [view, model](const Value& reply) { openRankList(view, *model, RankKind::personal, reply); }));
   });
-  if (!model->isParticipant()) {
-    holder
-        .add(newText("大人未拥有凭证\n无法参与本次活动",
-                     {.size = 22, .color = gColor::red, .align = Align::center}))
-        .at(420, 0);
-  } else {
-    const double funds = std::ceil(model->perRank.totalFunds.value_or(model->perRank.funds));
-    holder
-        .add(cui::newRichText(markup::format("总资金:<text color = '6cff00'>{1}</text>", numlib::Y(funds)),
-                              {.size = 24, .color = gColor::lightWhite}))
-        .setAnchor(0, 0.5)
-        .at(240, 0);
-  }
+  const Prefab strip = holder.add(awardLayout().create("createPersonalStrip"));
+  const double funds = std::ceil(model->perRank.totalFunds.value_or(model->perRank.funds));
+  strip.bind({{"isParticipant", [isIn = model->isParticipant()] { return isIn; }},
+              {"isSpectator", [isIn = model->isParticipant()] { return !isIn; }},
+              {"totalFunds", [text = numlib::Y(funds)] { return text; }}});
   return button;
 }
 

@@ -14,7 +14,6 @@ namespace navigateTrade {
 namespace {
 
 constexpr const char* layoutName = "active.tradeView.tradeHoursFabs";
-constexpr double pairX = 90, pairGap = 4;
 constexpr Millis popupArming = 500ms;
 
 Prefab create(std::string_view builder) { return gFabsMgr(layoutName).create(builder); }
@@ -41,28 +40,39 @@ void watchActiveTime(Node group, const ActivityTime& time, const Callback& onCom
   watchHours(group, time, onComplete);
 }
 
-void RefreshCountdown::refreshMoney(const NavigateTradeViewModel& model) const {
-  const double funds = std::ceil(model.perRank.funds);
+void RefreshCountdown::catchUpFunds(const NavigateTradeViewModel& model) const {
   const double total = std::ceil(model.perRank.totalFunds.value_or(model.perRank.funds));
-  row.rich("_richTxtGold")
-      .format("<text color = '6CFF00'>{1}/{2}</text>", numlib::Y(funds), numlib::Y(total));
-  layout::rightInX(pairStartX, pairGap, {row["_imgGold"], row["_richTxtGold"]});
+  showFunds({numlib::Y(std::ceil(model.perRank.funds)), numlib::Y(total)});
+  layout::rightInX(pairStartX, gFabsMgr(layoutName).number("pairGap"),
+                   {row["_imgGold"], row["_richTxtGold"]});
+}
+
+void RefreshCountdown::showFunds(ShownFunds funds) const {
+  *shown = std::move(funds);
+  row.update();
 }
 
 RefreshCountdown createRefreshCountdown(const std::shared_ptr<NavigateTradeViewModel>& model,
                                         const CountdownOptions& options) {
   const Prefab row = options.parent.add(create("createRefreshTime"));
+  const double pairX = gFabsMgr(layoutName).number("pairX");
   const RefreshCountdown countdown{row, options.sideX.value_or(pairX) - row["_imgGold"].width() / 2};
   if (options.sideX) row["_richTxtTime"].setX(-*options.sideX);
-  countdown.refreshMoney(*model);
   const auto next = std::make_shared<int64_t>(model->isPopRefreshDue());
-  row.bind({{"refreshLeft", [next] { return timeLeft(*next); }}});
+  // Read at the ticks only, so that a funds write does not move the count-down on.
+  const auto left = std::make_shared<std::string>(timeLeft(*next));
+  row.bind({{"refreshLeft", [left] { return *left; }},
+            {"funds", [shown = countdown.shown] { return shown->funds; }},
+            {"totalFunds", [shown = countdown.shown] { return shown->total; }}});
+  countdown.catchUpFunds(*model);
   const auto watch = std::make_shared<Task>();
-  *watch = row.every(1s, [row, model, next, watch, onComplete = options.onComplete] {
+  *watch = row.every(1s, [row, model, next, left, watch, onComplete = options.onComplete] {
     if (*next == 0) return watch->cancel();
+    *left = timeLeft(*next);
     row.update();
     if (*next > timelib::getCurTime()) return;
     *next = model->isPopRefreshDue();
+    *left = timeLeft(*next);
     row.update();
     if (onComplete) onComplete();
   });

@@ -12,12 +12,20 @@ Node createNoActiveNotice(const ActivityTime& time);
 // Calls `onComplete` when today's hours open and when they close, while `group` lives.
 void watchActiveTime(Node group, const ActivityTime& time, const Callback& onComplete);
 
+// What the funds row shows; it changes only at the moments its screen picks, not with every answer.
+struct ShownFunds {
+  std::string funds, total;
+};
+
 // The funds and the count-down to the next goods refresh, in `parent`.
 struct RefreshCountdown {
   Prefab row;
   double pairStartX = 0;  // where the coin and the funds begin, the same at every rewrite
-  // Writes the funds again, after a deal.
-  void refreshMoney(const NavigateTradeViewModel& model) const;
+  std::shared_ptr<ShownFunds> shown = std::make_shared<ShownFunds>();
+  // The model's funds, rounded up, with the coin laid out before them.
+  void catchUpFunds(const NavigateTradeViewModel& model) const;
+  // These funds, with the coin left where it is.
+  void showFunds(ShownFunds funds) const;
 };
 
 struct CountdownOptions {

@@ -30,8 +30,9 @@
 namespace navigateTrade {
 namespace {
 
-constexpr int ruleButtonStyle = 19, waterSprites = 7;
-constexpr double rankRowHeight = 30, rankGap = 10, fundsReach = 300, ownNameGap = 8;
+constexpr int ruleButtonStyle = 19;
+
+double named(std::string_view name) { return gFabsMgr("active.tradeView.tradeViewFabs").number(name); }
 
 std::string fundsText(double funds) { return numlib::Y(std::ceil(funds)); }
 
@@ -44,7 +45,7 @@ MainScreen::MainScreen(Node view, std::shared_ptr<NavigateTradeViewModel> model)
   listen();
   // The details come first on entry, so their answer is in before the map's ships.
   if (model_->isNewEnter) openDetails();
-  refreshActiveTime();
+  showActiveHours();
 }
 
 bool MainScreen::isSpectator() const { return !model_->isParticipant(); }
@@ -53,8 +54,7 @@ void MainScreen::buildFrame() {
   frame_ = view_.add(createPiece("createMainView"));
   frame_["_gRule"].add(gUI::createRuleBtn(ruleButtonStyle, model_->tCurRule));
   map_ = frame_.scroll("_cusScrollMap");
-  // The own line follows the ranking's scrolling; a spectator has none.
-  if (isSpectator()) frame_["_gMyInfo"].hide();
+  shipClock_ = timelib::getCurTime();
   bindToModel(*model_, frame_, bindings());
   gUI::onClick(frame_["_btnActiveDetails"], [this] { openDetails(); });
   gUI::onClick(frame_["_btnClose"], [] {
@@ -62,20 +62,19 @@ void MainScreen::buildFrame() {
     gUI::homeORmap();
   });
   gUI::onClick(frame_["_btnRefreshShip"], [this] { buyShipRefresh(); });
-  funds_ = createRefreshCountdown(
-      model_,
-      {.parent = frame_["_gFunds"], .onComplete = [this] { showRefreshPopup(); }, .sideX = -fundsReach});
+  funds_ = createRefreshCountdown(model_, {.parent = frame_["_gFunds"],
+                                           .onComplete = [this] { showRefreshPopup(); },
+                                           .sideX = -named("fundsReach")});
   showRefreshPopup();
-  watchActiveTime(frame_, model_->activeTimeConfig, [this] { refreshActiveTime(); });
+  watchActiveTime(frame_, model_->activeTimeConfig, [this] { showActiveHours(); });
   listRanks();
-  frame_["_txtTime"].setText(timelib::format(model_->refreshCD - timelib::getCurTime()));
   createNoticeTicker(frame_["_gTicker"], *model_);
   const Node chat = frame_.add(
       chat::chat({.g = frame_, .cType = 1, .activityType = activeBigType, .activeType = activeType}));
   chat.setAnchor(0.5, 0.5).at(frame_["_gChat"].position());
   model_->onSettled(frame_, [this] { noteAwards(); });
   noteAwards();
-  refreshMoney();
+  catchUpFunds();
 }
 
 void MainScreen::buildChart() {
@@ -87,9 +86,10 @@ void MainScreen::buildChart() {
                  [this, cityID] { openCityBoxView(view_, model_, cityID, fundsCatchUp()); });
   }
   const Node water = chart_.root()["_gWaterEffect"];
-  for (int k = 0; k < waterSprites; ++k) {
+  const double waterX = named("waterFirstX"), waterStep = named("waterStep");
+  for (int k = 0; k < static_cast<int>(named("waterSprites")); ++k) {
     water.add(gUI::createEffectSprite({.name = "navigate/water", .time = 2000ms, .loop = 0}))
-        .at(375 + 245 + 750 * k, 0);
+        .at(waterX + waterStep * k, 0);
   }
   ships_.emplace(frame_, map_, chart_, *model_,
                  ShipLayerHooks{.onShipTap = [this](const MapShipRow& ship) { openShip(ship); },
@@ -99,21 +99,21 @@ void MainScreen::buildChart() {
 
 void MainScreen::listen() {
   model_->onChange(frame_, Topic::sea, [this] {
-    refreshShip();
+    ships_->draw();
     listRanks();
-    refreshMoney();
+    catchUpFunds();
   });
-  model_->onChange(frame_, Topic::ships, [this] { refreshShip(); });
+  model_->onChange(frame_, Topic::ships, [this] { ships_->draw(); });
   model_->onChange(frame_, Topic::awards, [this] { noteAwards(); });
 }
 
 Callback MainScreen::fundsCatchUp() const {
-  return frame_.whileAlive([this] { refreshMoney(); });
+  return frame_.whileAlive([this] { catchUpFunds(); });
 }
 
-void MainScreen::refreshMoney() const {
+void MainScreen::catchUpFunds() const {
   // The funds row of the hours' countdown shows them; the ship panel's closing redraws it.
-  if (funds_) funds_->refreshMoney(*model_);
+  if (funds_) funds_->catchUpFunds(*model_);
 }
 
 cui::Bindings MainScreen::bindings() const {
@@ -125,7 +125,11 @@ cui::Bindings MainScreen::bindings() const {
           {"ownPlace", [this] { return ownLine_.place; }},
           {"ownAlliance", [this] { return ownLine_.alliance; }},
           {"ownArea", [] { return gFunc::getPlatString(PlayerKey::own().areaType); }},
-          {"ownFunds", [this] { return ownLine_.funds; }}};
+          {"ownFunds", [this] { return ownLine_.funds; }},
+          {"shipRefreshLeft", [this] {
+             return hasShipClockStopped_ ? std::string("00:00:00")
+                                         : timelib::format(model_->refreshCD - shipClock_);
+           }}};
 }
 
 bool MainScreen::hasAwardNews() const {
@@ -140,7 +144,7 @@ void MainScreen::noteAwards() {
   storageData::saveRedPointData();
 }
 
-void MainScreen::refreshActiveTime() {
+void MainScreen::showActiveHours() {
   const Node notice = frame_["_gNotActiveTime"];
   notice.removeChildren();
   if (!model_->isTimeActive()) {
@@ -149,7 +153,7 @@ void MainScreen::refreshActiveTime() {
   }
   if (isSpectator()) return addClouds();
   model_->reqGetNotice(frame_.whileAlive([this] { addClouds(); }));
-  refreshShipTime();
+  runShipClock();
 }
 
 void MainScreen::addClouds() {
@@ -162,7 +166,7 @@ void MainScreen::listRanks() {
   ownLine_ = {own.place.text(), own.name, fundsText(own.totalFunds)};
   frame_.update();
   const Node index = frame_["_textMyIndex"];
-  frame_["_textMyAlliName"].setX(index.x() + index.width() + ownNameGap);
+  frame_["_textMyAlliName"].setX(index.x() + index.width() + named("ownNameGap"));
 
   std::vector<rankStrip::Line> lines;
   int ownPlace = 0, place = 0;
@@ -179,35 +183,41 @@ void MainScreen::listRanks() {
   const cui::RowList list = frame_.list("_scrollView");
   rankStrip::fillList(list, lines,
                       {.builder = "createMainRankView",
-                       .height = rankRowHeight + rankGap,
+                       .height = named("rankRowHeight") + named("rankGap"),
                        .layout = "active.tradeView.tradeViewFabs"});
+  // The own line follows the ranking's scrolling; a spectator has none, and the layout hides it.
   if (ownPlace > 0 && !isSpectator()) {
     rankStrip::pinOwnLine(frame_["_gMyInfo"], list.as<ScrollView>(), ownPlace,
-                          {.rowHeight = rankRowHeight, .gap = rankGap});
+                          {.rowHeight = named("rankRowHeight"), .gap = named("rankGap")});
   }
 }
 
-void MainScreen::refreshShipTime() {
+void MainScreen::runShipClock() {
   shipTimer_.removeSelf();
   shipTimer_ = frame_.add(newGroup());
   gFunc::everySecond(shipTimer_, [this](int64_t now) {
     if (!model_->isTimeActive()) {
       ships_->hideEdgeMarker();
-      frame_["_txtTime"].setText("00:00:00");
+      hasShipClockStopped_ = true;
+      frame_.update();
       shipTimer_.removeSelf();
       return;
     }
-    if (now < model_->refreshCD) {
-      frame_["_txtTime"].setText(timelib::format(model_->refreshCD - now));
-      return;
-    }
-    model_->getRefreshTime(now);
-    frame_["_txtTime"].setText(timelib::format(model_->refreshCD - now));
+    const bool isDue = now >= model_->refreshCD;
+    if (isDue) model_->getRefreshTime(now);
+    showShipClock(now);
+    if (!isDue) return;
     model_->reqGetNotice(frame_.whileAlive([this] {
-      frame_["_txtTime"].setText(timelib::format(model_->refreshCD - timelib::getCurTime()));
+      showShipClock(timelib::getCurTime());
       gUI::toast("地图船只已全部刷新");
     }));
   });
+}
+
+void MainScreen::showShipClock(int64_t now) {
+  shipClock_ = now;
+  hasShipClockStopped_ = false;
+  frame_.update();
 }
 
 void MainScreen::buyShipRefresh() {
@@ -234,7 +244,7 @@ void MainScreen::openDetails() {
   model_->reqActiveDetails(frame_.whileAlive([this](const Value& reply) {
     showActiveDetails(view_, model_, reply, frame_.whileAlive([this] {
       noteAwards();
-      refreshMoney();
+      catchUpFunds();
     }));
   }));
 }

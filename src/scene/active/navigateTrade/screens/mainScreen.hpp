@@ -16,8 +16,7 @@ class MainScreen {
   void buildChart();
   void buildFrame();
   void listen();
-  void refreshShip() { ships_->refresh(); }
-  void refreshMoney() const;
+  void catchUpFunds() const;
   cui::Bindings bindings() const;
   bool hasAwardNews() const;
   // The red dots tell of what may be claimed, here and on the activity's entry; the map's catches up only
@@ -25,9 +24,11 @@ class MainScreen {
   void noteAwards();
   // The funds row catches up with the deals of a dialog over the map once it closes, not with every deal.
   Callback fundsCatchUp() const;
-  void refreshActiveTime();
+  void showActiveHours();
   void listRanks();
-  void refreshShipTime();
+  // The count-down to the map's next free ship refresh, while the hours are open.
+  void runShipClock();
+  void showShipClock(int64_t now);
   void buyShipRefresh();
   void addClouds();
   void showRefreshPopup() const;
@@ -43,6 +44,8 @@ class MainScreen {
   std::optional<ShipLayer> ships_;
   std::optional<RefreshCountdown> funds_;
   Node shipTimer_;
+  int64_t shipClock_ = 0;  // the moment the count-down last read
+  bool hasShipClockStopped_ = false;
   double seagullX_ = 375;
   bool hasSeagulls_ = true;  // the first cloud layer of a visit brings them
   bool hasAwardNews_ = false;

@@ -40,18 +40,19 @@ class Market {
         root_(root),
         model_(std::move(model)),
         layer_(popup.content().add(newGroup())) {
-    root_["_gTitle"].add(newImage(art("type/name4/", model_->citySelectID, ".png")));
     countdown_ = createRefreshCountdown(
         model_, {.parent = root_, .onComplete = [this] { reload(); }, .sideX = layout().number("fundsSide")});
     countdown_.row.at(layout().point("fundsAt"));
-    refreshFundsLine();
+    showFunds();
     model_->onChange(root_, Topic::goodsRefused, [this] { reload(); });
     model_->onChange(root_, Topic::goods, [this] {
       layer_.removeChildren();
       drawBusinessTab(tab_);
     });
-    root_.bind({{"sortName", [this] { return mode() == 1 ? "默认排序" : secondOrders[tab_ - 1]; }},
+    root_.bind({{"cityID", [this] { return model_->citySelectID; }},
+                {"sortName", [this] { return mode() == 1 ? "默认排序" : secondOrders[tab_ - 1]; }},
                 {"secondOrder", [this] { return secondOrders[tab_ - 1]; }},
+                {"isSortOpen", [this] { return isSortOpen_; }},
                 {"isWelcome", [this] { return chat_ == Chat::welcome; }},
                 {"isClearance", [this] { return chat_ == Chat::clearance; }},
                 {"isDemand", [this] { return chat_ == Chat::demand; }},
@@ -59,18 +60,20 @@ class Market {
                 {"demand", [this] { return chatGoods_; }}});
     gFabInit::initTabGroup({.tTabs = {root_.button("_gTab/tabBtn1"), root_.button("_gTab/tabBtn2")},
                             .onTabClick = [this](int tab) { drawBusinessTab(tab); }});
-    gUI::onClick(root_["_btnSelect"],
-                 [this] { root_["_GroupSelect"].setVisible(!root_["_GroupSelect"].isVisible()); });
+    gUI::onClick(root_["_btnSelect"], [this] {
+      isSortOpen_ = !isSortOpen_;
+      root_.update();
+    });
     for (const int order : {1, 2})
       gUI::onClick(root_[concat("_GroupSelect/btn", order)], [this, order] { choose(order); });
     popup_.closeWith(root_["_btnClose"]);
   }
 
  private:
-  void refreshFundsLine() const {
+  // The market's own line does not round the funds up.
+  void showFunds() const {
     const double total = std::ceil(model_->perRank.totalFunds.value_or(model_->perRank.funds));
-    countdown_.row.rich("_richTxtGold")
-        .format("<text color = '6CFF00'>{1}/{2}</text>", numlib::Y(model_->perRank.funds), numlib::Y(total));
+    countdown_.showFunds({numlib::Y(model_->perRank.funds), numlib::Y(total)});
   }
 
   int mode() const { return model_->selectBtnChoose[static_cast<size_t>(tab_ - 1)]; }
@@ -78,14 +81,13 @@ class Market {
   void reload() const { model_->reqCityTrade(model_->citySelectID); }
 
   void choose(int mode) {
-    root_["_GroupSelect"].hide();
     model_->chooseOrder(tab_, mode);
     drawBusinessTab(tab_);
   }
 
   void drawBusinessTab(int tab) {
     tab_ = tab;
-    root_["_GroupSelect"].hide();
+    isSortOpen_ = false;
     root_["_gScro"].removeChildren();
     list_ = root_["_gScro"].add(createBusinessPiece("createGoodScro")).as<ScrollView>();
     animations::popIn(root_["_gChat"], {});
@@ -128,12 +130,12 @@ class Market {
       bindings.emplace_back("goodsName", [name = item.name] { return name; });
       bindings.emplace_back("isProp", [isProp = item.isPlayProp()] { return isProp; });
       bindings.emplace_back("isGoods", [isProp = item.isPlayProp()] { return !isProp; });
+      bindings.emplace_back("tag", [tag = row.tag] { return tag; });
       const Prefab card = addCard("createGoodItem", std::move(bindings));
       const double iconScale = layout().number("iconScale");
       card["_gIcon"]
           .add(createGoodIcon(model_->tNavigation, {.propID = row.id, .num = row.stock}))
           .setScale(iconScale);
-      card["_gTag"].add(newImage(art("tip/tag", row.tag, ".png"))).setScale(iconScale);
       card["_txtPrice"]
           .parent()
           .add(priceLabel(row.id, "价格：", row.price))
@@ -152,16 +154,17 @@ class Market {
       for (int count = 1; count <= 3; ++count) {
         bindings.emplace_back(concat("arrows", count), [arrows, count] { return arrows == count; });
       }
+      const auto price = model_->nowPropKey.find(row.goodsID);
+      const std::optional<double> sale =
+          price == model_->nowPropKey.end() ? std::nullopt : std::optional(price->second);
+      bindings.emplace_back("hasNoPrice", [sale] { return !sale; });
       const Prefab card = addCard("createGoodItem2", std::move(bindings));
       card["_gIcon"]
           .add(createGoodIcon(model_->tNavigation, {.propID = row.goodsID, .num = row.count}))
           .setScale(layout().number("iconScale"));
-      const auto price = model_->nowPropKey.find(row.goodsID);
       for (const auto& [tag, text, amount] :
            {std::tuple{"_txtPriceBase", "成本：", std::optional(unitCost(row))},
-            std::tuple{"_txtPrice", "售价：",
-                       price == model_->nowPropKey.end() ? std::nullopt : std::optional(price->second)}}) {
-        card.label(tag).setText(amount ? "" : concat(text, "--"));
+            std::tuple{"_txtPrice", "售价：", sale}}) {
         if (amount) card[tag].parent().add(priceLabel(row.goodsID, text, *amount)).at(card[tag].position());
       }
       gUI::onClick(card, [this, row] { openSellView({view_, layer_}, model_, row, whenDealt()); });
@@ -170,7 +173,7 @@ class Market {
 
   Callback whenDealt() {
     return root_.whileAlive([this] {
-      refreshFundsLine();
+      showFunds();
       drawBusinessTab(tab_);
     });
   }
@@ -183,6 +186,7 @@ class Market {
   RefreshCountdown countdown_;
   ScrollView list_;
   int tab_ = 1, shown_ = 0;
+  bool isSortOpen_ = false;
   // The merchant's line: his welcome until a tab gives him more to say, and then the last thing it gave.
   enum class Chat { welcome, clearance, demand } chat_ = Chat::welcome;
   std::string chatGoods_;  // what that line names

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cUI/prefab.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/cards/playerCard.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -13,8 +14,8 @@ namespace navigateTrade {
 namespace {
 
 constexpr const char* layout = "active.tradeView.tradeRankFabs";
-constexpr int personalStep = 15, allianceStep = 16;
-constexpr double memberHeight = 50, memberMedalScale = 0.7, memberNumberScale = 0.8;
+
+int rowsPerStep(const char* name) { return static_cast<int>(gFabsMgr(layout).number(name)); }
 
 std::string funds(double value) { return numlib::Y(std::ceil(value)); }
 
@@ -22,7 +23,7 @@ rankPopup::Table personalTable(Node view, const std::vector<PersonalRankRow>& ro
   rankPopup::Table table{.emptyTag = "_txtNoPlayerTip",
                          .rowBuilder = "createPersonalItem",
                          .count = static_cast<int>(rows.size()),
-                         .rowsPerStep = personalStep};
+                         .rowsPerStep = rowsPerStep("personalStep")};
   table.fill = [rows](Prefab item, int place) {
     const PersonalRankRow& row = rows[place - 1];
     item.bind({{"name", [name = row.nickName] { return name; }},
@@ -37,26 +38,26 @@ rankPopup::Table personalTable(Node view, const std::vector<PersonalRankRow>& ro
 }
 
 Popup openPersonal(Node view, const NavigateTradeViewModel& model, const Value& reply) {
-  return rankPopup::showRankPanel({.parent = view,
-                                   .module = layout,
-                                   .builder = "createRankPersonal",
-                                   .closeTag = "_btnClose",
-                                   .fillOwn =
-                                       [&model, &reply](Prefab root) {
-                                         root.fill("_txtName", userModel::data().nickName);
-                                         root.fill("_txtRank", model.perRank.place.text("暂无排名"));
-                                         root.fill("_txtScore", numlib::Y(reply["info"][2].number()));
-                                         root.fill("_txtArea",
-                                                   gFunc::getPlatString(runtimeData::data().areaType));
-                                       },
-                                   .tables = {personalTable(view, model.tPerRank)}});
+  return rankPopup::showRankPanel(
+      {.parent = view,
+       .module = layout,
+       .builder = "createRankPersonal",
+       .closeTag = "_btnClose",
+       .fillOwn =
+           [&model, &reply](Prefab root) {
+             root.bind({{"ownName", [] { return userModel::data().nickName; }},
+                        {"ownPlace", [place = model.perRank.place.text("暂无排名")] { return place; }},
+                        {"ownFunds", [funds = numlib::Y(reply["info"][2].number())] { return funds; }},
+                        {"ownArea", [] { return gFunc::getPlatString(runtimeData::data().areaType); }}});
+           },
+       .tables = {personalTable(view, model.tPerRank)}});
 }
 
 rankPopup::Table allianceTable(const std::vector<AllianceRankRow>& rows) {
   rankPopup::Table table{.emptyTag = "_txtNoAreaTip",
                          .rowBuilder = "createAreaItem",
                          .count = static_cast<int>(rows.size()),
-                         .rowsPerStep = allianceStep};
+                         .rowsPerStep = rowsPerStep("allianceStep")};
   table.fill = [rows](Prefab item, int place) {
     const AllianceRankRow& row = rows[place - 1];
     item.bind({{"name", [name = row.name] { return name; }},
@@ -71,10 +72,10 @@ rankPopup::Table memberTable(const std::vector<MemberRankRow>& rows) {
                          .emptyTag = "_txtNoMyAlliTip",
                          .rowBuilder = "createAreaBottomItem",
                          .count = static_cast<int>(rows.size()),
-                         .rowHeight = memberHeight,
-                         .rowsPerStep = allianceStep,
-                         .medalScale = memberMedalScale,
-                         .numberScale = memberNumberScale,
+                         .rowHeight = gFabsMgr(layout).number("memberHeight"),
+                         .rowsPerStep = rowsPerStep("allianceStep"),
+                         .medalScale = gFabsMgr(layout).number("memberMedalScale"),
+                         .numberScale = gFabsMgr(layout).number("memberNumberScale"),
                          .valueTags = {"_txtName", "_txtScore"}};
   table.fill = [rows](Prefab item, int place) {
     const MemberRankRow& row = rows[place - 1];
@@ -93,9 +94,11 @@ Popup openAlliance(Node view, const NavigateTradeViewModel& model, const Value& 
        .fillOwn =
            [&model, &reply](Prefab root) {
              const Value& place = reply["info"][1];
-             root.fill("_rTxtRank",
-                       place.isPresent() ? Rank::from(place).text("暂无排名") : std::string("暂无排名"));
-             root.fill("_txtName", model.alliRank.name.empty() ? "联盟暂无资格" : model.alliRank.name);
+             root.bind({{"ownPlace", [text = place.isPresent() ? Rank::from(place).text("暂无排名")
+                                                               : std::string("暂无排名")] { return text; }},
+                        {"ownAlliance",
+                         [name = model.alliRank.name.empty() ? std::string("联盟暂无资格")
+                                                             : model.alliRank.name] { return name; }}});
            },
        .tables = {allianceTable(model.tAlliRank), memberTable(model.tMyAllianRank)}});
 }

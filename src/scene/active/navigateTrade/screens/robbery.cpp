@@ -32,8 +32,8 @@ int64_t heldOf(int propID) {
   return found == props.end() ? 0 : found->second.number;
 }
 
-cui::RichText richOf(std::string_view markup, double size, double width = 0) {
-  return cui::newRichText(markup, {.size = size, .width = width});
+cui::RichText richOf(std::string_view markup, double size) {
+  return cui::newRichText(markup, {.size = size});
 }
 
 // Whether the loot takes more than a row of the grid.
@@ -112,7 +112,10 @@ void RobberyPanel::listProps() {
     const Prefab row = list.add(createPiece("createTroubleItemView")).at(list.width() / 2, y);
     y += rowHeight;
     row.bind({{"propName", [prop] { return propModel::getPropName(prop.propID); }},
-              {"held", [prop] { return heldOf(prop.propID); }}});
+              {"held", [prop] { return heldOf(prop.propID); }},
+              {"robsFunds", [prop] { return prop.type == PlayPropType::robFunds; }},
+              {"robsGoods", [prop] { return prop.type == PlayPropType::robGoods; }},
+              {"effect", [prop] { return prop.effect; }}});
     fillRow(row, prop);
     gUI::onClick(row["_btnTrouble"], [this, row, prop] { rob(row, prop); });
   }
@@ -121,12 +124,10 @@ void RobberyPanel::listProps() {
 void RobberyPanel::fillRow(Prefab row, const PlayProp& prop) const {
   const int64_t held = heldOf(prop.propID);
   row.update();
-  const char* effect = prop.type == PlayPropType::robFunds ? "效果:有几率抢夺其他玩家当前资金{1}%"
-                                                           : "效果:有几率抢夺其他玩家当前货物{1}%";
-  row.rich("_rTxtEffect").format(effect, prop.effect);
   const Node holder = row["_gProp"];
   holder.removeChildren();
-  holder.add(gUI::createIconWithNum(Award::prop(prop.propID, held)).hideAmount()).setScale(0.8);
+  holder.add(gUI::createIconWithNum(Award::prop(prop.propID, held)).hideAmount())
+      .setScale(named("propIconScale"));
 }
 
 void RobberyPanel::rob(Prefab row, const PlayProp& prop) {
@@ -163,7 +164,7 @@ void RobberyPanel::noteTarget(double funds, double worth) {
   panel_.update();
 }
 
-void RobberyPanel::refreshWrest() const {
+void RobberyPanel::listLog() const {
   const ScrollView list = panel_.scroll("_scrollViewInfo");
   list.removeChildren();
   const std::vector<RobberyLog>& log = model_->defendLog;
@@ -173,17 +174,17 @@ void RobberyPanel::refreshWrest() const {
   for (size_t i = 0; i < log.size(); ++i) {
     const RobberyLog& row = log[i];
     const Prefab item = list.add(createPiece("createWrestInfo"));
-    item.bind({{"place", [i] { return i + 1; }},
+    const std::string message = row.loot.empty() ? (isOwnShip ? failedOnOwn : failedOnOther)
+                                                 : markup::format(isOwnShip ? robbedOwn : robbedOther,
+                                                                  lootText(model_->tNavigation, row.loot));
+    item.bind({{"message", [message] { return message; }},
+               {"place", [i] { return i + 1; }},
                {"robber", [name = row.robber] { return name; }},
                {"robberArea", [area = row.robberArea] { return gFunc::getPlatString(area); }},
                {"robberAlliance", [alliance = row.robberAlliance] { return alliance; }},
                {"timePassed", [time = row.time] { return timelib::getTimePass(time); }}});
-    const std::string message = row.loot.empty() ? (isOwnShip ? failedOnOwn : failedOnOther)
-                                                 : markup::format(isOwnShip ? robbedOwn : robbedOther,
-                                                                  lootText(model_->tNavigation, row.loot));
-    const Node text = item["_gMessage"].add(richOf(message, 20, named("logMessageWidth"))).setAnchor(0, 0);
     // A long haul wraps; the divider goes below its last line.
-    const double below = item["_gMessage"].y() + text.height() + named("logLineBelow");
+    const double below = item["_gMessage"].y() + item["_rtxtMessage"].height() + named("logLineBelow");
     const Node line = item["_imgLine"].setY(std::max(item["_imgLine"].y(), below));
     item.at(named("logX"), y - top);
     y += line.y() + gap - top;
@@ -196,32 +197,30 @@ void RobberyPanel::showRobResult(const std::vector<Loot>& loot) const {
   const bool isWon = haul.outcome != RobOutcome::failed;
   gMusic::playEffect(isWon ? "up_success" : "up_fail");
   if (isWon) model_->reqEnter2();
-  refreshWrest();
+  listLog();
   const int kind = isWon ? 1 : 2;
-  const SuccessBox box = gNewUI::createSuccessBoxView({.gParent = view_,
-                                                       .imgBgType = kind,
-                                                       .imgTitlePath = art("title/cn_title", kind, ".png"),
-                                                       .baseTitleY = -130});
+  const SuccessBox box =
+      gNewUI::createSuccessBoxView({.gParent = view_,
+                                    .imgBgType = kind,
+                                    .imgTitlePath = layout().picture(isWon ? "robWonTitle" : "robLostTitle"),
+                                    .baseTitleY = -130});
   const Prefab content = box.add(createPiece("createRobResult"));
-  const Node message = content["_gMessage"];
+  content.bind({{"target", [this] { return targetName_; }},
+                {"isFailed", [isWon] { return !isWon; }},
+                {"tookFunds", [haul] { return haul.outcome == RobOutcome::funds; }},
+                {"tookGoods", [haul] { return haul.outcome == RobOutcome::goods; }}});
   if (!isWon) {
     box.setImgBgHeight(named("failedBoxHeight"));
-    message.add(
-        richOf(markup::format("<text color = '9C9C9B'>大人出师不利，抢夺{1}失败</text>", targetName_), 28));
     return;
   }
   if (haul.outcome == RobOutcome::funds) {
     box.setImgBgHeight(named("fundsBoxHeight"));
-    message.add(
-        richOf(markup::format("恭喜大人成功抢夺了<text color = '6CFF00'>{1}</text>的资金", targetName_), 28));
     const Node price = content.add(createPriceLabel(
         model_->tNavigation,
         {.iType = Currency::coin, .num = numlib::Y(haul.funds), .fontSize = 28, .color2 = "6CFF00"}));
     price.at(-price.width() / 2, named("fundsPriceY"));
     return;
   }
-  message.add(
-      richOf(markup::format("恭喜大人成功抢夺<text color = '6CFF00'>{1}</text>的货物", targetName_), 28));
   addLootGrid(content, model_->tNavigation, loot);
   box.setImgBgHeight(named(isTall(loot) ? "lootTallHeight" : "lootShortHeight") + named("goodsBoxBase"));
 }

@@ -40,7 +40,7 @@ class RobberyPanel {
   cui::Bindings bindings() const;
   // The target's funds and total funds, as the last answer gave them.
   void noteTarget(double funds, double worth);
-  void refreshWrest() const;
+  void listLog() const;
 
  private:
   void fillRow(Prefab row, const PlayProp& prop) const;

@@ -6,7 +6,7 @@
 namespace navigateTrade {
 namespace {
 
-constexpr double plateMargin = 60;
+double plateMargin() { return gFabsMgr("active.tradeView.tradeViewFabs").number("plateMargin"); }
 
 void addDashes(Node line, const RouteShape& shape) {
   int index = 0;
@@ -57,9 +57,9 @@ void SeaChart::dressCities(std::optional<int> onlyCityID) const {
       plate.f("img_41").hide();
       continue;
     }
-    const Node name = plate.add(newImage(art("type/name2/", cityID, ".png")));
-    plate.f("img_41").setHeight(name.height() + plateMargin);
-    node.f("_gImgCity").add(newImage(art("build/", cityID, ".png")));
+    const Node name = plate.add(newImage(picture("cityName", {{"city", cityID}})));
+    plate.f("img_41").setHeight(name.height() + plateMargin());
+    node.f("_gImgCity").add(newImage(picture("cityBuilding", {{"city", cityID}})));
   }
 }
 

@@ -5,7 +5,6 @@
 #include "cUI/gColor.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/media/effectSprite.hpp"
-#include "platform/display/text.hpp"
 #include "scene/active/navigateTrade/screens/viewPieces.hpp"
 #include "tools/timelib.hpp"
 #include "util/logging.hpp"
@@ -14,9 +13,9 @@
 namespace navigateTrade {
 namespace {
 
-constexpr double screenWidth = 750, halfScreen = 375, edgeReach = halfScreen + 100;
-constexpr double wakeOffset = 694, plateExtra = 70;
-constexpr int64_t shortestVoyage = 3;
+constexpr int64_t shortestVoyage = 3;  // seconds; a shorter voyage shows no sailing box
+
+double named(std::string_view name) { return gFabsMgr("active.tradeView.tradeViewFabs").number(name); }
 
 double wakeTurn(int quadrant) {
   switch (quadrant) {
@@ -53,7 +52,7 @@ std::optional<RouteProgress> ShipLayer::progressOf(const MapShipRow& ship) const
                         .dashes = [this](int city) { return chart_.dashCount(city); }});
 }
 
-void ShipLayer::refresh() {
+void ShipLayer::draw() {
   for (const Node& node : drawn_) node.removeSelf();
   drawn_.clear();
   wakes_.removeChildren();
@@ -82,13 +81,11 @@ ShipLayer::Drawn ShipLayer::drawShip(const MapShipRow& ship, const ShipPlace& pl
   group.add(createShipSprite(ship.level)).setSequence(concat(angle.quadrant)).play();
   const Node wake = wakes_.add(gUI::createEffectSprite({.name = "navigate/ship", .time = 2000ms, .loop = 0}));
   // The wake layer lies half the map's height up, so this is just below the ship.
-  wake.toBack().at(dash.x(), dash.y() + wakeOffset).setRotation(wakeTurn(angle.quadrant));
+  wake.toBack().at(dash.x(), dash.y() + named("wakeOffset")).setRotation(wakeTurn(angle.quadrant));
   gUI::onClick(group, [this, ship] { hooks_.onShipTap(ship); });
   drawn_.push_back(group);
   if (!ship.owner.isOwn()) {
-    const Node label = group.add(newGroup()).at(0, 25);
-    label.add(newImage("assets/image/bg/bg238.png")).setAlpha(0.8).setScale(0.35);
-    label.add(newText(ship.allianceName, {.size = 20}));
+    group.add(createPiece("createShipLabel", {{"alliance", ship.allianceName}}));
     group.setVisible(!place.isHidden);
     wake.setVisible(!place.isHidden);
   }
@@ -105,16 +102,16 @@ void ShipLayer::drawOwn(const MapShipRow& own, const ShipPlace& place,
   if (!drawn.ship) return;
   const ::Point at{drawn.ship.x(), drawn.ship.y()};
   const double halfHeight = drawn.ship.height() / 2;
-  target_ = std::clamp(-at.x + halfScreen, -mapWidth + screenWidth, 0.0);
+  target_ = std::clamp(-at.x + _MW, -mapWidth + _W, 0.0);
   ownY_ = at.y;
   hooks_.onOwnShipPlaced(at.x);
   if (!own.isSailing()) {
     const Node node = chart_.city(own.cityID);
     const ::Point plate{node.x() + node.f("_gCName").x(), node.y() + node.f("_gCName").y()};
-    const Node name = newImage(art("type/name2/", own.cityID, ".png"));
-    markers_.add(newImage(art("other/imgCityBg1.png"))).at(plate).setHeight(name.height() + plateExtra);
+    const Node name = newImage(picture("cityName", {{"city", own.cityID}}));
+    markers_.add(newImage(picture("cityPlate"))).at(plate).setHeight(name.height() + named("plateExtra"));
     markers_.add(name).at(plate);
-    markers_.add(newImage(art("other/myPos.png"))).setAnchor(0.5, 1).at(at.x, at.y - halfHeight);
+    markers_.add(newImage(picture("ownMarker"))).setAnchor(0.5, 1).at(at.x, at.y - halfHeight);
   } else {
     addSailingBox(own, at, halfHeight);
   }
@@ -127,8 +124,9 @@ void ShipLayer::addSailingBox(const MapShipRow& own, ::Point at, double halfHeig
   const Prefab box = map_.add(createPiece("createMyShipItem")).at(at.x, mapHeight + at.y - halfHeight);
   sailingBox_ = box;
   sailLeft_ = own.arriveTime - now;
-  box.bind({{"sailLeft", [this] { return sailLeft_ ? timelib::format(*sailLeft_) : std::string(); }}});
-  box.setVisible(own.arriveTime - own.departTime > shortestVoyage && own.arriveTime > now);
+  box.bind({{"sailLeft", [this] { return sailLeft_ ? timelib::format(*sailLeft_) : std::string(); }},
+            {"isLongVoyage", [isLong = own.arriveTime - own.departTime > shortestVoyage &&
+                                       own.arriveTime > now] { return isLong; }}});
   gUI::onClick(box["_btnAddSpeed"], [this] { hooks_.onSpeedUp(); });
   box.every(1000ms, [this] {
     const int64_t left = model_.myShipInfo ? model_.myShipInfo->arriveTime - timelib::getCurTime() : -1;
@@ -155,11 +153,12 @@ void ShipLayer::followScroll() const {
     edge_.hide();
     return;
   }
-  const double viewX = map_.getContentPosition().x;
-  if (*target_ < viewX - edgeReach) {
-    edge_.show().at(screenWidth - 50, ownY_ + mapHeight).setRotation(-90);
-  } else if (*target_ > viewX + edgeReach) {
-    edge_.show().at(50, ownY_ + mapHeight).setRotation(90);
+  const double viewX = map_.getContentPosition().x, reach = _MW + named("edgeMargin"),
+               inset = named("edgeInset");
+  if (*target_ < viewX - reach) {
+    edge_.show().at(_W - inset, ownY_ + mapHeight).setRotation(-90);
+  } else if (*target_ > viewX + reach) {
+    edge_.show().at(inset, ownY_ + mapHeight).setRotation(90);
   } else {
     edge_.hide();
   }

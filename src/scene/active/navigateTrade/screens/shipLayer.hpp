@@ -20,7 +20,7 @@ class ShipLayer {
             ShipLayerHooks hooks);
 
   // Draws every ship anew; the map itself stays.
-  void refresh();
+  void draw();
   // Scrolls back to the own ship in a second.
   void scrollToOwn() const;
   void hideEdgeMarker() const { edge_.hide(); }

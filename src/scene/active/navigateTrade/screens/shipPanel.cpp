@@ -16,9 +16,10 @@
 namespace navigateTrade {
 namespace {
 
-constexpr double storeColumnX = 170, storeLineGap = 20, costGap = 6;
 constexpr const char* green = "6cff00";
 constexpr const char* red = "DF320A";
+
+double named(std::string_view name) { return gFabsMgr("active.tradeView.tradeViewFabs").number(name); }
 
 class ShipPanel {
  public:
@@ -35,19 +36,12 @@ class ShipPanel {
     model_->onChange(panel_, [this] { fitCost(); });
     robbery_->noteTarget(info.funds, info.totalFunds);
     showShip();
-    robbery_->refreshWrest();
+    robbery_->listLog();
     if (info.owner.isOwn()) {
       model->saveConfigSpeed(level_);
       listStore();
-      panel_["_gTop"].add(newImage(art("title/2.png")));
-      panel_.add(newImage(art("other/tag1.png"))).at(-300, -520);
-      panel_["_gInfo2"].hide();
-      panel_["_scrollView2"].hide();
     } else {
       robbery_->listProps();
-      for (const char* tag : {"_gInfo", "_gStore", "_scrollView"}) panel_[tag].hide();
-      panel_["_gTop"].add(newImage(art("title/5.png")));
-      panel_.add(newImage(art("other/tag2.png"))).at(-300, -520);
     }
     gUI::onClick(panel_["_btnUp"], [this] { upgrade(); });
     popup_.closeWith(panel_["_btnClose"], onClosed);
@@ -60,8 +54,17 @@ class ShipPanel {
 
   cui::Bindings bindings() {
     const auto row = [this] { return model().tradeViewInfo.ship(level_); };
+    const auto next = [this] { return isTop() ? ShipRow{} : model().tradeViewInfo.ship(level_ + 1); };
     cui::Bindings bindings{
+        {"isOwnShip", [this] { return info_.owner.isOwn(); }},
+        {"isOthersShip", [this] { return !info_.owner.isOwn(); }},
+        // The hold as it was listed on opening.
+        {"hasNoStore", [empty = model().tMyStore.empty()] { return empty; }},
         {"level", [this] { return level_; }},
+        {"isTop", [this] { return isTop(); }},
+        {"nextLevel", [this] { return level_ + 1; }},
+        {"nextSailMinutes", [next] { return next().sailMinutes; }},
+        {"nextRobPercent", [next] { return next().robPercent; }},
         {"sailMinutes", [row] { return row().sailMinutes; }},
         {"robPercent", [row] { return row().robPercent; }},
         {"ownerName", [this] { return info_.name.empty() ? userModel::data().nickName : info_.name; }},
@@ -75,56 +78,44 @@ class ShipPanel {
     return bindings;
   }
 
-  // The next level's lines: a top ship shows that it is one instead.
-  void showNextLevel() const {
-    if (isTop()) {
-      panel_.rich("_rTxtNextLv").setText(concat("<text color = '", red, "'>已满级</text>"));
-      panel_.rich("_rTxtNextSpeed").setText("");
-      panel_.rich("_rTxtNextWrest").setText("");
-      return;
-    }
-    const ShipRow next = model().tradeViewInfo.ship(level_ + 1);
-    panel_.rich("_rTxtNextLv").format("{1}级船只", level_ + 1);
-    panel_.rich("_rTxtNextSpeed").format("<text color = '6cff00'>{1}分钟</text>", next.sailMinutes);
-    panel_.rich("_rTxtNextWrest").format("<text color = '6cff00'>{1}%</text>", next.robPercent);
-  }
-
   void fitCost() const {
-    if (!isTop()) layout::centerInX(0, costGap, {panel_["_imgGold"], panel_["_richTxtGold"]});
+    if (!isTop()) layout::centerInX(0, named("costGap"), {panel_["_imgGold"], panel_["_richTxtGold"]});
   }
 
   // The ship of this level on its sea, with what the next level brings.
   void showShip() {
     panel_.update();
-    showNextLevel();
     fitCost();
     const Node sea = panel_["_container"];
     sea.removeChildren();
-    sea.add(gUI::createEffectSprite({.name = "navigate/sea", .time = 6000ms, .loop = 0})).setScale(4);
-    sea.add(createShipImage(level_, ShipLook::skeleton)).at(0, 60);
+    sea.add(gUI::createEffectSprite({.name = "navigate/sea", .time = 6000ms, .loop = 0}))
+        .setScale(named("seaScale"));
+    sea.add(createShipImage(level_, ShipLook::skeleton))
+        .at(gFabsMgr("active.tradeView.tradeViewFabs").point("shipOnSeaAt"));
   }
 
   void listStore() {
     const std::vector<StoreRow>& rows = model().tMyStore;
-    panel_["_txtNoProp"].setVisible(rows.empty());
     const ScrollView list = panel_.scroll("_scrollView");
+    const double middle = list.width() / 2, column = named("storeColumnX"), lineGap = named("storeLineGap");
     double lineHeight = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
       const StoreRow& row = rows[i];
       const Prefab item = list.add(createPiece("createMyStoreItemView"));
-      lineHeight = item.height() + storeLineGap;
-      item.at(i % 2 == 0 ? 350 - storeColumnX : 350 + storeColumnX,
+      lineHeight = item.height() + lineGap;
+      item.at(i % 2 == 0 ? middle - column : middle + column,
               lineHeight * static_cast<double>(i / 2) + lineHeight / 2);
-      item["_txtName"].setText(model().item(row.goodsID).name);
-      item["_txtSingle"].setText(numlib::Y(floorTwo(row.count > 0 ? row.totalCost / row.count : 0), 2));
-      item["_txtTotal"].setText(numlib::YW(row.totalCost, 2));
+      item.bind({{"name", [name = model().item(row.goodsID).name] { return name; }},
+                 {"unitCost", [cost = numlib::Y(floorTwo(row.count > 0 ? row.totalCost / row.count : 0),
+                                                2)] { return cost; }},
+                 {"totalCost", [cost = numlib::YW(row.totalCost, 2)] { return cost; }}});
       item["_gProp"].add(createGoodIcon(model().tNavigation, {.propID = row.goodsID, .num = row.count}));
       // The right column's flourish faces the other way.
       if (i % 2 == 1) item["_imgSide"].setX(-item["_imgSide"].x()).setXScale(-1);
     }
     const double height = lineHeight * static_cast<double>((rows.size() + 1) / 2);
-    if (!rows.empty()) list.add(newImage(art("other/line8.png"))).at(350, height);
-    list.setScrollHeight(height + storeLineGap);
+    if (!rows.empty()) list.add(newImage(picture("storeFoot"))).at(middle, height);
+    list.setScrollHeight(height + lineGap);
   }
 
   void upgrade() {

@@ -27,8 +27,8 @@ Node propPicture(int propID) {
 }
 
 Node goodsPicture(int goodsID) {
-  const std::string own = art("prop/", goodsID, ".png");
-  return newImage(storage::exists(own) ? own : "assets/image/box/box7.png");
+  const std::string own = picture("goods", {{"id", goodsID}});
+  return newImage(storage::exists(own) ? own : picture("unknownGoods"));
 }
 
 Text newLabel(const std::string& text, double size, const std::string& color) {
@@ -45,7 +45,8 @@ Node createGoodIcon(const Navigation& navigation, const GoodIconOptions& options
     const Award award = Award::prop(options.propID, options.num);
     gUI::onClick(picture, [award] { gUI::showAwardDetail(award); });
   }
-  group.add(newImage("assets/image/props/light_mask.png")).at(1, -7);
+  group.add(newImage("assets/image/props/light_mask.png"))
+      .at(gFabsMgr("active.tradeView.tradeViewFabs").point("iconMaskAt"));
   if (!options.noNum) {
     const Bounds bounds = picture.boundsInParent();
     group.add(newLabel(numlib::YW(static_cast<double>(options.num)), 24, "FFFFFF"))
@@ -60,7 +61,7 @@ Node createPriceLabel(const Navigation& navigation, const PriceLabelOptions& opt
   const Currency currency = options.iType.value_or(isPlayProp ? Currency::gold : Currency::coin);
   const Node group = newGroup();
   const Node label = group.add(newLabel(options.text, options.fontSize, options.color)).setAnchor(0, 0.5);
-  const Node icon = group.add(newImage(currency == Currency::gold ? goldPicture : coinPicture));
+  const Node icon = group.add(newImage(picture(currency == Currency::gold ? "goldIngot" : "coin")));
   icon.setScale(options.scale).setAnchor(0, 0.5).at(label.width(), 0);
   const std::string& numberColor = options.color2.empty() ? options.color : options.color2;
   group.add(newLabel(options.num, options.fontSize, numberColor))
@@ -75,7 +76,7 @@ int shipBand(int level) {
 }
 
 Sprite createShipSprite(int level) {
-  const Resource picture = art("type/ship2/", shipBand(level), ".png");
+  const Resource sheet = picture("shipSheet", {{"band", shipBand(level)}});
   std::vector<Sheet::Frame> frames;
   for (const SheetFrame& frame : boatSheetFrames) {
     const Bounds packed = Bounds::at(frame.x, frame.y, frame.width, frame.height);
@@ -83,7 +84,7 @@ Sprite createShipSprite(int level) {
   }
   std::vector<SpriteSequence> sequences;
   for (int heading = 1; heading <= 4; ++heading) sequences.push_back({concat(heading), {heading}});
-  return newSprite(Sheet(picture, frames), sequences);
+  return newSprite(Sheet(sheet, frames), sequences);
 }
 
 Node createShipImage(int level, ShipLook look) {
@@ -92,7 +93,7 @@ Node createShipImage(int level, ShipLook look) {
   if (look == ShipLook::skeleton) {
     group.add(gUI::newSkeletalRole({.sprineName = concat("trade/ship", shipBand(level))}));
   } else {
-    group.add(newImage(art("type/ship1/", shipBand(level), ".png")));
+    group.add(newImage(picture("ship", {{"band", shipBand(level)}})));
   }
   return group;
 }
@@ -101,24 +102,28 @@ void showUpEffect(Node parent, const UpEffect& effect) {
   const Popup popup =
       gUI::openPopup({.parent = parent, .maskAlpha = 0.5, .motion = PopupOptions::Motion::none});
   const Prefab view = popup.add(createPiece("createUpEffectView"));
-  view["_gShip1"].add(createShipImage(effect.nextLv)).setScale(0.65);
-  view.rich("_rTxtSpeed").setText(concat(effect.nextRunTime, "分钟"));
-  view.rich("_rTxtWrest").setText(concat(effect.nextWrest, "%"));
-  animations::seal(view["_gLv1"].add(newImage(art("type/name3/", effect.nextLv, ".png"))));
-  view["_gShip2"].add(createShipImage(effect.cusLv)).setScale(0.65);
-  view.rich("_rTxtNextSpeed").setText(concat(effect.cusRunTime, "分钟"));
-  view.rich("_rTxtNextWrest").setText(concat(effect.cusWrest, "%"));
-  view["_gLv2"].add(newImage(art("type/name3/", effect.cusLv, ".png")));
+  view.bind({{"newLevel", [level = effect.nextLv] { return level; }},
+             {"newSailMinutes", [minutes = effect.nextRunTime] { return minutes; }},
+             {"newRobPercent", [percent = effect.nextWrest] { return percent; }},
+             {"oldLevel", [level = effect.cusLv] { return level; }},
+             {"oldSailMinutes", [minutes = effect.cusRunTime] { return minutes; }},
+             {"oldRobPercent", [percent = effect.cusWrest] { return percent; }}});
+  const PrefabModule layout = gFabsMgr("active.tradeView.tradeViewFabs");
+  const double shipScale = layout.number("upShipScale");
+  view["_gShip1"].add(createShipImage(effect.nextLv)).setScale(shipScale);
+  animations::seal(view["_imgNewLevel"]);
+  view["_gShip2"].add(createShipImage(effect.cusLv)).setScale(shipScale);
 
   view["_gArrow"]
       .add(gUI::createEffectSprite({.name = "navigate/arrow", .time = 1500ms, .loop = 2}))
-      .at(0, -20);
+      .at(layout.point("upArrowAt"));
   const Node ship = view["_gShip1"];
   const Bounds hull = ship.localBounds();
+  const auto glow = layout.point("upGlowAt");
   ship.add(gUI::createEffectSprite({.name = "worship", .time = 1500ms, .loop = 2, .yAnchor = 1}))
-      .setScale(0.75)
+      .setScale(layout.number("upGlowScale"))
       .setAdditive()
-      .at(-45, hull.yMax + 30);
+      .at(glow.x, hull.yMax + glow.y);
   popup.closeWith(view);
 }
 

@@ -12,14 +12,10 @@ inline Prefab createPiece(std::string_view builder, const Value& with = {}) {
   return gFabsMgr("active.tradeView.tradeViewFabs").create(builder, with);
 }
 
-// art("other/gold.png")
-template <class... Pieces>
-std::string art(const Pieces&... pieces) {
-  return concat("assets/image/scene2/trade/", pieces...);
+// The file of a picture that the layout names, as `picture("cityName", {{"city", 3}})`.
+inline std::string picture(std::string_view name, const Value& with = {}) {
+  return gFabsMgr("active.tradeView.tradeViewFabs").picture(name, with);
 }
-
-inline constexpr const char* coinPicture = "assets/image/scene2/trade/other/gold.png";
-inline constexpr const char* goldPicture = "assets/image/res/4.png";
 
 struct GoodIconOptions {
   int propID = 1;

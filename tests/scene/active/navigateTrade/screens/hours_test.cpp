@@ -70,8 +70,12 @@ TEST_F(TradeHours, TheRefreshRowCountsToEachRefreshAndThenToNone) {
   walk("expect text \"1235/1235\"\nexpect text \"商品刷新:00:00:03\"\nshot hours-countdown.png");
   // Rewritten after deals, the coin and the funds stay where they began.
   const double coinX = row.row["_imgGold"].x();
-  for (int deal = 0; deal < 3; ++deal) row.refreshMoney(*model);
+  for (int deal = 0; deal < 3; ++deal) row.catchUpFunds(*model);
   EXPECT_EQ(row.row["_imgGold"].x(), coinX);
+  // Between ticks a funds write leaves the count-down as the last tick read it.
+  timelib::setCurTime(midnight + 10 * hour - 1);
+  row.catchUpFunds(*model);
+  EXPECT_EQ(row.row["_richTxtTime"].text(), "商品刷新:00:00:03");
   timelib::setCurTime(midnight + 10 * hour);
   walk("wait 1100");
   EXPECT_EQ(refreshes, 1);
