@@ -81,7 +81,7 @@ details::RankAward awardOf(Stage* stage, const Model& model, const TabLook& look
             const ClashData& clash = model->clash;
             const auto rank = clash.myRankInfo.find(static_cast<int>(look.type));
             return phaseStrip::StripOptions{
-                .activeType = activeType,
+                .activeType = activeType(),
                 .awardType = static_cast<int>(look.type),
                 .strRank = look.label,
                 .btnStr = look.button,

@@ -122,7 +122,7 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
                      .areaID = model_->clash.areaID,
                      .unionID = own.unionID,
                      .unionName = own.isPlaced() ? name.coalition + "·" + name.city : "0",
-                     .rankType = activeType,
+                     .rankType = activeType(),
                      .activityType = 9,
                      .mainUnionAreaType = own.isPlaced() ? imperial.areaType : 0});
   }
