@@ -35,9 +35,13 @@ bool isParticipant(const UnionClashViewModel& model) { return model.clash.isPlay
 
 }  // namespace
 
-cui::Bindings stripBindings(const Model& model, Phase builtFor) {
+cui::Bindings stripBindings(const Model& model, Phase builtFor,
+                            const std::shared_ptr<const CountdownLine>& countdown) {
   const bool isAtWar = builtFor >= Phase::beforeBattle;
-  return {{"showsDamage", [model, isAtWar] { return isParticipant(*model) && isAtWar; }},
+  return {{"timeLabel", [countdown] { return countdown->label; }},
+          {"timeValue", [countdown] { return countdown->value; }},
+          {"timeColor", [countdown] { return countdown->color; }},
+          {"showsDamage", [model, isAtWar] { return isParticipant(*model) && isAtWar; }},
           {"output", [model] { return concat(model->clash.infoProve.output); }},
           {"suffered",
            [model] {
@@ -61,15 +65,27 @@ double placeStrips(const Prefab& main) {
   return drop;
 }
 
-void runCountdown(const Prefab& main, const Model& model) {
+// The line for a phase other than the end of the claims.
+CountdownLine countdownAt(const UnionClashViewModel& model, Phase phase) {
+  const ActivityTime& time = *model.clash.activeTimeConfig;
+  switch (phase) {
+    case Phase::notShown:
+    case Phase::naming: return {"活动开始倒计时：", time.countdown(countdownValues, warEdges)};
+    case Phase::beforeBattle:
+    case Phase::afterBattle: return {"对战时间：", battleHours(model)};
+    case Phase::battle: return {"活动倒计时：", time.countdown(countdownValues, warEdges)};
+    default: return {"", "活动已结束", "red"};
+  }
+}
+
+void runCountdown(const Prefab& main, const Model& model, const std::shared_ptr<CountdownLine>& countdown) {
   if (!model->clash.activeTimeConfig) return;
   const Text label = main.label("_txtTimeLabel"), value = main.label("_txtTimeValue");
-  auto shown = std::make_shared<PhaseAt>(PhaseAt{Phase::notShown, -1});
-  gFunc::everySecond(main, [model, label, value, shown](int64_t) {
-    const PhaseAt at = model->activeState();
-    const ActivityTime& time = *model->clash.activeTimeConfig;
-    if (at.phase == Phase::over) {
-      if (std::exchange(shown->phase, Phase::over) == Phase::over) return;
+  auto isOverShown = std::make_shared<bool>(false);
+  gFunc::everySecond(main, [main, model, label, value, countdown, isOverShown](int64_t) {
+    const Phase phase = model->activeState().phase;
+    if (phase == Phase::over) {
+      if (std::exchange(*isOverShown, true)) return;
       gUI::showTextOption({.texts = {"领奖时间已结束"},
                            .okListener = [] { gUI::homeORmap(); },
                            .showType = ShowType::okOnly,
@@ -77,24 +93,13 @@ void runCountdown(const Prefab& main, const Model& model) {
                            .parent = frontLayer()});
       return;
     }
-    shown->phase = at.phase;
-    switch (at.phase) {
-      case Phase::notShown:
-      case Phase::naming:
-        label.setText("活动开始倒计时：");
-        value.setText(time.countdown(countdownValues, warEdges)).setFillColor(gColor::green);
-        break;
-      case Phase::beforeBattle:
-      case Phase::afterBattle:
-        label.setText("对战时间：");
-        value.setText(battleHours(*model)).setFillColor(gColor::green);
-        break;
-      case Phase::battle:
-        label.setText("活动倒计时：");
-        value.setText(time.countdown(countdownValues, warEdges)).setFillColor(gColor::green);
-        break;
-      default: value.setText("活动已结束").setFillColor(gColor::red); break;
-    }
+    *isOverShown = false;
+    // After the claims' countdown the label keeps what it said last.
+    const CountdownLine line = countdownAt(*model, phase);
+    countdown->value = line.value;
+    countdown->color = line.color;
+    if (!line.label.empty()) countdown->label = line.label;
+    main.update();
     // The label and its value, centred together.
     const double shift = (label.width() - value.width()) / 2;
     label.setX(shift);
