@@ -141,15 +141,20 @@ Node createNameCard(Stage* stage, const Model& model, int64_t unionID, Callback 
   const Popup popup = gUI::openPopup({.parent = stage->view, .maskAlpha = 0.5, .backIndex = cardIndex});
   const Prefab card = popup.add(mapFabs().create("createNameCard", {{"id", unionID}}));
   popup.closeWith(card["_btnClose"]);
-  card["_txtName"].setText(model->getCityName(static_cast<int>(unionID), imperialCity).coalition);
+  // Granting ends with the answer, whoever got the name.
+  auto mayGrant = std::make_shared<bool>(!isHeld(*model, unionID) && isCommander(*model) &&
+                                         !model->clash.myCity.isPlaced());
+  card.bind(
+      {{"name",
+        [name = model->getCityName(static_cast<int>(unionID), imperialCity).coalition] { return name; }},
+       {"mayGrant", [mayGrant] { return *mayGrant; }}});
   if (isHeld(*model, unionID)) landStamp(card, model->clash.myCity.unionID == unionID);
   drawCardCities(card["_gCities"], *model, unionID);
-  const Node grant = card["_btnGrant"];
-  grant.setVisible(!isHeld(*model, unionID) && isCommander(*model) && !model->clash.myCity.isPlaced());
-  gUI::onClick(grant, [card, grant, model, unionID, step] {
-    model->reqSetName(unionID, card.whileAlive([card, grant, model, unionID, step](bool isOwn) {
+  gUI::onClick(card["_btnGrant"], [card, mayGrant, model, unionID, step] {
+    model->reqSetName(unionID, card.whileAlive([card, mayGrant, model, unionID, step](bool isOwn) {
       if (!isOwn) gUI::toast(nameTakenText);
-      grant.hide();
+      *mayGrant = false;
+      card.update();
       landStamp(card, isOwn);
       drawCardCities(card["_gCities"], *model, unionID);
       if (step) step();
