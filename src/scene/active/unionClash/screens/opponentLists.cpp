@@ -22,7 +22,6 @@ namespace {
 
 using yamen::DefendRow, yamen::EnemyRow, yamen::SearchMode;
 
-constexpr double defendHeight = 220, enemyHeight = 200;
 constexpr int shownStreak = 2, smallOffice = 19, damageNotes = 2;
 
 PrefabModule fabs() { return gFabsMgr("active.unionClashView.opponentFabs"); }
@@ -194,13 +193,15 @@ class WarVisitBook : public yamen::VisitBook {
 yamen::VisitLook WarVisitBook::look() const {
   const Model model = model_;
   const int64_t limit = model->clash.proveConfig.bloodLimit;
+  const PrefabModule fabs = unionClash::fabs();
+  const double defendHeight = fabs.number("defendHeight");
   return {
       .tabs = tabsOf(),
       .pickerTextType = damageNotes,
       .footLine = limit == 0 ? "" : concat("当城池血量≤", limit, "%时方可攻打城主/副城主"),
-      .defendHeight = [](const DefendRow&) { return defendHeight; },
+      .defendHeight = [defendHeight](const DefendRow&) { return defendHeight; },
       .defendRow = [model](const DefendRow& row) { return defendRow(*model, row); },
-      .enemyHeight = enemyHeight,
+      .enemyHeight = fabs.number("enemyHeight"),
       .enemyRow = [model](const EnemyRow& row, Callback revenge) { return enemyRow(*model, row, revenge); },
       .mayRevenge = [model](const EnemyRow& row) { return mayRevenge(*model, row); },
       .modes = modesOf(),
@@ -214,11 +215,13 @@ yamen::VisitLook WarVisitBook::look() const {
       .mayAct = [model](const yamen::SearchTarget* found) { return mayAct(*model, found); },
       .isFoundOut = [model] { return model->clash.chaseInfo && model->clash.chaseInfo->isOut; },
       .isBattlefieldFrame = true,
-      .listPanel = 880,
-      .searchPanel = 820,
-      .listHeight = 860,
-      .panelTop = -400,
-      .searchPlaces = yamen::VisitLook::SearchPlaces{.lift = 15, .actionY = 417, .footY = 465}};
+      .listPanel = fabs.number("listPanel"),
+      .searchPanel = fabs.number("searchPanel"),
+      .listHeight = fabs.number("listHeight"),
+      .panelTop = fabs.number("panelTop"),
+      .searchPlaces = yamen::VisitLook::SearchPlaces{.lift = fabs.number("searchLift"),
+                                                     .actionY = fabs.number("searchActionY"),
+                                                     .footY = fabs.number("searchFootY")}};
 }
 
 }  // namespace
