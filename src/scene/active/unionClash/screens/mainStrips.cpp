@@ -181,17 +181,20 @@ void buildActionButton(Node layer, Stage* stage, const Model& model) {
   if (model->activeState().phase != Phase::battle) return;
   const yamen::VisitState state = model->getState();
   const Prefab button = layer.add(mainFabs().create("createActionButton"));
-  button.bind({{"caption", [state] { return captionOf(state); }}});
+  const bool isCooling = state == yamen::VisitState::cooling;
+  auto coolingLeft = std::make_shared<int64_t>(0);
+  button.bind({{"caption", [state] { return captionOf(state); }},
+               {"isCooling", [isCooling] { return isCooling; }},
+               {"showsCaption", [isCooling] { return !isCooling; }},
+               {"coolingLeft", [coolingLeft] { return timelib::format(*coolingLeft); }}});
   gUI::onRelease(button["_btnFight"], [stage, model, state] { pressAction(stage, model, state); });
-  if (state == yamen::VisitState::cooling) {
+  if (isCooling) {
     button["_btnFight"].setGrey(1);
-    button["_imgCaption"].hide();
-    const Text count = button.label("_txtCooling");
-    count.show();
-    gFunc::everySecond(count, [layer, count, stage, model](int64_t now) {
+    gFunc::everySecond(button, [layer, button, coolingLeft, stage, model](int64_t now) {
       const int64_t left = model->data.nextFightTime - now;
       if (left < 0) return buildActionButton(layer, stage, model);
-      count.setText(timelib::format(left));
+      *coolingLeft = left;
+      button.update();
     });
   } else if (state == yamen::VisitState::noneLeft) {
     button["_btnFight"].setGrey(1);
