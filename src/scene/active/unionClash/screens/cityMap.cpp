@@ -51,7 +51,7 @@ struct CityMap {
   Node cities, ownButton, leftArrow, rightArrow;
   std::vector<Node> clouds;
   std::vector<double> cloudSpeeds;
-  double myBuildx = 0, myBuildy = 0;
+  double ownX = 0, ownY = 0;  // the own coalition's anchor; 0 while it has no city
   int pages = 2;
   fightRandom::Generator random{timelib::getCurTime()};
 
@@ -75,8 +75,8 @@ void CityMap::addCoalition(const Coalition& coalition, int k) {
         .at(mapOffsets[i]);
   }
   if (coalition.unionID == model->clash.myCity.unionID && model->clash.myCity.isPlaced()) {
-    myBuildx = at.x;
-    myBuildy = at.y;
+    ownX = at.x;
+    ownY = at.y;
   }
   const int64_t unionID = coalition.unionID;
   gFunc::setTap(
@@ -90,21 +90,21 @@ void CityMap::addCoalition(const Coalition& coalition, int k) {
 
 void CityMap::layout() {
   cities.removeChildren();
-  myBuildx = myBuildy = 0;
+  ownX = ownY = 0;
   const std::vector<Coalition>& all = model->clash.cityInfo;
   std::vector<const Coalition*> sorted;
   for (const Coalition& coalition : all) sorted.push_back(&coalition);
   std::ranges::sort(sorted, {}, &Coalition::unionID);
   int k = 0;
   for (const Coalition* coalition : sorted) addCoalition(*coalition, ++k);
-  ownButton.setVisible(model->clash.isPlayer && myBuildx != 0);
-  if (stage->isMapOnOwn) scroll.jumpTo({mapOffset(k, myBuildx), 0});
+  ownButton.setVisible(model->clash.isPlayer && ownX != 0);
+  if (stage->isMapOnOwn) scroll.jumpTo({mapOffset(k, ownX), 0});
 }
 
 void CityMap::showOwnArrow() const {
-  if (!model->clash.isPlayer || myBuildx == 0) return;
-  const Node arrow = cities.add(newImage(mapFabs().picture("mapArrow")))
-                         .at(myBuildx, myBuildy - mapFabs().number("mapArrowLift"));
+  if (!model->clash.isPlayer || ownX == 0) return;
+  const Node arrow =
+      cities.add(newImage(mapFabs().picture("mapArrow"))).at(ownX, ownY - mapFabs().number("mapArrowLift"));
   bobAndFade(arrow);
 }
 
@@ -112,16 +112,16 @@ void CityMap::onFrame() {
   const double x = scroll.getContentPosition().x, pageWidth = unionClash::pageWidth();
   leftArrow.setVisible(x < -20);
   rightArrow.setVisible(x >= -(pages * pageWidth - pageWidth - 20));
-  if (model->clash.isPlayer && myBuildx != 0) {
-    const double home = -myBuildx + 375;
+  if (model->clash.isPlayer && ownX != 0) {
+    const double home = -ownX + 375;
     ownButton.setVisible(!(x >= home - 375 && x < home + 375));
   }
-  const double width = pages * pageWidth;
+  const double width = pages * pageWidth, wrap = mapFabs().number("cloudWrap");
   for (size_t i = 0; i < clouds.size(); ++i) {
     const Node cloud = clouds[i];
     cloud.setX(cloud.x() + cloudSpeeds[i]);
-    if (cloud.x() > width + 300) {
-      cloud.setX(-300);
+    if (cloud.x() > width + wrap) {
+      cloud.setX(-wrap);
       cloudSpeeds[i] = random.randomFloat(0.1, 0.3);
     }
   }
@@ -175,7 +175,7 @@ CityMapView createCityMap(Stage* stage, const Model& model) {
   map.rightArrow = root["_imgRight"];
   gUI::onClick(map.ownButton, [&map] {
     map.scroll.scrollToPosition(
-        {.x = -map.myBuildx + 375, .time = 1000ms, .onComplete = [&map] { map.showOwnArrow(); }});
+        {.x = -map.ownX + 375, .time = 1000ms, .onComplete = [&map] { map.showOwnArrow(); }});
   });
   model->onChange(root, Topic::hitPoints, [&map] { map.layout(); });
   map.layout();

@@ -20,7 +20,6 @@
 namespace unionClash {
 namespace {
 
-constexpr double tickerSpeed = 1.2;
 constexpr int reportIndex = 23;
 
 std::string battleHours(const UnionClashViewModel& model) {
@@ -123,7 +122,8 @@ void createKillTicker(Node holder, const Model& model) {
   const ClashData& clash = model->clash;
   if (!model->isNamingOver() || clash.tLampInfo.empty()) return;
   const PrefabModule fabs = mainFabs();
-  const double start = fabs.number("tickerStart"), gap = fabs.number("tickerGap");
+  const double start = fabs.number("tickerStart"), gap = fabs.number("tickerGap"),
+               speed = fabs.number("tickerSpeed");
   const Prefab ticker = holder.add(fabs.create("createTicker"));
   const Node row = ticker["_gView"].add(newGroup()).at(start, 0);
   double x = 0, widths = 0;
@@ -134,8 +134,8 @@ void createKillTicker(Node holder, const Model& model) {
   }
   // The first frame moves the line from its start to the strip's edge; it comes back in from the start.
   auto offset = std::make_shared<double>(0);
-  ticker.onFrame([row, offset, widths, start](Millis) {
-    *offset -= tickerSpeed;
+  ticker.onFrame([row, offset, widths, start, speed](Millis) {
+    *offset -= speed;
     if (*offset < -widths) *offset = start;
     row.setX(*offset);
   });

@@ -92,10 +92,11 @@ Node createNameBanner(Stage* stage, const Model& model, BannerMode mode) {
 Node createCloudLayer() {
   const Prefab layer = mapFabs().create("createCloudLayer");
   // Right across from its start, then over and over from just left of the screen.
-  const auto drift = [](Node cloud, Millis time) {
-    cloud.to({.time = time, .x = 1500, .onComplete = [cloud, time] {
-                cloud.setX(-150);
-                cloud.to({.time = time, .x = 1500, .iterations = Tween::endless});
+  const double from = mapFabs().number("cloudDriftFrom"), to = mapFabs().number("cloudDriftTo");
+  const auto drift = [from, to](Node cloud, Millis time) {
+    cloud.to({.time = time, .x = to, .onComplete = [cloud, time, from, to] {
+                cloud.setX(from);
+                cloud.to({.time = time, .x = to, .iterations = Tween::endless});
               }});
   };
   drift(layer["_imgCloud1"], 80000ms);
