@@ -13,6 +13,7 @@ namespace unionClash {
 namespace {
 
 constexpr int rowsPerStep = 10, listIndex = 6;
+constexpr const char* module = "active.unionClashView.rankFabs";
 
 // The own block's cells, in reading order.
 constexpr std::array<const char*, 4> ownNames{"ownName", "ownSide", "ownScore", "ownRank"};
@@ -80,7 +81,7 @@ rankPopup::Table playerRows(Stage* stage, const Model& model, RankType type, con
   rankPopup::Table table{.emptyTag = "_txtEmpty",
                          .rowBuilder = "createRankRow",
                          .count = static_cast<int>(rows->size()),
-                         .rowHeight = 70,
+                         .rowHeight = gFabsMgr(module).number("rowHeight"),
                          .rowsPerStep = rowsPerStep,
                          .valueTags = {"_txtName", "_txtSide", "_txtScore"}};
   table.fill = [rows, model, type](Prefab item, int place) {
@@ -102,7 +103,7 @@ rankPopup::Table coalitionRows(Stage* stage, const Model& model, const RankList&
   rankPopup::Table table{.emptyTag = "_txtEmpty",
                          .rowBuilder = "createRankRow",
                          .count = static_cast<int>(rows->size()),
-                         .rowHeight = 70,
+                         .rowHeight = gFabsMgr(module).number("rowHeight"),
                          .rowsPerStep = rowsPerStep,
                          .valueTags = {"_txtName", "_txtScore"}};
   table.fill = [rows, model](Prefab item, int place) {
@@ -137,7 +138,7 @@ void showList(Stage* stage, const Model& model, RankType type, const RankList& l
   };
   const Popup popup = rankPopup::showRankPanel(
       {.parent = stage->view,
-       .module = "active.unionClashView.rankFabs",
+       .module = module,
        .builder = "createRankList",
        .closeTag = "_btnClose",
        .titles = look.columns,
