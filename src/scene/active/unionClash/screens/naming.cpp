@@ -71,7 +71,7 @@ Node createNameBanner(Stage* stage, const Model& model, BannerMode mode) {
   const double lineGap = mapFabs().number("bannerLineGap"), underline = mapFabs().number("linkUnderline");
   double y = -lineGap * (static_cast<double>(lines.size()) - 1) / 2;
   for (const BannerLine& line : lines) {
-    const std::string shown = line.isLink ? markup::colored("ffa000", line.markup) : line.markup;
+    const std::string shown = line.isLink ? markup::styled("accent", line.markup) : line.markup;
     const cui::RichText text = banner.add(cui::newRichText(shown, {.size = 24})).as<cui::RichText>();
     text.setAnchor(0.5, 0.5).setY(y);
     if (line.isLink) banner.add(newRect(text.width(), 2)).setFillColor(gColor::orange).setY(y + underline);

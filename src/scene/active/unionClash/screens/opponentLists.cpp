@@ -69,7 +69,7 @@ Prefab defendRow(const UnionClashViewModel& model, const DefendRow& row) {
   const yamen::CityName visitor = cityOfArea(model, row.areaType);
   const std::string streak =
       row.streak > shownStreak
-          ? markup::colored("DF320A", yamen::formatStr("challengeInfo_9", {concat(row.streak)}))
+          ? markup::styled("loss", yamen::formatStr("challengeInfo_9", {concat(row.streak)}))
           : "";
   item.bind({{"name", [name = row.name] { return name; }},
              {"visitorCity", [visitor] { return concat(visitor.coalition, "-", visitor.city); }},
@@ -77,7 +77,7 @@ Prefab defendRow(const UnionClashViewModel& model, const DefendRow& row) {
              {"time", [time = model.getVisitTime(row.time)] { return time; }},
              {"visit", [line = defenceSentence(model, row)] { return line; }},
              {"streak", [streak] { return streak; }},
-             {"score", [line = markup::colored("DF320A", defenceFoot(model, row))] { return line; }}});
+             {"score", [line = markup::styled("loss", defenceFoot(model, row))] { return line; }}});
   return item;
 }
 
