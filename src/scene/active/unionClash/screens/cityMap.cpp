@@ -52,6 +52,8 @@ struct CityMap {
   std::vector<Node> clouds;
   std::vector<double> cloudSpeeds;
   double ownX = 0, ownY = 0;  // the own coalition's anchor; 0 while it has no city
+  // Read once: every frame uses them.
+  double pageWidth = unionClash::pageWidth(), cloudWrap = mapFabs().number("cloudWrap");
   int pages = 2;
   fightRandom::Generator random{timelib::getCurTime()};
 
@@ -109,14 +111,14 @@ void CityMap::showOwnArrow() const {
 }
 
 void CityMap::onFrame() {
-  const double x = scroll.getContentPosition().x, pageWidth = unionClash::pageWidth();
+  const double x = scroll.getContentPosition().x;
   leftArrow.setVisible(x < -20);
   rightArrow.setVisible(x >= -(pages * pageWidth - pageWidth - 20));
   if (model->clash.isPlayer && ownX != 0) {
     const double home = -ownX + 375;
     ownButton.setVisible(!(x >= home - 375 && x < home + 375));
   }
-  const double width = pages * pageWidth, wrap = mapFabs().number("cloudWrap");
+  const double width = pages * pageWidth, wrap = cloudWrap;
   for (size_t i = 0; i < clouds.size(); ++i) {
     const Node cloud = clouds[i];
     cloud.setX(cloud.x() + cloudSpeeds[i]);
@@ -147,7 +149,7 @@ CityMapView createCityMap(Stage* stage, const Model& model) {
   map.model = model;
   map.scroll = root.scroll("_scroll");
   map.pages = mapPages(static_cast<int>(model->clash.cityInfo.size()));
-  const double pageWidth = unionClash::pageWidth();
+  const double pageWidth = map.pageWidth;
   map.scroll.setScrollWidth(map.pages * pageWidth);
   const Node content = root["_gPages"];
   for (int page = 1; page <= map.pages; ++page) {

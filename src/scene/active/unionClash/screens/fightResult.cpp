@@ -41,7 +41,7 @@ struct Bonus {
   std::string office;
 
   std::string officeLine() const { return concat("目标", office, "：追加", extra, "点伤害"); }
-  std::string lower() const {
+  std::string lowerLine() const {
     if (!isChase) return officeLine();
     return extra > 0 ? "（" + officeLine() + "）" : chaseLine;
   }
@@ -64,7 +64,7 @@ Prefab wonLines(const UnionClashViewModel& model, bool& isAwardDue) {
   const Prefab lines = piece("createWon");
   lines.bind({{"hasChaseLine", [bonus] { return bonus.isChase && bonus.extra > 0; }},
               {"hasBonus", [bonus] { return bonus.isChase || bonus.extra > 0; }},
-              {"bonus", [bonus] { return bonus.lower(); }},
+              {"bonus", [bonus] { return bonus.lowerLine(); }},
               {"damage", [result] { return result.score; }},
               {"book", [result] { return result.bookExp; }},
               {"city", [city = model.getCityName(fight.enemyInfo.enemyDynastyID,
