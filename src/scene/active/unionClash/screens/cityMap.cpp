@@ -72,8 +72,9 @@ void CityMap::addCoalition(const Coalition& coalition, int k) {
   for (size_t i = 0; i < coalition.cities.size() && i < mapOffsets.size(); ++i) {
     const int cityID = coalition.cities[i].cityID;
     group
-        .add(createCityIcon(*model,
-                            {.unionID = coalition.unionID, .cityID = cityID, .scale = i == 0 ? 0.7 : 0.8}))
+        .add(createCityIcon(*model, {.unionID = coalition.unionID,
+                                     .cityID = cityID,
+                                     .scale = fabs.number(i == 0 ? "mapImperialScale" : "mapCityScale")}))
         .at(mapOffsets[i]);
   }
   if (coalition.unionID == model->clash.myCity.unionID && model->clash.myCity.isPlaced()) {

@@ -116,14 +116,18 @@ void drawCardCities(Node holder, const UnionClashViewModel& model, int64_t union
   const Point imperial = fabs.point("cardImperialAt"), first = fabs.point("cardCityAt"),
               step = fabs.point("cardCityStep");
   holder
-      .add(createCityIcon(
-          model, {.unionID = unionID, .cityID = imperialCity, .variant = IconVariant::naming, .scale = 0.7}))
+      .add(createCityIcon(model, {.unionID = unionID,
+                                  .cityID = imperialCity,
+                                  .variant = IconVariant::naming,
+                                  .scale = fabs.number("cardImperialScale")}))
       .at(imperial.x, imperial.y);
   for (int k = 2; k <= std::min(count, 10); ++k) {
     const int column = (k - 2) % 3, row = (k - 2) / 3;
     holder
-        .add(createCityIcon(model,
-                            {.unionID = unionID, .cityID = k, .variant = IconVariant::naming, .scale = 0.9}))
+        .add(createCityIcon(model, {.unionID = unionID,
+                                    .cityID = k,
+                                    .variant = IconVariant::naming,
+                                    .scale = fabs.number("cardCityScale")}))
         .at(first.x + step.x * column, first.y + step.y * row);
   }
 }

@@ -110,7 +110,8 @@ Node badgeOf(const UnionClashViewModel& model, const ChaseTarget& target, int64_
   const std::vector<int> titles = userModel::getAllHonorProps();
   if (std::ranges::find(titles, target.honorID) != titles.end())
     return newImage(fabs().picture("title", {{"id", target.honorID}}));
-  return userModel::createOfficeStamp(target.officeLv).setScale(target.officeLv < smallOffice ? 1.1 : 1);
+  return userModel::createOfficeStamp(target.officeLv)
+      .setScale(target.officeLv < smallOffice ? fabs().number("smallStampScale") : 1);
 }
 
 Prefab card(const UnionClashViewModel& model, const yamen::SearchTarget& found) {
