@@ -108,13 +108,36 @@ Value PrefabModule::named(const char* list, std::string_view name) const {
 
 double PrefabModule::number(std::string_view name) const { return named("vars", name).number(); }
 
+namespace {
+
+bool isPair(const Value& value) {
+  return value.kind() == Value::Kind::list && value.size() == 2 && value[1].isNumber() && value[2].isNumber();
+}
+
+}  // namespace
+
 Point PrefabModule::point(std::string_view name) const {
   const Value value = named("vars", name);
-  const bool isPair =
-      value.kind() == Value::Kind::list && value.size() == 2 && value[1].isNumber() && value[2].isNumber();
-  if (value.isPresent() && !isPair)
+  if (value.isPresent() && !isPair(value))
     logging::error("Layout '", path_, "': '", name, "' is no pair of numbers");
-  return isPair ? Point{value[1].number(), value[2].number()} : Point{};
+  return isPair(value) ? Point{value[1].number(), value[2].number()} : Point{};
+}
+
+std::vector<Point> PrefabModule::points(std::string_view name) const {
+  const Value value = named("vars", name);
+  if (value.isAbsent()) return {};
+  std::vector<Point> points;
+  if (value.kind() == Value::Kind::list) {
+    for (const Value& pair : value) {
+      if (!isPair(pair)) break;
+      points.push_back({pair[1].number(), pair[2].number()});
+    }
+  }
+  if (value.kind() != Value::Kind::list || points.size() != static_cast<size_t>(value.size())) {
+    logging::error("Layout '", path_, "': '", name, "' is no list of pairs of numbers");
+    return {};
+  }
+  return points;
 }
 
 Color PrefabModule::color(std::string_view name) const {

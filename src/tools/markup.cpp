@@ -91,4 +91,8 @@ std::string colored(std::string_view hexDigits, const Shown& text) {
   return concat("<text color = '", hexDigits, "'>", escape(text.text), closing);
 }
 
+std::string styled(std::string_view style, const Shown& text) {
+  return concat("<text style = '", style, "'>", escape(text.text), closing);
+}
+
 }  // namespace markup

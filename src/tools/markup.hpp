@@ -54,5 +54,7 @@ std::string format(std::string_view pattern, const Values&... values) {
 
 // An element that shows the text, escaped, in that colour.
 std::string colored(std::string_view hexDigits, const Shown& text);
+// An element that shows the text, escaped, in a style of the theme (`gain`, `loss`, ...).
+std::string styled(std::string_view style, const Shown& text);
 
 }  // namespace markup

@@ -89,8 +89,14 @@ TEST_F(Layouts, CodeReadsTheNumbersAndPicturesThatTheLayoutNames) {
   EXPECT_EQ(sampleLayout().create("createPlaced").image("_plate").filePath(), "samples/plate.png");
   EXPECT_EQ(sampleLayout().color("warning"), Color::hex(0xE90203));
 
+  EXPECT_EQ(sampleLayout().points("seats"), (std::vector<Point>{{0, 0}, {12.5, -4}}));
+
   EXPECT_EQ(sampleLayout().point("lopsided"), (Point{}));
   EXPECT_TRUE(drive::takeError("'lopsided' is no pair of numbers"));
+  for (const char* broken : {"brokenSeats", "origin"}) {
+    EXPECT_TRUE(sampleLayout().points(broken).empty()) << broken;
+    EXPECT_TRUE(drive::takeError("is no list of pairs of numbers")) << broken;
+  }
   EXPECT_EQ(sampleLayout().number("nonesuch"), 0);
   EXPECT_TRUE(drive::takeError("no 'nonesuch' in its vars"));
   EXPECT_EQ(sampleLayout().picture("nonesuch"), "");

@@ -4,6 +4,7 @@
 #include "platform/display/object.hpp"
 #include "support/gameTest.hpp"
 #include "tools/common.hpp"
+#include "tools/markup.hpp"
 #include "util/stringUtil.hpp"
 
 namespace {
@@ -60,6 +61,11 @@ TEST_F(Texts, StylesComeFromTheThemeAndGiveWayToTheirOwnAttributes) {
   EXPECT_EQ(run(2).color, Color::hex(0x0000FF));
   EXPECT_EQ(run(3).color, Color::white());
   EXPECT_TRUE(drive::takeError("no text style 'nonesuch'"));
+
+  const std::string name = "<b>鹰</b>";
+  const auto styled = cui::newRichText(markup::styled("loss", name) + "来访", {.size = 20});
+  EXPECT_EQ(outline(styled), name + "|来访");
+  EXPECT_EQ(styled.lines()[0].children()[0].fillColor(), Color::hex(0xDF320A));
 }
 
 TEST_F(Texts, WhatAPlayerWroteIsNeverMarkup) {

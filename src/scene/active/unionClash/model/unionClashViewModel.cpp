@@ -16,15 +16,15 @@
 namespace unionClash {
 namespace {
 
-constexpr int bigType = 9, defaultOneKeyVIP = 6;
+constexpr int defaultOneKeyVIP = 6;
 
 void setCrossUrl() {
   const auto& addresses = userModel::data().crossUrl;
-  if (const auto found = addresses.find(activeType); found != addresses.end())
+  if (const auto found = addresses.find(activeType()); found != addresses.end())
     runtimeData::data().areaRankUrl = found->second;
 }
 
-const Value& groupRow() { return serverData::table("multiAreaConfig")[activeType]; }
+const Value& groupRow() { return serverData::table("multiAreaConfig")[activeType()]; }
 
 Value& storedNotices() { return storageData::tUserPerData().slot("myUnionInfo"); }
 
@@ -56,7 +56,7 @@ UnionClashViewModel::UnionClashViewModel()
     : areaType(userModel::data().myArea.value_or(runtimeData::data().areaType)) {}
 
 bool UnionClashViewModel::getIsOpen(int) const {
-  const std::optional<ActivityTime> time = ActivityTime::last(bigType, activeType);
+  const std::optional<ActivityTime> time = ActivityTime::last(bigType(), activeType());
   return time && time->isOpen();
 }
 
@@ -84,7 +84,7 @@ int64_t UnionClashViewModel::eventEnd() const {
 }
 
 void UnionClashViewModel::takeActivityTime() {
-  clash.activeTimeConfig = ActivityTime::last(bigType, activeType);
+  clash.activeTimeConfig = ActivityTime::last(bigType(), activeType());
 }
 
 void UnionClashViewModel::takeGroup() {
@@ -152,8 +152,8 @@ void UnionClashViewModel::mapEntered(const Value& answer) {
   data.oneKeyNeedVIP = vip != 0 ? vip : defaultOneKeyVIP;
 
   clash.prop1 = clash.prop2 = 0;
-  for (const Value& row : serverData::table("propActive")[bigType]["propDetail"]) {
-    if (row["smallType"] == activeType) {
+  for (const Value& row : serverData::table("propActive")[bigType()]["propDetail"]) {
+    if (row["smallType"] == activeType()) {
       clash.prop1 = row["prop1"].asInt();
       clash.prop2 = row["prop2"].asInt();
     }
@@ -173,9 +173,9 @@ void UnionClashViewModel::mapEntered(const Value& answer) {
     mappingCity(storedRecord().mapping);
   }
   data.tWinTimes = yamen::winTimesOf(yamen::tables().combo);
-  clash.coalitionAwards = contest::tiersOf("multiAreaRankAward", activeType);
-  clash.personalAwards = contest::tiersOf("multiPerRankAward", activeType);
-  clash.mvpAwards = contest::tiersOf("multiJoinRankAward", activeType);
+  clash.coalitionAwards = contest::tiersOf("multiAreaRankAward", activeType());
+  clash.personalAwards = contest::tiersOf("multiPerRankAward", activeType());
+  clash.mvpAwards = contest::tiersOf("multiJoinRankAward", activeType());
 }
 
 void UnionClashViewModel::takeCities(const Value& unionInfo) {

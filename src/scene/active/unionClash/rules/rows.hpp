@@ -10,7 +10,11 @@
 // The rows of the coalition war, read once from the server's positions.
 namespace unionClash {
 
-constexpr int activeType = 410;
+// Where the war stands in the activity tables: its family (their `bigType`) and its own code (`activeType`).
+enum class Family { cityWar = 9 };
+enum class Activity { cityWar = 410 };
+constexpr int bigType() { return static_cast<int>(Family::cityWar); }
+constexpr int activeType() { return static_cast<int>(Activity::cityWar); }
 constexpr int imperialCity = 1;
 // An `outNumber` of this size means nobody is eliminated by damage suffered.
 constexpr int64_t noOutLimit = 999999;

@@ -7,12 +7,11 @@
 #include "platform/display/image.hpp"
 #include "platform/display/text.hpp"
 #include "scene/active/unionClash/model/unionClashViewModel.hpp"
+#include "scene/active/unionClash/screens/stage.hpp"
 #include "util/text.hpp"
 
 namespace unionClash {
 namespace {
-
-const std::string dir = "assets/image/scene2/unionclash/";
 
 struct Look {
   const UnionClashViewModel& model;
@@ -67,75 +66,94 @@ void addEffects(Node icon, const Look& look) {
 }
 
 struct BarLook {
-  double width, fill;
+  const char* width;  // the layout's names of the back's width and the fill's
+  const char* fill;
   std::string art;
 };
 
 cui::Progress addBar(Node icon, const Look& look, const BarLook& bar, double y) {
-  const cui::Progress progress = cui::newProgress({.sBgPath = dir + "progress/pro3_bg.png",
-                                                   .iBgWidth = bar.width,
+  const PrefabModule fabs = mapFabs();
+  const cui::Progress progress = cui::newProgress({.sBgPath = fabs.picture("iconBarBack"),
+                                                   .iBgWidth = fabs.number(bar.width),
                                                    .sProgressPath = bar.art,
-                                                   .iProgressWidth = bar.fill});
-  icon.add(progress).at(0, y);
+                                                   .iProgressWidth = fabs.number(bar.fill)});
+  icon.add(progress).setY(y);
   progress.setRatio(static_cast<double>(look.city.hp.value_or(0)), static_cast<double>(look.city.maxHP));
   return progress;
 }
 
-std::string barArt(const Look& look) { return concat(dir, "progress/pro", look.isOwnUnion ? 4 : 3, ".png"); }
+std::string barArt(const Look& look) { return mapFabs().picture(look.isOwnUnion ? "iconOwnBar" : "iconBar"); }
 
 void addNumbers(Node icon, const Look& look, double y, double size) {
   icon.add(newText(concat(*look.city.hp, "/", look.city.maxHP),
                    {.size = size, .strokeColor = gColor::black, .strokeWidth = 2}))
-      .at(0, y);
+      .setY(y);
 }
 
 // A plate with the city's name, and the area's label beside or under it.
 double addPlate(Node icon, const Look& look, double y, double nameSize, double labelSize, bool isLarge) {
-  icon.add(newImage(concat(dir, "other/", isLarge ? "plate2" : "plate", ".png"))).at(0, y);
+  const PrefabModule fabs = mapFabs();
+  icon.add(newImage(fabs.picture(isLarge ? "iconLargePlate" : "iconPlate"))).setY(y);
   const std::string label = areaLabel(look.city);
   if (labelSize == nameSize) {
-    icon.add(newText(look.city.cityName + label, {.size = nameSize, .color = plateColor(look)})).at(0, y);
+    icon.add(newText(look.city.cityName + label, {.size = nameSize, .color = plateColor(look)})).setY(y);
   } else {
-    icon.add(newText(look.city.cityName, {.size = nameSize, .color = plateColor(look)})).at(0, y - 10);
-    icon.add(newText(label, {.size = labelSize, .color = plateColor(look)})).at(0, y + 12);
+    icon.add(newText(look.city.cityName, {.size = nameSize, .color = plateColor(look)}))
+        .setY(y - fabs.number("iconNameLift"));
+    icon.add(newText(label, {.size = labelSize, .color = plateColor(look)}))
+        .setY(y + fabs.number("iconLabelDrop"));
   }
   return y;
 }
 
+// How far below the building's foot a variant's first line lies, the imperial art's lying further.
+double dropOf(const Look& look, const char* drop, const char* imperialDrop) {
+  const PrefabModule fabs = mapFabs();
+  return look.buildingHalf + fabs.number(drop) + (look.isImperialArt ? fabs.number(imperialDrop) : 0);
+}
+
 void mapVariant(Node icon, const Look& look) {
   if (!hasHP(look)) return;
-  const double y = look.buildingHalf + 35 + (look.isImperialArt ? 25 : 0);
-  addBar(icon, look, {148, 138, barArt(look)}, y);
+  addBar(icon, look, {"mapBarWidth", "mapBarFill", barArt(look)},
+         dropOf(look, "mapBarDrop", "mapImperialDrop"));
 }
 
 void pageVariant(Node icon, const Look& look) {
   if (look.options.unionID <= 0) return;
-  double y = look.buildingHalf + 25 + (look.isImperialArt ? 30 : 0);
-  if (hasHP(look)) y -= 8;
+  const PrefabModule fabs = mapFabs();
+  double y = dropOf(look, "pagePlateDrop", "pageImperialDrop");
+  if (hasHP(look)) y -= fabs.number("pageBarLift");
   addPlate(icon, look, y, 20, 20, false);
   if (!hasHP(look)) return;
-  addBar(icon, look, {225, 215, barArt(look)}, y + 30);
-  addNumbers(icon, look, y + 30, 18);
+  const double barGap = fabs.number("pageBarGap");
+  addBar(icon, look, {"pageBarWidth", "pageBarFill", barArt(look)}, y + barGap);
+  addNumbers(icon, look, y + barGap, 18);
 }
 
 void namingVariant(Node icon, const Look& look) {
-  const double y = look.buildingHalf + 30 + (look.isImperialArt ? 30 : 0);
+  const double y = dropOf(look, "namingPlateDrop", "namingImperialDrop");
   const double size = look.isImperialArt ? 24 : 20;
   addPlate(icon, look, y, size, size, false);
 }
 
 void coalitionVariant(Node icon, const Look& look) {
+  const PrefabModule fabs = mapFabs();
   if (look.isImperialArt) {
-    const double y = addPlate(icon, look, look.buildingHalf + 115 - 100, 26, 26, true);
+    const double y =
+        addPlate(icon, look, look.buildingHalf + fabs.number("coalitionImperialDrop"), 26, 26, true);
     if (!hasHP(look)) return;
-    addBar(icon, look, {611, 600, dir + "progress/pro2.png"}, y + 50);
-    addNumbers(icon, look, y + 50, 20);
+    const double barGap = fabs.number("coalitionImperialBarGap");
+    addBar(icon, look,
+           {"coalitionImperialBarWidth", "coalitionImperialBarFill", fabs.picture("iconImperialBar")},
+           y + barGap);
+    addNumbers(icon, look, y + barGap, 20);
     return;
   }
-  addPlate(icon, look, look.buildingHalf + 30, 20, 18, false);
+  addPlate(icon, look, look.buildingHalf + fabs.number("coalitionPlateDrop"), 20, 18, false);
   if (!hasHP(look)) return;
-  addBar(icon, look, {184, 170, barArt(look)}, look.buildingHalf + 50 + 40);
-  addNumbers(icon, look, look.buildingHalf + 90, 18);
+  const double barDrop = look.buildingHalf + fabs.number("coalitionBarDrop");
+  addBar(icon, look, {"coalitionBarWidth", "coalitionBarFill", barArt(look)}, barDrop);
+  addNumbers(icon, look, barDrop, 18);
 }
 
 }  // namespace
@@ -145,11 +163,14 @@ Node createCityIcon(const UnionClashViewModel& model, const CityIconOptions& opt
   const Node icon = newGroup();
   const IconVariant variant = options.variant;
   const bool hasShadow = variant == IconVariant::map || variant == IconVariant::page;
-  if (hasShadow)
-    icon.add(newImage(dir + "other/shade.png")).setScale((look.isImperialArt ? 1.9 : 1) * options.scale);
+  const PrefabModule fabs = mapFabs();
+  if (hasShadow) {
+    icon.add(newImage(fabs.picture("iconShade")))
+        .setScale((look.isImperialArt ? fabs.number("imperialShadeScale") : 1) * options.scale);
+  }
   const std::string owner = look.isFallen ? std::string("city") : concat(options.unionID);
-  const Node building =
-      icon.add(newImage(concat(dir, "city/build", look.isImperialArt ? 1 : 2, "/", owner, ".png")));
+  const Node building = icon.add(
+      newImage(fabs.picture(look.isImperialArt ? "imperialBuilding" : "borderBuilding", {{"owner", owner}})));
   building.setScale(options.scale);
   look.buildingHalf = building.height() * options.scale / 2;
   if (variant == IconVariant::map || (variant == IconVariant::page && options.unionID > 0))

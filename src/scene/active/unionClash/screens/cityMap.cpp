@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/activityNotices.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/rules.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/gotoScene.hpp"
 #include "platform/display/image.hpp"
 #include "platform/scroll/scrollView.hpp"
@@ -24,16 +25,10 @@
 namespace unionClash {
 namespace {
 
-constexpr double pageWidth = 750, twoCoalitionOffset = -495;
 constexpr int pageIndex = 13;
-const std::string dir = "assets/image/scene2/unionclash/";
+constexpr double twoCoalitionOffset = -495;
 
-// Offsets of a coalition's cities from its anchor, in city order.
-constexpr Point mapOffsets[] = {{0, 0},     {173, -74}, {-109, 94}, {-129, -65}, {144, 45},
-                                {-9, -120}, {31, 132},  {-207, 10}, {275, -8},   {230, 116}};
-constexpr Point pageOffsets[] = {{0, 0},      {144, -175}, {-210, 150}, {-230, -140}, {229, 83},
-                                 {-57, -230}, {100, 200},  {-260, 20},  {260, -83},   {-100, 280}};
-constexpr size_t maxCities = std::size(mapOffsets);
+double pageWidth() { return mapFabs().number("pageWidth"); }
 
 void bobAndFade(Node arrow) {
   animations::upDownAction(arrow, {.distance = 12, .time = 700ms});
@@ -56,7 +51,9 @@ struct CityMap {
   Node cities, ownButton, leftArrow, rightArrow;
   std::vector<Node> clouds;
   std::vector<double> cloudSpeeds;
-  double myBuildx = 0, myBuildy = 0;
+  double ownX = 0, ownY = 0;  // the own coalition's anchor; 0 while it has no city
+  // Read once: every frame uses them.
+  double pageWidth = unionClash::pageWidth(), cloudWrap = mapFabs().number("cloudWrap");
   int pages = 2;
   fightRandom::Generator random{timelib::getCurTime()};
 
@@ -69,17 +66,20 @@ struct CityMap {
 void CityMap::addCoalition(const Coalition& coalition, int k) {
   const Point at = mapAnchor(k);
   const Node group = cities.add(newGroup()).at(at);
-  group.add(newImage(concat(dir, "city/cn_flag2/", coalition.unionID, ".png"))).at(92, -55);
-  for (size_t i = 0; i < coalition.cities.size() && i < maxCities; ++i) {
+  const PrefabModule fabs = mapFabs();
+  group.add(newImage(fabs.picture("mapFlag", {{"id", coalition.unionID}}))).at(fabs.point("mapFlagAt"));
+  const std::vector<Point> mapOffsets = fabs.points("mapCities");
+  for (size_t i = 0; i < coalition.cities.size() && i < mapOffsets.size(); ++i) {
     const int cityID = coalition.cities[i].cityID;
     group
-        .add(createCityIcon(*model,
-                            {.unionID = coalition.unionID, .cityID = cityID, .scale = i == 0 ? 0.7 : 0.8}))
+        .add(createCityIcon(*model, {.unionID = coalition.unionID,
+                                     .cityID = cityID,
+                                     .scale = fabs.number(i == 0 ? "mapImperialScale" : "mapCityScale")}))
         .at(mapOffsets[i]);
   }
   if (coalition.unionID == model->clash.myCity.unionID && model->clash.myCity.isPlaced()) {
-    myBuildx = at.x;
-    myBuildy = at.y;
+    ownX = at.x;
+    ownY = at.y;
   }
   const int64_t unionID = coalition.unionID;
   gFunc::setTap(
@@ -93,20 +93,21 @@ void CityMap::addCoalition(const Coalition& coalition, int k) {
 
 void CityMap::layout() {
   cities.removeChildren();
-  myBuildx = myBuildy = 0;
+  ownX = ownY = 0;
   const std::vector<Coalition>& all = model->clash.cityInfo;
   std::vector<const Coalition*> sorted;
   for (const Coalition& coalition : all) sorted.push_back(&coalition);
   std::ranges::sort(sorted, {}, &Coalition::unionID);
   int k = 0;
   for (const Coalition* coalition : sorted) addCoalition(*coalition, ++k);
-  ownButton.setVisible(model->clash.isPlayer && myBuildx != 0);
-  if (stage->isMapOnOwn) scroll.jumpTo({mapOffset(k, myBuildx), 0});
+  ownButton.setVisible(model->clash.isPlayer && ownX != 0);
+  if (stage->isMapOnOwn) scroll.jumpTo({mapOffset(k, ownX), 0});
 }
 
 void CityMap::showOwnArrow() const {
-  if (!model->clash.isPlayer || myBuildx == 0) return;
-  const Node arrow = cities.add(newImage(dir + "other/cn_arrow.png")).at(myBuildx, myBuildy - 110);
+  if (!model->clash.isPlayer || ownX == 0) return;
+  const Node arrow =
+      cities.add(newImage(mapFabs().picture("mapArrow"))).at(ownX, ownY - mapFabs().number("mapArrowLift"));
   bobAndFade(arrow);
 }
 
@@ -114,16 +115,16 @@ void CityMap::onFrame() {
   const double x = scroll.getContentPosition().x;
   leftArrow.setVisible(x < -20);
   rightArrow.setVisible(x >= -(pages * pageWidth - pageWidth - 20));
-  if (model->clash.isPlayer && myBuildx != 0) {
-    const double home = -myBuildx + 375;
+  if (model->clash.isPlayer && ownX != 0) {
+    const double home = -ownX + 375;
     ownButton.setVisible(!(x >= home - 375 && x < home + 375));
   }
-  const double width = pages * pageWidth;
+  const double width = pages * pageWidth, wrap = cloudWrap;
   for (size_t i = 0; i < clouds.size(); ++i) {
     const Node cloud = clouds[i];
     cloud.setX(cloud.x() + cloudSpeeds[i]);
-    if (cloud.x() > width + 300) {
-      cloud.setX(-300);
+    if (cloud.x() > width + wrap) {
+      cloud.setX(-wrap);
       cloudSpeeds[i] = random.randomFloat(0.1, 0.3);
     }
   }
@@ -131,6 +132,7 @@ void CityMap::onFrame() {
 
 }  // namespace
 
+// The map's formulas are the war's own rules, tested as such, not places of a layout.
 Point mapAnchor(int k) { return {680 + 370.0 * (k - 1), k % 2 == 1 ? 840.0 : 480.0}; }
 
 int mapPages(int coalitions) { return 2 + std::max(0, static_cast<int>(std::ceil((coalitions - 2) / 2.0))); }
@@ -148,17 +150,25 @@ CityMapView createCityMap(Stage* stage, const Model& model) {
   map.model = model;
   map.scroll = root.scroll("_scroll");
   map.pages = mapPages(static_cast<int>(model->clash.cityInfo.size()));
+  const double pageWidth = map.pageWidth;
   map.scroll.setScrollWidth(map.pages * pageWidth);
   const Node content = root["_gPages"];
   for (int page = 1; page <= map.pages; ++page) {
-    content.add(newImageRect(concat(dir, "bg/", sideOf(page, map.pages), ".jpg"), 750, 1344))
-        .at(pageWidth * (page - 0.5), 667);
+    const Point size = mapFabs().point("pageSize");
+    content
+        .add(newImageRect(mapFabs().picture("mapPage", {{"side", sideOf(page, map.pages)}}), size.x, size.y))
+        .at(pageWidth * (page - 0.5), mapFabs().number("pageY"));
   }
   map.cities = root["_gCities"];
   const double centre = map.pages * pageWidth / 2;
   double cloudX = map.random.randomFloat(-1300, -700) + centre;
-  for (const double y : {667.0 + 280, 667.0 - 280, 667.0}) {
-    const Node cloud = root["_gClouds"].add(newImage(dir + "other/cloud_1.png")).setAlpha(0.8).at(cloudX, y);
+  const PrefabModule fabs = mapFabs();
+  const double middle = fabs.number("cloudMiddleY"), gap = fabs.number("cloudRowGap");
+  for (const double y : {middle + gap, middle - gap, middle}) {
+    const Node cloud = root["_gClouds"]
+                           .add(newImage(fabs.picture("mapCloud")))
+                           .setAlpha(fabs.number("cloudAlpha"))
+                           .at(cloudX, y);
     map.clouds.push_back(cloud);
     map.cloudSpeeds.push_back(map.random.randomFloat(0.1, 0.3));
     cloudX += 0.33 * map.pages * pageWidth;
@@ -168,7 +178,7 @@ CityMapView createCityMap(Stage* stage, const Model& model) {
   map.rightArrow = root["_imgRight"];
   gUI::onClick(map.ownButton, [&map] {
     map.scroll.scrollToPosition(
-        {.x = -map.myBuildx + 375, .time = 1000ms, .onComplete = [&map] { map.showOwnArrow(); }});
+        {.x = -map.ownX + 375, .time = 1000ms, .onComplete = [&map] { map.showOwnArrow(); }});
   });
   model->onChange(root, Topic::hitPoints, [&map] { map.layout(); });
   map.layout();
@@ -209,12 +219,13 @@ void CityPage::tapCity(int cityID) const {
 void CityPage::addCity(Node group, int k, int cityID, bool isKnown) {
   const Node icon = group.add(createCityIcon(
       *model, {.unionID = isKnown ? unionID : 0, .cityID = cityID, .variant = IconVariant::page}));
-  icon.at(pageOffsets[k - 1]);
+  const Point at = mapFabs().points("pageCities")[k - 1];
+  icon.at(at);
   if (isKnown) gFunc::setTap(icon, [this, cityID] { tapCity(cityID); }, 1.1, 1);
   const CityPlace& own = model->clash.myCity;
   if (isKnown && !hasShownArrow && own.unionID == unionID && own.cityID == cityID) {
-    bobAndFade(group.add(newImage(dir + "other/cn_arrow2.png"))
-                   .at(pageOffsets[k - 1].x, pageOffsets[k - 1].y - 100));
+    bobAndFade(group.add(newImage(mapFabs().picture("pageArrow")))
+                   .at(at.x, at.y - mapFabs().number("pageArrowLift")));
   }
 }
 
@@ -225,13 +236,16 @@ void CityPage::layout() {
     const auto found = model->clash.areaCityMapping.find(model->areaType);
     unionID = found == model->clash.areaCityMapping.end() ? 0 : found->second.unionID;
   }
+  const PrefabModule fabs = mapFabs();
   if (unionID > 0) {
-    layer.add(newImage(concat(dir, "city/cn_flag/", unionID, ".png")))
-        .setScale(0.6)
-        .at(650, 330 + stage->stripDrop);
+    const Point at = fabs.point("pageFlagAt");
+    layer.add(newImage(fabs.picture("flag", {{"id", unionID}})))
+        .setScale(fabs.number("pageFlagScale"))
+        .at(at.x, at.y + stage->stripDrop);
   }
-  const Node group = layer.add(newGroup()).at(375, 667 - 80);
+  const Node group = layer.add(newGroup()).at(fabs.point("pageCitiesAt"));
   const Coalition* coalition = model->coalitionOf(unionID);
+  const size_t maxCities = fabs.points("pageCities").size();
   if (coalition && !coalition->cities.empty()) {
     for (size_t i = 0; i < coalition->cities.size() && i < maxCities; ++i)
       addCity(group, static_cast<int>(i + 1), coalition->cities[i].cityID, true);
@@ -243,8 +257,10 @@ void CityPage::layout() {
   const Node fire = root["_gFire"];
   fire.removeChildren();
   if (unionID > 0 && model->isCanFire(unionID)) {
-    fire.add(particleDesigner::newEmitter("assets/particle/unionclash/mars.json")).at(200, 1100);
-    fire.add(particleDesigner::newEmitter("assets/particle/unionclash/mars2.json")).at(550, 1100);
+    fire.add(particleDesigner::newEmitter("assets/particle/unionclash/mars.json"))
+        .at(fabs.point("leftFireAt"));
+    fire.add(particleDesigner::newEmitter("assets/particle/unionclash/mars2.json"))
+        .at(fabs.point("rightFireAt"));
   }
 }
 
@@ -254,22 +270,17 @@ void CityPage::close() const {
   root.removeSelf();
 }
 
-// The own coalition's page during the war leads to the defence log.
+// The own coalition's page during the war leads to the defence log, its badge counting what is unread.
 void addDefenceButton(CityPage& page) {
   const Model& model = page.model;
   const CityPlace& own = model->clash.myCity;
   const bool isOwnAtWar = !page.isPreview && own.isPlaced() && page.unionID == own.unionID;
-  page.root["_gDefence"].setVisible(isOwnAtWar);
+  bindToModel(*model, page.root,
+              {{"isOwnAtWar", [isOwnAtWar] { return isOwnAtWar; }},
+               {"hasUnread", [model] { return model->clash.infoProve.unread != 0; }},
+               {"unread", [model] { return model->clash.infoProve.unread; }}});
   if (!isOwnAtWar) return;
-  const Prefab root = page.root;
-  const auto showBadge = [root, model] {
-    const int unread = model->clash.infoProve.unread;
-    root["_gBadge"].setVisible(unread != 0);
-    root["_txtBadge"].setText(concat(unread));
-  };
-  model->onChange(root, Topic::defenceNews, showBadge);
-  showBadge();
-  gUI::onClick(root["_btnDefence"], [&page] {
+  gUI::onClick(page.root["_btnDefence"], [&page] {
     page.model->reqVisit(page.root.whileAlive([&page] { createOpponentLists(page.stage, page.model); }));
   });
 }

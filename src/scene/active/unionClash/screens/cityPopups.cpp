@@ -15,10 +15,7 @@
 namespace unionClash {
 namespace {
 
-// The imperial city of a coalition's popup, sized for the stand-in art's 340 points.
-constexpr double imperialScale = 0.8;
 constexpr int ownDetailIndex = 10, otherDetailIndex = 11, hurtIndex = 12, coalitionIndex = 7;
-const std::string dir = "assets/image/scene2/unionclash/";
 
 PrefabModule fabs() { return gFabsMgr("active.unionClashView.cityPopupFabs"); }
 
@@ -28,12 +25,13 @@ void openCard(Stage* stage, int64_t userID, int64_t area) {
 }
 
 void fillDefender(const Prefab& row, const Defender& defender, int rank, bool isImperial, bool isGrey) {
+  const int badge = badgeOf(defender.position, isImperial);
   row.bind({{"rank", [rank] { return concat(rank); }},
             {"name", [name = defender.name] { return name; }},
             {"suffered", [suffered = defender.suffered] { return concat(suffered); }},
-            {"output", [output = defender.output] { return concat(output); }}});
-  if (const int badge = badgeOf(defender.position, isImperial); badge != 0)
-    row.image("_imgBadge").setPicture(concat(dir, "other/cn_z", badge, ".png")).show();
+            {"output", [output = defender.output] { return concat(output); }},
+            {"hasBadge", [badge] { return badge != 0; }},
+            {"badge", [badge] { return badge == 0 ? "" : fabs().picture("officeBadge", {{"id", badge}}); }}});
   if (isGrey) row["_gCells"].setFillColor(gColor::gray);
 }
 
@@ -75,7 +73,7 @@ void fillHeader(const Prefab& root, const UnionClashViewModel& model, const Deta
 void fillList(const Prefab& box, Stage* stage, const Detail& detail, int64_t area) {
   const bool isImperial = detail.isImperial, isFallen = detail.isFallen;
   box.list("_list").setItems(
-      detail.defenders, {.rowHeight = 70, .delayRow = 1},
+      detail.defenders, {.rowHeight = fabs().number("defenderRowHeight"), .delayRow = 1},
       [stage, isImperial, isFallen, area](Node row, const Defender& defender, int index) {
         const Prefab cells = row.add(fabs().create("createDefenderRow"));
         fillDefender(cells, defender, index, isImperial, isFallen || defender.eliminated != 0);
@@ -94,17 +92,19 @@ void addRules(const Prefab& box, const UnionClashViewModel& model, const Detail&
                                                         .deputyExtra = model.getPosSub(2, false),
                                                         .outBlood = model.clash.outBlood});
   const Node holder = box["_gRules"];
+  const PrefabModule fabs = unionClash::fabs();
+  const double left = fabs.number("ruleLeft"), gap = fabs.number("ruleGap");
   for (const std::string& line : lines) {
-    holder.add(newText(line, {.size = 22, .color = gColor::lightWhite, .width = 600}))
+    holder.add(newText(line, {.size = 22, .color = gColor::lightWhite, .width = fabs.number("ruleWidth")}))
         .setAnchor(0, 0.5)
-        .at(-300, y);
-    y += 32;
+        .at(left, y);
+    y += gap;
   }
 }
 
 void addHurtButton(const Prefab& box, Stage* stage, const Model& model, CityPlace place, double y) {
   const Node button = box["_btnHurt"];
-  button.show().setY(y);
+  button.setY(y);
   gUI::onClick(button, [stage, model, place, box] {
     model->reqHurtRank(place, box.whileAlive([stage, model] { createHurtRankView(stage, model); }));
   });
@@ -114,6 +114,7 @@ Node createOtherCityDetail(Stage* stage, const Model& model, const Detail& detai
   const Popup popup =
       gUI::openPopup({.parent = stage->view, .maskAlpha = 0.6, .backIndex = otherDetailIndex});
   const Prefab box = popup.add(fabs().create("createOtherDetail"));
+  box.bind({{"isFallen", [isFallen = detail.isFallen] { return isFallen; }}});
   popup.closeWith(box["_btnClose"]);
   fillHeader(box, *model, detail);
   fillList(box, stage, detail, detail.city.areaType.value_or(0));
@@ -128,6 +129,7 @@ Node createOwnCityDetail(Stage* stage, const Model& model, const Detail& detail)
                                       .backIndex = ownDetailIndex,
                                       .motion = PopupOptions::Motion::none});
   const Prefab page = popup.add(fabs().create("createOwnDetail", {{"panel", detail.isImperial ? 9 : 8}}));
+  page.bind({{"isFallen", [isFallen = detail.isFallen] { return isFallen; }}});
   popup.closeWith(page["_btnClose"]);
   fillHeader(page, *model, detail);
   const int64_t area = detail.city.areaType.value_or(0);
@@ -139,7 +141,7 @@ Node createOwnCityDetail(Stage* stage, const Model& model, const Detail& detail)
     const Prefab own = page["_gOwn"].show().as<Prefab>();
     fillDefender(own, defender, static_cast<int>(i + 1), detail.isImperial,
                  detail.isFallen || defender.eliminated != 0);
-    y += 80;
+    y += fabs().number("ownRowHeight");
     break;
   }
   if (detail.isFallen) {
@@ -196,7 +198,8 @@ Node createHurtRankView(Stage* stage, const Model& model) {
   const std::vector<HurtRow> rows = model->getHurtRankList();
   box.bind({{"isEmpty", [isEmpty = rows.empty()] { return isEmpty; }}});
   box.list("_list").setItems(
-      rows, {.rowHeight = 75, .delayRow = 1}, [stage, model](Node row, const HurtRow& hurt, int index) {
+      rows, {.rowHeight = fabs().number("hurtRowHeight"), .delayRow = 1},
+      [stage, model](Node row, const HurtRow& hurt, int index) {
         const Prefab cells = row.add(fabs().create(
             "createHurtRow", {{"rank", index},
                               {"name", hurt.name},
@@ -217,21 +220,25 @@ Node createCoalitionCitiesView(Stage* stage, const Model& model, int64_t unionID
   box["_gImperial"].add(createCityIcon(*model, {.unionID = unionID,
                                                 .cityID = imperialCity,
                                                 .variant = IconVariant::coalition,
-                                                .scale = imperialScale}));
+                                                .scale = fabs().number("imperialScale")}));
   const ScrollView scroll = box.scroll("_scroll");
   const Coalition* coalition = model->coalitionOf(unionID);
   const size_t count = coalition ? coalition->cities.size() : 0;
+  const Point first = fabs().point("cityGridAt"), step = fabs().point("cityGridStep");
   for (size_t i = 1; i < count; ++i) {
     const size_t k = i - 1;
     scroll
         .add(createCityIcon(*model, {.unionID = unionID,
                                      .cityID = coalition->cities[i].cityID,
                                      .variant = IconVariant::coalition,
-                                     .scale = 0.9,
+                                     .scale = fabs().number("cityScale"),
                                      .isImperialArt = false}))
-        .at(120 + 210.0 * static_cast<double>(k % 3), 80 + 180.0 * static_cast<double>(k / 3));
+        .at(first.x + step.x * static_cast<double>(k % 3), first.y + step.y * static_cast<double>(k / 3));
   }
-  if (count > 1) scroll.setScrollHeight(80 + 180.0 * static_cast<double>((count - 2) / 3) + 110 + 20);
+  // The last row's icon and a margin below it.
+  if (count > 1)
+    scroll.setScrollHeight(first.y + step.y * static_cast<double>((count - 2) / 3) +
+                           fabs().number("cityGridFoot"));
   return popup;
 }
 

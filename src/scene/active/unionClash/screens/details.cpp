@@ -1,6 +1,7 @@
 #include "scene/active/unionClash/screens/details.hpp"
 
 #include "gamelib/awards/rewardReveal.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/text.hpp"
@@ -57,9 +58,9 @@ void fillTiers(ScrollView list, const Model& model, RankType type) {
   if (type != RankType::inCoalition)
     return details::listAwardTiers(list, tiers, {}, details::RankRule::byFirst, details::tallCardGap,
                                    "createAwardItem_2", details::tallCard);
-  const cui::RichText line = list.parent().add(cui::newRichText(mvpLine(*model), {.size = 22, .width = 600}));
-  line.setAnchor(0.5, 0.5).at(list.x(), list.y() - list.height() / 2 - 18);
-  model->onChange(line, Topic::settlement, [line, model] { line.setText(mvpLine(*model)); });
+  const Prefab line = list.parent().add(mainFabs().create("createMvpLine"));
+  line.at(list.x(), list.y() - list.height() / 2 - mainFabs().number("mvpLineGap"));
+  bindToModel(*model, line, {{"mvpLine", [model] { return mvpLine(*model); }}});
   details::listAwardTiers(
       list, tiers, [](int) { return Node(newImage("assets/image/scene2/unionclash/other/cn_mvp.png")); },
       details::RankRule::byLast, details::tallCardGap, "createAwardItem_2", details::tallCard);
@@ -81,7 +82,7 @@ details::RankAward awardOf(Stage* stage, const Model& model, const TabLook& look
             const ClashData& clash = model->clash;
             const auto rank = clash.myRankInfo.find(static_cast<int>(look.type));
             return phaseStrip::StripOptions{
-                .activeType = activeType,
+                .activeType = activeType(),
                 .awardType = static_cast<int>(look.type),
                 .strRank = look.label,
                 .btnStr = look.button,

@@ -92,7 +92,7 @@ void Dispatch::addBorder(const Prefab& block, const Coalition& coalition) {
   const PrefabModule fabs = dispatchFabs();
   const Point first = fabs.point("firstBorder"), step = fabs.point("borderStep");
   const auto columns = static_cast<size_t>(fabs.number("borderColumns"));
-  const Node frame = block["_gBorder"].show();
+  const Node frame = block["_gBorder"];
   const double height = borderHeight(coalition);
   frame["imgFrame"].setHeight(height);
   frame["imgFrame"].setY(height / 2);
@@ -130,30 +130,30 @@ double Dispatch::addBlock(const Coalition& coalition, double y) {
                                                             {"maxHP", name.maxHP}}))
                            .as<Prefab>();
   block.at(fabs.number("blockX"), y);
-  if (isStanding) {
+  const bool canAttack = model->isCanAttack(unionID), isExpanded = !canAttack && expanded == unionID;
+  block.bind({{"isStanding", [isStanding] { return isStanding; }},
+              {"isShielded", [canAttack] { return !canAttack; }},
+              {"isDefeated", [canAttack, isStanding] { return canAttack && !isStanding; }},
+              {"isExpanded", [isExpanded] { return isExpanded; }}});
+  if (isStanding)
     block.progress("_barHP").setRatio(static_cast<double>(name.hp), static_cast<double>(name.maxHP));
-  } else {
-    block["_gHP"].hide();
-  }
   double height = block["_gHead"].height() + fabs.number("headGap");
-  if (model->isCanAttack(unionID)) {
-    block["_imgArrow"].hide();
+  if (canAttack) {
     if (isStanding) {
       gFunc::setTap(block["_imgCity"], [this, unionID] { tapCity(unionID, imperialCity); }, 0.65, 0.6);
     } else {
       block.setGrey(1);
-      block["_imgDefeat"].show();
     }
   } else {
     const Node shield = block["_gShield"].add(
         gUI::createEffectSprite({.name = "unionclash/cityProtect", .time = 1500ms, .loop = 0}));
-    shield.setAdditive().setAlpha(0.8).setScale(1.82);
+    shield.setAdditive().setAlpha(fabs.number("shieldAlpha")).setScale(fabs.number("shieldScale"));
     animations::upDownAction(block["_imgArrow"], {.distance = 3});
     gUI::onClick(block["_btnHead"], [this, unionID] {
       expanded = expanded == unionID ? 0 : unionID;
       rebuild();
     });
-    if (expanded == unionID) {
+    if (isExpanded) {
       addBorder(block, coalition);
       height += borderHeight(coalition);
     }

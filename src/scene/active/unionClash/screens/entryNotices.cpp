@@ -19,8 +19,7 @@ void showJoinNotice(Stage* stage, const Model& model, Callback next) {
       gUI::openPopup({.parent = stage->view, .maskAlpha = 0.2, .backIndex = joinIndex, .onClose = next});
   const Prefab panel = popup.add(mainFabs().create("createJoinNotice", {{"id", own.unionID}}));
   const yamen::CityName name = model->getCityName(static_cast<int>(own.unionID), own.cityID);
-  panel.rich("_txtCity")
-      .format("您已成为<text color = '6cff00'>{1}-{2}</text>守军", name.coalition, name.city);
+  panel.bind({{"coalition", [name] { return name.coalition; }}, {"city", [name] { return name.city; }}});
   popup.closeWith(panel["_btnClose"]);
   popup.onMaskTap({}, false);
 }

@@ -12,58 +12,65 @@
 namespace unionClash {
 namespace {
 
-constexpr double stretchedHeight = 580, bannerY = -215;
+PrefabModule fabs() { return gFabsMgr("active.unionClashView.fightResultFabs"); }
 
-Prefab piece(std::string_view builder) {
-  return gFabsMgr("active.unionClashView.fightResultFabs").create(builder);
-}
+Prefab piece(std::string_view builder) { return fabs().create(builder); }
 
 std::string cityTitle(const yamen::CityName& name) { return name.coalition + "-" + name.city; }
 
 bool holdsOffice(int position) { return position == 1 || position == 2; }
 
 Prefab banner(const UnionClashViewModel& model) {
-  const yamen::EnemyInfo& enemy = model.data.fightInfo.enemyInfo;
-  const yamen::CityName name = model.getCityName(enemy.enemyDynastyID, enemy.enemyCityID);
+  const yamen::FightInfo& fight = model.data.fightInfo;
+  const yamen::CityName name = model.getCityName(fight.enemyInfo.enemyDynastyID, fight.enemyInfo.enemyCityID);
   const Prefab banner = piece("createBanner");
-  banner["_txtCity"].setText(cityTitle(name));
+  banner.bind({{"city", [name] { return cityTitle(name); }},
+               {"hp", [name] { return name.hp; }},
+               {"maxHP", [name] { return name.maxHP; }},
+               {"lost", [lost = fight.fighgEffectInfo.result.extra] { return lost; }}});
   // The configuration may not be stored yet: the bar then reads empty.
   banner.progress("_barHP").setRatio(static_cast<double>(name.hp), static_cast<double>(name.maxHP));
-  banner.fill("_txtHP", name.hp, name.maxHP);
-  const Node lost = banner.fill("_txtLost", model.data.fightInfo.fighgEffectInfo.result.extra);
-  animations::upToDisappera(lost, {.time = 700ms, .y = 30});
+  animations::upToDisappera(banner["_txtLost"], {.time = 700ms, .y = 30});
   return banner;
 }
 
 // The red lines over the figures: the chase's doubling, and what an office adds.
-void showBonus(const Prefab& lines, const UnionClashViewModel& model) {
+struct Bonus {
+  bool isChase = false;
+  int64_t extra = 0;
+  std::string office;
+
+  std::string officeLine() const { return concat("目标", office, "：追加", extra, "点伤害"); }
+  std::string lowerLine() const {
+    if (!isChase) return officeLine();
+    return extra > 0 ? "（" + officeLine() + "）" : chaseLine;
+  }
+  static constexpr const char* chaseLine = "追捕加成：伤害翻倍";
+};
+
+Bonus bonusOf(const UnionClashViewModel& model) {
   const yamen::YamenData& data = model.data;
   const yamen::EnemyInfo& enemy = data.fightInfo.enemyInfo;
   const bool isChase = data.fightType == yamen::FightType::chase;
-  const std::string office = model.getPosInfo(enemy.position, enemy.enemyCityID).title;
-  const int64_t extra = holdsOffice(enemy.position) ? model.getPosSub(enemy.position, isChase) : 0;
-  if (isChase) {
-    lines["_txtBonus2"].setText("追捕加成：伤害翻倍").show();
-    if (extra > 0) {
-      lines["_txtBonus1"].setText("追捕加成：伤害翻倍").show();
-      lines["_txtBonus2"].setText(concat("（目标", office, "：追加", extra, "点伤害）"));
-    }
-  } else if (extra > 0) {
-    lines["_txtBonus2"].setText(concat("目标", office, "：追加", extra, "点伤害")).show();
-  }
+  return {.isChase = isChase,
+          .extra = holdsOffice(enemy.position) ? model.getPosSub(enemy.position, isChase) : 0,
+          .office = model.getPosInfo(enemy.position, enemy.enemyCityID).title};
 }
 
 Prefab wonLines(const UnionClashViewModel& model, bool& isAwardDue) {
   const yamen::FightInfo& fight = model.data.fightInfo;
-  const yamen::DuelOutcome& result = fight.fighgEffectInfo.result;
+  const yamen::DuelOutcome result = fight.fighgEffectInfo.result;
+  const Bonus bonus = bonusOf(model);
   const Prefab lines = piece("createWon");
-  lines.fill("_txtDamage", result.score);
-  lines.fill("_txtBook", result.bookExp);
-  lines.fill("_txtCityHP",
-             cityTitle(model.getCityName(fight.enemyInfo.enemyDynastyID, fight.enemyInfo.enemyCityID)));
-  lines.fill("_txtCityLost", result.extra);
-  lines.fill("_txtStar", result.star);
-  showBonus(lines, model);
+  lines.bind({{"hasChaseLine", [bonus] { return bonus.isChase && bonus.extra > 0; }},
+              {"hasBonus", [bonus] { return bonus.isChase || bonus.extra > 0; }},
+              {"bonus", [bonus] { return bonus.lowerLine(); }},
+              {"damage", [result] { return result.score; }},
+              {"book", [result] { return result.bookExp; }},
+              {"city", [city = model.getCityName(fight.enemyInfo.enemyDynastyID,
+                                                 fight.enemyInfo.enemyCityID)] { return cityTitle(city); }},
+              {"cityLost", [result] { return result.extra; }},
+              {"star", [result] { return result.star; }}});
   isAwardDue = yamen::showStreak(lines, model, fight.enemyInfo.deadServantNum);
   return lines;
 }
@@ -88,15 +95,16 @@ Node showFightResult(const yamen::Court& court, Callback onClose, const yamen::F
                                       onClose();
                                     }});
   holdFlag(box, PlayerFlag::isPlay, false);
-  box.add(banner(*model)).setY(bannerY);
+  box.add(banner(*model)).setY(fabs().number("bannerY"));
   if (!isWon) {
     box.add(piece("createLost"));
     return box;
   }
   box.add(wonLines(*model, *isAwardDue));
   const int position = data.fightInfo.enemyInfo.position;
-  if (data.fightType == yamen::FightType::chase || holdsOffice(position)) box.setImgBgHeight(stretchedHeight);
-  box.add(particleDesigner::newEmitter("assets/particle/4.json")).setY(-120);
+  if (data.fightType == yamen::FightType::chase || holdsOffice(position))
+    box.setImgBgHeight(fabs().number("stretchedHeight"));
+  box.add(particleDesigner::newEmitter("assets/particle/4.json")).setY(fabs().number("sparksY"));
   return box;
 }
 

@@ -20,7 +20,6 @@
 namespace unionClash {
 namespace {
 
-constexpr double tickerSpeed = 1.2;
 constexpr int reportIndex = 23;
 
 std::string battleHours(const UnionClashViewModel& model) {
@@ -35,9 +34,13 @@ bool isParticipant(const UnionClashViewModel& model) { return model.clash.isPlay
 
 }  // namespace
 
-cui::Bindings stripBindings(const Model& model, Phase builtFor) {
+cui::Bindings stripBindings(const Model& model, Phase builtFor,
+                            const std::shared_ptr<const CountdownLine>& countdown) {
   const bool isAtWar = builtFor >= Phase::beforeBattle;
-  return {{"showsDamage", [model, isAtWar] { return isParticipant(*model) && isAtWar; }},
+  return {{"timeLabel", [countdown] { return countdown->label; }},
+          {"timeValue", [countdown] { return countdown->value; }},
+          {"timeColor", [countdown] { return countdown->color; }},
+          {"showsDamage", [model, isAtWar] { return isParticipant(*model) && isAtWar; }},
           {"output", [model] { return concat(model->clash.infoProve.output); }},
           {"suffered",
            [model] {
@@ -61,15 +64,27 @@ double placeStrips(const Prefab& main) {
   return drop;
 }
 
-void runCountdown(const Prefab& main, const Model& model) {
+// The line for a phase other than the end of the claims.
+CountdownLine countdownAt(const UnionClashViewModel& model, Phase phase) {
+  const ActivityTime& time = *model.clash.activeTimeConfig;
+  switch (phase) {
+    case Phase::notShown:
+    case Phase::naming: return {"活动开始倒计时：", time.countdown(countdownValues, warEdges)};
+    case Phase::beforeBattle:
+    case Phase::afterBattle: return {"对战时间：", battleHours(model)};
+    case Phase::battle: return {"活动倒计时：", time.countdown(countdownValues, warEdges)};
+    default: return {"", "活动已结束", "red"};
+  }
+}
+
+void runCountdown(const Prefab& main, const Model& model, const std::shared_ptr<CountdownLine>& countdown) {
   if (!model->clash.activeTimeConfig) return;
   const Text label = main.label("_txtTimeLabel"), value = main.label("_txtTimeValue");
-  auto shown = std::make_shared<PhaseAt>(PhaseAt{Phase::notShown, -1});
-  gFunc::everySecond(main, [model, label, value, shown](int64_t) {
-    const PhaseAt at = model->activeState();
-    const ActivityTime& time = *model->clash.activeTimeConfig;
-    if (at.phase == Phase::over) {
-      if (std::exchange(shown->phase, Phase::over) == Phase::over) return;
+  auto isOverShown = std::make_shared<bool>(false);
+  gFunc::everySecond(main, [main, model, label, value, countdown, isOverShown](int64_t) {
+    const Phase phase = model->activeState().phase;
+    if (phase == Phase::over) {
+      if (std::exchange(*isOverShown, true)) return;
       gUI::showTextOption({.texts = {"领奖时间已结束"},
                            .okListener = [] { gUI::homeORmap(); },
                            .showType = ShowType::okOnly,
@@ -77,24 +92,13 @@ void runCountdown(const Prefab& main, const Model& model) {
                            .parent = frontLayer()});
       return;
     }
-    shown->phase = at.phase;
-    switch (at.phase) {
-      case Phase::notShown:
-      case Phase::naming:
-        label.setText("活动开始倒计时：");
-        value.setText(time.countdown(countdownValues, warEdges)).setFillColor(gColor::green);
-        break;
-      case Phase::beforeBattle:
-      case Phase::afterBattle:
-        label.setText("对战时间：");
-        value.setText(battleHours(*model)).setFillColor(gColor::green);
-        break;
-      case Phase::battle:
-        label.setText("活动倒计时：");
-        value.setText(time.countdown(countdownValues, warEdges)).setFillColor(gColor::green);
-        break;
-      default: value.setText("活动已结束").setFillColor(gColor::red); break;
-    }
+    *isOverShown = false;
+    // After the claims' countdown the label keeps what it said last.
+    const CountdownLine line = countdownAt(*model, phase);
+    countdown->value = line.value;
+    countdown->color = line.color;
+    if (!line.label.empty()) countdown->label = line.label;
+    main.update();
     // The label and its value, centred together.
     const double shift = (label.width() - value.width()) / 2;
     label.setX(shift);
@@ -118,7 +122,8 @@ void createKillTicker(Node holder, const Model& model) {
   const ClashData& clash = model->clash;
   if (!model->isNamingOver() || clash.tLampInfo.empty()) return;
   const PrefabModule fabs = mainFabs();
-  const double start = fabs.number("tickerStart"), gap = fabs.number("tickerGap");
+  const double start = fabs.number("tickerStart"), gap = fabs.number("tickerGap"),
+               speed = fabs.number("tickerSpeed");
   const Prefab ticker = holder.add(fabs.create("createTicker"));
   const Node row = ticker["_gView"].add(newGroup()).at(start, 0);
   double x = 0, widths = 0;
@@ -129,8 +134,8 @@ void createKillTicker(Node holder, const Model& model) {
   }
   // The first frame moves the line from its start to the strip's edge; it comes back in from the start.
   auto offset = std::make_shared<double>(0);
-  ticker.onFrame([row, offset, widths, start](Millis) {
-    *offset -= tickerSpeed;
+  ticker.onFrame([row, offset, widths, start, speed](Millis) {
+    *offset -= speed;
     if (*offset < -widths) *offset = start;
     row.setX(*offset);
   });
@@ -176,17 +181,20 @@ void buildActionButton(Node layer, Stage* stage, const Model& model) {
   if (model->activeState().phase != Phase::battle) return;
   const yamen::VisitState state = model->getState();
   const Prefab button = layer.add(mainFabs().create("createActionButton"));
-  button.bind({{"caption", [state] { return captionOf(state); }}});
+  const bool isCooling = state == yamen::VisitState::cooling;
+  auto coolingLeft = std::make_shared<int64_t>(0);
+  button.bind({{"caption", [state] { return captionOf(state); }},
+               {"isCooling", [isCooling] { return isCooling; }},
+               {"showsCaption", [isCooling] { return !isCooling; }},
+               {"coolingLeft", [coolingLeft] { return timelib::format(*coolingLeft); }}});
   gUI::onRelease(button["_btnFight"], [stage, model, state] { pressAction(stage, model, state); });
-  if (state == yamen::VisitState::cooling) {
+  if (isCooling) {
     button["_btnFight"].setGrey(1);
-    button["_imgCaption"].hide();
-    const Text count = button.label("_txtCooling");
-    count.show();
-    gFunc::everySecond(count, [layer, count, stage, model](int64_t now) {
+    gFunc::everySecond(button, [layer, button, coolingLeft, stage, model](int64_t now) {
       const int64_t left = model->data.nextFightTime - now;
       if (left < 0) return buildActionButton(layer, stage, model);
-      count.setText(timelib::format(left));
+      *coolingLeft = left;
+      button.update();
     });
   } else if (state == yamen::VisitState::noneLeft) {
     button["_btnFight"].setGrey(1);

@@ -20,8 +20,6 @@ namespace unionClash {
 namespace {
 
 constexpr int namingIndex = 8, cardIndex = 9;
-constexpr double lineGap = 35, firstFlagY = 430, flagStep = 220;
-const std::string dir = "assets/image/scene2/unionclash/";
 
 std::string green(const std::string& text) { return markup::colored("6cff00", text); }
 std::string named(const std::string& name) { return green("【" + name + "】"); }
@@ -70,14 +68,13 @@ Node createNameBanner(Stage* stage, const Model& model, BannerMode mode) {
       bannerLines(mode, name, isCommander(*model), model->clash.tChiefInfo.name);
   const bool isNamedLook = mode == BannerMode::naming || isNamed;
   const Prefab banner = mapFabs().create("createBanner", {{"bar", isNamedLook ? "namebar1" : "namebar2"}});
+  const double lineGap = mapFabs().number("bannerLineGap"), underline = mapFabs().number("linkUnderline");
   double y = -lineGap * (static_cast<double>(lines.size()) - 1) / 2;
   for (const BannerLine& line : lines) {
-    const cui::RichText text = banner.add(cui::newRichText(line.markup, {.size = 24})).as<cui::RichText>();
-    text.setAnchor(0.5, 0.5).at(0, y);
-    if (line.isLink) {
-      text.setText(markup::colored("ffa000", line.markup));
-      banner.add(newRect(text.width(), 2)).setFillColor(gColor::orange).at(0, y + 14);
-    }
+    const std::string shown = line.isLink ? markup::styled("accent", line.markup) : line.markup;
+    const cui::RichText text = banner.add(cui::newRichText(shown, {.size = 24})).as<cui::RichText>();
+    text.setAnchor(0.5, 0.5).setY(y);
+    if (line.isLink) banner.add(newRect(text.width(), 2)).setFillColor(gColor::orange).setY(y + underline);
     y += lineGap;
   }
   if (mode == BannerMode::preview) {
@@ -95,10 +92,11 @@ Node createNameBanner(Stage* stage, const Model& model, BannerMode mode) {
 Node createCloudLayer() {
   const Prefab layer = mapFabs().create("createCloudLayer");
   // Right across from its start, then over and over from just left of the screen.
-  const auto drift = [](Node cloud, Millis time) {
-    cloud.to({.time = time, .x = 1500, .onComplete = [cloud, time] {
-                cloud.setX(-150);
-                cloud.to({.time = time, .x = 1500, .iterations = Tween::endless});
+  const double from = mapFabs().number("cloudDriftFrom"), to = mapFabs().number("cloudDriftTo");
+  const auto drift = [from, to](Node cloud, Millis time) {
+    cloud.to({.time = time, .x = to, .onComplete = [cloud, time, from, to] {
+                cloud.setX(from);
+                cloud.to({.time = time, .x = to, .iterations = Tween::endless});
               }});
   };
   drift(layer["_imgCloud1"], 80000ms);
@@ -114,22 +112,29 @@ void drawCardCities(Node holder, const UnionClashViewModel& model, int64_t union
   const int count = coalition && !coalition->cities.empty() ? static_cast<int>(coalition->cities.size())
                                                             : model.clash.tChiefInfo.cityCount;
   if (count < 1) return;
+  const PrefabModule fabs = mapFabs();
+  const Point imperial = fabs.point("cardImperialAt"), first = fabs.point("cardCityAt"),
+              step = fabs.point("cardCityStep");
   holder
-      .add(createCityIcon(
-          model, {.unionID = unionID, .cityID = imperialCity, .variant = IconVariant::naming, .scale = 0.7}))
-      .at(90, -10);
+      .add(createCityIcon(model, {.unionID = unionID,
+                                  .cityID = imperialCity,
+                                  .variant = IconVariant::naming,
+                                  .scale = fabs.number("cardImperialScale")}))
+      .at(imperial.x, imperial.y);
   for (int k = 2; k <= std::min(count, 10); ++k) {
     const int column = (k - 2) % 3, row = (k - 2) / 3;
     holder
-        .add(createCityIcon(model,
-                            {.unionID = unionID, .cityID = k, .variant = IconVariant::naming, .scale = 0.9}))
-        .at(-210 + 210.0 * column, 230 + 170.0 * row);
+        .add(createCityIcon(model, {.unionID = unionID,
+                                    .cityID = k,
+                                    .variant = IconVariant::naming,
+                                    .scale = fabs.number("cardCityScale")}))
+        .at(first.x + step.x * column, first.y + step.y * row);
   }
 }
 
 void landStamp(const Prefab& card, bool isOwn) {
   const Image stamp = card.image("_imgStamp");
-  stamp.setPicture(concat(dir, "other/cn_stamp", isOwn ? 2 : 1, ".png"));
+  stamp.setPicture(mapFabs().picture(isOwn ? "ownStamp" : "stamp"));
   animations::seal(stamp, {.time = 600ms});
 }
 
@@ -139,15 +144,20 @@ Node createNameCard(Stage* stage, const Model& model, int64_t unionID, Callback 
   const Popup popup = gUI::openPopup({.parent = stage->view, .maskAlpha = 0.5, .backIndex = cardIndex});
   const Prefab card = popup.add(mapFabs().create("createNameCard", {{"id", unionID}}));
   popup.closeWith(card["_btnClose"]);
-  card["_txtName"].setText(model->getCityName(static_cast<int>(unionID), imperialCity).coalition);
+  // Granting ends with the answer, whoever got the name.
+  auto mayGrant = std::make_shared<bool>(!isHeld(*model, unionID) && isCommander(*model) &&
+                                         !model->clash.myCity.isPlaced());
+  card.bind(
+      {{"name",
+        [name = model->getCityName(static_cast<int>(unionID), imperialCity).coalition] { return name; }},
+       {"mayGrant", [mayGrant] { return *mayGrant; }}});
   if (isHeld(*model, unionID)) landStamp(card, model->clash.myCity.unionID == unionID);
   drawCardCities(card["_gCities"], *model, unionID);
-  const Node grant = card["_btnGrant"];
-  grant.setVisible(!isHeld(*model, unionID) && isCommander(*model) && !model->clash.myCity.isPlaced());
-  gUI::onClick(grant, [card, grant, model, unionID, step] {
-    model->reqSetName(unionID, card.whileAlive([card, grant, model, unionID, step](bool isOwn) {
+  gUI::onClick(card["_btnGrant"], [card, mayGrant, model, unionID, step] {
+    model->reqSetName(unionID, card.whileAlive([card, mayGrant, model, unionID, step](bool isOwn) {
       if (!isOwn) gUI::toast(nameTakenText);
-      grant.hide();
+      *mayGrant = false;
+      card.update();
       landStamp(card, isOwn);
       drawCardCities(card["_gCities"], *model, unionID);
       if (step) step();
@@ -162,7 +172,7 @@ void drawPlate(Node holder, const UnionClashViewModel& model, int64_t unionID) {
   holder.removeChildren();
   const yamen::CityName city = model.getCityName(static_cast<int>(unionID), imperialCity);
   if (!isHeld(model, unionID) || city.areaType == 0) return;
-  holder.add(newImage(concat(dir, "city/namebg/", unionID, ".png")));
+  holder.add(newImage(mapFabs().picture("plate", {{"id", unionID}})));
   const Color ink = unionID == ownUnion(model) ? gColor::blue : gColor::lightWhite;
   holder.add(newText(concat("皇城：", gFunc::getPlatString(city.areaType)), {.size = 22, .color = ink}));
 }
@@ -174,7 +184,9 @@ Node createNamingView(Stage* stage, const Model& model) {
   const ScrollView scroll = page.scroll("_scroll");
   const Node content = page["_gFlags"];
   page["_gCloud"].add(createCloudLayer());
-  double y = firstFlagY, ownY = 0;
+  const PrefabModule fabs = mapFabs();
+  const double flagStep = fabs.number("flagStep"), plateDrop = fabs.number("plateDrop");
+  double y = fabs.number("firstFlagY"), ownY = 0;
   bool isRight = true;
   const Node banner = page["_gBanner"];
   const auto showBanner = [banner, stage, model] {
@@ -182,9 +194,9 @@ Node createNamingView(Stage* stage, const Model& model) {
     banner.add(createNameBanner(stage, model, BannerMode::naming));
   };
   for (const auto& [unionID, names] : model->clash.handleData) {
-    const Node flag =
-        content.add(newImage(concat(dir, "city/cn_flag/", unionID, ".png"))).at(isRight ? 520 : 230, y);
-    const Node plate = content.add(newGroup()).at(flag.x(), y + 150);
+    const Node flag = content.add(newImage(fabs.picture("flag", {{"id", unionID}})))
+                          .at(fabs.number(isRight ? "flagRightX" : "flagLeftX"), y);
+    const Node plate = content.add(newGroup()).at(flag.x(), y + plateDrop);
     drawPlate(plate, *model, unionID);
     const int64_t id = unionID;
     gFunc::setTap(

@@ -11,8 +11,6 @@
 namespace unionClash {
 namespace {
 
-// The list's sentence leaves room for the challenge button beside it.
-constexpr double stripWidth = 440, listTextWidth = 500;
 constexpr int warNotes = 2;  // the servant picker speaks of damage
 
 CityPlace placeOf(const UnionClashViewModel& model, int64_t area) {
@@ -70,18 +68,21 @@ std::string actionSentence(const UnionClashViewModel& model, const yamen::Notice
 
 void showNoticeBar(Node layer, Stage* stage, const Model& model) {
   const auto itemView = [stage, model](const yamen::NoticeRow& row, double width, Node panel) {
+    const PrefabModule fabs = mainFabs();
+    const double stripWidth = fabs.number("stripWidth");
     const bool isStrip = width <= stripWidth;
+    // The list's sentence leaves room for the challenge button beside it.
     const Prefab item =
-        mainFabs().create("createNoticeItem", {{"width", isStrip ? stripWidth : listTextWidth}});
-    item["_txtName"].setText(attackerLine(*model, row));
-    const cui::RichText info = item.rich("_rtxtInfo");
+        fabs.create("createNoticeItem", {{"width", isStrip ? stripWidth : fabs.number("listTextWidth")}});
     const std::string sentence = actionSentence(*model, row);
-    info.setText(isStrip
-                     ? sentence
-                     : yamen::formatStr("challengeInfo_8", {markup::Rich{sentence},
-                                                            markup::Rich{yamen::streakTail(row.streak)}}));
-    item.fill("_txtTime", row.timeText);
-    yamen::NoticeItem shown{item, info, item["_txtTime"], {}};
+    item.bind({{"attacker", [line = attackerLine(*model, row)] { return line; }},
+               {"info",
+                [info = isStrip ? sentence
+                                : yamen::formatStr("challengeInfo_8", {markup::Rich{sentence},
+                                                                       markup::Rich{yamen::streakTail(
+                                                                           row.streak)}})] { return info; }},
+               {"time", [time = row.timeText] { return time; }}});
+    yamen::NoticeItem shown{item, item.rich("_rtxtInfo"), item["_txtTime"], {}};
     if (isStrip || placeOf(*model, row.areaType).unionID == model->clash.myCity.unionID) return shown;
     const yamen::LastChallenge target{row.userID, row.name, row.areaType};
     yamen::addChallengeButton(shown, [stage, model, panel, target] {

@@ -22,9 +22,7 @@ namespace {
 
 using yamen::DefendRow, yamen::EnemyRow, yamen::SearchMode;
 
-constexpr double defendHeight = 220, enemyHeight = 200;
 constexpr int shownStreak = 2, smallOffice = 19, damageNotes = 2;
-const std::string dir = "assets/image/scene2/unionclash/";
 
 PrefabModule fabs() { return gFabsMgr("active.unionClashView.opponentFabs"); }
 
@@ -69,14 +67,17 @@ bool mayAct(const UnionClashViewModel& model, const yamen::SearchTarget* found) 
 Prefab defendRow(const UnionClashViewModel& model, const DefendRow& row) {
   const Prefab item = fabs().create("createDefendRow");
   const yamen::CityName visitor = cityOfArea(model, row.areaType);
-  item["_txtHeader"].setText(
-      concat(row.name, " (", visitor.coalition, "-", visitor.city, "，", row.userID, ")"));
-  item["_txtTime"].setText(model.getVisitTime(row.time));
-  item.rich("_rtxtVisit").setText(defenceSentence(model, row));
-  if (row.streak > shownStreak)
-    item.rich("_rtxtStreak")
-        .setText(markup::colored("DF320A", yamen::formatStr("challengeInfo_9", {concat(row.streak)})));
-  item.rich("_rtxtScore").setText(markup::colored("DF320A", defenceFoot(model, row)));
+  const std::string streak =
+      row.streak > shownStreak
+          ? markup::styled("loss", yamen::formatStr("challengeInfo_9", {concat(row.streak)}))
+          : "";
+  item.bind({{"name", [name = row.name] { return name; }},
+             {"visitorCity", [visitor] { return concat(visitor.coalition, "-", visitor.city); }},
+             {"userID", [id = row.userID] { return id; }},
+             {"time", [time = model.getVisitTime(row.time)] { return time; }},
+             {"visit", [line = defenceSentence(model, row)] { return line; }},
+             {"streak", [streak] { return streak; }},
+             {"score", [line = markup::styled("loss", defenceFoot(model, row))] { return line; }}});
   return item;
 }
 
@@ -84,14 +85,17 @@ Prefab enemyRow(const UnionClashViewModel& model, const EnemyRow& row, const Cal
   const Prefab item = fabs().create("createEnemyRow");
   const CityPlace place = placeOf(model, row.areaType);
   const CityView city = model.getUnionInfo(place.unionID, place.cityID);
-  item.fill("_txtName", row.name, row.userID);
-  item["_txtTime"].setText(model.getVisitTime(row.time));
-  item.fill("_txtUnion", city.unionName);
-  item.fill("_txtCity", city.cityName, gFunc::getPlatString(row.areaType));
-  item.fill("_txtOutput", row.power);
   const int64_t hp = city.hp.value_or(0);
+  item.bind({{"name", [name = row.name] { return name; }},
+             {"userID", [id = row.userID] { return id; }},
+             {"time", [time = model.getVisitTime(row.time)] { return time; }},
+             {"union", [city] { return city.unionName; }},
+             {"city", [city] { return city.cityName; }},
+             {"server", [server = gFunc::getPlatString(row.areaType)] { return server; }},
+             {"power", [power = row.power] { return power; }},
+             {"hp", [hp] { return hp; }},
+             {"maxHP", [city] { return city.maxHP; }}});
   item.progress("_barHP").setRatio(static_cast<double>(hp), static_cast<double>(city.maxHP));
-  item.fill("_txtHP", hp, city.maxHP);
   item.button("_btnRevenge").onRelease(revenge);
   return item;
 }
@@ -101,15 +105,13 @@ Node badgeOf(const UnionClashViewModel& model, const ChaseTarget& target, int64_
   if (position == 1 || position == 2) {
     // Three pictures: the commander, a border city's lord, a deputy.
     const int picture = unionClash::badgeOf(target.position, placeOf(model, area).cityID == imperialCity);
-    const Node plate = newGroup();
-    plate.add(newImage(dir + "other/cn_rank.png")).setScale(1.6);
-    plate.add(newImage(concat(dir, "other/cn_z", picture, ".png")));
-    return plate;
+    return fabs().create("createBadge", {{"id", picture}});
   }
   const std::vector<int> titles = userModel::getAllHonorProps();
   if (std::ranges::find(titles, target.honorID) != titles.end())
-    return newImage(concat("assets/image/user/palace/title/", target.honorID, ".png"));
-  return userModel::createOfficeStamp(target.officeLv).setScale(target.officeLv < smallOffice ? 1.1 : 1);
+    return newImage(fabs().picture("title", {{"id", target.honorID}}));
+  return userModel::createOfficeStamp(target.officeLv)
+      .setScale(target.officeLv < smallOffice ? fabs().number("smallStampScale") : 1);
 }
 
 Prefab card(const UnionClashViewModel& model, const yamen::SearchTarget& found) {
@@ -122,12 +124,12 @@ Prefab card(const UnionClashViewModel& model, const yamen::SearchTarget& found) 
                                             .fashionID = target.fashionID}));
   card["_gMark"].add(badgeOf(model, target, found.areaType));
   const yamen::CityName city = cityOfArea(model, found.areaType);
-  card["_txtCity"].setText(city.coalition + "-" + city.city);
-  card["_txtName"].setText(target.name);
-  card.fill("_txtValue1", target.power);
-  card.fill("_txtValue2", target.servantCount);
-  card.fill("_txtValue3", target.output);
-  card.fill("_txtValue4", target.suffered);
+  card.bind({{"city", [city] { return city.coalition + "-" + city.city; }},
+             {"name", [name = target.name] { return name; }},
+             {"power", [value = target.power] { return value; }},
+             {"servants", [value = target.servantCount] { return value; }},
+             {"output", [value = target.output] { return value; }},
+             {"suffered", [value = target.suffered] { return value; }}});
   return card;
 }
 
@@ -192,13 +194,15 @@ class WarVisitBook : public yamen::VisitBook {
 yamen::VisitLook WarVisitBook::look() const {
   const Model model = model_;
   const int64_t limit = model->clash.proveConfig.bloodLimit;
+  const PrefabModule fabs = unionClash::fabs();
+  const double defendHeight = fabs.number("defendHeight");
   return {
       .tabs = tabsOf(),
       .pickerTextType = damageNotes,
       .footLine = limit == 0 ? "" : concat("当城池血量≤", limit, "%时方可攻打城主/副城主"),
-      .defendHeight = [](const DefendRow&) { return defendHeight; },
+      .defendHeight = [defendHeight](const DefendRow&) { return defendHeight; },
       .defendRow = [model](const DefendRow& row) { return defendRow(*model, row); },
-      .enemyHeight = enemyHeight,
+      .enemyHeight = fabs.number("enemyHeight"),
       .enemyRow = [model](const EnemyRow& row, Callback revenge) { return enemyRow(*model, row, revenge); },
       .mayRevenge = [model](const EnemyRow& row) { return mayRevenge(*model, row); },
       .modes = modesOf(),
@@ -212,11 +216,13 @@ yamen::VisitLook WarVisitBook::look() const {
       .mayAct = [model](const yamen::SearchTarget* found) { return mayAct(*model, found); },
       .isFoundOut = [model] { return model->clash.chaseInfo && model->clash.chaseInfo->isOut; },
       .isBattlefieldFrame = true,
-      .listPanel = 880,
-      .searchPanel = 820,
-      .listHeight = 860,
-      .panelTop = -400,
-      .searchPlaces = yamen::VisitLook::SearchPlaces{.lift = 15, .actionY = 417, .footY = 465}};
+      .listPanel = fabs.number("listPanel"),
+      .searchPanel = fabs.number("searchPanel"),
+      .listHeight = fabs.number("listHeight"),
+      .panelTop = fabs.number("panelTop"),
+      .searchPlaces = yamen::VisitLook::SearchPlaces{.lift = fabs.number("searchLift"),
+                                                     .actionY = fabs.number("searchActionY"),
+                                                     .footY = fabs.number("searchFootY")}};
 }
 
 }  // namespace

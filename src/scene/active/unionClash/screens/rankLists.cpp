@@ -13,6 +13,10 @@ namespace unionClash {
 namespace {
 
 constexpr int rowsPerStep = 10, listIndex = 6;
+constexpr const char* module = "active.unionClashView.rankFabs";
+
+// The own block's cells, in reading order.
+constexpr std::array<const char*, 4> ownNames{"ownName", "ownSide", "ownScore", "ownRank"};
 
 struct Look {
   const char* title;
@@ -77,15 +81,15 @@ rankPopup::Table playerRows(Stage* stage, const Model& model, RankType type, con
   rankPopup::Table table{.emptyTag = "_txtEmpty",
                          .rowBuilder = "createRankRow",
                          .count = static_cast<int>(rows->size()),
-                         .rowHeight = 70,
+                         .rowHeight = gFabsMgr(module).number("rowHeight"),
                          .rowsPerStep = rowsPerStep,
                          .valueTags = {"_txtName", "_txtSide", "_txtScore"}};
   table.fill = [rows, model, type](Prefab item, int place) {
     const RankRow& row = (*rows)[place - 1];
     const yamen::CityName city = model->getCityName(static_cast<int>(row.unionID), row.cityID);
-    item["_txtName"].setText(row.name);
-    item["_txtSide"].setText(type == RankType::inCoalition ? city.city : city.coalition);
-    item["_txtScore"].setText(concat(row.damage));
+    item.bind({{"name", [name = row.name] { return name; }},
+               {"side", [side = type == RankType::inCoalition ? city.city : city.coalition] { return side; }},
+               {"score", [score = row.damage] { return score; }}});
   };
   table.onTap = [rows, stage](int place) {
     const RankRow& row = (*rows)[place - 1];
@@ -99,7 +103,7 @@ rankPopup::Table coalitionRows(Stage* stage, const Model& model, const RankList&
   rankPopup::Table table{.emptyTag = "_txtEmpty",
                          .rowBuilder = "createRankRow",
                          .count = static_cast<int>(rows->size()),
-                         .rowHeight = 70,
+                         .rowHeight = gFabsMgr(module).number("rowHeight"),
                          .rowsPerStep = rowsPerStep,
                          .valueTags = {"_txtName", "_txtScore"}};
   table.fill = [rows, model](Prefab item, int place) {
@@ -107,8 +111,9 @@ rankPopup::Table coalitionRows(Stage* stage, const Model& model, const RankList&
     const yamen::CityName imperial = model->getCityName(static_cast<int>(row.unionID), imperialCity);
     std::string name = imperial.coalition;
     if (imperial.areaType != 0) name += concat("（皇城：", gFunc::getPlatString(imperial.areaType), "）");
-    item["_txtName"].setText(name);
-    item["_txtScore"].setText(concat(row.hp));
+    item.bind({{"name", [name] { return name; }}, {"side", [] { return ""; }}, {"score", [hp = row.hp] {
+                                                                                  return hp;
+                                                                                }}});
   };
   table.onTap = [rows, stage, model](int place) {
     createCoalitionCitiesView(stage, model, (*rows)[place - 1].unionID);
@@ -122,17 +127,18 @@ void showList(Stage* stage, const Model& model, RankType type, const RankList& l
   const bool isPlayer = model->clash.isPlayer;
   const std::string unionName = model->getCityName(static_cast<int>(list.unionID), imperialCity).coalition;
   const auto fillOwn = [look, cells, isPlayer, type, unionName](Prefab root) {
-    root["_txtTitle"].setText(look.title);
-    if (type == RankType::inCoalition) root["_txtUnion"].setText("联军：" + unionName);
-    if (!isPlayer) {
-      root["_txtNoJoin"].show();
-      return;
-    }
-    for (size_t i = 0; i < cells.size(); ++i) root[concat("_txtOwn", i + 1)].setText(cells[i]);
+    cui::Bindings bindings{
+        {"title", [title = look.title] { return title; }},
+        {"unionLine",
+         [type, unionName] { return type == RankType::inCoalition ? "联军：" + unionName : ""; }},
+        {"isOnlooker", [isPlayer] { return !isPlayer; }}};
+    for (size_t i = 0; i < cells.size(); ++i)
+      bindings.emplace_back(ownNames[i], [cell = isPlayer ? cells[i] : ""] { return cell; });
+    root.bind(std::move(bindings));
   };
   const Popup popup = rankPopup::showRankPanel(
       {.parent = stage->view,
-       .module = "active.unionClashView.rankFabs",
+       .module = module,
        .builder = "createRankList",
        .closeTag = "_btnClose",
        .titles = look.columns,

@@ -91,9 +91,10 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
   }
 
   void buildStrips() {
-    bindToModel(*model_, main_, stripBindings(model_, model_->activeState().phase));
+    const auto countdown = std::make_shared<CountdownLine>();
+    bindToModel(*model_, main_, stripBindings(model_, model_->activeState().phase, countdown));
     stage_->stripDrop = placeStrips(main_);
-    runCountdown(main_, model_);
+    runCountdown(main_, model_, countdown);
     createKillTicker(main_["_gTicker"], model_);
     addChat();
     installActionButton(main_["_gButton"], stage_, model_);
@@ -122,7 +123,7 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
                      .areaID = model_->clash.areaID,
                      .unionID = own.unionID,
                      .unionName = own.isPlaced() ? name.coalition + "·" + name.city : "0",
-                     .rankType = activeType,
+                     .rankType = activeType(),
                      .activityType = 9,
                      .mainUnionAreaType = own.isPlaced() ? imperial.areaType : 0});
   }
