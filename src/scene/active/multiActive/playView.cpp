@@ -63,30 +63,26 @@ class PlayView {
     gFunc::setTap(slot_, [this] {
       gMusic::playEffect("button");
       showItemStore(group_.parent(), model_,
-                    {.openIndex = page_ == 1 ? ItemStoreOptions::shop : ItemStoreOptions::warehouse,
-                     .listener = group_.whileAlive([this](int propID) { refresh(propID); }),
+                    {.openIndex = item_ ? ItemStoreOptions::warehouse : ItemStoreOptions::shop,
+                     .listener = group_.whileAlive([this](int propID) { drawSlot(propID); }),
                      .curScene = 5});
     });
     buttonGroup_ = root_["_gButton"];
-    check_ = root_.checkBox("_chkFive").onRelease([this](bool isChecked) {
+    root_.button("_gButton/btn").onRelease([this] { use(); });
+    root_.checkBox("_chkFive").onRelease([this](bool isChecked) {
       gMusic::playEffect("button");
       model_->chooseFiveAtOnce(isChecked);
-      refreshBtn();
+      root_.update();
     });
-    tip_ = root_["_txtTip"];
     banner_ = root_["_gBanner"];
     rankArea_ = root_["_gRanks"];
+    isFiveHidden_ = !userModel::data().isOpenFiveUse.isOn() || !isInHours_;
     bindToModel(*model_, root_, bindings());
-    refreshBtn();
-    if (!userModel::data().isOpenFiveUse.isOn()) hideFive();
-    if (!isInHours_) {
-      hideFive();
-      buttonGroup_.hide();
-    }
-    refreshStatus();
+    if (!isInHours_) buttonGroup_.hide();
+    showStatus();
     buildTabs();
     watchSettlement();
-    refreshNotice();
+    showNotices();
     gFunc::setTap(root_["_imgClose"], [this] { closeView(); });
   }
 
@@ -100,14 +96,19 @@ class PlayView {
                return !hasCountdownEnded_ &&
                       !settlementCountdown(model_->timeConfig, timelib::getCurTime()).empty();
              }},
-            {"closePicture", [this] { return model_->isAreaFlag ? "crossClose" : "localClose"; }}};
+            {"closePicture", [this] { return model_->isAreaFlag ? "crossClose" : "localClose"; }},
+            {"useCaption", [this] { return concat(model_->isOnekey ? "五连" : "", theme_.buttionTxt); }},
+            {"buttonText", [this] { return theme_.buttionTxt; }},
+            {"limitLv", [this] { return model_->limitLv; }},
+            {"offersFive", [this] { return offersFive() && !needsVip(); }},
+            {"needsVip", [this] { return offersTip() && needsVip(); }},
+            {"showsFiveTip", [this] { return offersTip() && !needsVip() && item_.has_value(); }}};
   }
 
-  void hideFive() {
-    isFiveHidden_ = true;
-    check_.hide();
-    tip_.hide();
-  }
+  // The choice of five at once follows the slot as last drawn, not the answer that has just come in.
+  bool offersFive() const { return !isFiveHidden_ && item_.has_value(); }
+  bool offersTip() const { return !isFiveHidden_ && hasDrawnSlot_ && targetStands_; }
+  bool needsVip() const { return targetStands_ && userModel::data().vipLV < model_->limitLv; }
 
   void closeView() const {
     gMusic::playEffect("button");
@@ -123,18 +124,21 @@ class PlayView {
     bob_ = animations::upDownAction(role);
   }
 
-  void refreshStatus() {
+  void showStatus() {
     const bool isSettling = inSettlement();
     if (isSettling || bossStatus_ != 0) {
-      if (isSettling) slot_.removeChildren();
+      if (isSettling) {
+        slot_.removeChildren();
+        isFiveHidden_ = true;
+        root_.update();
+      }
       banner_.show();
       target_.hide();
       buttonGroup_.hide();
-      if (isSettling) hideFive();
       return;
     }
     drawTarget();
-    refresh();
+    drawSlot();
   }
 
   std::optional<int> pickItem(std::optional<int> item) const {
@@ -145,61 +149,20 @@ class PlayView {
     return held.front();
   }
 
-  void refresh(std::optional<int> item = std::nullopt) {
+  void drawSlot(std::optional<int> item = std::nullopt) {
     slot_.removeChildren();
     item_ = pickItem(item);
-    if (!item_) {
-      page_ = 1;
-      slot_.add(newImage("assets/image/props/icon_back/1.png"));
-      slot_.add(newImage("assets/image/props/light_mask.png"));
-      slot_.add(cui::newStrokeText("点击", {.size = 26, .edgeColor = Color::black()})).at(0, -18);
-      slot_.add(cui::newStrokeText("购买", {.size = 26, .edgeColor = Color::black()})).at(0, 18);
-      isShowCheckBtn(false);
-      setUsable(false);
-      return;
-    }
-    page_ = 2;
-    if (userModel::data().isOpenFiveUse.isOn() && isInHours_) isShowCheckBtn(true);
-    setUsable(true);
+    hasDrawnSlot_ = true;
+    targetStands_ = model_->info.blood > 0;
+    gColor::setGray(buttonGroup_, !item_);
+    root_.update();
+    if (!item_) return void(slot_.add(layout.create("createEmptySlot")));
     slot_.add(gUI::createIconWithNumNotTap(Award::prop(*item_, userModel::propNumber(*item_))));
-  }
-
-  void setUsable(bool isUsable) {
-    isUsable_ = isUsable;
-    gColor::setGray(buttonGroup_, !isUsable);
-  }
-
-  void isShowCheckBtn(bool isShown) {
-    if (!isFiveHidden_) check_.setVisible(isShown);
-    refreshTip();
-  }
-
-  void refreshTip() {
-    if (isFiveHidden_) return;
-    if (model_->info.blood <= 0) return void(tip_.hide());
-    tip_.show();
-    if (userModel::data().vipLV < model_->limitLv) {
-      check_.hide();
-      return void(tip_.setText(concat("*VIP", model_->limitLv, "解锁一键五连", theme_.buttionTxt)));
-    }
-    tip_.setText(item_ ? concat("*一键五连", theme_.buttionTxt) : "");
-  }
-
-  void refreshBtn() {
-    buttonGroup_.removeChildren();
-    buttonGroup_.add(
-        gUI::createCommonButton({.text = concat(model_->isOnekey ? "五连" : "", theme_.buttionTxt),
-                                 .width = 200,
-                                 .height = 84,
-                                 .size = 28,
-                                 .onRelease = [this] { use(); },
-                                 .btnNewType = 2}));
-    setUsable(isUsable_);
   }
 
   void use() {
     gMusic::playEffect("button");
-    if (!isUsable_ || !item_ || !model_->checkCanDropPropTime()) return;
+    if (!item_ || !model_->checkCanDropPropTime()) return;
     const int item = *item_;
     const Node busy = newGroup(group_);
     holdFlag(busy, PlayerFlag::isPlay, false);
@@ -219,7 +182,7 @@ class PlayView {
       restore();
     } else {
       playAnimation(item, n, busy);
-      refreshNotice();
+      showNotices();
     }
     rebuildRanks();
   }
@@ -250,7 +213,7 @@ class PlayView {
                      })});
                 slot_.hide();
                 showDamage(stage, item, isSlow);
-                refresh(userModel::propNumber(item) > 0 ? std::optional(item) : std::nullopt);
+                drawSlot(userModel::propNumber(item) > 0 ? std::optional(item) : std::nullopt);
                 slot_.hide();
                 ownPart(stage, kind, item, finish);
               })});
@@ -323,7 +286,7 @@ class PlayView {
     // Back in place also after the use that brought the target down, which lifted it too.
     slot_.show().at(layout.point("slotAt"));
     buttonGroup_.setVisible(isInHours_);
-    refresh(item_);
+    drawSlot(item_);
     drawTarget();
   }
 
@@ -405,7 +368,7 @@ class PlayView {
       root_.update();
       if (wasPlaying && isSettling(time, now)) {
         rankArea_.removeChildren();
-        refreshStatus();
+        showStatus();
       }
       if (hasCountdownEnded_) {
         buildTabs();
@@ -419,7 +382,7 @@ class PlayView {
     return concat(notice.name, "（", gFunc::getPlatString(notice.areaType), "）");
   }
 
-  void refreshNotice() {
+  void showNotices() {
     const auto notices = model_->todoNotice;
     std::vector<std::string> texts;
     for (const Notice& notice : notices) {
@@ -447,15 +410,14 @@ class PlayView {
   int shopPropID_ = 0;
   Callback close_;
   ThemeRow theme_;
-  bool isInHours_ = false, isFiveHidden_ = false, isUsable_ = false;
+  bool isInHours_ = false, isFiveHidden_ = false, hasDrawnSlot_ = false, targetStands_ = true;
   int bossStatus_ = model_->getBossStatus();
-  int page_ = 1, tab_ = 1;
+  int tab_ = 1;
   std::optional<int> item_;
   bool hasCountdownEnded_ = false;
   Prefab root_;
-  Node target_, slot_, buttonGroup_, tip_, banner_, rankArea_;
+  Node target_, slot_, buttonGroup_, banner_, rankArea_;
   std::vector<Tab> rankTabs_;
-  cui::CheckBox check_;
   Task bob_, timer_;
   std::optional<ticker::Ticker> ticker_;
   std::vector<std::string> allNotices_;
