@@ -36,7 +36,7 @@ ExchangeRow ExchangeRow::from(const Value& row) {
 
 PackRow PackRow::from(const Value& row) {
   return {row["packID"].asInt(),         row["name"].text(),     Award::listFrom(row["rewardFormat"]),
-          row["limitTimes"].integer(-1), row["price"].integer(), row["packType"].asInt()};
+          row["limitTimes"].integer(-1), row["price"].integer(), PackType(row["packType"].asInt())};
 }
 
 std::vector<Tier> personalTiers(const Value& rankDetail) {

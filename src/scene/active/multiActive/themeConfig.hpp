@@ -45,18 +45,20 @@ struct ExchangeRow {
   static ExchangeRow from(const Value& row);
 };
 
-struct PackRow {
-  enum Type { gold = 1, recharge = 2, silver = 3 };
+// Bought with gold or silver, claimed at a recharge total, or a way to a page that sells the item; any other
+// number is a place that `gotoOther` opens.
+enum class PackType { gold = 1, recharge = 2, silver = 3, goShop = 4, goRecharge = 5 };
 
+struct PackRow {
   int packID = 0;
   std::string name;
   Awards rewardFormat;
   int64_t limitTimes = -1;  // per day; -1 for none
   int64_t price = 0;
-  int packType = 0;
+  PackType packType{};
 
   static PackRow from(const Value& row);
-  bool isBought() const { return packType == gold || packType == silver; }
+  bool isBought() const { return packType == PackType::gold || packType == PackType::silver; }
 };
 
 // Both ends of the range count. Alliance tiers hold one list for position 1 and one for the others.
