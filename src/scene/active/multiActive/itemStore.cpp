@@ -27,7 +27,6 @@ namespace multiActive {
 namespace {
 
 constexpr int boxIndex = 6;
-const Color gold = Color::hex(0xf2b660);
 
 const PrefabModule layout = gFabsMgr("active.multiActiveView.itemStoreFabs");
 
@@ -36,10 +35,6 @@ std::string oneLine(const std::string& text, double width, double size) {
   const auto lines = common::uWidth(text, width, size);
   if (lines.empty()) return "";
   return lines.size() > 1 ? lines.front() + "..." : lines.front();
-}
-
-Node leftText(Node parent, const Shown& text, TextStyle style, double x, double y) {
-  return parent.add(newText(text, style)).setAnchor(0, 0.5).at(x, y);
 }
 
 std::string goText(PackType packType) {
@@ -94,26 +89,28 @@ class ItemStore {
     const CommonBox box = gNewUI::createCommonBox(4, dialog.content());
     box.gTop().add(newImage(title));
     dialog.closeWith(box.btnClose());
+    const Point size = layout.point("dialogListSize");
     return dialog.content()
-        .add(newScrollView(
-            {.width = 654, .height = 720, .bottomPadding = 25, .horizontalScrollDisabled = true}))
-        .at(0, 20);
+        .add(newScrollView({.width = size.x,
+                            .height = size.y,
+                            .bottomPadding = layout.number("dialogListBottom"),
+                            .horizontalScrollDisabled = true}))
+        .at(layout.point("dialogListAt"));
   }
 
   void showItemPreview() {
     const ScrollView list = openDialog("assets/newImage/scene/newMultiActive/title/cn_title1.png");
     const auto row = model_->theme();
-    double y = 20;
+    double y = layout.number("listTop");
     for (const Award& award : previewAwards(row ? row->rewardID : Value())) {
-      list.add(gUI::createIconWithNum(award)).setScale(0.9).at(80, y + 50);
-      leftText(list, userModel::getFormatName(award), {.size = 24, .color = gold}, 150, y + 15);
-      const Node effect =
-          list.add(newText(concat("效果：", propModel::getPropEffect(award.id)), {.size = 22, .width = 420}))
-              .setAnchor(0, 0)
-              .at(150, y + 35);
-      y += std::max(110.0, effect.height() + 50);
-      list.add(newImage("assets/newImage/common/line/line1.png")).at(327, y);
-      y += 40;
+      const Prefab shown =
+          list.add(layout.create("createPreviewRow", {{"name", userModel::getFormatName(award)},
+                                                      {"effect", propModel::getPropEffect(award.id)}}));
+      shown.setY(y);
+      shown["gIcon"].add(gUI::createIconWithNum(award));
+      y += std::max(layout.number("previewMinRow"), shown["effect"].height() + layout.number("previewBelow"));
+      list.add(layout.create("createRule")).setY(y);
+      y += layout.number("previewGap");
     }
     list.setScrollHeight(y);
   }
@@ -126,35 +123,36 @@ class ItemStore {
   void fillProbability(ScrollView list) const {
     const auto items = model_->getActivePropConfig();
     const auto packs = model_->getActivePack();
-    const TextStyle grey{.size = 22, .color = Color::hex(0xeae2d5)};
-    double y = 20;
+    const Point columns = layout.point("chanceColumns");
+    const double rowStep = layout.number("chanceRowStep");
+    double y = layout.number("listTop");
     for (size_t k = 0; k < items.size(); ++k) {
-      leftText(list, concat("活动道具：", propModel::getPropName(items[k].propID)),
-               {.size = 24, .color = gold}, 20, y);
-      leftText(list, "获得概率：", grey, 20, y + 40);
+      const Prefab head =
+          list.add(layout.create("createChanceHead", {{"name", propModel::getPropName(items[k].propID)}}));
+      head.setY(y);
       // A row without a pack at its place shows no icon.
       if (k < packs.size() && !packs[k].rewardFormat.empty())
-        list.add(gUI::createIconWithNum(packs[k].rewardFormat.front())).setScale(0.9).at(80, y + 120);
+        head["gIcon"].add(gUI::createIconWithNum(packs[k].rewardFormat.front()));
       const Value outcomes = model_->probConfig[static_cast<int>(k) + 1][2];
-      double line = y + 40;
+      double line = y + layout.number("chanceFirstRow");
       for (int i = 1; i <= outcomes.size(); ++i) {
         const Value& outcome = outcomes[i];
         // An outcome names one entry or a list of them; its name is that of the first.
         const Awards awards =
             outcome[1][1].isTable() ? Award::listFrom(outcome[1]) : Awards{Award::from(outcome[1])};
-        const double x = i % 2 == 1 ? 160 : 400;
+        const double x = i % 2 == 1 ? columns.x : columns.y;
         const std::string name = awards.empty() ? "" : userModel::getFormatName(awards.front());
         const auto cut = common::uWidth(concat(name, "----------------------"), 140, 20);
-        leftText(list, cut.empty() ? "" : cut.front(), {.size = 20, .color = Color::hex(0xeae2d5)}, x, line);
-        leftText(list, concat(outcome[2].text(), "%"), {.size = 20, .color = Color::hex(0x6cff00)}, x + 144,
-                 line);
-        if (i % 2 == 0) line += 30;
+        list.add(layout.create("createChance",
+                               {{"name", cut.empty() ? "" : cut.front()}, {"percent", outcome[2].text()}}))
+            .at(x, line);
+        if (i % 2 == 0) line += rowStep;
       }
-      y = std::max(line + 30, y + 190);
-      list.add(newImage("assets/newImage/common/line/line1.png")).at(327, y);
-      y += 20;
+      y = std::max(line + layout.number("chanceBelow"), y + layout.number("chanceMinRow"));
+      list.add(layout.create("createRule")).setY(y);
+      y += layout.number("chanceGap");
     }
-    list.setScrollHeight(y + 20);
+    list.setScrollHeight(y + layout.number("listTop"));
   }
 
   void select(ItemStoreOptions::Page index) {

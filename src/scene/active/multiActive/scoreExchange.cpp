@@ -48,7 +48,7 @@ class ExchangeCard {
     if (model_->surIntegral < row_.integral) return void(gUI::toast("积分不足"));
     model_->reqExchangeItem(row_, card_.whileAlive([this] {
       const Node button = card_["_gButton"];
-      card_.add(gUI::createAwardFullEffect({row_.exchangeFormat})).at(0, button.y());
+      card_.add(gUI::createAwardFullEffect({row_.exchangeFormat})).setY(button.y());
     }));
   }
 
