@@ -82,7 +82,7 @@ class MultiActiveViewModel : public ViewModel, public ThemedEvents, public phase
   void getMultiActiveTimeConfig();
   void getListAwardConfig();
   std::vector<ItemRow> getActivePropConfig() const { return itemRows(activeID, isAreaFlag); }
-  std::vector<ExchangeRow> getActiveExchageConfig() const {
+  std::vector<ExchangeRow> getActiveExchangeConfig() const {
     return exchangeRows(activeID, areaID, isAreaFlag);
   }
   std::vector<PackRow> getActivePack() const { return packRows(activeID, areaID, isAreaFlag); }

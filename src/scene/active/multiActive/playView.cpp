@@ -336,24 +336,31 @@ class PlayView {
             .as<cui::RowList>()
             .at(middle, listHeight() / 2 - rowHeight / 2);
     list.setItems(rows, {.rowHeight = rowHeight}, [this, ownIndex](Node row, const RankLine& line, int i) {
-      addRankLine(row.add(layout.create("createPlayRankRow")), concat(i), line,
-                  i == ownIndex ? gColor::green : Color::white());
+      row.add(rankLine("createPlayRankRow", concat(i), line, i == ownIndex ? gColor::green : Color::white()));
     });
     if (rows.empty() || (!isPersonal && ownName.empty())) return;
-    const Prefab own = rankArea_.add(layout.create("createPlayRankLine")).at(middle, listHeight());
     const std::string& ownText = isPersonal ? info.rankText : info.allianceRankText;
     const std::string place = ownRank ? concat(*ownRank) : ownText.empty() ? "未上榜" : ownText;
-    addRankLine(own, place, {ownName, ownScore, runtimeData::data().areaType}, Color::hex(0x6cff00));
+    const Prefab own =
+        rankArea_.add(rankLine("createPlayRankLine", place, {ownName, ownScore, runtimeData::data().areaType},
+                               Color::hex(0x6cff00)));
+    own.at(middle, listHeight());
     const bool isListed = ownIndex >= 1 && ownIndex <= static_cast<int64_t>(rows.size());
     rankStrip::pinOwnLine(own, list.view(), isListed ? static_cast<int>(ownIndex) : 0,
                           {.rowHeight = rowHeight});
   }
 
-  void addRankLine(Prefab row, const std::string& place, const RankLine& line, Color colour) const {
+  Prefab rankLine(std::string_view builder, const std::string& place, const RankLine& line,
+                  Color colour) const {
     const std::string server =
         model_->isCrossServer() ? concat(" ", gFunc::getPlatString(line.areaType)) : "";
-    row["_txtName"].setText(concat(place, ". ", line.name, server)).setFillColor(colour);
-    row["_txtScore"].setText(model_->scoreText(line.score)).setFillColor(colour);
+    const Prefab shown = layout.create(builder, {{"place", place},
+                                                 {"name", line.name},
+                                                 {"server", server},
+                                                 {"score", model_->scoreText(line.score)}});
+    shown["_txtName"].setFillColor(colour);
+    shown["_txtScore"].setFillColor(colour);
+    return shown;
   }
 
   void watchSettlement() {
@@ -393,9 +400,9 @@ class PlayView {
     }
     allNotices_.insert(allNotices_.end(), texts.begin(), texts.end());
     const auto add = [this](Node line, double x, int index) {
-      const Node text = line.add(layout.create("createPlayNotice"))
-                            .setText(allNotices_[static_cast<size_t>(index)])
-                            .at(x, layout.number("noticeY"));
+      const Node text =
+          line.add(layout.create("createPlayNotice", {{"notice", allNotices_[static_cast<size_t>(index)]}}))
+              .at(x, layout.number("noticeY"));
       return text.width();
     };
     const int count = static_cast<int>(allNotices_.size());

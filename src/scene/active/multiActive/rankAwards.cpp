@@ -105,11 +105,11 @@ class RankAwards {
 
   double addCard(ScrollView list, const Tier& tier, int position, double top) const {
     const bool isPersonal = type_ == AwardType::personal;
-    const double rows1 = isPersonal ? rowsOf(tier.personal) : rowsOf(tier.slots[0]);
+    const double firstRows = isPersonal ? rowsOf(tier.personal) : rowsOf(tier.slots[0]);
     const double allianceStep = layout.number("allianceRowStep");
     const double height =
-        isPersonal ? layout.number("personalHeight") + layout.number("personalRowStep") * (rows1 - 1)
-                   : layout.number("allianceHeight") + allianceStep * (rows1 + rowsOf(tier.slots[1]) - 1);
+        isPersonal ? layout.number("personalHeight") + layout.number("personalRowStep") * (firstRows - 1)
+                   : layout.number("allianceHeight") + allianceStep * (firstRows + rowsOf(tier.slots[1]) - 1);
     const int medal = tier.max <= 3 ? position : 4;
     const Node card =
         list.add(layout.create("createTierCard",
@@ -118,7 +118,7 @@ class RankAwards {
     if (isPersonal) return addIcons(card, tier.personal, layout.number("personalIconsTop")), height;
     for (int i = 0; i < 2; ++i) {
       const double sectionTop =
-          layout.number("sectionTop") + (i == 0 ? 0 : allianceStep * rows1 + layout.number("sectionGap"));
+          layout.number("sectionTop") + (i == 0 ? 0 : allianceStep * firstRows + layout.number("sectionGap"));
       card.add(layout.create("createSection", {{"top", sectionTop}, {"section", i + 1}}));
       addIcons(card, tier.slots[static_cast<size_t>(i)], sectionTop + layout.number("iconsBelowSection"));
     }

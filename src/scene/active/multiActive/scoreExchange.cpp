@@ -66,7 +66,7 @@ void showScoreExchange(Node screen, const std::shared_ptr<MultiActiveViewModel>&
   box.gTop().add(newImage("assets/newImage/common/title/cn_title24.png"));
   const Prefab body = popup.content().add(layout.create("createExchange"));
   bindToModel(*model, body, {{"points", [model] { return model->surIntegral; }}});
-  const auto rows = model->getActiveExchageConfig();
+  const auto rows = model->getActiveExchangeConfig();
   const ScrollView list = body.scroll("_scrollList");
   const auto perRow = static_cast<size_t>(layout.number("cardsPerRow"));
   const Point first = layout.point("cardFirst"), step = layout.point("cardStep");
