@@ -10,7 +10,6 @@
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/awards/rewardView.hpp"
 #include "gamelib/dialogs/backKey.hpp"
-#include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/controls.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
