@@ -15,6 +15,7 @@
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "platform/scroll/scrollView.hpp"
+#include "scene/active/multiActive/layers.hpp"
 #include "scene/active/multiActive/playView.hpp"
 #include "scene/shared/claimStamp/claimStamp.hpp"
 #include "scene/shared/packs/flyOut.hpp"
@@ -25,8 +26,6 @@
 
 namespace multiActive {
 namespace {
-
-constexpr int boxIndex = 6;
 
 const PrefabModule layout = gFabsMgr("active.multiActiveView.itemStoreFabs");
 
@@ -85,7 +84,8 @@ class ItemStore {
 
   // The frame that the preview and the probability notice share; gives the list.
   ScrollView openDialog(const char* title) const {
-    const Popup dialog = gUI::openPopup({.parent = popup_.content(), .backIndex = 12});
+    const Popup dialog =
+        gUI::openPopup({.parent = popup_.content(), .backIndex = backIndexOf(Layer::storeDialog)});
     const CommonBox box = gNewUI::createCommonBox(4, dialog.content());
     box.gTop().add(newImage(title));
     dialog.closeWith(box.btnClose());
@@ -402,7 +402,8 @@ void showItemStore(Node screen, const std::shared_ptr<MultiActiveViewModel>& mod
     if (const auto item = model->getSelectPropID(); item && options.listener) options.listener(*item);
     model->itemBoxClosed();
   };
-  const Popup popup = gUI::openPopup({.parent = screen, .backIndex = boxIndex, .onClose = closed});
+  const Popup popup =
+      gUI::openPopup({.parent = screen, .backIndex = backIndexOf(Layer::itemStore), .onClose = closed});
   popup.content().own<ItemStore>(screen, popup, model, options);
 }
 

@@ -22,6 +22,7 @@
 #include "model/userModel.hpp"
 #include "platform/engine.hpp"
 #include "scene/active/multiActive/itemStore.hpp"
+#include "scene/active/multiActive/layers.hpp"
 #include "scene/shared/rankStrip/rankStrip.hpp"
 #include "scene/shared/ticker/ticker.hpp"
 #include "tools/animations.hpp"
@@ -31,8 +32,6 @@
 
 namespace multiActive {
 namespace {
-
-constexpr int playIndex = 5, popupIndex = 11;
 
 const PrefabModule layout = gFabsMgr("active.multiActiveView.multiActiveViewFabs");
 
@@ -276,7 +275,7 @@ class PlayView {
          .maskAlpha = 0.7,
          .holdsSound = true,
          .parent = group_,
-         .backIndex = popupIndex,
+         .backIndex = backIndexOf(Layer::playReward),
          .onClose = group_.whileAlive([this] { restore(); })});
   }
 
@@ -440,7 +439,7 @@ void activeView(Node screen, const std::shared_ptr<MultiActiveViewModel>& model,
       group.removeSelf();
     };
     group.own<PlayView>(group, model, shopPropID, close);
-    gUI::sceneJump(group, playIndex, [close] {
+    gUI::sceneJump(group, backIndexOf(Layer::play), [close] {
       gMusic::playEffect("button");
       close();
     });

@@ -14,14 +14,13 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "model/userModel.hpp"
 #include "platform/scroll/scrollView.hpp"
+#include "scene/active/multiActive/layers.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 
 namespace multiActive {
 namespace {
-
-constexpr int pageIndex = 8, listIndex = 9, popupIndex = 10;
 
 const PrefabModule layout = gFabsMgr("active.multiActiveView.rankAwardsFabs");
 
@@ -177,7 +176,7 @@ class RankAwards {
                                             .rise = 150,
                                             .maskAlpha = 0.7,
                                             .parent = page_.content(),
-                                            .backIndex = popupIndex,
+                                            .backIndex = backIndexOf(Layer::rankReward),
                                             .onClose = [busy] { busy.removeSelf(); }});
     }),
                          [busy] { busy.removeSelf(); });
@@ -194,7 +193,7 @@ class RankAwards {
   void showList(AwardType type) {
     const bool isPersonal = type == AwardType::personal, isCross = model_->isCrossServer();
     const Popup popup = gUI::openPopup({.parent = page_.content(),
-                                        .backIndex = listIndex,
+                                        .backIndex = backIndexOf(Layer::rankList),
                                         .onClose = strip_.whileAlive([this] { buildStrip(); })});
     const CommonBox box = gNewUI::createCommonBox(5, popup.content());
     box.gTop().add(newImage(isPersonal ? "assets/newImage/common/title/cn_title27.png"
@@ -264,7 +263,7 @@ class RankAwards {
 void showRankAwards(Node screen, const std::shared_ptr<MultiActiveViewModel>& model) {
   const Popup page = gUI::openPopup({.parent = screen,
                                      .maskAlpha = 1,
-                                     .backIndex = pageIndex,
+                                     .backIndex = backIndexOf(Layer::rankAwards),
                                      .motion = PopupOptions::Motion::none,
                                      .onClose = screen.whileAlive([model] { model->reqOwnStanding(); })});
   page.content().own<RankAwards>(screen, page, model);

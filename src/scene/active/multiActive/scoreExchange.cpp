@@ -10,12 +10,11 @@
 #include "gamelib/navigation/bound.hpp"
 #include "gamelib/texts/awardTexts.hpp"
 #include "model/prop.hpp"
+#include "scene/active/multiActive/layers.hpp"
 #include "tools/gMusic.hpp"
 
 namespace multiActive {
 namespace {
-
-constexpr int exchangeIndex = 7;
 
 const PrefabModule layout = gFabsMgr("active.multiActiveView.multiActiveViewFabs");
 
@@ -61,7 +60,7 @@ class ExchangeCard {
 }  // namespace
 
 void showScoreExchange(Node screen, const std::shared_ptr<MultiActiveViewModel>& model) {
-  const Popup popup = gUI::openPopup({.parent = screen, .backIndex = exchangeIndex});
+  const Popup popup = gUI::openPopup({.parent = screen, .backIndex = backIndexOf(Layer::exchange)});
   const CommonBox box = gNewUI::createCommonBox(4, popup.content());
   box.gTop().add(newImage("assets/newImage/common/title/cn_title24.png"));
   const Prefab body = popup.content().add(layout.create("createExchange"));
