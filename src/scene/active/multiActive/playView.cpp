@@ -205,10 +205,12 @@ class PlayView {
               .isRelative = true,
               .onComplete = stage.whileAlive([=, this] {
                 const Millis hop = isSlow ? 100ms : 50ms;
-                target_.to(
-                    {.time = hop, .y = -50, .isRelative = true, .onComplete = target_.whileAlive([this] {
-                       target_.to({.time = 100ms, .y = 50, .isRelative = true});
-                     })});
+                target_.to({.time = hop,
+                            .y = -layout.number("hop"),
+                            .isRelative = true,
+                            .onComplete = target_.whileAlive([this] {
+                              target_.to({.time = 100ms, .y = layout.number("hop"), .isRelative = true});
+                            })});
                 slot_.hide();
                 showDamage(stage, item, isSlow);
                 drawSlot(userModel::propNumber(item) > 0 ? std::optional(item) : std::nullopt);
@@ -231,10 +233,14 @@ class PlayView {
     const Resource light{model_->tPropLightPath.contains(item) ? model_->tPropLightPath.at(item) : "",
                          BaseDir::documents};
     if (kind == 1) {
+      const int width = static_cast<int>(layout.number("rainWidth"));
+      const double fall = layout.number("rainFall");
       for (int i = 1; i <= 100; ++i) {
-        const Node drop = stage.add(newImage(light)).at(1 + std::rand() % 700, 0).setAlpha(0);
-        drop.to({.time = Millis(20 * i), .alpha = 1, .onComplete = drop.whileAlive([drop, i, finish, stage] {
-                   drop.to({.time = 500ms, .y = 1000, .isRelative = true, .onComplete = [i, finish, stage] {
+        const Node drop = stage.add(newImage(light)).at(1 + std::rand() % width, 0).setAlpha(0);
+        drop.to({.time = Millis(20 * i),
+                 .alpha = 1,
+                 .onComplete = drop.whileAlive([drop, i, fall, finish, stage] {
+                   drop.to({.time = 500ms, .y = fall, .isRelative = true, .onComplete = [i, finish, stage] {
                               if (i == 1) stage.after(200ms, [finish] { (*finish)(); });
                             }});
                    drop.to({.time = 200ms, .delay = 300ms, .alpha = 0, .onComplete = [i] {
@@ -256,7 +262,7 @@ class PlayView {
     }
     stage.after(200ms, [image, finish] {
       gMusic::playEffect("flyup");
-      image.to({.time = 500ms, .y = -100});
+      image.to({.time = 500ms, .y = layout.number("flyToY")});
       image.to({.time = 200ms, .delay = 200ms, .alpha = 0, .onComplete = [finish] { (*finish)(); }});
     });
   }
