@@ -405,7 +405,7 @@ bool MultiActiveViewModel::isHadGet(int packID) const {
 }
 
 DayStatus MultiActiveViewModel::getTimeStatus() const { return timeStatus(timeConfig, now()); }
-int MultiActiveViewModel::getBossStatus() const { return bossStatus(timeConfig, now()); }
+BossStatus MultiActiveViewModel::getBossStatus() const { return bossStatus(timeConfig, now()); }
 
 bool MultiActiveViewModel::checkCanDropPropTime() const {
   const DropCheck check = dropCheck(timeConfig, now());

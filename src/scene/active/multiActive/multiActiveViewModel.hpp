@@ -97,7 +97,7 @@ class MultiActiveViewModel : public ViewModel, public ThemedEvents, public phase
   int64_t getExchangeNum(int exchangeID) const;
   bool isHadGet(int packID) const;
   DayStatus getTimeStatus() const;
-  int getBossStatus() const;
+  BossStatus getBossStatus() const;
   // Toasts outside today's hours.
   bool checkCanDropPropTime() const;
   int getImgType() const;

@@ -124,7 +124,7 @@ class PlayView {
 
   void showStatus() {
     const bool isSettling = inSettlement();
-    if (isSettling || bossStatus_ != 0) {
+    if (isSettling || bossStatus_ != BossStatus::standing) {
       if (isSettling) {
         slot_.removeChildren();
         isFiveHidden_ = true;
@@ -188,8 +188,8 @@ class PlayView {
   void playAnimation(int item, int64_t n, Node busy) {
     const Node mask = cui::newMaskLayer(group_);
     const Node stage = newGroup(group_);
-    const int kind = theme_.animation;
-    const bool isSlow = kind == 1;
+    const UseAnimation kind = theme_.animation;
+    const bool isSlow = kind == UseAnimation::rain;
     auto finish = std::make_shared<Callback>();
     *finish = [this, mask, stage, item, n, busy] {
       if (!stage) return;
@@ -229,10 +229,10 @@ class PlayView {
     number.to({.time = rise, .alpha = 0});
   }
 
-  void ownPart(Node stage, int kind, int item, const std::shared_ptr<Callback>& finish) const {
+  void ownPart(Node stage, UseAnimation kind, int item, const std::shared_ptr<Callback>& finish) const {
     const Resource light{model_->tPropLightPath.contains(item) ? model_->tPropLightPath.at(item) : "",
                          BaseDir::documents};
-    if (kind == 1) {
+    if (kind == UseAnimation::rain) {
       const int width = static_cast<int>(layout.number("rainWidth"));
       const double fall = layout.number("rainFall");
       for (int i = 1; i <= 100; ++i) {
@@ -252,7 +252,7 @@ class PlayView {
     }
     const Node image = stage.add(newImage(light)).at(layout.point("lightAt"));
     animations::popIn(image);
-    if (kind == 2) {
+    if (kind == UseAnimation::shrink) {
       gMusic::playEffect("findBeauty");
       stage.after(200ms, [image, stage, finish] {
         image.to({.time = 150ms, .scale = 0});
@@ -286,7 +286,7 @@ class PlayView {
   }
 
   void restore() {
-    if (bossStatus_ != 0 || inSettlement()) return;
+    if (bossStatus_ != BossStatus::standing || inSettlement()) return;
     // Back in place also after the use that brought the target down, which lifted it too.
     slot_.show().at(layout.point("slotAt"));
     buttonGroup_.setVisible(isInHours_);
@@ -422,7 +422,7 @@ class PlayView {
   Callback close_;
   ThemeRow theme_;
   bool isInHours_ = false, isFiveHidden_ = false, hasDrawnSlot_ = false, targetStands_ = true;
-  int bossStatus_ = model_->getBossStatus();
+  BossStatus bossStatus_ = model_->getBossStatus();
   int tab_ = 1;
   std::optional<int> item_;
   bool hasCountdownEnded_ = false;

@@ -13,6 +13,9 @@ namespace multiActive {
 constexpr bool isCrossServerID(int activeID) { return activeID > 1000 && activeID < 1500; }
 constexpr int localTimes = 8, crossServerTimes = 9;
 
+// What a use plays: a rain of the item's light, the light popping in and shrinking away, or rising away.
+enum class UseAnimation { rain = 1, shrink = 2, rise = 3 };
+
 struct ThemeRow {
   int activeID = 0;
   std::string activityUrl;
@@ -21,7 +24,7 @@ struct ThemeRow {
   int64_t maxBlood = 0;
   std::vector<int> timeState;  // the hours of the rows
   std::string buttionTxt;
-  int animation = 1;  // 1 or 2; anything else plays the third
+  UseAnimation animation = UseAnimation::rain;
   Value rewardID;
 
   static ThemeRow from(const Value& row);

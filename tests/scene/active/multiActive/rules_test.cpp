@@ -102,8 +102,8 @@ TEST_F(ThemeRules, ItemsDropOnlyInsideTheHoursBothIncluded) {
     EXPECT_EQ(dropCheck(time, now), check) << now;
     EXPECT_STREQ(dropRefusal(check), text);
   }
-  EXPECT_EQ(bossStatus(time, todayAt(21, 59)), 0);
-  EXPECT_EQ(bossStatus(time, todayAt(22)), 3);
+  EXPECT_EQ(bossStatus(time, todayAt(21, 59)), BossStatus::standing);
+  EXPECT_EQ(bossStatus(time, todayAt(22)), BossStatus::gone);
 }
 
 TEST_F(ThemeRules, TargetImageFollowsTheHourRows) {
@@ -114,7 +114,9 @@ TEST_F(ThemeRules, TargetImageFollowsTheHourRows) {
 }
 
 TEST_F(ThemeRules, AnAnimationOtherThanOneOrTwoPlaysTheThird) {
-  for (const auto& [cell, kind] : {std::pair{"1", 1}, {"2", 2}, {"3", 3}, {"7", 3}, {"0", 3}, {"-1", 3}})
+  using enum UseAnimation;
+  for (const auto& [cell, kind] :
+       {std::pair{"1", rain}, {"2", shrink}, {"3", rise}, {"7", rise}, {"0", rise}, {"-1", rise}})
     EXPECT_EQ(ThemeRow::from(Value::fromJson(concat(R"({"animation": )", cell, "}"))).animation, kind)
         << cell;
 }
