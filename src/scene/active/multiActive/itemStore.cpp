@@ -30,8 +30,10 @@ namespace {
 const PrefabModule layout = gFabsMgr("active.multiActiveView.itemStoreFabs");
 
 // One line of the effect text, cut with "..." where it does not fit.
-std::string oneLine(const std::string& text, double width, double size) {
-  const auto lines = common::uWidth(text, width, size);
+// `cut` names the width and the font size that the text is measured at.
+std::string oneLine(const std::string& text, std::string_view cut) {
+  const Point measure = layout.point(cut);
+  const auto lines = common::uWidth(text, measure.x, measure.y);
   if (lines.empty()) return "";
   return lines.size() > 1 ? lines.front() + "..." : lines.front();
 }
@@ -125,6 +127,7 @@ class ItemStore {
     const auto packs = model_->getActivePack();
     const Point columns = layout.point("chanceColumns");
     const double rowStep = layout.number("chanceRowStep");
+    const Point nameCut = layout.point("chanceNameCut");
     double y = layout.number("listTop");
     for (size_t k = 0; k < items.size(); ++k) {
       const Prefab head =
@@ -142,7 +145,7 @@ class ItemStore {
             outcome[1][1].isTable() ? Award::listFrom(outcome[1]) : Awards{Award::from(outcome[1])};
         const double x = i % 2 == 1 ? columns.x : columns.y;
         const std::string name = awards.empty() ? "" : userModel::getFormatName(awards.front());
-        const auto cut = common::uWidth(concat(name, "----------------------"), 140, 20);
+        const auto cut = common::uWidth(concat(name, "----------------------"), nameCut.x, nameCut.y);
         list.add(layout.create("createChance",
                                {{"name", cut.empty() ? "" : cut.front()}, {"percent", outcome[2].text()}}))
             .at(x, line);
@@ -201,10 +204,10 @@ class ItemStore {
 
   void addWarehouseRow(ScrollView list, int propID, int64_t maxNum, double y) {
     const std::string limit = maxNum ? concat(" （存储上限：", maxNum, "）") : "";
-    const Prefab row = list.add(
-        layout.create("createHeldRow", {{"name", concat(propModel::getPropName(propID), limit)},
-                                        {"score", model_->getPropHurt(propID)},
-                                        {"effect", oneLine(propModel::getPropEffect(propID), 430, 24)}}));
+    const Prefab row = list.add(layout.create(
+        "createHeldRow", {{"name", concat(propModel::getPropName(propID), limit)},
+                          {"score", model_->getPropHurt(propID)},
+                          {"effect", oneLine(propModel::getPropEffect(propID), "heldEffectCut")}}));
     row.setY(y);
     row["gIcon"].add(gUI::createIconWithNumNotTap(Award::prop(propID, userModel::propNumber(propID))));
     row.button("btn").onRelease([this, propID] { choose(propID); });
@@ -251,10 +254,11 @@ class ItemStore {
     std::vector<Node> icons, lights;
     if (!pack.rewardFormat.empty()) {
       const int propID = pack.rewardFormat.front().id;
-      const Node slot = card.add(layout.create(
-          "createPackItem", {{"name", propModel::getPropName(propID)},
-                             {"score", model_->getPropHurt(propID)},
-                             {"effect", oneLine(propModel::getPropEffect(propID), 420, 24)}}))["gIcon"];
+      const Node slot = card.add(
+          layout.create("createPackItem",
+                        {{"name", propModel::getPropName(propID)},
+                         {"score", model_->getPropHurt(propID)},
+                         {"effect", oneLine(propModel::getPropEffect(propID), "packEffectCut")}}))["gIcon"];
       icons.push_back(slot.add(gUI::createIconWithNum(pack.rewardFormat.front())));
       lights.push_back(addLight(slot, {}));
     }
