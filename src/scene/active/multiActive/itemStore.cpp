@@ -169,10 +169,10 @@ class ItemStore {
         select(page);
       });
     };
-    tab("商店", ItemStoreOptions::shop, "shopTabAt");
-    tab("仓库", ItemStoreOptions::warehouse, "warehouseTabAt");
+    tab("商店", ItemStoreOptions::Page::shop, "shopTabAt");
+    tab("仓库", ItemStoreOptions::Page::warehouse, "warehouseTabAt");
     page_.removeChildren();
-    index == ItemStoreOptions::shop ? buildShop() : buildWarehouse();
+    index == ItemStoreOptions::Page::shop ? buildShop() : buildWarehouse();
   }
 
   ScrollView newList() const {

@@ -61,9 +61,8 @@ class PlayView {
     gFunc::setTap(slot_, [this] {
       gMusic::playEffect("button");
       showItemStore(group_.parent(), model_,
-                    {.openIndex = item_ ? ItemStoreOptions::warehouse : ItemStoreOptions::shop,
-                     .listener = group_.whileAlive([this](int propID) { drawSlot(propID); }),
-                     .curScene = 5});
+                    {.openIndex = item_ ? ItemStoreOptions::Page::warehouse : ItemStoreOptions::Page::shop,
+                     .listener = group_.whileAlive([this](int propID) { drawSlot(propID); })});
     });
     buttonGroup_ = root_["_gButton"];
     root_.button("_gButton/btn").onRelease([this] { use(); });
