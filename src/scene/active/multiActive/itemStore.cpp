@@ -59,7 +59,7 @@ class ItemStore {
   ItemStore(Node screen, Popup popup, std::shared_ptr<MultiActiveViewModel> model, ItemStoreOptions options)
       : screen_(screen), model_(std::move(model)), options_(std::move(options)), popup_(popup) {
     const CommonBox box = gNewUI::createCommonBox(5, popup_.content());
-    box.gTop().add(newImage("assets/newImage/scene/newMultiActive/title/cn_title3.png"));
+    box.gTop().add(newImage(layout.picture("storeTitle")));
     const Prefab root = popup_.content().add(layout.create("createStore"));
     tabs_ = root["_gTabs"];
     page_ = root["_gPage"];
@@ -85,7 +85,7 @@ class ItemStore {
   }
 
   // The frame that the preview and the probability notice share; gives the list.
-  ScrollView openDialog(const char* title) const {
+  ScrollView openDialog(const std::string& title) const {
     const Popup dialog =
         gUI::openPopup({.parent = popup_.content(), .backIndex = backIndexOf(Layer::storeDialog)});
     const CommonBox box = gNewUI::createCommonBox(4, dialog.content());
@@ -101,7 +101,7 @@ class ItemStore {
   }
 
   void showItemPreview() {
-    const ScrollView list = openDialog("assets/newImage/scene/newMultiActive/title/cn_title1.png");
+    const ScrollView list = openDialog(layout.picture("previewTitle"));
     const auto row = model_->theme();
     double y = layout.number("listTop");
     for (const Award& award : previewAwards(row ? row->rewardID : Value())) {
@@ -118,7 +118,7 @@ class ItemStore {
   }
 
   void showProbabilityNotice() {
-    const ScrollView list = openDialog("assets/newImage/scene/newMultiActive/title/cn_title2.png");
+    const ScrollView list = openDialog(layout.picture("chancesTitle"));
     model_->reqProbConfig(list.whileAlive([this, list] { fillProbability(list); }));
   }
 

@@ -30,7 +30,7 @@ void drawArt(Node group, int activeID) {
   if (filelib::isFileExist(storage::documentsPath(picture))) {
     group.add(newImage({picture, BaseDir::documents}));
   } else {
-    group.add(newImage("assets/image/scene2/newMultiActive/itemBg.png"));
+    group.add(newImage(layout.picture("itemBg")));
   }
 }
 

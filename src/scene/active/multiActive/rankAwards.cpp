@@ -171,8 +171,8 @@ class RankAwards {
       gUI::showRewardView(model_->tReward, {.sCongra = concat("恭喜大人夺得排行第", rank, "名"),
                                             .congraColor = gColor::yellow,
                                             .congraSize = 26,
-                                            .title = "assets/image/title/title50.png",
-                                            .banner = "assets/image/box/box18.png",
+                                            .title = layout.picture("rewardTitle"),
+                                            .banner = layout.picture("rewardBanner"),
                                             .rise = 150,
                                             .maskAlpha = 0.7,
                                             .parent = page_.content(),
@@ -196,8 +196,7 @@ class RankAwards {
                                         .backIndex = backIndexOf(Layer::rankList),
                                         .onClose = strip_.whileAlive([this] { buildStrip(); })});
     const CommonBox box = gNewUI::createCommonBox(5, popup.content());
-    box.gTop().add(newImage(isPersonal ? "assets/newImage/common/title/cn_title27.png"
-                                       : "assets/newImage/common/title/cn_title28.png"));
+    box.gTop().add(newImage(layout.picture(isPersonal ? "personalListTitle" : "allianceListTitle")));
     const Node body =
         popup.content().add(layout.create(isCross ? "createCrossList" : "createLocalList",
                                           {{"nameHead", isPersonal ? "玩家昵称" : "联盟昵称"}}))["_gBody"];

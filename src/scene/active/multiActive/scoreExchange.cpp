@@ -62,7 +62,7 @@ class ExchangeCard {
 void showScoreExchange(Node screen, const std::shared_ptr<MultiActiveViewModel>& model) {
   const Popup popup = gUI::openPopup({.parent = screen, .backIndex = backIndexOf(Layer::exchange)});
   const CommonBox box = gNewUI::createCommonBox(4, popup.content());
-  box.gTop().add(newImage("assets/newImage/common/title/cn_title24.png"));
+  box.gTop().add(newImage(layout.picture("exchangeTitle")));
   const Prefab body = popup.content().add(layout.create("createExchange"));
   bindToModel(*model, body, {{"points", [model] { return model->surIntegral; }}});
   const auto rows = model->getActiveExchangeConfig();
