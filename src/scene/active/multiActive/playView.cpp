@@ -75,7 +75,6 @@ class PlayView {
     rankArea_ = root_["_gRanks"];
     isFiveHidden_ = !userModel::data().isOpenFiveUse.isOn() || !isInHours_;
     bindToModel(*model_, root_, bindings());
-    if (!isInHours_) buttonGroup_.hide();
     showStatus();
     buildTabs();
     watchSettlement();
@@ -94,6 +93,7 @@ class PlayView {
                       !settlementCountdown(model_->timeConfig, timelib::getCurTime()).empty();
              }},
             {"closePicture", [this] { return model_->isAreaFlag ? "crossClose" : "localClose"; }},
+            {"showsUse", [this] { return isInHours_ && !isAnimating_ && !isStopped_; }},
             {"useCaption", [this] { return concat(model_->isOnekey ? "五连" : "", theme_.buttionTxt); }},
             {"buttonText", [this] { return theme_.buttionTxt; }},
             {"limitLv", [this] { return model_->limitLv; }},
@@ -127,11 +127,11 @@ class PlayView {
       if (isSettling) {
         slot_.removeChildren();
         isFiveHidden_ = true;
-        root_.update();
       }
+      isStopped_ = true;
+      root_.update();
       banner_.show();
       target_.hide();
-      buttonGroup_.hide();
       return;
     }
     drawTarget();
@@ -196,7 +196,8 @@ class PlayView {
       stage.removeSelf();
       showPopup(item, n, busy);
     };
-    buttonGroup_.hide();
+    isAnimating_ = true;
+    root_.update();
     gMusic::playEffect("drop");
     mask.after(200ms, [mask, finish] { mask.onTap([finish](const Touch&) { return (*finish)(), true; }); });
     slot_.to({.time = isSlow ? 200ms : 50ms,
@@ -288,7 +289,7 @@ class PlayView {
     if (bossStatus_ != BossStatus::standing || inSettlement()) return;
     // Back in place also after the use that brought the target down, which lifted it too.
     slot_.show().at(layout.point("slotAt"));
-    buttonGroup_.setVisible(isInHours_);
+    isAnimating_ = false;
     drawSlot(item_);
     drawTarget();
   }
@@ -421,6 +422,8 @@ class PlayView {
   Callback close_;
   ThemeRow theme_;
   bool isInHours_ = false, isFiveHidden_ = false, hasDrawnSlot_ = false, targetStands_ = true;
+  // The use button waits out an animation, and goes for good once the day's play or the event is over.
+  bool isAnimating_ = false, isStopped_ = false;
   BossStatus bossStatus_ = model_->getBossStatus();
   int tab_ = 1;
   std::optional<int> item_;
