@@ -71,7 +71,6 @@ class PlayView {
       model_->chooseFiveAtOnce(isChecked);
       root_.update();
     });
-    banner_ = root_["_gBanner"];
     rankArea_ = root_["_gRanks"];
     isFiveHidden_ = !userModel::data().isOpenFiveUse.isOn() || !isInHours_;
     bindToModel(*model_, root_, bindings());
@@ -93,6 +92,7 @@ class PlayView {
                       !settlementCountdown(model_->timeConfig, timelib::getCurTime()).empty();
              }},
             {"closePicture", [this] { return model_->isAreaFlag ? "crossClose" : "localClose"; }},
+            {"isStopped", [this] { return isStopped_; }},
             {"showsUse", [this] { return isInHours_ && !isAnimating_ && !isStopped_; }},
             {"useCaption", [this] { return concat(model_->isOnekey ? "五连" : "", theme_.buttionTxt); }},
             {"buttonText", [this] { return theme_.buttionTxt; }},
@@ -130,7 +130,6 @@ class PlayView {
       }
       isStopped_ = true;
       root_.update();
-      banner_.show();
       target_.hide();
       return;
     }
@@ -429,7 +428,7 @@ class PlayView {
   std::optional<int> item_;
   bool hasCountdownEnded_ = false;
   Prefab root_;
-  Node target_, slot_, buttonGroup_, banner_, rankArea_;
+  Node target_, slot_, buttonGroup_, rankArea_;
   std::vector<Tab> rankTabs_;
   Task bob_, timer_;
   std::optional<ticker::Ticker> ticker_;
