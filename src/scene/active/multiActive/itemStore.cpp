@@ -228,7 +228,7 @@ class ItemStore {
   }
 
   void buildShop() {
-    goldHeader_ = popup_.content().add(layout.create("createGold", {{"gold", layout.picture("gold")}}));
+    goldHeader_ = popup_.content().add(layout.create("createGold"));
     goldHeader_.toFront();
     goldHeader_.bind({{"goldHeld", [] { return numlib::Y(static_cast<double>(userModel::data().gold)); }}});
     const ScrollView list = newList();

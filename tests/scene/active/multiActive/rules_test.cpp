@@ -121,6 +121,21 @@ TEST_F(ThemeRules, AnAnimationOtherThanOneOrTwoPlaysTheThird) {
         << cell;
 }
 
+TEST_F(ThemeRules, APackIsBoughtWithGoldOrSilverAndKeepsAPlaceNumberItGoesTo) {
+  const struct {
+    const char* cell;
+    PackType type;
+    bool isBought;
+  } cases[] = {{"1", PackType::gold, true},        {"3", PackType::silver, true},
+               {"2", PackType::recharge, false},   {"4", PackType::goShop, false},
+               {"5", PackType::goRecharge, false}, {"\"6001\"", PackType(6001), false}};
+  for (const auto& [cell, type, isBought] : cases) {
+    const PackRow pack = PackRow::from(Value::fromJson(concat(R"({"packType": )", cell, "}")));
+    EXPECT_EQ(pack.packType, type) << cell;
+    EXPECT_EQ(pack.isBought(), isBought) << cell;
+  }
+}
+
 TEST_F(ThemeRules, PreviewDropsPlayerValuesIdTwoAndRepeatsSortedById) {
   const Value list =
       Value::fromJson("[[2, 5, 0, 1], [[2, 5, 0, 3]], [1, 4, 0, 100], [2, 2, 0, 1], [2, 3, 0, 1]]");
