@@ -7,12 +7,11 @@
 namespace multiActive {
 
 struct ItemStoreOptions {
-  enum Page { shop = 1, warehouse = 2 };
+  enum class Page { shop, warehouse };
 
-  Page openIndex = shop;
+  Page openIndex = Page::shop;
   // With an item chosen, or still held when the box closes. Without one, choosing opens the play view.
   Fn<void(int propID)> listener;
-  int curScene = 4;
 };
 
 void showItemStore(Node screen, const std::shared_ptr<MultiActiveViewModel>& model,

@@ -1,6 +1,5 @@
 #include "cUI/prefab.hpp"
 #include "cUI/tap.hpp"
-#include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/fileCache/packs.hpp"
 #include "gamelib/navigation/bound.hpp"
@@ -132,21 +131,14 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
   }
 
   void createBottomButtons() {
-    root_["_gExchange"].add(gUI::createCommonButton({.text = "积分兑换",
-                                                     .onRelease =
-                                                         [this] {
-                                                           gMusic::playEffect("button");
-                                                           showScoreExchange(view(), model_);
-                                                         },
-                                                     .btnNewType = 2}));
-    root_["_gRankAward"].add(gUI::createCommonButton({.text = "排名奖励",
-                                                      .onRelease =
-                                                          [this] {
-                                                            gMusic::playEffect("button");
-                                                            model_->reqOwnStanding(whileOpen(
-                                                                [this] { showRankAwards(view(), model_); }));
-                                                          },
-                                                      .btnNewType = 2}));
+    root_.button("_gExchange/btn").onRelease([this] {
+      gMusic::playEffect("button");
+      showScoreExchange(view(), model_);
+    });
+    root_.button("_gRankAward/btn").onRelease([this] {
+      gMusic::playEffect("button");
+      model_->reqOwnStanding(whileOpen([this] { showRankAwards(view(), model_); }));
+    });
     model_->reqOwnStanding();
   }
 

@@ -318,7 +318,7 @@ void MultiActiveViewModel::reqAllclothingAward(Callback done) {
 
 void MultiActiveViewModel::reqBuyItem(const PackRow& pack, Reply done) {
   const Award price =
-      Award::player(pack.packType == PackRow::gold ? playerValue::gold : playerValue::money, pack.price);
+      Award::player(pack.packType == PackType::gold ? playerValue::gold : playerValue::money, pack.price);
   Value fields{{"activityID", activeID}, {"packageID", pack.packID}};
   if (isAreaFlag) fields.set("giftID", pack.packID);
   request(
@@ -327,7 +327,7 @@ void MultiActiveViewModel::reqBuyItem(const PackRow& pack, Reply done) {
         ++buy[pack.packID];
         userModel::reduce({price});
         userModel::award(Award::listFrom(reply["reward"]));
-        if (pack.packType == PackRow::gold) logServerUtil::logGoldSpent(pack.price);
+        if (pack.packType == PackType::gold) logServerUtil::logGoldSpent(pack.price);
         done(reply);
       },
       crossScope(false));
@@ -405,7 +405,7 @@ bool MultiActiveViewModel::isHadGet(int packID) const {
 }
 
 DayStatus MultiActiveViewModel::getTimeStatus() const { return timeStatus(timeConfig, now()); }
-int MultiActiveViewModel::getBossStatus() const { return bossStatus(timeConfig, now()); }
+BossStatus MultiActiveViewModel::getBossStatus() const { return bossStatus(timeConfig, now()); }
 
 bool MultiActiveViewModel::checkCanDropPropTime() const {
   const DropCheck check = dropCheck(timeConfig, now());
@@ -461,7 +461,7 @@ void MultiActiveViewModel::setPropRed() {
   const int64_t time = now();
   const bool hasPackLeft = std::ranges::any_of(getActivePack(), [this](const PackRow& pack) {
     const bool counts =
-        pack.packType == PackRow::silver ? pack.limitTimes != -1 : pack.packType == PackRow::gold;
+        pack.packType == PackType::silver ? pack.limitTimes != -1 : pack.packType == PackType::gold;
     return counts && pack.limitTimes - getBuyPropNum(pack.packID) > 0;
   });
   writeRed({{1, time},

@@ -82,7 +82,7 @@ class MultiActiveViewModel : public ViewModel, public ThemedEvents, public phase
   void getMultiActiveTimeConfig();
   void getListAwardConfig();
   std::vector<ItemRow> getActivePropConfig() const { return itemRows(activeID, isAreaFlag); }
-  std::vector<ExchangeRow> getActiveExchageConfig() const {
+  std::vector<ExchangeRow> getActiveExchangeConfig() const {
     return exchangeRows(activeID, areaID, isAreaFlag);
   }
   std::vector<PackRow> getActivePack() const { return packRows(activeID, areaID, isAreaFlag); }
@@ -97,7 +97,7 @@ class MultiActiveViewModel : public ViewModel, public ThemedEvents, public phase
   int64_t getExchangeNum(int exchangeID) const;
   bool isHadGet(int packID) const;
   DayStatus getTimeStatus() const;
-  int getBossStatus() const;
+  BossStatus getBossStatus() const;
   // Toasts outside today's hours.
   bool checkCanDropPropTime() const;
   int getImgType() const;

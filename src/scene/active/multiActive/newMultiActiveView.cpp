@@ -20,11 +20,8 @@ namespace newMultiActive {
 namespace {
 
 using gFileCache::LoadType;
-constexpr double rowHeight = 310, areaWidth = 500, localBandHeight = 40;
 
-Prefab createPiece(std::string_view builder) {
-  return gFabsMgr("active.newMultiActiveView.newMultiActiveViewFabs").create(builder);
-}
+const PrefabModule layout = gFabsMgr("active.newMultiActiveView.newMultiActiveViewFabs");
 
 // The row's picture from the theme's pack, else the shipped one.
 void drawArt(Node group, int activeID) {
@@ -33,7 +30,7 @@ void drawArt(Node group, int activeID) {
   if (filelib::isFileExist(storage::documentsPath(picture))) {
     group.add(newImage({picture, BaseDir::documents}));
   } else {
-    group.add(newImage("assets/image/scene2/newMultiActive/itemBg.png"));
+    group.add(newImage(layout.picture("itemBg")));
   }
 }
 
@@ -42,10 +39,11 @@ class NewMultiActiveView : public ModelScene<NewMultiActiveViewModel> {
     ListedTheme theme;
     Prefab card;
     bool isDownOk = false;
+    packs::ServerLineText areas;
   };
 
   void create(const SceneParams&) override {
-    root_ = view().add(createPiece("createMainView"));
+    root_ = view().add(layout.create("createMainView"));
     // The close button sounds by itself; the back key plays the same sound.
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
     onBackKey([] {
@@ -54,7 +52,7 @@ class NewMultiActiveView : public ModelScene<NewMultiActiveViewModel> {
     });
     rows_.reserve(model_->tActiveConfig.size());
     root_.list("_scrollView")
-        .setItems(model_->tActiveConfig, {.rowHeight = rowHeight, .delayRow = 1},
+        .setItems(model_->tActiveConfig, {.rowHeight = layout.number("rowHeight"), .delayRow = 1},
                   [this](Node row, const ListedTheme& theme, int) { fillRow(row, theme); });
     gFunc::everySecond(view(), [this](int64_t) {
       for (const auto& row : rows_) row->card.update();
@@ -63,26 +61,24 @@ class NewMultiActiveView : public ModelScene<NewMultiActiveViewModel> {
 
   void fillRow(Node group, const ListedTheme& theme) {
     auto& row =
-        *rows_.emplace_back(std::make_unique<Row>(Row{theme, group.add(createPiece("createItemView"))}));
+        *rows_.emplace_back(std::make_unique<Row>(Row{theme, group.add(layout.create("createItemView"))}));
+    if (theme.isAreaFlag) row.areas = serversOf(theme.time.smallType);
     const Prefab card = row.card;
     card.bind(bindings(row));
-    theme.isAreaFlag ? showServers(card, theme.time.smallType) : narrowBand(card);
+    if (!theme.isAreaFlag) narrowBand(card);
     fetchPack(row);
     gFunc::setTap(card, [this, &row] { enter(row); }, 0.98, 1.0);
   }
 
-  static void showServers(Prefab card, int activeID) {
+  static packs::ServerLineText serversOf(int activeID) {
     const auto areas = serverData::table("multiAreaConfig")[activeID]["areaList"].integers();
-    const auto cut = packs::cutServers(areas, {.width = areaWidth, .size = 20});
-    const bool hasDots = cut.shown.ends_with("...");
-    card.fill("_txtArea", cut.shown, cut.isCut && !hasDots ? "..." : "");
+    return packs::cutServers(areas, {.width = layout.number("areaWidth"), .size = 20});
   }
 
   // A local theme has no server line: the band shrinks and the texts take its line.
   static void narrowBand(Prefab card) {
-    card["_txtArea"].hide();
     const Image band = card.image("_imgTextBg");
-    band.setSize(band.width(), localBandHeight);
+    band.setSize(band.width(), layout.number("localBandHeight"));
     const double y = card["_txtArea"].y();
     card["_txtTime"].setY(y);
     card["_txtRemainingTime"].setY(y);
@@ -91,21 +87,24 @@ class NewMultiActiveView : public ModelScene<NewMultiActiveViewModel> {
   cui::Bindings bindings(const Row& row) const {
     const ActivityTime& time = row.theme.time;
     const auto hasEnded = [&time] { return multiActive::hasPlayEnded(time, timelib::getCurTime()); };
-    return {{"firstHour", [&time] { return timelib::formatDayHour(time.aStart); }},
-            {"lastHour", [&time] { return timelib::formatDayHour(time.aEnd); }},
-            // From the preview on it counts to the end of play, where the clock's preview line counts to its
-            // start.
-            {"countdown",
-             [&time, hasEnded] {
-               return hasEnded() ? std::string("活动已结束")
-                                 : concat("倒计时：", timelib::format(time.aEnd - timelib::getCurTime()));
-             }},
-            {"countdownColor", [hasEnded] { return hasEnded() ? "ended" : "running"; }},
-            // The dot says what the list found when it opened.
-            {"hasNews", [hasNews = model_->isShowSingleRed(row.theme, true)] { return hasNews; }},
-            {"isCrossServer", [&row] { return row.theme.isAreaFlag; }},
-            {"isReady", [&row] { return row.isDownOk; }},
-            {"isLoading", [&row] { return !row.isDownOk; }}};
+    return {
+        {"firstHour", [&time] { return timelib::formatDayHour(time.aStart); }},
+        {"lastHour", [&time] { return timelib::formatDayHour(time.aEnd); }},
+        // From the preview on it counts to the end of play, where the clock's preview line counts to its
+        // start.
+        {"countdown",
+         [&time, hasEnded] {
+           return hasEnded() ? std::string("活动已结束")
+                             : concat("倒计时：", timelib::format(time.aEnd - timelib::getCurTime()));
+         }},
+        {"countdownColor", [hasEnded] { return hasEnded() ? "ended" : "running"; }},
+        // The dot says what the list found when it opened.
+        {"hasNews", [hasNews = model_->isShowSingleRed(row.theme, true)] { return hasNews; }},
+        {"isCrossServer", [&row] { return row.theme.isAreaFlag; }},
+        {"areas", [&row] { return row.areas.shown; }},
+        {"areasCut", [&row] { return row.areas.isCut && !row.areas.shown.ends_with("...") ? "..." : ""; }},
+        {"isReady", [&row] { return row.isDownOk; }},
+        {"isLoading", [&row] { return !row.isDownOk; }}};
   }
 
   void fetchPack(Row& row) {

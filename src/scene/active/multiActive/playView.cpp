@@ -10,7 +10,6 @@
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/awards/rewardView.hpp"
 #include "gamelib/dialogs/backKey.hpp"
-#include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/controls.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
@@ -23,6 +22,7 @@
 #include "model/userModel.hpp"
 #include "platform/engine.hpp"
 #include "scene/active/multiActive/itemStore.hpp"
+#include "scene/active/multiActive/layers.hpp"
 #include "scene/shared/rankStrip/rankStrip.hpp"
 #include "scene/shared/ticker/ticker.hpp"
 #include "tools/animations.hpp"
@@ -32,8 +32,6 @@
 
 namespace multiActive {
 namespace {
-
-constexpr int playIndex = 5, popupIndex = 11;
 
 const PrefabModule layout = gFabsMgr("active.multiActiveView.multiActiveViewFabs");
 
@@ -63,30 +61,23 @@ class PlayView {
     gFunc::setTap(slot_, [this] {
       gMusic::playEffect("button");
       showItemStore(group_.parent(), model_,
-                    {.openIndex = page_ == 1 ? ItemStoreOptions::shop : ItemStoreOptions::warehouse,
-                     .listener = group_.whileAlive([this](int propID) { refresh(propID); }),
-                     .curScene = 5});
+                    {.openIndex = item_ ? ItemStoreOptions::Page::warehouse : ItemStoreOptions::Page::shop,
+                     .listener = group_.whileAlive([this](int propID) { drawSlot(propID); })});
     });
     buttonGroup_ = root_["_gButton"];
-    check_ = root_.checkBox("_chkFive").onRelease([this](bool isChecked) {
+    root_.button("_gButton/btn").onRelease([this] { use(); });
+    root_.checkBox("_chkFive").onRelease([this](bool isChecked) {
       gMusic::playEffect("button");
       model_->chooseFiveAtOnce(isChecked);
-      refreshBtn();
+      root_.update();
     });
-    tip_ = root_["_txtTip"];
-    banner_ = root_["_gBanner"];
     rankArea_ = root_["_gRanks"];
+    isFiveHidden_ = !userModel::data().isOpenFiveUse.isOn() || !isInHours_;
     bindToModel(*model_, root_, bindings());
-    refreshBtn();
-    if (!userModel::data().isOpenFiveUse.isOn()) hideFive();
-    if (!isInHours_) {
-      hideFive();
-      buttonGroup_.hide();
-    }
-    refreshStatus();
+    showStatus();
     buildTabs();
     watchSettlement();
-    refreshNotice();
+    showNotices();
     gFunc::setTap(root_["_imgClose"], [this] { closeView(); });
   }
 
@@ -100,14 +91,21 @@ class PlayView {
                return !hasCountdownEnded_ &&
                       !settlementCountdown(model_->timeConfig, timelib::getCurTime()).empty();
              }},
-            {"closePicture", [this] { return model_->isAreaFlag ? "crossClose" : "localClose"; }}};
+            {"closePicture", [this] { return model_->isAreaFlag ? "crossClose" : "localClose"; }},
+            {"isStopped", [this] { return isStopped_; }},
+            {"showsUse", [this] { return isInHours_ && !isAnimating_ && !isStopped_; }},
+            {"useCaption", [this] { return concat(model_->isOnekey ? "五连" : "", theme_.buttionTxt); }},
+            {"buttonText", [this] { return theme_.buttionTxt; }},
+            {"limitLv", [this] { return model_->limitLv; }},
+            {"offersFive", [this] { return offersFive() && !needsVip(); }},
+            {"needsVip", [this] { return offersTip() && needsVip(); }},
+            {"showsFiveTip", [this] { return offersTip() && !needsVip() && item_.has_value(); }}};
   }
 
-  void hideFive() {
-    isFiveHidden_ = true;
-    check_.hide();
-    tip_.hide();
-  }
+  // The choice of five at once follows the slot as last drawn, not the answer that has just come in.
+  bool offersFive() const { return !isFiveHidden_ && item_.has_value(); }
+  bool offersTip() const { return !isFiveHidden_ && hasDrawnSlot_ && targetStands_; }
+  bool needsVip() const { return targetStands_ && userModel::data().vipLV < model_->limitLv; }
 
   void closeView() const {
     gMusic::playEffect("button");
@@ -123,18 +121,20 @@ class PlayView {
     bob_ = animations::upDownAction(role);
   }
 
-  void refreshStatus() {
+  void showStatus() {
     const bool isSettling = inSettlement();
-    if (isSettling || bossStatus_ != 0) {
-      if (isSettling) slot_.removeChildren();
-      banner_.show();
+    if (isSettling || bossStatus_ != BossStatus::standing) {
+      if (isSettling) {
+        slot_.removeChildren();
+        isFiveHidden_ = true;
+      }
+      isStopped_ = true;
+      root_.update();
       target_.hide();
-      buttonGroup_.hide();
-      if (isSettling) hideFive();
       return;
     }
     drawTarget();
-    refresh();
+    drawSlot();
   }
 
   std::optional<int> pickItem(std::optional<int> item) const {
@@ -145,61 +145,20 @@ class PlayView {
     return held.front();
   }
 
-  void refresh(std::optional<int> item = std::nullopt) {
+  void drawSlot(std::optional<int> item = std::nullopt) {
     slot_.removeChildren();
     item_ = pickItem(item);
-    if (!item_) {
-      page_ = 1;
-      slot_.add(newImage("assets/image/props/icon_back/1.png"));
-      slot_.add(newImage("assets/image/props/light_mask.png"));
-      slot_.add(cui::newStrokeText("点击", {.size = 26, .edgeColor = Color::black()})).at(0, -18);
-      slot_.add(cui::newStrokeText("购买", {.size = 26, .edgeColor = Color::black()})).at(0, 18);
-      isShowCheckBtn(false);
-      setUsable(false);
-      return;
-    }
-    page_ = 2;
-    if (userModel::data().isOpenFiveUse.isOn() && isInHours_) isShowCheckBtn(true);
-    setUsable(true);
+    hasDrawnSlot_ = true;
+    targetStands_ = model_->info.blood > 0;
+    gColor::setGray(buttonGroup_, !item_);
+    root_.update();
+    if (!item_) return void(slot_.add(layout.create("createEmptySlot")));
     slot_.add(gUI::createIconWithNumNotTap(Award::prop(*item_, userModel::propNumber(*item_))));
-  }
-
-  void setUsable(bool isUsable) {
-    isUsable_ = isUsable;
-    gColor::setGray(buttonGroup_, !isUsable);
-  }
-
-  void isShowCheckBtn(bool isShown) {
-    if (!isFiveHidden_) check_.setVisible(isShown);
-    refreshTip();
-  }
-
-  void refreshTip() {
-    if (isFiveHidden_) return;
-    if (model_->info.blood <= 0) return void(tip_.hide());
-    tip_.show();
-    if (userModel::data().vipLV < model_->limitLv) {
-      check_.hide();
-      return void(tip_.setText(concat("*VIP", model_->limitLv, "解锁一键五连", theme_.buttionTxt)));
-    }
-    tip_.setText(item_ ? concat("*一键五连", theme_.buttionTxt) : "");
-  }
-
-  void refreshBtn() {
-    buttonGroup_.removeChildren();
-    buttonGroup_.add(
-        gUI::createCommonButton({.text = concat(model_->isOnekey ? "五连" : "", theme_.buttionTxt),
-                                 .width = 200,
-                                 .height = 84,
-                                 .size = 28,
-                                 .onRelease = [this] { use(); },
-                                 .btnNewType = 2}));
-    setUsable(isUsable_);
   }
 
   void use() {
     gMusic::playEffect("button");
-    if (!isUsable_ || !item_ || !model_->checkCanDropPropTime()) return;
+    if (!item_ || !model_->checkCanDropPropTime()) return;
     const int item = *item_;
     const Node busy = newGroup(group_);
     holdFlag(busy, PlayerFlag::isPlay, false);
@@ -219,7 +178,7 @@ class PlayView {
       restore();
     } else {
       playAnimation(item, n, busy);
-      refreshNotice();
+      showNotices();
     }
     rebuildRanks();
   }
@@ -227,8 +186,8 @@ class PlayView {
   void playAnimation(int item, int64_t n, Node busy) {
     const Node mask = cui::newMaskLayer(group_);
     const Node stage = newGroup(group_);
-    const int kind = theme_.animation;
-    const bool isSlow = kind == 1;
+    const UseAnimation kind = theme_.animation;
+    const bool isSlow = kind == UseAnimation::rain;
     auto finish = std::make_shared<Callback>();
     *finish = [this, mask, stage, item, n, busy] {
       if (!stage) return;
@@ -236,7 +195,8 @@ class PlayView {
       stage.removeSelf();
       showPopup(item, n, busy);
     };
-    buttonGroup_.hide();
+    isAnimating_ = true;
+    root_.update();
     gMusic::playEffect("drop");
     mask.after(200ms, [mask, finish] { mask.onTap([finish](const Touch&) { return (*finish)(), true; }); });
     slot_.to({.time = isSlow ? 200ms : 50ms,
@@ -244,13 +204,15 @@ class PlayView {
               .isRelative = true,
               .onComplete = stage.whileAlive([=, this] {
                 const Millis hop = isSlow ? 100ms : 50ms;
-                target_.to(
-                    {.time = hop, .y = -50, .isRelative = true, .onComplete = target_.whileAlive([this] {
-                       target_.to({.time = 100ms, .y = 50, .isRelative = true});
-                     })});
+                target_.to({.time = hop,
+                            .y = -layout.number("hop"),
+                            .isRelative = true,
+                            .onComplete = target_.whileAlive([this] {
+                              target_.to({.time = 100ms, .y = layout.number("hop"), .isRelative = true});
+                            })});
                 slot_.hide();
                 showDamage(stage, item, isSlow);
-                refresh(userModel::propNumber(item) > 0 ? std::optional(item) : std::nullopt);
+                drawSlot(userModel::propNumber(item) > 0 ? std::optional(item) : std::nullopt);
                 slot_.hide();
                 ownPart(stage, kind, item, finish);
               })});
@@ -266,14 +228,18 @@ class PlayView {
     number.to({.time = rise, .alpha = 0});
   }
 
-  void ownPart(Node stage, int kind, int item, const std::shared_ptr<Callback>& finish) const {
+  void ownPart(Node stage, UseAnimation kind, int item, const std::shared_ptr<Callback>& finish) const {
     const Resource light{model_->tPropLightPath.contains(item) ? model_->tPropLightPath.at(item) : "",
                          BaseDir::documents};
-    if (kind == 1) {
+    if (kind == UseAnimation::rain) {
+      const int width = static_cast<int>(layout.number("rainWidth"));
+      const double fall = layout.number("rainFall");
       for (int i = 1; i <= 100; ++i) {
-        const Node drop = stage.add(newImage(light)).at(1 + std::rand() % 700, 0).setAlpha(0);
-        drop.to({.time = Millis(20 * i), .alpha = 1, .onComplete = drop.whileAlive([drop, i, finish, stage] {
-                   drop.to({.time = 500ms, .y = 1000, .isRelative = true, .onComplete = [i, finish, stage] {
+        const Node drop = stage.add(newImage(light)).at(1 + std::rand() % width, 0).setAlpha(0);
+        drop.to({.time = Millis(20 * i),
+                 .alpha = 1,
+                 .onComplete = drop.whileAlive([drop, i, fall, finish, stage] {
+                   drop.to({.time = 500ms, .y = fall, .isRelative = true, .onComplete = [i, finish, stage] {
                               if (i == 1) stage.after(200ms, [finish] { (*finish)(); });
                             }});
                    drop.to({.time = 200ms, .delay = 300ms, .alpha = 0, .onComplete = [i] {
@@ -285,7 +251,7 @@ class PlayView {
     }
     const Node image = stage.add(newImage(light)).at(layout.point("lightAt"));
     animations::popIn(image);
-    if (kind == 2) {
+    if (kind == UseAnimation::shrink) {
       gMusic::playEffect("findBeauty");
       stage.after(200ms, [image, stage, finish] {
         image.to({.time = 150ms, .scale = 0});
@@ -295,7 +261,7 @@ class PlayView {
     }
     stage.after(200ms, [image, finish] {
       gMusic::playEffect("flyup");
-      image.to({.time = 500ms, .y = -100});
+      image.to({.time = 500ms, .y = layout.number("flyToY")});
       image.to({.time = 200ms, .delay = 200ms, .alpha = 0, .onComplete = [finish] { (*finish)(); }});
     });
   }
@@ -308,22 +274,22 @@ class PlayView {
         {.sCongra = points > 0 ? concat("活动积分 +", points, "       活动分数 +", points) : "",
          .congraColor = Color::hex(0x2BB500),
          .congraSize = 26,
-         .title = "assets/newImage/common/title/cn_title25.png",
-         .frame = "assets/newImage/common/bg/2.png",
+         .title = layout.picture("rewardTitle"),
+         .frame = layout.picture("rewardFrame"),
          .height = gUI::RewardViewOptions::Height::allRows,
          .maskAlpha = 0.7,
          .holdsSound = true,
          .parent = group_,
-         .backIndex = popupIndex,
+         .backIndex = backIndexOf(Layer::playReward),
          .onClose = group_.whileAlive([this] { restore(); })});
   }
 
   void restore() {
-    if (bossStatus_ != 0 || inSettlement()) return;
+    if (bossStatus_ != BossStatus::standing || inSettlement()) return;
     // Back in place also after the use that brought the target down, which lifted it too.
     slot_.show().at(layout.point("slotAt"));
-    buttonGroup_.setVisible(isInHours_);
-    refresh(item_);
+    isAnimating_ = false;
+    drawSlot(item_);
     drawTarget();
   }
 
@@ -373,24 +339,31 @@ class PlayView {
             .as<cui::RowList>()
             .at(middle, listHeight() / 2 - rowHeight / 2);
     list.setItems(rows, {.rowHeight = rowHeight}, [this, ownIndex](Node row, const RankLine& line, int i) {
-      addRankLine(row.add(layout.create("createPlayRankRow")), concat(i), line,
-                  i == ownIndex ? gColor::green : Color::white());
+      row.add(rankLine("createPlayRankRow", concat(i), line, i == ownIndex ? gColor::green : Color::white()));
     });
     if (rows.empty() || (!isPersonal && ownName.empty())) return;
-    const Prefab own = rankArea_.add(layout.create("createPlayRankLine")).at(middle, listHeight());
     const std::string& ownText = isPersonal ? info.rankText : info.allianceRankText;
     const std::string place = ownRank ? concat(*ownRank) : ownText.empty() ? "未上榜" : ownText;
-    addRankLine(own, place, {ownName, ownScore, runtimeData::data().areaType}, Color::hex(0x6cff00));
+    const Prefab own =
+        rankArea_.add(rankLine("createPlayRankLine", place, {ownName, ownScore, runtimeData::data().areaType},
+                               Color::hex(0x6cff00)));
+    own.at(middle, listHeight());
     const bool isListed = ownIndex >= 1 && ownIndex <= static_cast<int64_t>(rows.size());
     rankStrip::pinOwnLine(own, list.view(), isListed ? static_cast<int>(ownIndex) : 0,
                           {.rowHeight = rowHeight});
   }
 
-  void addRankLine(Prefab row, const std::string& place, const RankLine& line, Color colour) const {
+  Prefab rankLine(std::string_view builder, const std::string& place, const RankLine& line,
+                  Color colour) const {
     const std::string server =
         model_->isCrossServer() ? concat(" ", gFunc::getPlatString(line.areaType)) : "";
-    row["_txtName"].setText(concat(place, ". ", line.name, server)).setFillColor(colour);
-    row["_txtScore"].setText(model_->scoreText(line.score)).setFillColor(colour);
+    const Prefab shown = layout.create(builder, {{"place", place},
+                                                 {"name", line.name},
+                                                 {"server", server},
+                                                 {"score", model_->scoreText(line.score)}});
+    shown["_txtName"].setFillColor(colour);
+    shown["_txtScore"].setFillColor(colour);
+    return shown;
   }
 
   void watchSettlement() {
@@ -405,7 +378,7 @@ class PlayView {
       root_.update();
       if (wasPlaying && isSettling(time, now)) {
         rankArea_.removeChildren();
-        refreshStatus();
+        showStatus();
       }
       if (hasCountdownEnded_) {
         buildTabs();
@@ -419,7 +392,7 @@ class PlayView {
     return concat(notice.name, "（", gFunc::getPlatString(notice.areaType), "）");
   }
 
-  void refreshNotice() {
+  void showNotices() {
     const auto notices = model_->todoNotice;
     std::vector<std::string> texts;
     for (const Notice& notice : notices) {
@@ -430,9 +403,9 @@ class PlayView {
     }
     allNotices_.insert(allNotices_.end(), texts.begin(), texts.end());
     const auto add = [this](Node line, double x, int index) {
-      const Node text = line.add(layout.create("createPlayNotice"))
-                            .setText(allNotices_[static_cast<size_t>(index)])
-                            .at(x, layout.number("noticeY"));
+      const Node text =
+          line.add(layout.create("createPlayNotice", {{"notice", allNotices_[static_cast<size_t>(index)]}}))
+              .at(x, layout.number("noticeY"));
       return text.width();
     };
     const int count = static_cast<int>(allNotices_.size());
@@ -447,15 +420,16 @@ class PlayView {
   int shopPropID_ = 0;
   Callback close_;
   ThemeRow theme_;
-  bool isInHours_ = false, isFiveHidden_ = false, isUsable_ = false;
-  int bossStatus_ = model_->getBossStatus();
-  int page_ = 1, tab_ = 1;
+  bool isInHours_ = false, isFiveHidden_ = false, hasDrawnSlot_ = false, targetStands_ = true;
+  // The use button waits out an animation, and goes for good once the day's play or the event is over.
+  bool isAnimating_ = false, isStopped_ = false;
+  BossStatus bossStatus_ = model_->getBossStatus();
+  int tab_ = 1;
   std::optional<int> item_;
   bool hasCountdownEnded_ = false;
   Prefab root_;
-  Node target_, slot_, buttonGroup_, tip_, banner_, rankArea_;
+  Node target_, slot_, buttonGroup_, rankArea_;
   std::vector<Tab> rankTabs_;
-  cui::CheckBox check_;
   Task bob_, timer_;
   std::optional<ticker::Ticker> ticker_;
   std::vector<std::string> allNotices_;
@@ -472,7 +446,7 @@ void activeView(Node screen, const std::shared_ptr<MultiActiveViewModel>& model,
       group.removeSelf();
     };
     group.own<PlayView>(group, model, shopPropID, close);
-    gUI::sceneJump(group, playIndex, [close] {
+    gUI::sceneJump(group, backIndexOf(Layer::play), [close] {
       gMusic::playEffect("button");
       close();
     });

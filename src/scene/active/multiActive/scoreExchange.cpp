@@ -4,57 +4,42 @@
 #include "cUI/prefab.hpp"
 #include "gamelib/awards/awardEffect.hpp"
 #include "gamelib/awards/awardIcon.hpp"
-#include "gamelib/dialogs/commonButton.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/texts/awardTexts.hpp"
 #include "model/prop.hpp"
+#include "scene/active/multiActive/layers.hpp"
 #include "tools/gMusic.hpp"
 
 namespace multiActive {
 namespace {
 
-constexpr int exchangeIndex = 7, perRow = 3;
-constexpr double stepX = 210, stepY = 300;
+const PrefabModule layout = gFabsMgr("active.multiActiveView.multiActiveViewFabs");
 
 std::string nameOf(const Award& award) {
   return award.kind == Award::Kind::prop ? propModel::getPropName(award.id) : gFunc::getAwardToStr({award});
-}
-
-Prefab createPiece(std::string_view builder) {
-  return gFabsMgr("active.multiActiveView.multiActiveViewFabs").create(builder);
 }
 
 class ExchangeCard {
  public:
   ExchangeCard(Node list, ExchangeRow row, std::shared_ptr<MultiActiveViewModel> model)
       : row_(row), model_(std::move(model)) {
-    card_ = list.add(createPiece("createExchangeCard"));
-    card_.fill("_txtName", nameOf(row_.exchangeFormat));
-    card_.fill("_txtPrice", row_.integral);
+    card_ = list.add(layout.create("createExchangeCard"));
     icon_ = card_["_gIcon"].add(gUI::createIconWithNum(row_.exchangeFormat).hideAmount());
-    card_["_gButton"].add(gUI::createCommonButton({.text = "兑换",
-                                                   .width = 153,
-                                                   .height = 68,
-                                                   .size = 24,
-                                                   .onRelease = [this] { exchange(); },
-                                                   .color = Color::hex(0xe9fbff),
-                                                   .btnNewType = 4}));
-    model_->onChange(card_, Topic::points, [this] { refresh(); });
-    refresh();
+    card_.button("_gButton/btn").onRelease([this] { exchange(); });
+    bindToModel(*model_, card_,
+                {{"name", [this] { return nameOf(row_.exchangeFormat); }},
+                 {"price", [this] { return row_.integral; }},
+                 {"isLeft", [this] { return remaining() > 0; }},
+                 {"left", [this] { return remaining(); }}},
+                {.onWritten = [this] { gColor::setGray(icon_, remaining() <= 0); }});
   }
   Prefab node() const { return card_; }
 
  private:
   int64_t remaining() const { return row_.limitTimes - model_->getExchangeNum(row_.exchangeID); }
-
-  void refresh() const {
-    const bool isLeft = remaining() > 0;
-    card_["_gBadge"].setVisible(isLeft);
-    if (isLeft) card_.fill("_txtLeft", remaining());
-    gColor::setGray(icon_, !isLeft);
-  }
 
   void exchange() {
     gMusic::playEffect("button");
@@ -62,7 +47,7 @@ class ExchangeCard {
     if (model_->surIntegral < row_.integral) return void(gUI::toast("积分不足"));
     model_->reqExchangeItem(row_, card_.whileAlive([this] {
       const Node button = card_["_gButton"];
-      card_.add(gUI::createAwardFullEffect({row_.exchangeFormat})).at(0, button.y());
+      card_.add(gUI::createAwardFullEffect({row_.exchangeFormat})).setY(button.y());
     }));
   }
 
@@ -75,21 +60,22 @@ class ExchangeCard {
 }  // namespace
 
 void showScoreExchange(Node screen, const std::shared_ptr<MultiActiveViewModel>& model) {
-  const Popup popup = gUI::openPopup({.parent = screen, .backIndex = exchangeIndex});
+  const Popup popup = gUI::openPopup({.parent = screen, .backIndex = backIndexOf(Layer::exchange)});
   const CommonBox box = gNewUI::createCommonBox(4, popup.content());
-  box.gTop().add(newImage("assets/newImage/common/title/cn_title24.png"));
-  const Prefab body = popup.content().add(createPiece("createExchange"));
-  const auto showPoints = [body, model] { body.fill("_txtPoints", model->surIntegral); };
-  model->onChange(body, Topic::points, showPoints);
-  showPoints();
-  const auto rows = model->getActiveExchageConfig();
+  box.gTop().add(newImage(layout.picture("exchangeTitle")));
+  const Prefab body = popup.content().add(layout.create("createExchange"));
+  bindToModel(*model, body, {{"points", [model] { return model->surIntegral; }}});
+  const auto rows = model->getActiveExchangeConfig();
   const ScrollView list = body.scroll("_scrollList");
+  const auto perRow = static_cast<size_t>(layout.number("cardsPerRow"));
+  const Point first = layout.point("cardFirst"), step = layout.point("cardStep");
   for (size_t k = 0; k < rows.size(); ++k) {
     const auto& card = popup.content().own<ExchangeCard>(list, rows[k], model);
-    card.node().at(110 + static_cast<double>(k % perRow) * stepX,
-                   160 + static_cast<double>(k / perRow) * stepY);
+    card.node().at(first.x + static_cast<double>(k % perRow) * step.x,
+                   first.y + static_cast<double>(k / perRow) * step.y);
   }
-  list.setScrollHeight(40 + static_cast<double>((rows.size() + perRow - 1) / perRow) * stepY);
+  list.setScrollHeight(layout.number("cardsBelow") +
+                       static_cast<double>((rows.size() + perRow - 1) / perRow) * step.y);
   popup.closeWith(box.btnClose());
 }
 

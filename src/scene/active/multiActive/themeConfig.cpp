@@ -19,7 +19,7 @@ ThemeRow ThemeRow::from(const Value& row) {
                  .noticeTxt = row["noticeTxt"].texts(),
                  .maxBlood = row["maxBlood"].integer(),
                  .buttionTxt = row["buttionTxt"].text(),
-                 .animation = animation == 1 || animation == 2 ? animation : 3,
+                 .animation = animation == 1 || animation == 2 ? UseAnimation(animation) : UseAnimation::rise,
                  .rewardID = row["rewardID"]};
   for (const Value& hour : row["timeState"]) theme.timeState.push_back(hour[1].asInt());
   return theme;
@@ -36,7 +36,7 @@ ExchangeRow ExchangeRow::from(const Value& row) {
 
 PackRow PackRow::from(const Value& row) {
   return {row["packID"].asInt(),         row["name"].text(),     Award::listFrom(row["rewardFormat"]),
-          row["limitTimes"].integer(-1), row["price"].integer(), row["packType"].asInt()};
+          row["limitTimes"].integer(-1), row["price"].integer(), PackType(row["packType"].asInt())};
 }
 
 std::vector<Tier> personalTiers(const Value& rankDetail) {

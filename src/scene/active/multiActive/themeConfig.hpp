@@ -13,6 +13,9 @@ namespace multiActive {
 constexpr bool isCrossServerID(int activeID) { return activeID > 1000 && activeID < 1500; }
 constexpr int localTimes = 8, crossServerTimes = 9;
 
+// What a use plays: a rain of the item's light, the light popping in and shrinking away, or rising away.
+enum class UseAnimation { rain = 1, shrink = 2, rise = 3 };
+
 struct ThemeRow {
   int activeID = 0;
   std::string activityUrl;
@@ -21,7 +24,7 @@ struct ThemeRow {
   int64_t maxBlood = 0;
   std::vector<int> timeState;  // the hours of the rows
   std::string buttionTxt;
-  int animation = 1;  // 1 or 2; anything else plays the third
+  UseAnimation animation = UseAnimation::rain;
   Value rewardID;
 
   static ThemeRow from(const Value& row);
@@ -45,18 +48,20 @@ struct ExchangeRow {
   static ExchangeRow from(const Value& row);
 };
 
-struct PackRow {
-  enum Type { gold = 1, recharge = 2, silver = 3 };
+// Bought with gold or silver, claimed at a recharge total, or a way to a page that sells the item; any other
+// number is a place that `gotoOther` opens.
+enum class PackType { gold = 1, recharge = 2, silver = 3, goShop = 4, goRecharge = 5 };
 
+struct PackRow {
   int packID = 0;
   std::string name;
   Awards rewardFormat;
   int64_t limitTimes = -1;  // per day; -1 for none
   int64_t price = 0;
-  int packType = 0;
+  PackType packType{};
 
   static PackRow from(const Value& row);
-  bool isBought() const { return packType == gold || packType == silver; }
+  bool isBought() const { return packType == PackType::gold || packType == PackType::silver; }
 };
 
 // Both ends of the range count. Alliance tiers hold one list for position 1 and one for the others.

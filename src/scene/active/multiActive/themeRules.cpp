@@ -47,7 +47,9 @@ DayStatus timeStatus(const ActivityTime& time, int64_t now) {
   return {Day::open, timelib::get24Sec(now) - now};
 }
 
-int bossStatus(const ActivityTime& time, int64_t now) { return now < todayAt(time.pEnd, now) ? 0 : 3; }
+BossStatus bossStatus(const ActivityTime& time, int64_t now) {
+  return now < todayAt(time.pEnd, now) ? BossStatus::standing : BossStatus::gone;
+}
 
 DropCheck dropCheck(const ActivityTime& time, int64_t now) {
   if (now < todayAt(time.pStart, now)) return DropCheck::notYet;

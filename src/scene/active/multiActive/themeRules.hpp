@@ -32,8 +32,9 @@ std::string settlementCountdown(const ActivityTime& time, int64_t now);
 
 // Today's opening hour counts as open; only past the settlement's last second is the theme over.
 DayStatus timeStatus(const ActivityTime& time, int64_t now);
-// 0 before today's closing hour, 3 from it.
-int bossStatus(const ActivityTime& time, int64_t now);
+// The target stands until today's closing hour and is gone for the rest of the day.
+enum class BossStatus { standing = 0, gone = 3 };
+BossStatus bossStatus(const ActivityTime& time, int64_t now);
 
 enum class DropCheck { inside, notYet, closed };
 // Both hours themselves are inside.

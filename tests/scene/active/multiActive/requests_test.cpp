@@ -184,7 +184,7 @@ TEST_F(ThemeRequests, ExchangeSpendsPointsAndCountsForTheWholeTheme) {
   model->reqPropAck(6103, [] {});
   walk("wait 50");
   EXPECT_EQ(model->surIntegral, 100);
-  const auto rows = model->getActiveExchageConfig();
+  const auto rows = model->getActiveExchangeConfig();
   const Node screen = newGroup();
   int redraws = 0;
   model->onChange(screen, Topic::points, [&redraws] { ++redraws; });

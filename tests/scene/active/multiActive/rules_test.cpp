@@ -102,8 +102,8 @@ TEST_F(ThemeRules, ItemsDropOnlyInsideTheHoursBothIncluded) {
     EXPECT_EQ(dropCheck(time, now), check) << now;
     EXPECT_STREQ(dropRefusal(check), text);
   }
-  EXPECT_EQ(bossStatus(time, todayAt(21, 59)), 0);
-  EXPECT_EQ(bossStatus(time, todayAt(22)), 3);
+  EXPECT_EQ(bossStatus(time, todayAt(21, 59)), BossStatus::standing);
+  EXPECT_EQ(bossStatus(time, todayAt(22)), BossStatus::gone);
 }
 
 TEST_F(ThemeRules, TargetImageFollowsTheHourRows) {
@@ -114,9 +114,26 @@ TEST_F(ThemeRules, TargetImageFollowsTheHourRows) {
 }
 
 TEST_F(ThemeRules, AnAnimationOtherThanOneOrTwoPlaysTheThird) {
-  for (const auto& [cell, kind] : {std::pair{"1", 1}, {"2", 2}, {"3", 3}, {"7", 3}, {"0", 3}, {"-1", 3}})
+  using enum UseAnimation;
+  for (const auto& [cell, kind] :
+       {std::pair{"1", rain}, {"2", shrink}, {"3", rise}, {"7", rise}, {"0", rise}, {"-1", rise}})
     EXPECT_EQ(ThemeRow::from(Value::fromJson(concat(R"({"animation": )", cell, "}"))).animation, kind)
         << cell;
+}
+
+TEST_F(ThemeRules, APackIsBoughtWithGoldOrSilverAndKeepsAPlaceNumberItGoesTo) {
+  const struct {
+    const char* cell;
+    PackType type;
+    bool isBought;
+  } cases[] = {{"1", PackType::gold, true},        {"3", PackType::silver, true},
+               {"2", PackType::recharge, false},   {"4", PackType::goShop, false},
+               {"5", PackType::goRecharge, false}, {"\"6001\"", PackType(6001), false}};
+  for (const auto& [cell, type, isBought] : cases) {
+    const PackRow pack = PackRow::from(Value::fromJson(concat(R"({"packType": )", cell, "}")));
+    EXPECT_EQ(pack.packType, type) << cell;
+    EXPECT_EQ(pack.isBought(), isBought) << cell;
+  }
 }
 
 TEST_F(ThemeRules, PreviewDropsPlayerValuesIdTwoAndRepeatsSortedById) {
