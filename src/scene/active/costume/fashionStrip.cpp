@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cUI/cui.hpp"
-#include "cUI/gColor.hpp"
 #include "gamelib/dialogs/roof.hpp"
 #include "gamelib/fileCache/packImages.hpp"
 #include "gamelib/media/effectSprite.hpp"
@@ -43,6 +42,7 @@ FashionStrip::FashionStrip(Node view, Node main, ClothChangeViewModel& model, Fr
   tip_ = stage["_gTip"];
   dim_ = stage["_gDim"];
   strip_ = stage["_gStrip"];
+  stripX_ = strip_.x();
   const Point roleAt = fabs().point("roleAt");
   role_ =
       stage["_gRole"].add(gUI::newSkeletalRole({.sprineName = "clothChange", .x = roleAt.x, .y = roleAt.y}));
@@ -62,7 +62,7 @@ const FashionRow& FashionStrip::rowOf(int fashionID) const {
 
 void FashionStrip::rebuildStrip(bool isDrawing) {
   strip_.removeChildren();
-  strip_.setX(0);
+  strip_.setX(stripX_);
   std::vector<Node> items;
   for (size_t at = 0; at < model_.tListCloth.size(); ++at) {
     const bool isSelected = at + 1 == centre_;
@@ -222,16 +222,9 @@ void FashionStrip::showResult(int drawn) {
 
 void FashionStrip::travel(int drawn) {
   gNewUI::showRoof(0);
-  const Node overlay = newGroup(view_).setAlpha(0);
-  const Node blocker = cui::newMaskLayer(overlay);
-  overlay.add(newImage(fabs().picture("travelBack"))).at(_MW, _MH).setSize(_W, _H);
-  overlay.add(newImage("assets/newImage/scene/newFeast/image/bg3.png")).at(_MW, _MH);
-  overlay
-      .add(newText(
-          "大人换上一身寻常便服，辞别府中上下，悄然走入京城的街巷市井，一路察访百姓的衣食冷暖与民间疾苦。",
-          {.size = 22, .color = gColor::black, .width = 550, .lineSpacing = 13}))
-      .at(_MW, _MH - 20);
-  overlay.to({.time = 800ms, .alpha = 1});
+  const Prefab overlay = view_.add(fabs().create("createTravel"));
+  const Node blocker = overlay["_dim"];
+  overlay.setAlpha(0).to({.time = 800ms, .alpha = 1});
   overlay.after(2000ms, [this, overlay, blocker, drawn] {
     gNewUI::showRoof(1);
     if (!blocker) return;

@@ -32,7 +32,7 @@ class FashionStrip {
   ClothChangeViewModel& model_;
   FrameHooks hooks_;
   size_t centre_ = 0;
-  double itemWidth_ = 0, pressX_ = 0;
+  double stripX_ = 0, itemWidth_ = 0, pressX_ = 0;
   bool isBusy_ = false, isArmed_ = false;
 };
 
