@@ -58,7 +58,7 @@ FirstVisit visitOf(const ClothChangeViewModel& model) {
       .lines = model.introText.empty() ? storyLines : common::split(model.introText, "##"),
       .isFitted = true,
       .speaker = [] { return Node(servantModel::createFullBody(servantID)); },
-      .speakerAt = {290, 1140},
+      .speakerAt = "servantAt",
       .standsOnFeet = true,
       .label = name,
       .text = model.guideText.empty()

@@ -45,7 +45,7 @@ FirstVisit visit() {
       .lines = {"京城新开了一间易容坊，", "坊主是位云游四方的神医，", "据说他妙手改容，千人千面，",
                 "连至亲之人也难以认出。"},
       .speaker = [] { return Node(newImage("assets/image/scene2/headChange/role.png")); },
-      .speakerAt = {290, 850},
+      .speakerAt = "healerAt",
       .label = "云游神医",
       .text = "老夫行走江湖数十载，最擅改头换面之术。大人若想换一副面孔，只需坐下，老夫随手一试便知！",
   };
