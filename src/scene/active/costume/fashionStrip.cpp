@@ -147,17 +147,9 @@ void FashionStrip::onTouch(const Touch& touch) {
   }
 }
 
-void FashionStrip::rotate(bool isNext) {
-  auto& list = model_.tListCloth;
-  if (isNext)
-    std::rotate(list.begin(), list.begin() + 1, list.end());
-  else
-    std::rotate(list.rbegin(), list.rbegin() + 1, list.rend());
-}
-
 void FashionStrip::moveIcon(bool isNext) {
   if (model_.tListCloth.empty()) return;
-  rotate(isNext);
+  model_.turnStrip(isNext);
   gMusic::playEffect("refurbish");
   const Node blocker = cui::newMaskLayer(view_);
   isBusy_ = true;
@@ -178,7 +170,7 @@ void FashionStrip::animateDraw(int drawn) {
     cui::newMaskLayer(dim_, 0).to({.time = 1000ms, .alpha = 0.3});
   });
   if (rows == 0) return showResult(drawn);
-  rotate(true);
+  model_.turnStrip(true);
   isBusy_ = true;
   roll(1, steps, [this, drawn] {
     hooks_.showCost();
@@ -199,7 +191,7 @@ void FashionStrip::roll(int step, int steps, Callback done) {
                rebuildStrip(true);
                gMusic::playEffect("iconLight");
                if (step < steps) {
-                 rotate(true);
+                 model_.turnStrip(true);
                  return roll(step + 1, steps, done);
                }
                isBusy_ = false;
@@ -229,10 +221,7 @@ void FashionStrip::travel(int drawn) {
     gNewUI::showRoof(1);
     if (!blocker) return;
     dim_.removeChildren();
-    if (rowOf(drawn).isLimited()) {
-      model_.owed.pay({Award::prop(drawn)});
-      model_.tSpcialHaveGet.push_back(drawn);
-    }
+    model_.settleDrawn(drawn);
     rebuildStrip(false);
     hooks_.lift();
     overlay.to({.time = 800ms, .alpha = 0, .onComplete = [overlay] { overlay.removeSelf(); }});

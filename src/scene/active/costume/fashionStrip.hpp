@@ -20,7 +20,6 @@ class FashionStrip {
   void dress(int fashionID);
   void showTip(const FashionRow& row);
   void onTouch(const Touch& touch);
-  void rotate(bool isNext);
   void moveIcon(bool isNext);
   void roll(int step, int steps, Callback done);
   void showResult(int drawn);

@@ -46,7 +46,7 @@ const PrefabModule& fabs() {
 Frame::Frame(Node view, CostumeViewModel& model, const FrameLook& look, FrameParts parts)
     : view_(view), main_(newGroup(view)), model_(model), look_(look), parts_(std::move(parts)) {
   if (!parts_.guideParent) parts_.guideParent = main_;
-  if (const auto run = ActivityTime::last(CostumeViewModel::bigType, model.smallType())) run_ = *run;
+  if (const auto run = ActivityTime::last(CostumeViewModel::bigID, model.smallType())) run_ = *run;
 }
 
 Prefab Frame::buildBack() {
