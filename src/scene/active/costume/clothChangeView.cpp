@@ -21,13 +21,13 @@ const FrameLook look{
     .back = "createClothBack",
     .front = "createClothFront",
     .record = &record,
-    .tickerText = "<text color = '6cff00'>{1}</text>随机乔装成<text color = '6cff00'>{2}</text>",
-    .tickerGap = 100,
+    .tickerText = "<text style = 'gain'>{1}</text>随机乔装成<text style = 'gain'>{2}</text>",
     .freeQuestion = "本次乔装免费，大人是否随机乔装？",
     .paidQuestion = "随机乔装？",
     .keepsOn = "（活动期间，活动时装无法卸下！）",
     .ruleStyle = 21,
-    .rulesAt = {180, 46},
+    .tickerGap = "clothTickerGap",
+    .rulesAt = "clothRulesAt",
     .showsRoof = true,
 };
 

@@ -60,11 +60,12 @@ Prefab Frame::buildBack() {
 void Frame::buildTicker(Node window) {
   const auto add = [this](Node line, double x, int index) {
     const Notice& notice = model_.tNotice[static_cast<size_t>(index)];
-    const cui::RichText text = line.add(cui::newRichText("", {.size = 22}));
-    text.format(look_.tickerText, notice.name, parts_.lookName(notice.lookID)).setAnchor(0, 0.5).at(x, 0);
+    const auto text = line.add(fabs().create("createTickerLine")).as<cui::RichText>();
+    text.format(look_.tickerText, notice.name, parts_.lookName(notice.lookID)).setX(x);
     return text.width();
   };
-  ticker::runTicker(window, static_cast<int>(model_.tNotice.size()), add, {.gap = look_.tickerGap});
+  ticker::runTicker(window, static_cast<int>(model_.tNotice.size()), add,
+                    {.gap = fabs().number(look_.tickerGap)});
 }
 
 Prefab Frame::buildFront(Fn<void(int drawn)> animate) {
@@ -78,7 +79,7 @@ Prefab Frame::buildFront(Fn<void(int drawn)> animate) {
     gUI::gotoOther(code, item);
   });
   const RuleButton rules = main_.add(gUI::createRuleBtn(look_.ruleStyle, parts_.rules));
-  rules.at(look_.rulesAt);
+  rules.at(fabs().point(look_.rulesAt));
   bindToModel(model_, front_, bindings(), {.onWritten = [this] { placeGoTo(); }});
   return front_;
 }

@@ -19,13 +19,13 @@ const FrameLook look{
     .back = "createHeadBack",
     .front = "createHeadFront",
     .record = &record,
-    .tickerText = "<text color = '6cff00'>{1}</text>在易容坊随机易容成<text color = '6cff00'>{2}</text>",
-    .tickerGap = 60,
+    .tickerText = "<text style = 'gain'>{1}</text>在易容坊随机易容成<text style = 'gain'>{2}</text>",
     .freeQuestion = "本次随机易容免费，大人是否确定随机易容？",
     .paidQuestion = "随机易容？",
     .keepsOn = "（活动期间，活动头像无法卸下！）",
     .ruleStyle = 19,
-    .rulesAt = {55, 31},
+    .tickerGap = "headTickerGap",
+    .rulesAt = "headRulesAt",
 };
 
 // clang-format off
