@@ -79,7 +79,7 @@ Node FashionStrip::buildItem(const FashionRow& row, bool isSelected, bool isDraw
       "createStripItem", {{"kind", row.kind},
                           {"over", isSelected ? "_over" : ""},
                           {"isStampHidden", std::ranges::count(model_.tSpcialHaveGet, row.id) == 0},
-                          {"plateY", isSelected ? -35 : -25},
+                          {"plateY", fabs().number(isSelected ? "selectedPlateY" : "normalPlateY")},
                           {"number", row.number},
                           {"name", propModel::getPropName(row.id)}}));
   const Node icon = item["gArt/gIcon"].add(

@@ -48,12 +48,7 @@ HeadGrid::HeadGrid(Node view, Node main, HeadChangeViewModel& model, FrameHooks 
   const Prefab stage = main.add(fabs().create("createHeadStage", {{"said", model.npcText}}));
   stage["_imgBubble"].setHeight(stage["_txtSaid"].height() + fabs().number("bubblePadding"));
   stage["_gSmoke"].add(gUI::createEffectSprite({.name = "clan/clansmoke", .time = 5000ms, .loop = 0}));
-  const Point size = fabs().point("gridSize");
-  grid_ = stage["_gGrid"].add(newScrollView({.width = size.x,
-                                             .height = size.y,
-                                             .bottomPadding = fabs().number("gridBottomPadding"),
-                                             .horizontalScrollDisabled = true}));
-  grid_.at(fabs().point("gridAt"));
+  grid_ = stage.scroll("_scrollGrid");
   buildGrid();
 }
 
