@@ -91,10 +91,10 @@ class ClothChangeView : public ModelScene<ClothChangeViewModel> {
 const RegisteredScreen<ClothChangeView, ClothChangeViewModel> registration{"active.clothChangeView"};
 const OpeningPictures opening{
     "active.clothChangeView",
-    {.builders = {"active.costume.frameFabs:createClothBack", "active.costume.frameFabs:createClothFront"},
+    {.builders = {"active.costume.frameFabs:createClothBack", "active.costume.frameFabs:createClothFront",
+                  "active.costume.visitFabs:createIntro"},
      .files = {"assets/sheet/effect/clothChange/clothDrawEffect2.png",
-               "assets/sheet/effect/clothChange/clothSelectEffect.png",
-               "assets/image/scene2/headChange/image4.png"}}};
+               "assets/sheet/effect/clothChange/clothSelectEffect.png"}}};
 
 }  // namespace
 }  // namespace costume

@@ -1,3 +1,4 @@
+#include "cUI/prefab.hpp"
 #include "cUI/tap.hpp"
 #include "data/storageData.hpp"
 #include "gamelib/dialogs/backKey.hpp"
@@ -44,7 +45,7 @@ FirstVisit visit() {
   return {
       .lines = {"京城新开了一间易容坊，", "坊主是位云游四方的神医，", "据说他妙手改容，千人千面，",
                 "连至亲之人也难以认出。"},
-      .speaker = [] { return Node(newImage("assets/image/scene2/headChange/role.png")); },
+      .speaker = [] { return Node(newImage(gFabsMgr("active.costume.visitFabs").picture("healer"))); },
       .speakerAt = "healerAt",
       .label = "云游神医",
       .text = "老夫行走江湖数十载，最擅改头换面之术。大人若想换一副面孔，只需坐下，老夫随手一试便知！",
@@ -79,11 +80,11 @@ class HeadChangeView : public ModelScene<HeadChangeViewModel> {
 const RegisteredScreen<HeadChangeView, HeadChangeViewModel> registration{"active.headChangeView"};
 const OpeningPictures opening{
     "active.headChangeView",
-    {.builders = {"active.costume.frameFabs:createHeadBack", "active.costume.frameFabs:createHeadFront"},
+    {.builders = {"active.costume.frameFabs:createHeadBack", "active.costume.frameFabs:createHeadFront",
+                  "active.costume.headFabs:createHeadStage", "active.costume.headFabs:createLimitedHeader",
+                  "active.costume.visitFabs:createIntro"},
      .files = {"assets/sheet/effect/mirrorLight.png", "assets/sheet/effect/clan/clansmoke.png",
-               "assets/image/scene2/headChange/image3.png", "assets/image/scene2/headChange/image4.png",
-               "assets/image/scene2/headChange/role.png", "assets/image/scene2/headChange/spcialBg.png",
-               "assets/image/scene2/headChange/pot.png", "assets/image/scene2/headChange/btnHead.png"}}};
+               "assets/image/scene2/headChange/btnHead.png"}}};
 
 }  // namespace
 }  // namespace costume
