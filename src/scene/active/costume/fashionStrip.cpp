@@ -36,10 +36,17 @@ Node effect(Node parent, const gUI::EffectOptions& options, Point at, double sca
 
 FashionStrip::FashionStrip(Node view, Node main, ClothChangeViewModel& model, FrameHooks hooks)
     : view_(view), main_(main), model_(model), hooks_(std::move(hooks)) {
-  const Prefab stage = main.add(fabs().create("createClothStrip"));
+  stage_ = main.add(fabs().create("createClothStrip"));
+  const Prefab& stage = stage_;
+  const auto isTipped = [this] { return tipped_.id != 0; };
+  stage.bind(
+      {{"hasTip", isTipped},
+       {"tipArt",
+        [this, isTipped] { return isTipped() ? fabs().picture("tip", {{"kind", tipped_.kind}}) : ""; }},
+       {"tipDays",
+        [this, isTipped] { return isTipped() ? validDays(Prop::of(tipped_.id).expiredSeconds) : 0; }}});
   figure_ = stage["_gFigure"];
   effect_ = stage["_gEffect"];
-  tip_ = stage["_gTip"];
   dim_ = stage["_gDim"];
   strip_ = stage["_gStrip"];
   stripX_ = strip_.x();
@@ -123,9 +130,8 @@ void FashionStrip::dress(int fashionID) {
 }
 
 void FashionStrip::showTip(const FashionRow& row) {
-  tip_.removeChildren();
-  tip_.add(fabs().create("createClothTip",
-                         {{"kind", row.kind}, {"days", validDays(Prop::of(row.id).expiredSeconds)}}));
+  tipped_ = row;
+  stage_.update();
 }
 
 void FashionStrip::onTouch(const Touch& touch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cUI/prefab.hpp"
 #include "platform/display/node.hpp"
 #include "platform/skeleton/skeleton.hpp"
 #include "scene/active/costume/costumeViewModel.hpp"
@@ -26,7 +27,9 @@ class FashionStrip {
   void travel(int drawn);
   const FashionRow& rowOf(int fashionID) const;
 
-  Node view_, main_, figure_, effect_, tip_, dim_, strip_;
+  Node view_, main_, figure_, effect_, dim_, strip_;
+  Prefab stage_;
+  FashionRow tipped_;  // the fashion whose tip shows
   Skeleton role_;
   ClothChangeViewModel& model_;
   FrameHooks hooks_;
