@@ -1,6 +1,5 @@
 #include "scene/active/costume/frame.hpp"
 
-#include "cUI/gColor.hpp"
 #include "cUI/richText.hpp"
 #include "cUI/tap.hpp"
 #include "data/storageData.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cUI/button.hpp"
-#include "cUI/cui.hpp"
+#include "cUI/prefab.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "scene/active/costume/lookCard.hpp"
