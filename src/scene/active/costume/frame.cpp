@@ -156,7 +156,7 @@ void Frame::onDraw() {
                              .text1 = "是否花费",
                              .text2 = look_.paidQuestion,
                              .text3 = look_.keepsOn,
-                             .text3Color = Color::hex(0xdf320a),
+                             .text3Color = fabs().color("keepsOnColor"),
                              .okListener = go});
     return;
   }
