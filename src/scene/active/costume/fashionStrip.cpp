@@ -83,12 +83,13 @@ void FashionStrip::rebuildStrip(bool isDrawing) {
 
 Node FashionStrip::buildItem(const FashionRow& row, bool isSelected, bool isDrawing) {
   const Prefab item = strip_.add(fabs().create(
-      "createStripItem", {{"kind", row.kind},
-                          {"over", isSelected ? "_over" : ""},
-                          {"isStampHidden", std::ranges::count(model_.tSpcialHaveGet, row.id) == 0},
-                          {"plateY", fabs().number(isSelected ? "selectedPlateY" : "normalPlateY")},
-                          {"number", row.number},
-                          {"name", propModel::getPropName(row.id)}}));
+      "createStripItem",
+      {{"kind", row.kind},
+       {"plateArt", fabs().picture(isSelected ? "selectedPlate" : "plate", {{"kind", row.kind}})},
+       {"isStampHidden", std::ranges::count(model_.tSpcialHaveGet, row.id) == 0},
+       {"plateY", fabs().number(isSelected ? "selectedPlateY" : "normalPlateY")},
+       {"number", row.number},
+       {"name", propModel::getPropName(row.id)}}));
   const Node icon = item["gArt/gIcon"].add(
       gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::cloth, .zipID = row.id, .imgType = 2})
           .node);
