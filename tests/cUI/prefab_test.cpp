@@ -31,6 +31,7 @@ TEST_F(Layouts, StylesRepeatsAndPatterns) {
   EXPECT_EQ(style.size, 30);
   EXPECT_EQ(style.color, gColor::green);
   EXPECT_EQ(style.strokeColor, Color::hex(0x4D2818));
+  EXPECT_EQ(style.lineSpacing, 6);
   EXPECT_EQ(root["_btn5"].position(), (Point{375, 570}));
   EXPECT_EQ(root.button("_btn5").getText(), "按钮5");
 

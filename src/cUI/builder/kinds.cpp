@@ -53,6 +53,7 @@ TextStyle textStyle(const Element& element, TextStyle style) {
   if (element.has("align")) style.align = alignOf(element);
   style.limitWidth = element["limitWidth"].number(style.limitWidth);
   style.limitHeight = element["limitHeight"].number(style.limitHeight);
+  style.lineSpacing = element["lineSpacing"].number(style.lineSpacing);
   if (element.has("stroke")) style.strokeColor = element.color("stroke");
   style.strokeWidth = element["strokeWidth"].number(style.strokeWidth);
   if (element.has("shadow")) style.shadowColor = element.color("shadow");
@@ -204,7 +205,8 @@ constexpr Kind kinds[] = {{"piece", makePiece}, {"button", makeButton},    {"che
 constexpr std::string_view settingKeys =
     " tag in at anchor scale rotation alpha hidden color mask swallow like repeat step columns size edges "
     "font width"
-    " height align limitWidth limitHeight stroke strokeWidth shadow shadowOffset gradient valign yDis over "
+    " height align limitWidth limitHeight lineSpacing stroke strokeWidth shadow shadowOffset gradient valign "
+    "yDis over "
     "overTint"
     " overScale bounds caption captionAt overColor overStroke check checked with radius axis padding bounce "
     "holder"

@@ -21,13 +21,13 @@ const FrameLook look{
     .back = "createClothBack",
     .front = "createClothFront",
     .record = &record,
-    .tickerText = "<text color = '6cff00'>{1}</text>随机乔装成<text color = '6cff00'>{2}</text>",
-    .tickerGap = 100,
+    .tickerText = "<text style = 'gain'>{1}</text>随机乔装成<text style = 'gain'>{2}</text>",
     .freeQuestion = "本次乔装免费，大人是否随机乔装？",
     .paidQuestion = "随机乔装？",
     .keepsOn = "（活动期间，活动时装无法卸下！）",
     .ruleStyle = 21,
-    .rulesAt = {180, 46},
+    .tickerGap = "clothTickerGap",
+    .rulesAt = "clothRulesAt",
     .showsRoof = true,
 };
 
@@ -58,7 +58,7 @@ FirstVisit visitOf(const ClothChangeViewModel& model) {
       .lines = model.introText.empty() ? storyLines : common::split(model.introText, "##"),
       .isFitted = true,
       .speaker = [] { return Node(servantModel::createFullBody(servantID)); },
-      .speakerAt = {290, 1140},
+      .speakerAt = "servantAt",
       .standsOnFeet = true,
       .label = name,
       .text = model.guideText.empty()
@@ -91,10 +91,10 @@ class ClothChangeView : public ModelScene<ClothChangeViewModel> {
 const RegisteredScreen<ClothChangeView, ClothChangeViewModel> registration{"active.clothChangeView"};
 const OpeningPictures opening{
     "active.clothChangeView",
-    {.builders = {"active.costume.frameFabs:createClothBack", "active.costume.frameFabs:createClothFront"},
+    {.builders = {"active.costume.frameFabs:createClothBack", "active.costume.frameFabs:createClothFront",
+                  "active.costume.visitFabs:createIntro"},
      .files = {"assets/sheet/effect/clothChange/clothDrawEffect2.png",
-               "assets/sheet/effect/clothChange/clothSelectEffect.png",
-               "assets/image/scene2/headChange/image4.png"}}};
+               "assets/sheet/effect/clothChange/clothSelectEffect.png"}}};
 
 }  // namespace
 }  // namespace costume

@@ -35,7 +35,7 @@ const Value& CostumeViewModel::changeHeadConfig() { return serverData::table("ch
 bool CostumeViewModel::getIsOpen(int) const {
   // Without its configuration there is nothing to draw.
   if (!changeHeadConfig().has(twin_.configIndex)) return false;
-  return std::ranges::any_of(ActivityTime::all(bigType), [this](const ActivityTime& run) {
+  return std::ranges::any_of(ActivityTime::all(bigID), [this](const ActivityTime& run) {
     return run.smallType == twin_.smallType && run.isOpen();
   });
 }
@@ -76,6 +76,21 @@ void CostumeViewModel::reqRandomChange(const DrawCost& cost, Reply done) {
 ClothChangeViewModel::ClothChangeViewModel() : CostumeViewModel(cloth) {}
 
 bool ClothChangeViewModel::getIsCloth(int id) { return hasLook(clothAt, 7, id); }
+
+void ClothChangeViewModel::turnStrip(bool isNext) {
+  if (tListCloth.empty()) return;
+  if (isNext)
+    std::rotate(tListCloth.begin(), tListCloth.begin() + 1, tListCloth.end());
+  else
+    std::rotate(tListCloth.rbegin(), tListCloth.rbegin() + 1, tListCloth.rend());
+}
+
+void ClothChangeViewModel::settleDrawn(int fashionID) {
+  const auto drawn = tClothInfo.find(fashionID);
+  if (drawn == tClothInfo.end() || !drawn->second.isLimited()) return;
+  owed.pay({Award::prop(fashionID)});
+  if (std::ranges::count(tSpcialHaveGet, fashionID) == 0) tSpcialHaveGet.push_back(fashionID);
+}
 
 void ClothChangeViewModel::mapConfig(const Value& config) {
   freeDraws = config[1].integer();

@@ -22,7 +22,8 @@ struct Twin {
 // Both events of big type 25: one draws a fashion, the other a head.
 class CostumeViewModel : public ViewModel {
  public:
-  static constexpr int bigType = 25;
+  // The big type under which the activity times list both events.
+  static constexpr int bigID = 25;
 
   explicit CostumeViewModel(const Twin& twin) : twin_(twin) {}
 
@@ -57,6 +58,10 @@ class ClothChangeViewModel : public CostumeViewModel {
   ClothChangeViewModel();
   // Whether the id is a fashion of the event, from the table itself.
   static bool getIsCloth(int id);
+  // The strip turns on by one fashion, or back by one.
+  void turnStrip(bool isNext);
+  // The drawn fashion is put on: a limited one's prop is paid and it counts as gained.
+  void settleDrawn(int fashionID);
 
   std::string introText, guideText;  // empty: our own lines
   std::map<int, FashionRow> tClothInfo;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cUI/cui.hpp"
-#include "cUI/gColor.hpp"
 #include "gamelib/dialogs/roof.hpp"
 #include "gamelib/fileCache/packImages.hpp"
 #include "gamelib/media/effectSprite.hpp"
@@ -37,12 +36,20 @@ Node effect(Node parent, const gUI::EffectOptions& options, Point at, double sca
 
 FashionStrip::FashionStrip(Node view, Node main, ClothChangeViewModel& model, FrameHooks hooks)
     : view_(view), main_(main), model_(model), hooks_(std::move(hooks)) {
-  const Prefab stage = main.add(fabs().create("createClothStrip"));
+  stage_ = main.add(fabs().create("createClothStrip"));
+  const Prefab& stage = stage_;
+  const auto isTipped = [this] { return tipped_.id != 0; };
+  stage.bind(
+      {{"hasTip", isTipped},
+       {"tipArt",
+        [this, isTipped] { return isTipped() ? fabs().picture("tip", {{"kind", tipped_.kind}}) : ""; }},
+       {"tipDays",
+        [this, isTipped] { return isTipped() ? validDays(Prop::of(tipped_.id).expiredSeconds) : 0; }}});
   figure_ = stage["_gFigure"];
   effect_ = stage["_gEffect"];
-  tip_ = stage["_gTip"];
   dim_ = stage["_gDim"];
   strip_ = stage["_gStrip"];
+  stripX_ = strip_.x();
   const Point roleAt = fabs().point("roleAt");
   role_ =
       stage["_gRole"].add(gUI::newSkeletalRole({.sprineName = "clothChange", .x = roleAt.x, .y = roleAt.y}));
@@ -62,7 +69,7 @@ const FashionRow& FashionStrip::rowOf(int fashionID) const {
 
 void FashionStrip::rebuildStrip(bool isDrawing) {
   strip_.removeChildren();
-  strip_.setX(0);
+  strip_.setX(stripX_);
   std::vector<Node> items;
   for (size_t at = 0; at < model_.tListCloth.size(); ++at) {
     const bool isSelected = at + 1 == centre_;
@@ -76,12 +83,13 @@ void FashionStrip::rebuildStrip(bool isDrawing) {
 
 Node FashionStrip::buildItem(const FashionRow& row, bool isSelected, bool isDrawing) {
   const Prefab item = strip_.add(fabs().create(
-      "createStripItem", {{"kind", row.kind},
-                          {"over", isSelected ? "_over" : ""},
-                          {"isStampHidden", std::ranges::count(model_.tSpcialHaveGet, row.id) == 0},
-                          {"plateY", isSelected ? -35 : -25},
-                          {"number", row.number},
-                          {"name", propModel::getPropName(row.id)}}));
+      "createStripItem",
+      {{"kind", row.kind},
+       {"plateArt", fabs().picture(isSelected ? "selectedPlate" : "plate", {{"kind", row.kind}})},
+       {"isStampHidden", std::ranges::count(model_.tSpcialHaveGet, row.id) == 0},
+       {"plateY", fabs().number(isSelected ? "selectedPlateY" : "normalPlateY")},
+       {"number", row.number},
+       {"name", propModel::getPropName(row.id)}}));
   const Node icon = item["gArt/gIcon"].add(
       gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::cloth, .zipID = row.id, .imgType = 2})
           .node);
@@ -123,9 +131,8 @@ void FashionStrip::dress(int fashionID) {
 }
 
 void FashionStrip::showTip(const FashionRow& row) {
-  tip_.removeChildren();
-  tip_.add(fabs().create("createClothTip",
-                         {{"kind", row.kind}, {"days", validDays(Prop::of(row.id).expiredSeconds)}}));
+  tipped_ = row;
+  stage_.update();
 }
 
 void FashionStrip::onTouch(const Touch& touch) {
@@ -147,17 +154,9 @@ void FashionStrip::onTouch(const Touch& touch) {
   }
 }
 
-void FashionStrip::rotate(bool isNext) {
-  auto& list = model_.tListCloth;
-  if (isNext)
-    std::rotate(list.begin(), list.begin() + 1, list.end());
-  else
-    std::rotate(list.rbegin(), list.rbegin() + 1, list.rend());
-}
-
 void FashionStrip::moveIcon(bool isNext) {
   if (model_.tListCloth.empty()) return;
-  rotate(isNext);
+  model_.turnStrip(isNext);
   gMusic::playEffect("refurbish");
   const Node blocker = cui::newMaskLayer(view_);
   isBusy_ = true;
@@ -178,7 +177,7 @@ void FashionStrip::animateDraw(int drawn) {
     cui::newMaskLayer(dim_, 0).to({.time = 1000ms, .alpha = 0.3});
   });
   if (rows == 0) return showResult(drawn);
-  rotate(true);
+  model_.turnStrip(true);
   isBusy_ = true;
   roll(1, steps, [this, drawn] {
     hooks_.showCost();
@@ -199,7 +198,7 @@ void FashionStrip::roll(int step, int steps, Callback done) {
                rebuildStrip(true);
                gMusic::playEffect("iconLight");
                if (step < steps) {
-                 rotate(true);
+                 model_.turnStrip(true);
                  return roll(step + 1, steps, done);
                }
                isBusy_ = false;
@@ -222,24 +221,14 @@ void FashionStrip::showResult(int drawn) {
 
 void FashionStrip::travel(int drawn) {
   gNewUI::showRoof(0);
-  const Node overlay = newGroup(view_).setAlpha(0);
-  const Node blocker = cui::newMaskLayer(overlay);
-  overlay.add(newImage(fabs().picture("travelBack"))).at(_MW, _MH).setSize(_W, _H);
-  overlay.add(newImage("assets/newImage/scene/newFeast/image/bg3.png")).at(_MW, _MH);
-  overlay
-      .add(newText(
-          "大人换上一身寻常便服，辞别府中上下，悄然走入京城的街巷市井，一路察访百姓的衣食冷暖与民间疾苦。",
-          {.size = 22, .color = gColor::black, .width = 550, .lineSpacing = 13}))
-      .at(_MW, _MH - 20);
-  overlay.to({.time = 800ms, .alpha = 1});
+  const Prefab overlay = view_.add(fabs().create("createTravel"));
+  const Node blocker = overlay["_dim"];
+  overlay.setAlpha(0).to({.time = 800ms, .alpha = 1});
   overlay.after(2000ms, [this, overlay, blocker, drawn] {
     gNewUI::showRoof(1);
     if (!blocker) return;
     dim_.removeChildren();
-    if (rowOf(drawn).isLimited()) {
-      model_.owed.pay({Award::prop(drawn)});
-      model_.tSpcialHaveGet.push_back(drawn);
-    }
+    model_.settleDrawn(drawn);
     rebuildStrip(false);
     hooks_.lift();
     overlay.to({.time = 800ms, .alpha = 0, .onComplete = [overlay] { overlay.removeSelf(); }});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cUI/prefab.hpp"
 #include "platform/display/node.hpp"
 #include "platform/skeleton/skeleton.hpp"
 #include "scene/active/costume/costumeViewModel.hpp"
@@ -20,19 +21,20 @@ class FashionStrip {
   void dress(int fashionID);
   void showTip(const FashionRow& row);
   void onTouch(const Touch& touch);
-  void rotate(bool isNext);
   void moveIcon(bool isNext);
   void roll(int step, int steps, Callback done);
   void showResult(int drawn);
   void travel(int drawn);
   const FashionRow& rowOf(int fashionID) const;
 
-  Node view_, main_, figure_, effect_, tip_, dim_, strip_;
+  Node view_, main_, figure_, effect_, dim_, strip_;
+  Prefab stage_;
+  FashionRow tipped_;  // the fashion whose tip shows
   Skeleton role_;
   ClothChangeViewModel& model_;
   FrameHooks hooks_;
   size_t centre_ = 0;
-  double itemWidth_ = 0, pressX_ = 0;
+  double stripX_ = 0, itemWidth_ = 0, pressX_ = 0;
   bool isBusy_ = false, isArmed_ = false;
 };
 

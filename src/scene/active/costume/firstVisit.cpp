@@ -1,7 +1,7 @@
 #include "scene/active/costume/firstVisit.hpp"
 
 #include "cUI/cui.hpp"
-#include "cUI/gColor.hpp"
+#include "cUI/prefab.hpp"
 #include "tools/animations.hpp"
 #include "tools/common.hpp"
 #include "tools/gMusic.hpp"
@@ -10,7 +10,11 @@
 namespace costume {
 namespace {
 
-constexpr double lineGap = 9, storyY = 597;
+const PrefabModule& fabs() {
+  static const PrefabModule module = gFabsMgr("active.costume.visitFabs");
+  return module;
+}
+
 constexpr Millis fadeIn = 1000ms, nextLine = 1500ms, introArmed = 100ms, guideArmed = 300ms,
                  keystroke = 100ms;
 
@@ -27,22 +31,19 @@ void onArmedTap(Node layer, Millis armed, Callback onTap) {
 }  // namespace
 
 void playIntro(Node view, Node guideParent, const FirstVisit& visit) {
-  const Node overlay = newGroup(view);
-  const Node close = cui::newMaskLayer(overlay, 0.7);
-  const Node skip = cui::newMaskLayer(overlay, 0.7);
-  overlay.add(newRect(_W, _H)).at(_MW, _MH).setFillColor(gColor::black);
-  const Image backing =
-      overlay.add(cui::newSprite9Image({.path = "assets/image/scene2/headChange/image4.png"}));
-  backing.at(375, storyY);
+  const Prefab overlay = view.add(fabs().create("createIntro"));
+  const Node close = overlay["_close"], skip = overlay["_skip"];
+  const Node backing = overlay["_imgBacking"];
+  const double lineGap = fabs().number("lineGap");
   std::vector<Node> lines;
-  double height = 200;
+  double height = fabs().number("storyPadding");
   for (const std::string& line : visit.lines) {
-    lines.push_back(overlay.add(newText(line, {.size = 24, .color = Color::hex(0xfcf2e3)})).setAlpha(0.01));
+    lines.push_back(overlay.add(fabs().create("createStoryLine", {{"line", line}})));
     height += lines.back().height() + lineGap;
   }
   if (visit.isFitted) backing.setHeight(height);
-  layout::centerInY(storyY, lineGap, lines);
-  for (const Node& line : lines) line.setX(_MW);
+  layout::centerInY(backing.y(), lineGap, lines);
+  for (const Node& line : lines) line.setX(backing.x());
 
   auto shown = std::make_shared<size_t>(0);
   const auto showNext = [lines, shown] { lines[(*shown)++].to({.time = fadeIn, .alpha = 1}); };
@@ -68,17 +69,14 @@ void playIntro(Node view, Node guideParent, const FirstVisit& visit) {
 }
 
 void openGuide(Node parent, const FirstVisit& visit) {
-  const Node dialog = newGroup(parent);
-  const Node layer = cui::newMaskLayer(dialog, 0.85);
+  const Prefab dialog = parent.add(fabs().create("createGuide", {{"label", visit.label}}));
   if (visit.speaker) {
-    const Node figure = dialog.add(visit.speaker());
+    const Node figure = dialog["_gSpeaker"].add(visit.speaker());
     if (visit.standsOnFeet) figure.setAnchor(0.5, 1);
-    figure.at(visit.speakerAt);
+    figure.at(fabs().point(visit.speakerAt));
   }
-  dialog.add(newImage("assets/image/image9/image224.png")).setAnchor(0.5, 1).at(375, 1334);
-  dialog.add(newText(visit.label, {.size = 26, .color = gColor::yellow})).setAnchor(0, 0.5).at(50, 1142);
-  animations::breathingScale(dialog.add(newText("点击继续", {.size = 28})).at(660, 1294));
-  const Node said = dialog.add(newText("", {.size = 22, .width = 670})).setAnchor(0, 0).at(40, 1190);
+  animations::breathingScale(dialog["_txtContinue"]);
+  const Node said = dialog["_txtSaid"], layer = dialog["_dim"];
   if (visit.onGuide) visit.onGuide();
 
   // Over the whole display while the text is typed; it goes with the dialogue too.

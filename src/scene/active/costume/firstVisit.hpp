@@ -12,7 +12,7 @@ struct FirstVisit {
   std::vector<std::string> lines;
   bool isFitted = false;  // the backing grows with the lines
   Fn<Node()> speaker;
-  Point speakerAt;
+  std::string speakerAt;      // a point that the visit layout names
   bool standsOnFeet = false;  // placed by its bottom centre
   std::string label, text;
   Callback onGuide;  // as the guide opens

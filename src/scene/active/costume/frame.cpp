@@ -1,6 +1,5 @@
 #include "scene/active/costume/frame.hpp"
 
-#include "cUI/gColor.hpp"
 #include "cUI/richText.hpp"
 #include "cUI/tap.hpp"
 #include "data/storageData.hpp"
@@ -46,7 +45,7 @@ const PrefabModule& fabs() {
 Frame::Frame(Node view, CostumeViewModel& model, const FrameLook& look, FrameParts parts)
     : view_(view), main_(newGroup(view)), model_(model), look_(look), parts_(std::move(parts)) {
   if (!parts_.guideParent) parts_.guideParent = main_;
-  if (const auto run = ActivityTime::last(CostumeViewModel::bigType, model.smallType())) run_ = *run;
+  if (const auto run = ActivityTime::last(CostumeViewModel::bigID, model.smallType())) run_ = *run;
 }
 
 Prefab Frame::buildBack() {
@@ -60,11 +59,12 @@ Prefab Frame::buildBack() {
 void Frame::buildTicker(Node window) {
   const auto add = [this](Node line, double x, int index) {
     const Notice& notice = model_.tNotice[static_cast<size_t>(index)];
-    const cui::RichText text = line.add(cui::newRichText("", {.size = 22}));
-    text.format(look_.tickerText, notice.name, parts_.lookName(notice.lookID)).setAnchor(0, 0.5).at(x, 0);
+    const auto text = line.add(fabs().create("createTickerLine")).as<cui::RichText>();
+    text.format(look_.tickerText, notice.name, parts_.lookName(notice.lookID)).setX(x);
     return text.width();
   };
-  ticker::runTicker(window, static_cast<int>(model_.tNotice.size()), add, {.gap = look_.tickerGap});
+  ticker::runTicker(window, static_cast<int>(model_.tNotice.size()), add,
+                    {.gap = fabs().number(look_.tickerGap)});
 }
 
 Prefab Frame::buildFront(Fn<void(int drawn)> animate) {
@@ -78,7 +78,7 @@ Prefab Frame::buildFront(Fn<void(int drawn)> animate) {
     gUI::gotoOther(code, item);
   });
   const RuleButton rules = main_.add(gUI::createRuleBtn(look_.ruleStyle, parts_.rules));
-  rules.at(look_.rulesAt);
+  rules.at(fabs().point(look_.rulesAt));
   bindToModel(model_, front_, bindings(), {.onWritten = [this] { placeGoTo(); }});
   return front_;
 }
@@ -156,7 +156,7 @@ void Frame::onDraw() {
                              .text1 = "是否花费",
                              .text2 = look_.paidQuestion,
                              .text3 = look_.keepsOn,
-                             .text3Color = Color::hex(0xdf320a),
+                             .text3Color = fabs().color("keepsOnColor"),
                              .okListener = go});
     return;
   }

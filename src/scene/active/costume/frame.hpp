@@ -16,11 +16,9 @@ struct FrameLook {
   std::string back, front;  // builders of the frame's layout
   const storageData::Slot<VisitRecord>* record;
   std::string tickerText;  // {1} the player, {2} the look
-  double tickerGap = 60;
   std::string freeQuestion, paidQuestion, keepsOn;
   int ruleStyle = 21;
-  Point rulesAt;
-  bool isPeriodRich = false;
+  std::string tickerGap, rulesAt;  // named by the frame's layout
   bool showsRoof = false;
 };
 

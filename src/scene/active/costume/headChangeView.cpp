@@ -1,3 +1,4 @@
+#include "cUI/prefab.hpp"
 #include "cUI/tap.hpp"
 #include "data/storageData.hpp"
 #include "gamelib/dialogs/backKey.hpp"
@@ -19,13 +20,13 @@ const FrameLook look{
     .back = "createHeadBack",
     .front = "createHeadFront",
     .record = &record,
-    .tickerText = "<text color = '6cff00'>{1}</text>在易容坊随机易容成<text color = '6cff00'>{2}</text>",
-    .tickerGap = 60,
+    .tickerText = "<text style = 'gain'>{1}</text>在易容坊随机易容成<text style = 'gain'>{2}</text>",
     .freeQuestion = "本次随机易容免费，大人是否确定随机易容？",
     .paidQuestion = "随机易容？",
     .keepsOn = "（活动期间，活动头像无法卸下！）",
     .ruleStyle = 19,
-    .rulesAt = {55, 31},
+    .tickerGap = "headTickerGap",
+    .rulesAt = "headRulesAt",
 };
 
 // clang-format off
@@ -44,8 +45,8 @@ FirstVisit visit() {
   return {
       .lines = {"京城新开了一间易容坊，", "坊主是位云游四方的神医，", "据说他妙手改容，千人千面，",
                 "连至亲之人也难以认出。"},
-      .speaker = [] { return Node(newImage("assets/image/scene2/headChange/role.png")); },
-      .speakerAt = {290, 850},
+      .speaker = [] { return Node(newImage(gFabsMgr("active.costume.visitFabs").picture("healer"))); },
+      .speakerAt = "healerAt",
       .label = "云游神医",
       .text = "老夫行走江湖数十载，最擅改头换面之术。大人若想换一副面孔，只需坐下，老夫随手一试便知！",
   };
@@ -79,11 +80,11 @@ class HeadChangeView : public ModelScene<HeadChangeViewModel> {
 const RegisteredScreen<HeadChangeView, HeadChangeViewModel> registration{"active.headChangeView"};
 const OpeningPictures opening{
     "active.headChangeView",
-    {.builders = {"active.costume.frameFabs:createHeadBack", "active.costume.frameFabs:createHeadFront"},
+    {.builders = {"active.costume.frameFabs:createHeadBack", "active.costume.frameFabs:createHeadFront",
+                  "active.costume.headFabs:createHeadStage", "active.costume.headFabs:createLimitedHeader",
+                  "active.costume.visitFabs:createIntro"},
      .files = {"assets/sheet/effect/mirrorLight.png", "assets/sheet/effect/clan/clansmoke.png",
-               "assets/image/scene2/headChange/image3.png", "assets/image/scene2/headChange/image4.png",
-               "assets/image/scene2/headChange/role.png", "assets/image/scene2/headChange/spcialBg.png",
-               "assets/image/scene2/headChange/pot.png", "assets/image/scene2/headChange/btnHead.png"}}};
+               "assets/image/scene2/headChange/btnHead.png"}}};
 
 }  // namespace
 }  // namespace costume

@@ -6,6 +6,7 @@
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/costume/costumeViewModel.hpp"
 #include "scene/active/costume/frame.hpp"
+#include "scene/active/costume/roll.hpp"
 
 namespace costume {
 
@@ -20,7 +21,7 @@ class HeadGrid {
  private:
   struct Button {
     cui::Button face;
-    Node stamp;
+    Node stamp, slot;
   };
   void buildGrid();
   void addButton(const HeadRow& row, Point at);
@@ -29,6 +30,7 @@ class HeadGrid {
   Node view_;
   HeadChangeViewModel& model_;
   FrameHooks hooks_;
+  GridPitch pitch_;
   ScrollView grid_;
   std::map<int, Button> buttons_;
   double top_ = 0, bottom_ = 0;

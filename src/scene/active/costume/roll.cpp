@@ -5,16 +5,13 @@
 namespace costume {
 namespace {
 
-constexpr double left = 98, firstRow = 70, column = 180, row = 160, perRow = 4;
-constexpr double limitedHeader = 50, afterLimited = 180, normalHeader = 40;
-constexpr double centredOn = 370, centredGap = 25;
-constexpr double windowHeight = 440, lastRowAbove = 90;
-
-// Four to a row from `start`.
-std::vector<Point> rowsFrom(Point start, int count) {
+// `perRow` to a row from `y`.
+std::vector<Point> rowsFrom(const GridPitch& pitch, double y, int count) {
+  const double perRow = pitch.perRow;
   std::vector<Point> places;
   for (int at = 0; at < count; ++at)
-    places.push_back({left + column * (at % 4), start.y + row * std::floor(at / perRow)});
+    places.push_back(
+        {pitch.first.x + pitch.step.x * (at % pitch.perRow), y + pitch.step.y * std::floor(at / perRow)});
   return places;
 }
 
@@ -42,32 +39,33 @@ std::vector<RollStep> rollTimings(int steps, int rows) {
   return timings;
 }
 
-GridPlaces placeHeads(int limited, int normal, double buttonWidth) {
+GridPlaces placeHeads(const GridPitch& pitch, int limited, int normal, double buttonWidth) {
   GridPlaces places;
-  double y = firstRow;
+  const double perRow = pitch.perRow;
+  double y = pitch.first.y;
   if (limited > 0) {
-    places.backingHeight = limitedHeader + std::ceil(limited / perRow) * row;
-    y += limitedHeader;
-    places.limited = rowsFrom({left, y}, limited);
-    const int first = std::min(limited, 4);
-    const double rowWidth = first * buttonWidth + (first - 1) * centredGap;
+    places.backingHeight = pitch.limitedHeader + std::ceil(limited / perRow) * pitch.step.y;
+    y += pitch.limitedHeader;
+    places.limited = rowsFrom(pitch, y, limited);
+    const int first = std::min(limited, pitch.perRow);
+    const double gap = pitch.limitedGap, rowWidth = first * buttonWidth + (first - 1) * gap;
     for (int at = 0; at < first; ++at)
       places.limited[static_cast<size_t>(at)].x =
-          centredOn - rowWidth / 2 + buttonWidth / 2 + at * (buttonWidth + centredGap);
-    y = places.limited.back().y + afterLimited;
+          pitch.limitedCentre - rowWidth / 2 + buttonWidth / 2 + at * (buttonWidth + gap);
+    y = places.limited.back().y + pitch.afterLimited;
     if (normal > 0) {
-      places.normalHeader = y - normalHeader;
-      y += normalHeader;
+      places.normalHeader = y - pitch.normalHeader;
+      y += pitch.normalHeader;
     }
   }
-  places.normal = rowsFrom({left, y}, normal);
+  places.normal = rowsFrom(pitch, y, normal);
   return places;
 }
 
-double scrollTarget(double y, double top, double bottom) {
+double scrollTarget(const GridPitch& pitch, double y, double top, double bottom) {
   if (y == top) return 0;
-  if (y == bottom) return windowHeight - lastRowAbove - y;
-  return windowHeight / 2 - y;
+  if (y == bottom) return pitch.windowHeight - pitch.lastRowAbove - y;
+  return pitch.windowHeight / 2 - y;
 }
 
 }  // namespace costume

@@ -24,10 +24,18 @@ struct GridPlaces {
   double backingHeight = 0;            // of the limited section; 0 without one
   std::optional<double> normalHeader;  // y, when both sections show
 };
+// The grid's measures, as its layout names them.
+struct GridPitch {
+  Point first, step;  // the first head's place; a column and a row on
+  int perRow = 0;
+  double limitedHeader = 0, afterLimited = 0, normalHeader = 0;
+  double limitedCentre = 0, limitedGap = 0;  // the first limited row is centred anew
+  double windowHeight = 0, lastRowAbove = 0;
+};
 // `buttonWidth` centres the first limited row anew.
-GridPlaces placeHeads(int limited, int normal, double buttonWidth);
+GridPlaces placeHeads(const GridPitch& pitch, int limited, int normal, double buttonWidth);
 // The content offset that brings the row at `y` into sight.
-double scrollTarget(double y, double top, double bottom);
+double scrollTarget(const GridPitch& pitch, double y, double top, double bottom);
 
 // Whole days of a look's validity.
 inline int64_t validDays(int64_t expiredSeconds) { return expiredSeconds / 86400; }

@@ -42,8 +42,20 @@ TEST(CostumePanels, RollSlowsOverItsLastRound) {
   }
 }
 
+// The face change's grid as its layout measures it.
+const GridPitch pitch{.first = {98, 70},
+                      .step = {180, 160},
+                      .perRow = 4,
+                      .limitedHeader = 50,
+                      .afterLimited = 180,
+                      .normalHeader = 40,
+                      .limitedCentre = 370,
+                      .limitedGap = 25,
+                      .windowHeight = 440,
+                      .lastRowAbove = 90};
+
 TEST(CostumePanels, HeadsFourToARowLimitedFirst) {
-  const GridPlaces both = placeHeads(5, 6, 100);
+  const GridPlaces both = placeHeads(pitch, 5, 6, 100);
   ASSERT_EQ(both.limited.size(), 5u);
   // The first limited row is centred anew on 370, 25 apart.
   EXPECT_DOUBLE_EQ(both.limited[0].x, 370 - 1.5 * 125);
@@ -57,24 +69,24 @@ TEST(CostumePanels, HeadsFourToARowLimitedFirst) {
   EXPECT_EQ(both.normal[3].x, 98 + 3 * 180);
   EXPECT_EQ(both.normal[5].y, 660);
 
-  const GridPlaces three = placeHeads(3, 2, 100);
+  const GridPlaces three = placeHeads(pitch, 3, 2, 100);
   EXPECT_EQ(three.backingHeight, 210);
   EXPECT_DOUBLE_EQ(three.limited[1].x, 370);
   EXPECT_EQ(three.normalHeader, 260);
   EXPECT_EQ(three.normal[0].y, 340);
 
-  const GridPlaces normalOnly = placeHeads(0, 2, 100);
+  const GridPlaces normalOnly = placeHeads(pitch, 0, 2, 100);
   EXPECT_EQ(normalOnly.backingHeight, 0);
   EXPECT_FALSE(normalOnly.normalHeader);
   EXPECT_EQ(normalOnly.normal[0].x, 98);
   EXPECT_EQ(normalOnly.normal[0].y, 70);
-  EXPECT_FALSE(placeHeads(3, 0, 100).normalHeader);
+  EXPECT_FALSE(placeHeads(pitch, 3, 0, 100).normalHeader);
 }
 
 TEST(CostumePanels, ScrollBringsTheDrawnRowIntoSight) {
-  EXPECT_EQ(scrollTarget(70, 70, 70), 0);        // one row
-  EXPECT_EQ(scrollTarget(660, 120, 660), -310);  // the last row stands at 350
-  EXPECT_EQ(scrollTarget(500, 120, 660), -280);  // a middle row at 220
+  EXPECT_EQ(scrollTarget(pitch, 70, 70, 70), 0);        // one row
+  EXPECT_EQ(scrollTarget(pitch, 660, 120, 660), -310);  // the last row stands at 350
+  EXPECT_EQ(scrollTarget(pitch, 500, 120, 660), -280);  // a middle row at 220
 }
 
 TEST(CostumePanels, ALaterEventStartsTheRecordAgain) {

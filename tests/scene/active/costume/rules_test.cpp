@@ -217,6 +217,41 @@ TEST_F(Costume, ADrawPaidWithAPropTakesThePropOnceTheAnswerIsIn) {
   EXPECT_TRUE(goldLogs().empty());
 }
 
+// The drawn limited fashion's prop waits for the travel caption, which pays it once; a normal one owes
+// nothing.
+TEST_F(Costume, TheStripTurnsBothWaysAndADrawnLimitedFashionSettlesOnce) {
+  walk("login");
+  serverData::setTable(
+      "changeHeadConfig",
+      Value::fromJson(R"([0, 0, "", [0, 0, "", "", "", 0, [[821, 1], [841, 2], [861, 2]]]])"));
+  const auto model = std::make_shared<ClothChangeViewModel>();
+  model->mapEntered(Value::fromJson(R"({"info": [4, [], []]})"));
+  const auto ids = [&] {
+    std::vector<int> list;
+    for (const FashionRow& row : model->tListCloth) list.push_back(row.id);
+    return list;
+  };
+  const std::vector<int> before = ids();
+  ASSERT_GE(before.size(), 2U);
+  model->turnStrip(true);
+  EXPECT_EQ(ids().back(), before.front());
+  EXPECT_EQ(ids().front(), before[1]);
+  model->turnStrip(false);
+  EXPECT_EQ(ids(), before);
+
+  const int64_t held = userModel::propNumber(821);
+  walk("reply 093801 {\"info\": [821, 0]}");
+  model->reqRandomChange(model->nextDrawCost(), [](const Value&) {});
+  walk("wait 10");
+  EXPECT_EQ(userModel::propNumber(821), held) << "owed until the caption";
+  model->settleDrawn(821);
+  model->settleDrawn(821);
+  EXPECT_EQ(userModel::propNumber(821), held + 1);
+  EXPECT_EQ(std::ranges::count(model->tSpcialHaveGet, 821), 1);
+  model->settleDrawn(841);
+  EXPECT_EQ(std::ranges::count(model->tSpcialHaveGet, 841), 0);
+}
+
 // The stand-in goes round the heads in turn, and a limited one comes only once.
 TEST_F(Costume, TheStandInDrawsEachLimitedHeadOnce) {
   walk("login\ngrant [[1, 4, 0, 2000]]");
