@@ -5,6 +5,7 @@
 
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/war/model/ruleText.hpp"
+#include "scene/active/war/rules/bracketRules.hpp"
 #include "scene/active/war/rules/clock.hpp"
 #include "scene/shared/allianceFight/battleModel.hpp"
 #include "scene/shared/allianceFight/dispatch.hpp"
@@ -202,7 +203,7 @@ class WarViewModel : public ViewModel,
   // Bracket.
   std::string getDetailName(int64_t allianceID, std::optional<int64_t> areaID,
                             const std::string& fallback) const;
-  std::string selectWinName(const BracketPair& pair, int stage) const;
+  std::string selectWinName(const BracketPair& pair, NextRound next) const;
   int winnerNum(int64_t idA, int64_t idB) const;
   void selectAllianceIDData(int64_t allianceID, int64_t areaID);
 

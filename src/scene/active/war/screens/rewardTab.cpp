@@ -100,7 +100,7 @@ class RewardTab {
     phaseStrip::StripOptions options{
         .model = options_.model,
         .marks = marks_,
-        .activeType = activeType,
+        .activeType = tournamentID,
         .awardType = static_cast<int>(options_.stage),
         .timeConfig = stageTime(model_, options_.stage),
         .rankBtnType = phaseStrip::RankKind::whileRunning,

@@ -60,7 +60,7 @@ class RewardView {
   bool isRed(Stage stage) const {
     const ActivityTime time = stageTime(model(), stage);
     const int state =
-        model().checkInRankByRankType(activeType, static_cast<int>(stage), stageRank(model(), stage));
+        model().checkInRankByRankType(tournamentID, static_cast<int>(stage), stageRank(model(), stage));
     // From the end of the settlement, even where it outlasts the end of claiming.
     return state == 1 && timelib::getCurTime() >= time.settledAt();
   }

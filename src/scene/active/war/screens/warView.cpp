@@ -15,7 +15,6 @@ namespace war {
 namespace {
 
 constexpr int captionedRuleButton = 21;
-constexpr int64_t chatActivityType = 9;
 
 void openPanel(const char* name, Node view, const WarModel& model) {
   if (const PanelOpener* opener = Registered<PanelOpener>::find(name)) return opener->open(view, model);
@@ -48,8 +47,7 @@ class WarView : public ModelScene<WarViewModel> {
     bindToModel(*model_, root_, bindings(), {.onWritten = [this] { action_ = actionLabel(); }});
     buildRankBlock(root_["_gRank"], view(), model_);
     model_->reviewAwards();
-    chat::chat(
-        {.g = root_["_gChat"], .cType = 1, .activityType = chatActivityType, .activeType = activeType});
+    chat::chat({.g = root_["_gChat"], .cType = 1, .activityType = crossServer, .activeType = tournamentID});
     countDown_ = gFunc::everySecond(root_["_txtCountDown"], [this](int64_t now) { tickCountDown(now); });
   }
 
