@@ -21,8 +21,6 @@ namespace {
 using allianceFight::ClockReading;
 using allianceFight::RoundRow;
 
-constexpr double cardPitch = 180, firstCardY = 85, windowHeight = 720, gainRise = 50;
-
 PrefabModule fabs() { return gFabsMgr("active.warView.admireFabs"); }
 
 class RecordPanel {
@@ -66,11 +64,12 @@ class RecordPanel {
   }
 
   void addCards() {
-    const ScrollView scroll = body_["_gCards"].add(
-        newScrollView({.width = 700, .height = windowHeight, .horizontalScrollDisabled = true}));
+    const ScrollView scroll = body_.scroll("_cards");
     const int rows = static_cast<int>(schedule().size());
+    const double cardPitch = fabs().number("cardPitch");
+    const Point first = fabs().point("firstCardAt");
     for (int q = 1; q <= rows; ++q) {
-      cards_.push_back(scroll.add(newGroup()).at(350, firstCardY + (q - 1) * cardPitch));
+      cards_.push_back(scroll.add(newGroup()).at(first.x, first.y + (q - 1) * cardPitch));
       bodies_.emplace_back();
       refreshCard(q);
       if (schedule()[q - 1].isRound()) startClock(q);
@@ -116,8 +115,9 @@ class RecordPanel {
     body.fill("_txtReward", now <= result ? "根据联盟胜场而定" : concat(record.points, "积分"));
     if (record.points == 0) {
       body["_txtReward"].hide();
-      body["_txtOpponent"].setY(15);
-      body["_txtBye"].setY(15);
+      // Without a reward line the other line takes the middle.
+      body["_txtOpponent"].setY(fabs().number("loneLineY"));
+      body["_txtBye"].setY(fabs().number("loneLineY"));
     }
     if (now < result) return;
     body["_imgWin"].setVisible(record.result == 1);
@@ -174,12 +174,13 @@ class RecordPanel {
       const Prefab gain = content.add(fabs().create("createGain"));
       gain.at(content.contentToLocal(button.localToContent()));
       gain.fill("_txtGain", model_.data.addIntegral);
-      animations::upToDisappera(gain, {.time = 500ms, .y = gainRise, .onComplete = [this, q, warID, shield] {
-                                         model_.updateAdmireInfo(warID);
-                                         shield.removeSelf();
-                                         refreshCard(q);
-                                         refreshSummary();
-                                       }});
+      animations::upToDisappera(
+          gain, {.time = 500ms, .y = fabs().number("gainRise"), .onComplete = [this, q, warID, shield] {
+                   model_.updateAdmireInfo(warID);
+                   shield.removeSelf();
+                   refreshCard(q);
+                   refreshSummary();
+                 }});
     }));
   }
 

@@ -8,13 +8,13 @@
 namespace war {
 namespace {
 
-constexpr double tabPitch = 160;
 constexpr int settlingPhase = 2;
 
 class KnockoutView {
  public:
   KnockoutView(Prefab root, WarViewModel& model)
       : root_(root), model_(model), tabs_(bracketTabs(model.data.schedule.finalRound)) {
+    const double tabPitch = knockoutFabs().number("tabPitch");
     const double first = -(static_cast<double>(tabs_.size()) - 1) / 2 * tabPitch;
     for (size_t index = 0; index < tabs_.size(); ++index) {
       const Node group =

@@ -25,8 +25,6 @@ using allianceFight::RoundKind;
 using allianceFight::RoundRow;
 
 const PrefabModule fabs{"active.warView.matchPanelFabs"};
-constexpr double cardStep = 265, firstCardY = 140;
-constexpr int visibleCards = 5;
 
 std::string withServer(const std::string& name, int64_t area) {
   return concat(name, "(", gFunc::getPlatString(area), ")");
@@ -49,12 +47,13 @@ class MatchPanel {
     model_.onChange(popup_.content(), Topic::fights, [this] { redraw(); });
     showHeader();
     const auto& schedule = model_.data.schedule.timeTip;
+    const double cardStep = fabs.number("cardStep"), firstCardY = fabs.number("firstCardY");
     for (size_t i = 0; i < schedule.size(); ++i) {
       cards_.push_back(list_.add(newGroup()).at(_MW, firstCardY + cardStep * static_cast<double>(i)));
       faces_.emplace_back();
       buildCard(i);
     }
-    list_.setScrollHeight(cardStep * static_cast<double>(schedule.size()) + 20);
+    list_.setScrollHeight(cardStep * static_cast<double>(schedule.size()) + fabs.number("cardsTail"));
     scrollToFirst();
     timer_ = popup_.content().every(1s, [this] { tick(); });
   }
@@ -94,7 +93,7 @@ class MatchPanel {
     faces_[index] = {};
     card["_txtLabel"].setText(row.label);
     card.fill("_txtBadge", row.warIntegral);
-    card.image("_imgState").setPicture(concat("assets/image/scene/war/match/", statePicture(row), ".png"));
+    card.image("_imgState").setPicture(fabs.picture("roundState", {{"state", statePicture(row)}}));
     if (row.kind == RoundKind::knockout)
       card["_gFigure"].add(gUI::newSkeletalRole({.sprineName = "war/final", .scale = 0.32}));
     const FightRow* record = model_.getOneFigehtInfo(row.warID);
@@ -155,7 +154,7 @@ class MatchPanel {
     }
     if (isDecided && !beyond) {
       card.image("_imgStamp")
-          .setPicture(concat("assets/image/scene/war/other/", record.result == 1 ? "win.png" : "lose.png"))
+          .setPicture(fabs.picture("resultStamp", {{"result", record.result == 1 ? "win" : "lose"}}))
           .show();
     }
     setOpponentFigures(right, isDecided);
@@ -192,19 +191,21 @@ class MatchPanel {
     const int phase = model_.getWarPhase();
     if (row.kind == RoundKind::knockout && (phase == 0 || phase == 1 || beyond)) {
       for (const char* tag : {"_txtCount", "_txtPower", "_txtServant"}) left[tag].hide();
-      left["_txtName"].setY(0);
+      left["_txtName"].setY(fabs.number("loneNameY"));
       card["_btnAction"].hide();
       card["_imgActionRed"].hide();
     }
     if (row.kind == RoundKind::knockout && now < model_.roundTimes(row.position - 1).result) {
       right.hide();
       card["_imgVs"].hide();
-      card["_txtCenter"].setText(allianceFight::revealText(model_.data.schedule.timeTip, index)).setY(-20);
+      card["_txtCenter"]
+          .setText(allianceFight::revealText(model_.data.schedule.timeTip, index))
+          .setY(fabs.number("raisedCenterY"));
     }
     if (record.isBye()) {
       right.hide();
       card["_imgVs"].hide();
-      card["_txtCenter"].setText("本轮轮空进入下一轮").setY(-20);
+      card["_txtCenter"].setText("本轮轮空进入下一轮").setY(fabs.number("raisedCenterY"));
     }
     if (beyond) {
       for (const Node node :
@@ -232,7 +233,7 @@ class MatchPanel {
   static void setOpponentFigures(const Prefab& right, bool isShown) {
     right["_txtCount"].setVisible(isShown);
     right["_txtPower"].setVisible(isShown);
-    right["_txtName"].setY(isShown ? -48 : 0);
+    right["_txtName"].setY(fabs.number(isShown ? "sideNameY" : "loneNameY"));
   }
 
   void setAction(const Prefab& card, const std::string& label, Callback action) {
@@ -315,7 +316,7 @@ class MatchPanel {
       holdFlag(shield, PlayerFlag::isPlay, false);
       const Node rise = popup_.content().add(fabs.create("createClaimRise"));
       rise.setText(concat("积分+", model_.data.addIntegral));
-      rise.at(cards_[index].position() + Point{240, 86} + list_.getContentPosition());
+      rise.at(cards_[index].position() + fabs.point("riseAt") + list_.getContentPosition());
       animations::upToDisappera(rise, {.time = 500ms, .y = 50, .onComplete = [this, record, index, shield] {
                                          shield.removeSelf();
                                          model_.markWinClaimed(record.warID);
@@ -356,14 +357,15 @@ class MatchPanel {
   }
 
   void scrollToFirst() {
-    const double n = static_cast<double>(cards_.size());
+    const double n = static_cast<double>(cards_.size()), visibleCards = fabs.number("visibleCards");
+    const double cardStep = fabs.number("cardStep"), lastRoom = fabs.number("lastCardsRoom");
     double y = 0;
-    if (cards_.size() > visibleCards && tip_.kind > 4) {
-      y = tip_.focus <= n - visibleCards ? -tip_.focus * cardStep : -n * cardStep + 1100;
+    if (n > visibleCards && tip_.kind > 4) {
+      y = tip_.focus <= n - visibleCards ? -tip_.focus * cardStep : -n * cardStep + lastRoom;
     }
     const int reward = model_.getRewardIndex();
-    if (reward > 0 && cards_.size() > visibleCards)
-      y = reward <= n - visibleCards ? -reward * cardStep + cardStep : -n * cardStep + 1100;
+    if (reward > 0 && n > visibleCards)
+      y = reward <= n - visibleCards ? -reward * cardStep + cardStep : -n * cardStep + lastRoom;
     if (tip_.focus > 0 || reward > 0) list_.scrollToPosition({.y = y, .time = 1000ms});
   }
 

@@ -12,7 +12,7 @@
 namespace war {
 namespace {
 
-constexpr double rewardFrameHeight = 1000, exchangeFrameHeight = 1140;
+PrefabModule fabs() { return gFabsMgr("active.warView.rewardFabs"); }
 
 class RewardView {
  public:
@@ -41,13 +41,13 @@ class RewardView {
     if (index == 3) {
       model().activityaward(content.whileAlive([this, content] {
         root_["_imgStripBack"].hide();
-        root_["_imgFrame"].setHeight(exchangeFrameHeight);
+        root_["_imgFrame"].setHeight(fabs().number("exchangeFrameHeight"));
         createExchangeTab(content, model());
       }));
       return;
     }
     root_["_imgStripBack"].show();
-    root_["_imgFrame"].setHeight(rewardFrameHeight);
+    root_["_imgFrame"].setHeight(fabs().number("rewardFrameHeight"));
     createRewardTab({.content = content,
                      .screen = root_,
                      .view = view_,
@@ -83,8 +83,7 @@ Rank stageRank(const WarViewModel& model, Stage stage) {
 
 Node showRewardView(Node view, const WarModel& model) {
   const Popup popup = openFullPanel(view, model);
-  const Prefab root =
-      popup.add(gFabsMgr("active.warView.rewardFabs").create("createRewardView")).as<Prefab>();
+  const Prefab root = popup.add(fabs().create("createRewardView")).as<Prefab>();
   popup.closeWith(root["_top/btnClose"]);
   root.own<RewardView>(root, view, model);
   return popup;
