@@ -27,30 +27,29 @@ class RecordPanel {
  public:
   RecordPanel(Popup popup, Prefab body, WarViewModel& model, allianceFight::War war)
       : popup_(popup), body_(body), model_(model), war_(std::move(war)), recordCount_(log().size()) {
-    const AdmireInfo& info = model_.data.myAdmireInfo;
-    body.fill("_txtName", info.name);
-    body.fill("_txtArea", gFunc::getPlatString(info.area));
-    refreshSummary();
-    if (log().empty()) {
-      body["_txtEmpty"].show();
-      return;
-    }
-    addCards();
+    body.bind(summaryBindings());
+    settled_ = model_.setCurWarID().first;
+    if (!log().empty()) addCards();
   }
 
  private:
   const std::vector<AdmireLogRow>& log() const { return model_.data.myAdmireLogbush; }
   const std::vector<RoundRow>& schedule() const { return model_.data.schedule.timeTip; }
 
-  void refreshSummary() {
-    settled_ = model_.setCurWarID().first;
-    const Node holder = body_["_gSummary"];
-    holder.removeChildren();
-    const Prefab summary = holder.add(fabs().create("createSummary"));
+  cui::Bindings summaryBindings() {
     const AdmireInfo& info = model_.data.myAdmireInfo;
-    summary.fill("_txtRank", rankText());
-    summary.fill("_txtPower", numlib::Y(static_cast<double>(info.totalPower)));
-    summary.fill("_txtWins", info.wins);
+    return {{"name", [&info] { return info.name; }},
+            {"area", [&info] { return gFunc::getPlatString(info.area); }},
+            {"rank", [this] { return rankText(); }},
+            {"power", [&info] { return numlib::Y(static_cast<double>(info.totalPower)); }},
+            {"wins", [&info] { return info.wins; }},
+            {"isEmpty", [this] { return recordCount_ == 0; }}};
+  }
+
+  // The summary follows the admired alliance's answers, and the cards' clocks the settled round.
+  void showSummary() {
+    settled_ = model_.setCurWarID().first;
+    body_.update();
   }
 
   std::string rankText() const {
@@ -135,7 +134,7 @@ class RecordPanel {
     const auto tick = [this, q](const ClockReading& reading) { showClock(q, reading); };
     allianceFight::runRoundClock(cards_[q - 1], timesOf(q),
                                  {.onTick = tick,
-                                  .atLock = [this, q] { refreshSummary(), refreshCard(q); },
+                                  .atLock = [this, q] { showSummary(), refreshCard(q); },
                                   .atResult = [this, q] { askAgain(q); }});
   }
 
@@ -152,7 +151,7 @@ class RecordPanel {
 
   void askAgain(int q) {
     model_.reqAllianceLogbush(popup_.whileAlive([this, q] {
-      refreshSummary();
+      showSummary();
       refreshCard(q);
       for (int other = std::max(settled_, 1); other <= std::ssize(cards_); ++other)
         if (other != q) refreshCard(other);
@@ -179,7 +178,7 @@ class RecordPanel {
                    model_.updateAdmireInfo(warID);
                    shield.removeSelf();
                    refreshCard(q);
-                   refreshSummary();
+                   showSummary();
                  }});
     }));
   }
