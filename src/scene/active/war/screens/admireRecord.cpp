@@ -1,5 +1,4 @@
 #include "cUI/cui.hpp"
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
@@ -70,61 +69,65 @@ class RecordPanel {
     for (int q = 1; q <= rows; ++q) {
       cards_.push_back(scroll.add(newGroup()).at(first.x, first.y + (q - 1) * cardPitch));
       bodies_.emplace_back();
-      refreshCard(q);
+      clocks_.emplace_back();
+      drawCard(q);
       if (schedule()[q - 1].isRound()) startClock(q);
     }
     scroll.setScrollHeight(rows * cardPitch);
-    const double offset = admireScrollOffset(model_.getAwardState(), settled_, rows);
+    const double offset = admireScrollOffset(model_.getAwardState(), settled_, rows, cardPitch);
     scroll.scrollToPosition({.y = offset, .time = 1000ms});
   }
 
   const AdmireLogRow* recordOf(int q) const { return model_.getAdmireInfo(schedule()[q - 1].warID); }
   allianceFight::RoundTimes timesOf(int q) const { return model_.roundTimes(schedule()[q - 1].position); }
 
-  void refreshCard(int q) {
+  // A card is built anew as its round moves on: a rest, a round still to come, or a fought one.
+  void drawCard(int q) {
     const RoundRow& row = schedule()[q - 1];
     const Node card = cards_[q - 1];
     card.removeChildren();
     bodies_[q - 1] = {};
     const bool isReached = q <= static_cast<int>(recordCount_) + 1;
     if (isReached && !row.isRound()) {
-      card.add(fabs().create("createRestBody")).as<Prefab>()["_txtRest"].setText(row.label);
+      card.add(fabs().create("createRestBody", {{"label", row.label}}));
       return;
     }
-    const Prefab frame = card.add(fabs().create("createCard"));
-    frame["_txtLabel"].setText(row.label);
+    const Prefab frame = card.add(fabs().create("createCard", {{"label", row.label}}));
     const AdmireLogRow* record = recordOf(q);
     // A round without an opponent was not drawn for the alliance: it shows what is still to come.
     if (isReached && record && record->opponentID != 0) return fillRound(q, frame, *record);
     const UnrevealedLine line = unrevealedLine(
         model_.checkAdmireAllianceFail(), allianceFight::revealText(schedule(), q - 1), model_.getWarPhase(),
         model_.data.myAdmireInfo.rank.place(), model_.data.schedule.base.finalists);
-    const Node text =
-        frame.add(fabs().create("createLaterBody")).as<Prefab>()["_txtLater"].setText(line.text);
-    if (line.isOut) text.setFillColor(gColor::red);
+    frame.add(fabs().create("createLaterBody", {{"line", line.text}}))
+        .as<Prefab>()
+        .bind({{"lineTone", [isOut = line.isOut] { return isOut ? "red" : "lineShade"; }}});
   }
 
   void fillRound(int q, Prefab frame, const AdmireLogRow& record) {
     const Prefab body = bodies_[q - 1] = frame.add(fabs().create("createRoundBody"));
     const int64_t now = timelib::getCurTime(), result = timesOf(q).result;
-    const bool isBye = record.opponentID == byeID;
-    body["_txtBye"].setVisible(isBye);
-    body["_txtOpponent"].setVisible(!isBye);
-    body.fill("_txtOpponent", record.opponentName, gFunc::getPlatString(record.opponentArea));
-    body.fill("_txtReward", now <= result ? "根据联盟胜场而定" : concat(record.points, "积分"));
+    const bool isBye = record.opponentID == byeID, isResulted = now >= result;
+    const CardButton button = isResulted ? cardButtonOf(record.result, record.isClaimed) : CardButton::none;
+    const std::string reward = now <= result ? "根据联盟胜场而定" : concat(record.points, "积分");
+    clocks_[q - 1].clear();
+    body.bind({{"isBye", [isBye] { return isBye; }},
+               {"hasOpponent", [isBye] { return !isBye; }},
+               {"opponent", [name = record.opponentName] { return name; }},
+               {"opponentArea", [area = record.opponentArea] { return gFunc::getPlatString(area); }},
+               {"hasReward", [points = record.points] { return points != 0; }},
+               {"reward", [reward] { return reward; }},
+               {"isWon", [isResulted, result = record.result] { return isResulted && result == 1; }},
+               {"isLost", [isResulted, result = record.result] { return isResulted && result == -1; }},
+               {"canClaim", [button] { return button == CardButton::claim; }},
+               {"canReplay", [button] { return button == CardButton::replay; }},
+               {"clock", [this, q] { return clocks_[q - 1]; }}});
     if (record.points == 0) {
-      body["_txtReward"].hide();
       // Without a reward line the other line takes the middle.
       body["_txtOpponent"].setY(fabs().number("loneLineY"));
       body["_txtBye"].setY(fabs().number("loneLineY"));
     }
-    if (now < result) return;
-    body["_imgWin"].setVisible(record.result == 1);
-    body["_imgLose"].setVisible(record.result == -1);
-    const CardButton button = cardButtonOf(record.result, record.isClaimed);
-    body["_btnClaim"].setVisible(button == CardButton::claim);
-    body["_imgRed"].setVisible(button == CardButton::claim);
-    body["_btnReplay"].setVisible(button == CardButton::replay);
+    if (!isResulted) return;
     const int warID = record.warID;
     gUI::onClick(body["_btnClaim"], [this, q, warID] { claim(q, warID); });
     gUI::onClick(body["_btnReplay"], [this, warID] { replay(warID); });
@@ -134,27 +137,28 @@ class RecordPanel {
     const auto tick = [this, q](const ClockReading& reading) { showClock(q, reading); };
     allianceFight::runRoundClock(cards_[q - 1], timesOf(q),
                                  {.onTick = tick,
-                                  .atLock = [this, q] { showSummary(), refreshCard(q); },
+                                  .atLock = [this, q] { showSummary(), drawCard(q); },
                                   .atResult = [this, q] { askAgain(q); }});
   }
 
-  void showClock(int q, const ClockReading& reading) const {
-    const Node clock = bodies_[q - 1]["_txtClock"];
+  void showClock(int q, const ClockReading& reading) {
+    std::string& clock = clocks_[q - 1];
     if (reading.phase == ClockReading::Phase::resulted) {
       const AdmireLogRow* record = recordOf(q);
-      clock.setText(record && record->result == 0 ? "正在统计中" : "");
-      return;
+      clock = record && record->result == 0 ? "正在统计中" : "";
+    } else {
+      const std::string label = reading.label();
+      clock = label.empty() ? "" : label + timelib::format(reading.seconds);
     }
-    const std::string label = reading.label();
-    clock.setText(label.empty() ? "" : label + timelib::format(reading.seconds));
+    bodies_[q - 1].update();
   }
 
   void askAgain(int q) {
     model_.reqAllianceLogbush(popup_.whileAlive([this, q] {
       showSummary();
-      refreshCard(q);
+      drawCard(q);
       for (int other = std::max(settled_, 1); other <= std::ssize(cards_); ++other)
-        if (other != q) refreshCard(other);
+        if (other != q) drawCard(other);
     }));
   }
 
@@ -177,7 +181,7 @@ class RecordPanel {
           gain, {.time = 500ms, .y = fabs().number("gainRise"), .onComplete = [this, q, warID, shield] {
                    model_.updateAdmireInfo(warID);
                    shield.removeSelf();
-                   refreshCard(q);
+                   drawCard(q);
                    showSummary();
                  }});
     }));
@@ -205,6 +209,7 @@ class RecordPanel {
   int settled_ = 0;
   std::vector<Node> cards_;
   std::vector<Prefab> bodies_;
+  std::vector<std::string> clocks_;  // as each round's body shows it
 };
 
 void openRecord(Node view, const WarModel& model) {
