@@ -51,14 +51,16 @@ void confirm(Node view, const WarModel& model, Popup panel, const AdmireListRow&
 }
 
 void fillRow(Node view, const WarModel& model, Popup panel, Node slot, const AdmireListRow& row, int place) {
-  const Prefab item = slot.add(fabs().create("createAdmireRow"));
   const auto [level, count] = WarViewModel::subStrings(row.levelAndCount);
-  item["_txtPlace"].setText(place);
-  item.fill("_txtName", row.name, level);
-  item.fill("_txtLeader", row.leaderName);
-  item.fill("_txtArea", gFunc::getPlatString(row.area));
-  item.fill("_txtPower", numlib::Y(static_cast<double>(row.totalPower)));
-  item.fill("_txtCount", count, serverData::table("alliance")[level]["maxNum"]);
+  const Prefab item = slot.add(
+      fabs().create("createAdmireRow", {{"place", place},
+                                        {"name", row.name},
+                                        {"level", level},
+                                        {"leader", row.leaderName},
+                                        {"area", gFunc::getPlatString(row.area)},
+                                        {"power", numlib::Y(static_cast<double>(row.totalPower))},
+                                        {"count", count},
+                                        {"maxCount", serverData::table("alliance")[level]["maxNum"]}}));
   gUI::onClick(item["_btnAdmire"], [view, model, panel, row] { confirm(view, model, panel, row); });
 }
 

@@ -174,9 +174,8 @@ class RecordPanel {
       holdFlag(shield, PlayerFlag::isPlay, false);
       const Node button = bodies_[q - 1]["_btnClaim"];
       const Node content = popup_.content();
-      const Prefab gain = content.add(fabs().create("createGain"));
+      const Prefab gain = content.add(fabs().create("createGain", {{"gain", model_.data.addIntegral}}));
       gain.at(content.contentToLocal(button.localToContent()));
-      gain.fill("_txtGain", model_.data.addIntegral);
       animations::upToDisappera(
           gain, {.time = 500ms, .y = fabs().number("gainRise"), .onComplete = [this, q, warID, shield] {
                    model_.updateAdmireInfo(warID);

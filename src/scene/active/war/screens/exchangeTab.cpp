@@ -38,17 +38,21 @@ class ExchangeTab {
 
  private:
   void addItem(ScrollView scroll, const ExchangeItem& item, size_t index, size_t perLine) {
-    const Prefab group = scroll.add(fabs().create("createExchangeItem"));
+    const Prefab group =
+        scroll.add(fabs().create("createExchangeItem", {{"name", userModel::getFormatName(item.award)}}));
     const Point first = fabs().point("firstItemAt");
     group.at(first.x + index % perLine * fabs().number("columnPitch"),
              first.y + index / perLine * fabs().number("linePitch"));
-    group["_txtName"].setText(userModel::getFormatName(item.award));
     group["_gIcon"].insert(0, gUI::createIconWithNum(item.award).hideAmount());
     gUI::onClick(group["_btnExchange"], [this, group, item] { exchange(group, item); });
-    // One that is spent out shows what one more would cost.
-    group.fill("_txtPrice", item.price(model_.getExchangeNum(item.exchangeID)));
+    // One that is spent out shows what one more would cost as it opens, and later keeps its last price.
+    const auto price = [this, item, shown = std::optional<int64_t>()]() mutable {
+      if (!shown || remaining(item) > 0) shown = item.price(model_.getExchangeNum(item.exchangeID));
+      return *shown;
+    };
     group.bind({{"left", [this, item] { return remaining(item); }},
-                {"isLeft", [this, item] { return remaining(item) > 0; }}});
+                {"isLeft", [this, item] { return remaining(item) > 0; }},
+                {"price", price}});
     showCount(group, item);
     shown_.emplace_back(group, item);
   }
@@ -63,10 +67,7 @@ class ExchangeTab {
 
   void showCount(Prefab group, const ExchangeItem& item) const {
     group.update();
-    // Spent out, the price keeps its last text.
-    const bool isLeft = remaining(item) > 0;
-    if (isLeft) group.fill("_txtPrice", item.price(model_.getExchangeNum(item.exchangeID)));
-    gColor::setGray(group["_gIcon"], !isLeft);
+    gColor::setGray(group["_gIcon"], remaining(item) <= 0);
   }
 
   void exchange(Prefab group, const ExchangeItem& item) {

@@ -30,10 +30,7 @@ std::string slotName(const WarViewModel& model, const BracketPair* pair, bool is
 }
 
 Node addSlot(Node parent, const std::string& name, Point at, const char* builder = "createSlot") {
-  const Prefab slot = parent.add(knockoutFabs().create(builder));
-  slot["_txtName"].setText(name);
-  slot.at(at);
-  return slot;
+  return parent.add(knockoutFabs().create(builder, {{"name", name}})).at(at);
 }
 
 // x mirrored for the right column.
@@ -139,14 +136,15 @@ void gItemFunction(Node content, const WarViewModel& model, int phase) {
   const Shape toChampion =
       addLine(content, {{_MW, look.barY}, {_MW, look.championY + look.championDrop}}, width);
 
-  const Prefab champion = content.add(knockoutFabs().create("createChampion"));
-  champion.at(_MW, look.championY);
   const std::optional<RankRow>& known = model.data.tCharmpionID;
   const bool isKnown = reveal.champion && known && !known->name.empty();
-  champion["_txtName"].setText(reveal.champion ? (known ? known->name : "") : "虚位以待");
-  if (!reveal.champion) champion["_txtName"].setFillColor(gColor::gray);
-  champion["_txtArea"].setVisible(reveal.champion && known && known->area != 0);
-  if (known) champion.fill("_txtArea", gFunc::getPlatString(known->area));
+  const Prefab champion = content.add(knockoutFabs().create("createChampion")).at(_MW, look.championY);
+  const bool isRevealed = reveal.champion;
+  champion.bind(
+      {{"champion", [isRevealed, known] { return isRevealed ? (known ? known->name : "") : "虚位以待"; }},
+       {"championTone", [isRevealed] { return isRevealed ? "championShade" : "gray"; }},
+       {"hasArea", [isRevealed, known] { return isRevealed && known && known->area != 0; }},
+       {"area", [known] { return known ? gFunc::getPlatString(known->area) : ""; }}});
   if (!semis.empty() && isKnown) markLine(toChampion);
 }
 

@@ -356,8 +356,8 @@ class MatchPanel {
     model_.reqGetWarIntegral(record.matchID, popup_.content().whileAlive([this, record, index] {
       const Node shield = popup_.content().add(newRect(_W, _H)).at(_MW, _MH).setAlpha(0.01).swallowTouches();
       holdFlag(shield, PlayerFlag::isPlay, false);
-      const Node rise = popup_.content().add(fabs.create("createClaimRise"));
-      rise.setText(concat("积分+", model_.data.addIntegral));
+      const Node rise =
+          popup_.content().add(fabs.create("createClaimRise", {{"gain", model_.data.addIntegral}}));
       rise.at(cards_[index].holder.position() + fabs.point("riseAt") + list_.getContentPosition());
       animations::upToDisappera(rise, {.time = 500ms, .y = 50, .onComplete = [this, record, index, shield] {
                                          shield.removeSelf();

@@ -15,10 +15,8 @@ namespace {
 PrefabModule fabs() { return gFabsMgr("active.warView.rewardFabs"); }
 
 Node tierLabel(const StageTier& tier, int position, Stage stage) {
-  const Prefab label = fabs().create("createTierLabel");
-  label.image("_imgBadge").setPicture(fabs().picture("badge", {{"n", tierBadge(position, tier.max)}}));
-  label["_txtRank"].setText(war::tierLabel(stage, tier.min, tier.max));
-  return label;
+  return fabs().create("createTierLabel", {{"badge", tierBadge(position, tier.max)},
+                                           {"rank", war::tierLabel(stage, tier.min, tier.max)}});
 }
 
 contest::TierPanel tierCard(const StageTier& tier, int position, Stage stage,
@@ -48,16 +46,13 @@ contest::TierPanel tierCard(const StageTier& tier, int position, Stage stage,
   const contest::TierPanel panel = contest::createTierFrame(
       tierLabel(tier, position, stage), y - look.number("bottomTrim"), {contest::TierLook::alliance});
   for (const Placed& part : placed) {
-    const Prefab heading = panel.add(fabs().create("createSection")).setY(part.y).as<Prefab>();
-    heading.image("_imgHeading").setPicture(look.picture("heading", {{"n", part.heading}}));
+    panel.add(fabs().create("createSection", {{"heading", part.heading}})).setY(part.y);
     panel.addAwards(*part.awards, part.y + headingToIcons);
   }
   // Under the icons of the list above, which end 100 above the next section's place.
   if (claimer)
-    panel.add(fabs().create("createClaimerLine"))
-        .setY(*claimerY - look.number("claimerAbove"))
-        .as<Prefab>()
-        .fill("_txtClaimer", *claimer);
+    panel.add(fabs().create("createClaimerLine", {{"claimer", *claimer}}))
+        .setY(*claimerY - look.number("claimerAbove"));
   return panel;
 }
 
