@@ -27,7 +27,8 @@ class RewardView {
     root["_gRed"].toFront();
     bindToModel(*model, root,
                 {{"hasNews1", [this] { return isRed(Stage::final); }},
-                 {"hasNews2", [this] { return isRed(Stage::promotion); }}});
+                 {"hasNews2", [this] { return isRed(Stage::promotion); }},
+                 {"showsStripBack", [this] { return !isExchangeShown_; }}});
     choose(1);
   }
 
@@ -40,13 +41,14 @@ class RewardView {
     for (int other = 1; other <= std::ssize(tabs_); ++other) tabs_[other - 1].setChecked(other == index);
     if (index == 3) {
       model().activityaward(content.whileAlive([this, content] {
-        root_["_imgStripBack"].hide();
+        isExchangeShown_ = true;
+        root_.update();
         root_["_imgFrame"].setHeight(fabs().number("exchangeFrameHeight"));
         createExchangeTab(content, model());
       }));
       return;
     }
-    root_["_imgStripBack"].show();
+    isExchangeShown_ = false;
     root_["_imgFrame"].setHeight(fabs().number("rewardFrameHeight"));
     createRewardTab({.content = content,
                      .screen = root_,
@@ -69,6 +71,7 @@ class RewardView {
   Node view_;
   WarModel model_;
   std::vector<Tab> tabs_;
+  bool isExchangeShown_ = false;  // once its points are in
 };
 
 }  // namespace
