@@ -3,6 +3,7 @@
 #include "cUI/attached.hpp"
 #include "cUI/builder/bound.hpp"
 #include "cUI/builder/kinds.hpp"
+#include "cUI/gColor.hpp"
 #include "platform/display/imageObject.hpp"
 #include "platform/scroll/scrollObject.hpp"
 #include "util/logging.hpp"
@@ -115,6 +116,12 @@ Point PrefabModule::point(std::string_view name) const {
   if (value.isPresent() && !isPair)
     logging::error("Layout '", path_, "': '", name, "' is no pair of numbers");
   return isPair ? Point{value[1].number(), value[2].number()} : Point{};
+}
+
+Color PrefabModule::color(std::string_view name) const {
+  const Value value = named("vars", name);
+  if (value.isAbsent()) return gColor::white;
+  return prefabs::Element{prefabs::Module::load(path_), {}}.colorOf(value).value_or(gColor::white);
 }
 
 std::string PrefabModule::picture(std::string_view name, const Value& with) const {

@@ -54,6 +54,9 @@ class PrefabModule {
   // What `vars` names, for the places that code computes from them; a missing name is logged and gives 0.
   double number(std::string_view name) const;
   Point point(std::string_view name) const;
+  // A colour of `vars`, written as for `color`, for what code draws itself; a missing or unreadable one is
+  // logged and gives white.
+  Color color(std::string_view name) const;
   // The file of a picture that `pictures` names, its placeholders filled from `with` and `vars`, as for a
   // line: a pattern such as "boss{id}" names a family of art. A missing name is logged and gives "".
   std::string picture(std::string_view name, const Value& with = {}) const;

@@ -83,6 +83,8 @@ TEST_F(Layouts, ElementsArePlacedByThePointsAndSidesTheyName) {
 TEST_F(Layouts, CodeReadsTheNumbersAndPicturesThatTheLayoutNames) {
   EXPECT_EQ(sampleLayout().number("rowGap"), 64);
   EXPECT_EQ(sampleLayout().point("origin"), (Point{20, 30}));
+  EXPECT_EQ(sampleLayout().color("warning"), Color::hex(0xE90203));
+  EXPECT_EQ(sampleLayout().color("dusk"), gColor::purpleGray) << "a colour's own name";
   EXPECT_EQ(sampleLayout().picture("plate"), "samples/plate.png");
   EXPECT_EQ(sampleLayout().picture("tick"), "assets/image/tick.png");
   EXPECT_EQ(sampleLayout().picture("boss", {{"id", 3}}), "samples/bosses/boss3.png");
@@ -92,6 +94,8 @@ TEST_F(Layouts, CodeReadsTheNumbersAndPicturesThatTheLayoutNames) {
   EXPECT_TRUE(drive::takeError("'lopsided' is no pair of numbers"));
   EXPECT_EQ(sampleLayout().number("nonesuch"), 0);
   EXPECT_TRUE(drive::takeError("no 'nonesuch' in its vars"));
+  EXPECT_EQ(sampleLayout().color("title"), gColor::white);
+  EXPECT_TRUE(drive::takeError("'样本' is no colour"));
   EXPECT_EQ(sampleLayout().picture("nonesuch"), "");
   EXPECT_TRUE(drive::takeError("no 'nonesuch' in its pictures"));
 }

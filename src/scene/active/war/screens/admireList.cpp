@@ -46,7 +46,7 @@ void confirm(Node view, const WarModel& model, Popup panel, const AdmireListRow&
                         .text3 = row.name + "？",
                         .text3Cen = true,
                         .text3Size = 28,
-                        .text3Color = Color::hex(0x6CFF00),
+                        .text3Color = fabs().color("allianceShade"),
                         .okListener = panel.whileAlive(admire)});
 }
 
