@@ -71,7 +71,7 @@ int WarViewModel::checkAllianceFail() const {
   return -1;
 }
 
-const FightRow* WarViewModel::getOneFigehtInfo(int warID) const {
+const FightRow* WarViewModel::getOneFightInfo(int warID) const {
   const auto found = std::ranges::find(data.myAllianceFightList, warID, &FightRow::warID);
   return found == data.myAllianceFightList.end() ? nullptr : &*found;
 }

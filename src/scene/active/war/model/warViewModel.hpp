@@ -194,7 +194,7 @@ class WarViewModel : public ViewModel,
   int checkInRankByRankType(int activeType, int kind, const Rank& rank = {}) const override;
   int getRewardIndex() const;
   int checkAllianceFail() const;
-  const FightRow* getOneFigehtInfo(int warID) const;
+  const FightRow* getOneFightInfo(int warID) const;
   // The own race's record takes the line-up that the dispatch left, or its points as claimed; the caller
   // redraws that race's card.
   void takeLineUp(int warID);

@@ -116,7 +116,7 @@ class MatchPanel {
       card.holder.add(fabs.create("createRestCard", {{"label", row.label}}));
       return;
     }
-    const FightRow* record = model_.getOneFigehtInfo(row.warID);
+    const FightRow* record = model_.getOneFightInfo(row.warID);
     card.shown = faceOf(row, record, index);
     const Prefab face = card.holder.add(fabs.create("createCard")).as<Prefab>();
     if (row.kind == RoundKind::knockout)
@@ -169,7 +169,7 @@ class MatchPanel {
 
   const char* statePicture(const RoundRow& row) const {
     const int settled = model_.setCurWarID().first;
-    const FightRow* record = model_.getOneFigehtInfo(row.warID);
+    const FightRow* record = model_.getOneFightInfo(row.warID);
     const bool isSettled = row.position <= settled;
     if (row.depth > tip_.kind) return "out";
     if (row.kind == RoundKind::knockout) {
