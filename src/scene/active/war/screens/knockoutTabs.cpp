@@ -1,6 +1,5 @@
 #include "scene/active/war/screens/knockoutTabs.hpp"
 
-#include "cUI/gColor.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/war/screens/knockoutLines.hpp"

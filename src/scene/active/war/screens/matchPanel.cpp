@@ -1,5 +1,6 @@
 // The alliance's own way through the tournament: a card a round, with its dispatch, replay and win points.
-#include "cUI/gColor.hpp"
+#include <optional>
+
 #include "cUI/prefab.hpp"
 #include "cUI/tap.hpp"
 #include "gamelib/dialogs/frames.hpp"
