@@ -3,6 +3,7 @@
 #include "cUI/attached.hpp"
 #include "cUI/builder/bound.hpp"
 #include "cUI/builder/kinds.hpp"
+#include "cUI/gColor.hpp"
 #include "platform/display/imageObject.hpp"
 #include "platform/scroll/scrollObject.hpp"
 #include "util/logging.hpp"

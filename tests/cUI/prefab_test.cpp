@@ -84,6 +84,7 @@ TEST_F(Layouts, ElementsArePlacedByThePointsAndSidesTheyName) {
 TEST_F(Layouts, CodeReadsTheNumbersAndPicturesThatTheLayoutNames) {
   EXPECT_EQ(sampleLayout().number("rowGap"), 64);
   EXPECT_EQ(sampleLayout().point("origin"), (Point{20, 30}));
+  EXPECT_EQ(sampleLayout().color("dusk"), gColor::purpleGray) << "a colour's own name";
   EXPECT_EQ(sampleLayout().picture("plate"), "samples/plate.png");
   EXPECT_EQ(sampleLayout().picture("tick"), "assets/image/tick.png");
   EXPECT_EQ(sampleLayout().picture("boss", {{"id", 3}}), "samples/bosses/boss3.png");

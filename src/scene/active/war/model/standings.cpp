@@ -71,7 +71,7 @@ int WarViewModel::checkAllianceFail() const {
   return -1;
 }
 
-const FightRow* WarViewModel::getOneFigehtInfo(int warID) const {
+const FightRow* WarViewModel::getOneFightInfo(int warID) const {
   const auto found = std::ranges::find(data.myAllianceFightList, warID, &FightRow::warID);
   return found == data.myAllianceFightList.end() ? nullptr : &*found;
 }
@@ -101,9 +101,9 @@ std::string WarViewModel::getDetailName(int64_t allianceID, std::optional<int64_
   return found == data.enterDataIndex.end() ? fallback : found->second.name;
 }
 
-std::string WarViewModel::selectWinName(const BracketPair& pair, int stage) const {
+std::string WarViewModel::selectWinName(const BracketPair& pair, NextRound next) const {
   static constexpr const char* placeholders[] = {"", "16强联盟", "8强联盟", "4强联盟"};
-  std::string name = stage >= 1 && stage <= 3 ? placeholders[stage] : "";
+  std::string name = placeholders[static_cast<int>(next)];
   if (!data.tNextGameDetails) return name;
   const auto nameOf = [&](const AllianceKey& key, bool byArea) -> std::optional<std::string> {
     if (byArea) {

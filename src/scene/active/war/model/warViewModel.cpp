@@ -14,7 +14,7 @@ namespace {
 constexpr int comboBase = 5;
 constexpr allianceFight::WarTables battleTables{.plans = "planDic", .positions = "positionAdditionDic"};
 
-std::optional<ActivityTime> runOfTournament() { return ActivityTime::last(crossServer, activeType); }
+std::optional<ActivityTime> runOfTournament() { return ActivityTime::last(crossServer, tournamentID); }
 
 }  // namespace
 
@@ -29,20 +29,20 @@ bool WarViewModel::getIsOpen(int) const {
 }
 
 RequestScope WarViewModel::scope() const {
-  return {.rankType = activeType, .areaID = data.areaID, .areaType = data.areaType, .isByUserID = true};
+  return {.rankType = tournamentID, .areaID = data.areaID, .areaType = data.areaType, .isByUserID = true};
 }
 
 void WarViewModel::mapEntry(const Value& answer) {
   const ActivityTime time = runOfTournament().value_or(data.schedule.time);
   data.schedule.time = time;
-  data.areaID = serverData::table("multiAreaConfig")[activeType]["areaID"].integer();
+  data.areaID = serverData::table("multiAreaConfig")[tournamentID]["areaID"].integer();
   if (data.areaType == 0) data.areaType = runtimeData::data().areaType;
   const auto& addresses = userModel::data().crossUrl;
-  if (addresses.contains(activeType)) runtimeData::data().areaRankUrl = addresses.at(activeType);
+  if (addresses.contains(tournamentID)) runtimeData::data().areaRankUrl = addresses.at(tournamentID);
 
   std::optional<Value> entry;
   for (const Value& row : answer["rankInfo"])
-    if (row[1] == activeType) entry = row;
+    if (row[1] == tournamentID) entry = row;
   data.propId = entry ? (*entry)[3].asInt() : 0;
   data.AccepThestatus = {entry && (*entry)[2][1] == 1, entry && (*entry)[2][2] == 1};
   if (data.propId == 0) logging::info("道具配置错误，道具ID为0");

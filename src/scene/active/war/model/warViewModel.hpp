@@ -5,6 +5,7 @@
 
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/war/model/ruleText.hpp"
+#include "scene/active/war/rules/bracketRules.hpp"
 #include "scene/active/war/rules/clock.hpp"
 #include "scene/shared/allianceFight/battleModel.hpp"
 #include "scene/shared/allianceFight/dispatch.hpp"
@@ -193,7 +194,7 @@ class WarViewModel : public ViewModel,
   int checkInRankByRankType(int activeType, int kind, const Rank& rank = {}) const override;
   int getRewardIndex() const;
   int checkAllianceFail() const;
-  const FightRow* getOneFigehtInfo(int warID) const;
+  const FightRow* getOneFightInfo(int warID) const;
   // The own race's record takes the line-up that the dispatch left, or its points as claimed; the caller
   // redraws that race's card.
   void takeLineUp(int warID);
@@ -202,7 +203,7 @@ class WarViewModel : public ViewModel,
   // Bracket.
   std::string getDetailName(int64_t allianceID, std::optional<int64_t> areaID,
                             const std::string& fallback) const;
-  std::string selectWinName(const BracketPair& pair, int stage) const;
+  std::string selectWinName(const BracketPair& pair, NextRound next) const;
   int winnerNum(int64_t idA, int64_t idB) const;
   void selectAllianceIDData(int64_t allianceID, int64_t areaID);
 

@@ -6,9 +6,9 @@ namespace war {
 namespace {
 
 const BracketTab allTabs[] = {
-    {"32进16强赛", MatchTab{16, 8, 130, 50, "32强联盟", 1}},
-    {"16进8强赛", MatchTab{8, 4, 250, 120, "16强联盟", 2}},
-    {"8进4强赛", MatchTab{4, 2, 450, 200, "8强联盟", 3}},
+    {"32进16强赛", MatchTab{16, 8, 130, 50, "32强联盟", NextRound::ofSixteen}},
+    {"16进8强赛", MatchTab{8, 4, 250, 120, "16强联盟", NextRound::ofEight}},
+    {"8进4强赛", MatchTab{4, 2, 450, 200, "8强联盟", NextRound::ofFour}},
     {"4强赛", std::nullopt},
 };
 constexpr int tabCount = 4;

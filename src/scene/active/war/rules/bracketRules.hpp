@@ -8,12 +8,15 @@
 // What the knockout bracket shows, apart from drawing it: its tabs, their layouts and the header of each.
 namespace war {
 
+// The field that a tab's winners go on to, which names a slot still to be decided.
+enum class NextRound : int { none = 0, ofSixteen = 1, ofEight = 2, ofFour = 3 };
+
 // The layout of a tab of matches.
 struct MatchTab {
   int matches = 0, rows = 0;
   double rowPitch = 0, slotGap = 0;
   const char* placeholder = "";
-  int gameType = 0;  // the next round's placeholder, for `selectWinName`
+  NextRound gameType = NextRound::none;  // for `selectWinName`
 };
 
 struct BracketTab {

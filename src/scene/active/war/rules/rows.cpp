@@ -9,6 +9,11 @@
 namespace war {
 namespace {
 
+// A kind the tournament does not know reads as none.
+PlanKind planKindOf(int wire) {
+  return wire == 1 || wire == 2 ? static_cast<PlanKind>(wire) : PlanKind::none;
+}
+
 const Registered<serverData::Schema> schemas[] = {
     {"warConfig", {"9880", {"warID", "raceType", "raceTime", "warIntegral"}}},
     {"warBaseConfig", {"9881", {}}},
@@ -113,7 +118,7 @@ BracketPair BracketPair::from(const Value& row) {
 
 PlanCard PlanCard::from(const Value& row) {
   return {.planID = row["planID"].asInt(),
-          .planType = row["planType"].asInt(),
+          .planType = planKindOf(row["planType"].asInt()),
           .value = row["value"].number(),
           .name = row["name"].text(),
           .planName = row["planName"].text(),

@@ -11,7 +11,8 @@
 // The tournament's rows, read once from the server's tables and answers.
 namespace war {
 
-constexpr int activeType = 404, crossServer = 9;
+// The tournament's own id among the activities, and the cross-server family it belongs to.
+constexpr int tournamentID = 404, crossServer = 9;
 constexpr int64_t byeID = allianceFight::byeAllianceID;
 
 enum class RaceType : int { promotion = 1, knockout = 2 };
@@ -130,10 +131,12 @@ struct BracketPair {
   static BracketPair from(const Value& row);
 };
 
+enum class PlanKind : int { none = 0, percentage = 1, streakLimit = 2 };
+
 // A card of `planDic`.
 struct PlanCard {
   int planID = 0;
-  int planType = 0;
+  PlanKind planType = PlanKind::none;
   double value = 0;
   std::string name, planName;
   int propID = 0;

@@ -15,18 +15,15 @@
 namespace war {
 namespace {
 
-constexpr double listBaseHeight = 880, successY = 500;
-
 PrefabModule fabs() { return gFabsMgr("active.warView.admireFabs"); }
 
 void showAdmired(Node view) {
-  const SuccessBox box =
-      gNewUI::createSuccessBoxView({.gParent = view,
-                                    .imgTitlePath = "assets/image/scene/war/admire/successTitle.png",
-                                    .baseTitleY = -130,
-                                    .isParticle = true,
-                                    .isLightTitle = true});
-  box.setY(successY);
+  const SuccessBox box = gNewUI::createSuccessBoxView({.gParent = view,
+                                                       .imgTitlePath = fabs().picture("successTitle"),
+                                                       .baseTitleY = fabs().number("successTitleY"),
+                                                       .isParticle = true,
+                                                       .isLightTitle = true});
+  box.setY(fabs().number("successY"));
   box.add(fabs().create("createAdmired"));
   gMusic::playEffect("miracle");
 }
@@ -49,32 +46,38 @@ void confirm(Node view, const WarModel& model, Popup panel, const AdmireListRow&
                         .text3 = row.name + "？",
                         .text3Cen = true,
                         .text3Size = 28,
-                        .text3Color = Color::hex(0x6CFF00),
+                        .text3Color = fabs().color("allianceShade"),
                         .okListener = panel.whileAlive(admire)});
 }
 
 void fillRow(Node view, const WarModel& model, Popup panel, Node slot, const AdmireListRow& row, int place) {
-  const Prefab item = slot.add(fabs().create("createAdmireRow"));
   const auto [level, count] = WarViewModel::subStrings(row.levelAndCount);
-  item["_txtPlace"].setText(place);
-  item.fill("_txtName", row.name, level);
-  item.fill("_txtLeader", row.leaderName);
-  item.fill("_txtArea", gFunc::getPlatString(row.area));
-  item.fill("_txtPower", numlib::Y(static_cast<double>(row.totalPower)));
-  item.fill("_txtCount", count, serverData::table("alliance")[level]["maxNum"]);
+  const Prefab item = slot.add(
+      fabs().create("createAdmireRow", {{"place", place},
+                                        {"name", row.name},
+                                        {"level", level},
+                                        {"leader", row.leaderName},
+                                        {"area", gFunc::getPlatString(row.area)},
+                                        {"power", numlib::Y(static_cast<double>(row.totalPower))},
+                                        {"count", count},
+                                        {"maxCount", serverData::table("alliance")[level]["maxNum"]}}));
   gUI::onClick(item["_btnAdmire"], [view, model, panel, row] { confirm(view, model, panel, row); });
 }
 
 void openAllianceList(Node view, const WarModel& model) {
   const Popup popup = gUI::openPopup({.parent = view, .backIndex = 5});
-  const CommonBox box = gNewUI::createCommonBox(5, popup).setBaseHeight(listBaseHeight);
+  const CommonBox box = gNewUI::createCommonBox(5, popup).setBaseHeight(fabs().number("listBaseHeight"));
   popup.closeWith(box.btnClose());
   const Prefab body = box.add(fabs().create("createAdmireList"));
   const auto fill = [view, model, popup](Node slot, const AdmireListRow& row, int place) {
     fillRow(view, model, popup, slot, row, place);
   };
-  body["_gList"].add(gUI::createRowView(gUI::rowsOf(
-      model->data.allianceList, {.width = 660, .height = 860, .rowHeight = 165, .delayRow = 5}, fill)));
+  const Point window = fabs().point("listWindow");
+  const RowViewOptions options{.width = window.x,
+                               .height = window.y,
+                               .rowHeight = fabs().number("rowHeight"),
+                               .delayRow = static_cast<int>(fabs().number("rowsATick"))};
+  body["_gList"].add(gUI::createRowView(gUI::rowsOf(model->data.allianceList, options, fill)));
 }
 
 }  // namespace

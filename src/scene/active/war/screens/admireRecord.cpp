@@ -1,5 +1,4 @@
 #include "cUI/cui.hpp"
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
@@ -21,38 +20,35 @@ namespace {
 using allianceFight::ClockReading;
 using allianceFight::RoundRow;
 
-constexpr double cardPitch = 180, firstCardY = 85, windowHeight = 720, gainRise = 50;
-
 PrefabModule fabs() { return gFabsMgr("active.warView.admireFabs"); }
 
 class RecordPanel {
  public:
   RecordPanel(Popup popup, Prefab body, WarViewModel& model, allianceFight::War war)
       : popup_(popup), body_(body), model_(model), war_(std::move(war)), recordCount_(log().size()) {
-    const AdmireInfo& info = model_.data.myAdmireInfo;
-    body.fill("_txtName", info.name);
-    body.fill("_txtArea", gFunc::getPlatString(info.area));
-    refreshSummary();
-    if (log().empty()) {
-      body["_txtEmpty"].show();
-      return;
-    }
-    addCards();
+    body.bind(summaryBindings());
+    settled_ = model_.setCurWarID().first;
+    if (!log().empty()) addCards();
   }
 
  private:
   const std::vector<AdmireLogRow>& log() const { return model_.data.myAdmireLogbush; }
   const std::vector<RoundRow>& schedule() const { return model_.data.schedule.timeTip; }
 
-  void refreshSummary() {
-    settled_ = model_.setCurWarID().first;
-    const Node holder = body_["_gSummary"];
-    holder.removeChildren();
-    const Prefab summary = holder.add(fabs().create("createSummary"));
+  cui::Bindings summaryBindings() {
     const AdmireInfo& info = model_.data.myAdmireInfo;
-    summary.fill("_txtRank", rankText());
-    summary.fill("_txtPower", numlib::Y(static_cast<double>(info.totalPower)));
-    summary.fill("_txtWins", info.wins);
+    return {{"name", [&info] { return info.name; }},
+            {"area", [&info] { return gFunc::getPlatString(info.area); }},
+            {"rank", [this] { return rankText(); }},
+            {"power", [&info] { return numlib::Y(static_cast<double>(info.totalPower)); }},
+            {"wins", [&info] { return info.wins; }},
+            {"isEmpty", [this] { return recordCount_ == 0; }}};
+  }
+
+  // The summary follows the admired alliance's answers, and the cards' clocks the settled round.
+  void showSummary() {
+    settled_ = model_.setCurWarID().first;
+    body_.update();
   }
 
   std::string rankText() const {
@@ -66,66 +62,72 @@ class RecordPanel {
   }
 
   void addCards() {
-    const ScrollView scroll = body_["_gCards"].add(
-        newScrollView({.width = 700, .height = windowHeight, .horizontalScrollDisabled = true}));
+    const ScrollView scroll = body_.scroll("_cards");
     const int rows = static_cast<int>(schedule().size());
+    const double cardPitch = fabs().number("cardPitch");
+    const Point first = fabs().point("firstCardAt");
     for (int q = 1; q <= rows; ++q) {
-      cards_.push_back(scroll.add(newGroup()).at(350, firstCardY + (q - 1) * cardPitch));
+      cards_.push_back(scroll.add(newGroup()).at(first.x, first.y + (q - 1) * cardPitch));
       bodies_.emplace_back();
-      refreshCard(q);
+      clocks_.emplace_back();
+      drawCard(q);
       if (schedule()[q - 1].isRound()) startClock(q);
     }
     scroll.setScrollHeight(rows * cardPitch);
-    const double offset = admireScrollOffset(model_.getAwardState(), settled_, rows);
+    const double offset = admireScrollOffset(model_.getAwardState(), settled_, rows, cardPitch);
     scroll.scrollToPosition({.y = offset, .time = 1000ms});
   }
 
   const AdmireLogRow* recordOf(int q) const { return model_.getAdmireInfo(schedule()[q - 1].warID); }
   allianceFight::RoundTimes timesOf(int q) const { return model_.roundTimes(schedule()[q - 1].position); }
 
-  void refreshCard(int q) {
+  // A card is built anew as its round moves on: a rest, a round still to come, or a fought one.
+  void drawCard(int q) {
     const RoundRow& row = schedule()[q - 1];
     const Node card = cards_[q - 1];
     card.removeChildren();
     bodies_[q - 1] = {};
     const bool isReached = q <= static_cast<int>(recordCount_) + 1;
     if (isReached && !row.isRound()) {
-      card.add(fabs().create("createRestBody")).as<Prefab>()["_txtRest"].setText(row.label);
+      card.add(fabs().create("createRestBody", {{"label", row.label}}));
       return;
     }
-    const Prefab frame = card.add(fabs().create("createCard"));
-    frame["_txtLabel"].setText(row.label);
+    const Prefab frame = card.add(fabs().create("createCard", {{"label", row.label}}));
     const AdmireLogRow* record = recordOf(q);
     // A round without an opponent was not drawn for the alliance: it shows what is still to come.
     if (isReached && record && record->opponentID != 0) return fillRound(q, frame, *record);
     const UnrevealedLine line = unrevealedLine(
         model_.checkAdmireAllianceFail(), allianceFight::revealText(schedule(), q - 1), model_.getWarPhase(),
         model_.data.myAdmireInfo.rank.place(), model_.data.schedule.base.finalists);
-    const Node text =
-        frame.add(fabs().create("createLaterBody")).as<Prefab>()["_txtLater"].setText(line.text);
-    if (line.isOut) text.setFillColor(gColor::red);
+    frame.add(fabs().create("createLaterBody", {{"line", line.text}}))
+        .as<Prefab>()
+        .bind({{"lineTone", [isOut = line.isOut] { return isOut ? "red" : "lineShade"; }}});
   }
 
   void fillRound(int q, Prefab frame, const AdmireLogRow& record) {
     const Prefab body = bodies_[q - 1] = frame.add(fabs().create("createRoundBody"));
     const int64_t now = timelib::getCurTime(), result = timesOf(q).result;
-    const bool isBye = record.opponentID == byeID;
-    body["_txtBye"].setVisible(isBye);
-    body["_txtOpponent"].setVisible(!isBye);
-    body.fill("_txtOpponent", record.opponentName, gFunc::getPlatString(record.opponentArea));
-    body.fill("_txtReward", now <= result ? "根据联盟胜场而定" : concat(record.points, "积分"));
+    const bool isBye = record.opponentID == byeID, isResulted = now >= result;
+    const CardButton button = isResulted ? cardButtonOf(record.result, record.isClaimed) : CardButton::none;
+    const std::string reward = now <= result ? "根据联盟胜场而定" : concat(record.points, "积分");
+    clocks_[q - 1].clear();
+    body.bind({{"isBye", [isBye] { return isBye; }},
+               {"hasOpponent", [isBye] { return !isBye; }},
+               {"opponent", [name = record.opponentName] { return name; }},
+               {"opponentArea", [area = record.opponentArea] { return gFunc::getPlatString(area); }},
+               {"hasReward", [points = record.points] { return points != 0; }},
+               {"reward", [reward] { return reward; }},
+               {"isWon", [isResulted, result = record.result] { return isResulted && result == 1; }},
+               {"isLost", [isResulted, result = record.result] { return isResulted && result == -1; }},
+               {"canClaim", [button] { return button == CardButton::claim; }},
+               {"canReplay", [button] { return button == CardButton::replay; }},
+               {"clock", [this, q] { return clocks_[q - 1]; }}});
     if (record.points == 0) {
-      body["_txtReward"].hide();
-      body["_txtOpponent"].setY(15);
-      body["_txtBye"].setY(15);
+      // Without a reward line the other line takes the middle.
+      body["_txtOpponent"].setY(fabs().number("loneLineY"));
+      body["_txtBye"].setY(fabs().number("loneLineY"));
     }
-    if (now < result) return;
-    body["_imgWin"].setVisible(record.result == 1);
-    body["_imgLose"].setVisible(record.result == -1);
-    const CardButton button = cardButtonOf(record.result, record.isClaimed);
-    body["_btnClaim"].setVisible(button == CardButton::claim);
-    body["_imgRed"].setVisible(button == CardButton::claim);
-    body["_btnReplay"].setVisible(button == CardButton::replay);
+    if (!isResulted) return;
     const int warID = record.warID;
     gUI::onClick(body["_btnClaim"], [this, q, warID] { claim(q, warID); });
     gUI::onClick(body["_btnReplay"], [this, warID] { replay(warID); });
@@ -135,27 +137,28 @@ class RecordPanel {
     const auto tick = [this, q](const ClockReading& reading) { showClock(q, reading); };
     allianceFight::runRoundClock(cards_[q - 1], timesOf(q),
                                  {.onTick = tick,
-                                  .atLock = [this, q] { refreshSummary(), refreshCard(q); },
+                                  .atLock = [this, q] { showSummary(), drawCard(q); },
                                   .atResult = [this, q] { askAgain(q); }});
   }
 
-  void showClock(int q, const ClockReading& reading) const {
-    const Node clock = bodies_[q - 1]["_txtClock"];
+  void showClock(int q, const ClockReading& reading) {
+    std::string& clock = clocks_[q - 1];
     if (reading.phase == ClockReading::Phase::resulted) {
       const AdmireLogRow* record = recordOf(q);
-      clock.setText(record && record->result == 0 ? "正在统计中" : "");
-      return;
+      clock = record && record->result == 0 ? "正在统计中" : "";
+    } else {
+      const std::string label = reading.label();
+      clock = label.empty() ? "" : label + timelib::format(reading.seconds);
     }
-    const std::string label = reading.label();
-    clock.setText(label.empty() ? "" : label + timelib::format(reading.seconds));
+    bodies_[q - 1].update();
   }
 
   void askAgain(int q) {
     model_.reqAllianceLogbush(popup_.whileAlive([this, q] {
-      refreshSummary();
-      refreshCard(q);
+      showSummary();
+      drawCard(q);
       for (int other = std::max(settled_, 1); other <= std::ssize(cards_); ++other)
-        if (other != q) refreshCard(other);
+        if (other != q) drawCard(other);
     }));
   }
 
@@ -171,15 +174,15 @@ class RecordPanel {
       holdFlag(shield, PlayerFlag::isPlay, false);
       const Node button = bodies_[q - 1]["_btnClaim"];
       const Node content = popup_.content();
-      const Prefab gain = content.add(fabs().create("createGain"));
+      const Prefab gain = content.add(fabs().create("createGain", {{"gain", model_.data.addIntegral}}));
       gain.at(content.contentToLocal(button.localToContent()));
-      gain.fill("_txtGain", model_.data.addIntegral);
-      animations::upToDisappera(gain, {.time = 500ms, .y = gainRise, .onComplete = [this, q, warID, shield] {
-                                         model_.updateAdmireInfo(warID);
-                                         shield.removeSelf();
-                                         refreshCard(q);
-                                         refreshSummary();
-                                       }});
+      animations::upToDisappera(
+          gain, {.time = 500ms, .y = fabs().number("gainRise"), .onComplete = [this, q, warID, shield] {
+                   model_.updateAdmireInfo(warID);
+                   shield.removeSelf();
+                   drawCard(q);
+                   showSummary();
+                 }});
     }));
   }
 
@@ -205,6 +208,7 @@ class RecordPanel {
   int settled_ = 0;
   std::vector<Node> cards_;
   std::vector<Prefab> bodies_;
+  std::vector<std::string> clocks_;  // as each round's body shows it
 };
 
 void openRecord(Node view, const WarModel& model) {

@@ -18,9 +18,6 @@
 namespace war {
 namespace {
 
-constexpr int perLine = 3;
-constexpr double columnPitch = 195, linePitch = 300, firstColumn = 130, firstLine = 150;
-
 PrefabModule fabs() { return gFabsMgr("active.warView.exchangeFabs"); }
 
 class ExchangeTab {
@@ -28,26 +25,34 @@ class ExchangeTab {
   ExchangeTab(Prefab root, WarViewModel& model) : root_(root), model_(model) {
     const ScrollView scroll = root.scroll("_scroll");
     const std::vector<ExchangeItem>& items = serverData::typed<ExchangeTable>().items;
+    const size_t perLine = static_cast<size_t>(fabs().number("perLine"));
     const size_t lines = (items.size() + perLine - 1) / perLine;
+    const double linePitch = fabs().number("linePitch"), stripX = fabs().number("stripX");
     for (size_t line = 0; line < lines; ++line)
-      scroll.add(fabs().create("createStrip")).at(5, line * linePitch);
-    for (size_t index = 0; index < items.size(); ++index) addItem(scroll, items[index], index);
+      scroll.add(fabs().create("createStrip")).at(stripX, line * linePitch);
+    for (size_t index = 0; index < items.size(); ++index) addItem(scroll, items[index], index, perLine);
     scroll.setScrollHeight(lines * linePitch);
     bindToModel(model_, root_, {{"points", [this] { return model_.data.integral; }}});
     model_.onChange(root_, Topic::points, [this] { showCounts(); });
   }
 
  private:
-  void addItem(ScrollView scroll, const ExchangeItem& item, size_t index) {
-    const Prefab group = scroll.add(fabs().create("createExchangeItem"));
-    group.at(firstColumn + index % perLine * columnPitch, firstLine + index / perLine * linePitch);
-    group["_txtName"].setText(userModel::getFormatName(item.award));
+  void addItem(ScrollView scroll, const ExchangeItem& item, size_t index, size_t perLine) {
+    const Prefab group =
+        scroll.add(fabs().create("createExchangeItem", {{"name", userModel::getFormatName(item.award)}}));
+    const Point first = fabs().point("firstItemAt");
+    group.at(first.x + index % perLine * fabs().number("columnPitch"),
+             first.y + index / perLine * fabs().number("linePitch"));
     group["_gIcon"].insert(0, gUI::createIconWithNum(item.award).hideAmount());
     gUI::onClick(group["_btnExchange"], [this, group, item] { exchange(group, item); });
-    // One that is spent out shows what one more would cost.
-    group.fill("_txtPrice", item.price(model_.getExchangeNum(item.exchangeID)));
+    // One that is spent out shows what one more would cost as it opens, and later keeps its last price.
+    const auto price = [this, item, shown = std::optional<int64_t>()]() mutable {
+      if (!shown || remaining(item) > 0) shown = item.price(model_.getExchangeNum(item.exchangeID));
+      return *shown;
+    };
     group.bind({{"left", [this, item] { return remaining(item); }},
-                {"isLeft", [this, item] { return remaining(item) > 0; }}});
+                {"isLeft", [this, item] { return remaining(item) > 0; }},
+                {"price", price}});
     showCount(group, item);
     shown_.emplace_back(group, item);
   }
@@ -62,10 +67,7 @@ class ExchangeTab {
 
   void showCount(Prefab group, const ExchangeItem& item) const {
     group.update();
-    // Spent out, the price keeps its last text.
-    const bool isLeft = remaining(item) > 0;
-    if (isLeft) group.fill("_txtPrice", item.price(model_.getExchangeNum(item.exchangeID)));
-    gColor::setGray(group["_gIcon"], !isLeft);
+    gColor::setGray(group["_gIcon"], remaining(item) <= 0);
   }
 
   void exchange(Prefab group, const ExchangeItem& item) {

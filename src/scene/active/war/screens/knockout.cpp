@@ -1,5 +1,7 @@
 #include "scene/active/war/screens/knockout.hpp"
 
+#include <memory>
+
 #include "gamelib/dialogs/controls.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "scene/active/war/screens/knockoutTabs.hpp"
@@ -8,13 +10,13 @@
 namespace war {
 namespace {
 
-constexpr double tabPitch = 160;
 constexpr int settlingPhase = 2;
 
 class KnockoutView {
  public:
   KnockoutView(Prefab root, WarViewModel& model)
       : root_(root), model_(model), tabs_(bracketTabs(model.data.schedule.finalRound)) {
+    const double tabPitch = knockoutFabs().number("tabPitch");
     const double first = -(static_cast<double>(tabs_.size()) - 1) / 2 * tabPitch;
     for (size_t index = 0; index < tabs_.size(); ++index) {
       const Node group =
@@ -66,19 +68,20 @@ class KnockoutView {
         readHeader(tabs_[index], phase.state, phase.seconds, model_.getSaiShiXQTime(position - 1).state,
                    model_.getFightTime(position));
     const Prefab view = root_["_gHeader"].add(knockoutFabs().create("createHeader"));
+    const auto left = std::make_shared<int64_t>(header.ticks ? header.seconds : 0);
     view.bind({{"title", [header] { return header.title; }},
                {"hasClock", [header] { return !header.label.empty(); }},
                {"clockLabel", [header] { return header.label; }},
                {"note", [header] { return header.note; }},
                {"hasNote", [header] { return !header.note.empty(); }},
                {"showsStart", [header] { return header.showsStart; }},
-               {"start", [header] { return timelib::formatMDHMTime(header.startTime); }}});
+               {"start", [header] { return timelib::formatMDHMTime(header.startTime); }},
+               {"clock", [left] { return timelib::format(*left); }}});
     if (!header.ticks) return;
-    view["_txtValue"].setText(timelib::format(header.seconds));
-    view.every(1000ms, [this, view, index, left = header.seconds,
-                        isSettling = phase.state == settlingPhase]() mutable {
-      view["_txtValue"].setText(timelib::format(--left));
-      if (left == 0) rebuildAfter(index, isSettling);
+    view.every(1000ms, [this, view, index, left, isSettling = phase.state == settlingPhase] {
+      --*left;
+      view.update();
+      if (*left == 0) rebuildAfter(index, isSettling);
     });
   }
 

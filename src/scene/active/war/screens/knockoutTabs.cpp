@@ -1,6 +1,5 @@
 #include "scene/active/war/screens/knockoutTabs.hpp"
 
-#include "cUI/gColor.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/war/screens/knockoutLines.hpp"
@@ -9,8 +8,16 @@ namespace war {
 namespace {
 
 // Match tabs: the left column's slots and where their lines meet, mirrored for the right column.
-constexpr double slotX = 105, slotEdge = 95, joinX = 215, labelX = 290, topPadding = 40;
-constexpr double plainWidth = 1.5, lastWidth = 2;
+struct MatchLook {
+  double slotX, slotEdge, joinX, labelX, topPadding, separatorRise, lineWidth;
+};
+
+MatchLook matchLook() {
+  const PrefabModule look = knockoutFabs();
+  return {look.number("slotX"),         look.number("slotEdge"),   look.number("joinX"),
+          look.number("labelX"),        look.number("topPadding"), look.number("separatorRise"),
+          look.number("matchLineWidth")};
+}
 
 std::string slotName(const WarViewModel& model, const BracketPair* pair, bool isFirst,
                      const char* placeholder) {
@@ -22,30 +29,53 @@ std::string slotName(const WarViewModel& model, const BracketPair* pair, bool is
 }
 
 Node addSlot(Node parent, const std::string& name, Point at, const char* builder = "createSlot") {
-  const Prefab slot = parent.add(knockoutFabs().create(builder));
-  slot["_txtName"].setText(name);
-  slot.at(at);
-  return slot;
+  return parent.add(knockoutFabs().create(builder, {{"name", name}})).at(at);
 }
 
 // x mirrored for the right column.
-double sideX(double x, bool isRight) { return isRight ? 750 - x : x; }
+double sideX(double x, bool isRight) { return isRight ? _W - x : x; }
 
 void drawMatch(Node parent, const WarViewModel& model, const MatchTab& tab, const BracketPair* pair,
-               int index) {
+               int index, const MatchLook& look) {
   const bool isRight = index % 2 == 1;
-  const double top = topPadding + index / 2 * tab.rowPitch, bottom = top + tab.slotGap,
+  const double top = look.topPadding + index / 2 * tab.rowPitch, bottom = top + tab.slotGap,
                middle = (top + bottom) / 2;
-  addSlot(parent, slotName(model, pair, true, tab.placeholder), {sideX(slotX, isRight), top});
-  addSlot(parent, slotName(model, pair, false, tab.placeholder), {sideX(slotX, isRight), bottom});
-  const double edge = sideX(slotX + slotEdge, isRight), join = sideX(joinX, isRight);
-  const Shape lines[] = {addLine(parent, {{edge, top}, {join, top}, {join, middle}}, plainWidth),
-                         addLine(parent, {{edge, bottom}, {join, bottom}, {join, middle}}, plainWidth)};
+  addSlot(parent, slotName(model, pair, true, tab.placeholder), {sideX(look.slotX, isRight), top});
+  addSlot(parent, slotName(model, pair, false, tab.placeholder), {sideX(look.slotX, isRight), bottom});
+  const double edge = sideX(look.slotX + look.slotEdge, isRight), join = sideX(look.joinX, isRight);
+  const Shape lines[] = {addLine(parent, {{edge, top}, {join, top}, {join, middle}}, look.lineWidth),
+                         addLine(parent, {{edge, bottom}, {join, bottom}, {join, middle}}, look.lineWidth)};
   const int winner = pair && model.data.tNextGameDetails ? model.winnerNum(pair->firstID, pair->secondID) : 0;
   if (winner == 1 || winner == 2) markLine(lines[winner - 1]);
   addSlot(parent, model.selectWinName(pair ? *pair : BracketPair{}, tab.gameType),
-          {sideX(labelX, isRight), middle}, "createLabel");
-  if (isRight) parent.add(knockoutFabs().create("createSeparator")).at(375, top + tab.rowPitch - 25);
+          {sideX(look.labelX, isRight), middle}, "createLabel");
+  if (isRight)
+    parent.add(knockoutFabs().create("createSeparator")).at(_MW, top + tab.rowPitch - look.separatorRise);
+}
+
+// The last tab, from the bottom up: the semi-finals, two a side; the final above them; the champion.
+struct LastTabLook {
+  double semiY, junctionY, finalY, barY, championY;
+  double semiXs[4], finalXs[2];
+  double semiScale, semiRise, finalRise, championDrop, lineWidth;
+};
+
+LastTabLook lastTabLook() {
+  const PrefabModule look = knockoutFabs();
+  const Point left = look.point("leftSemiXs"), right = look.point("rightSemiXs"),
+              finals = look.point("finalXs");
+  return {.semiY = look.number("semiY"),
+          .junctionY = look.number("junctionY"),
+          .finalY = look.number("finalY"),
+          .barY = look.number("barY"),
+          .championY = look.number("championY"),
+          .semiXs = {left.x, left.y, right.x, right.y},
+          .finalXs = {finals.x, finals.y},
+          .semiScale = look.number("semiScale"),
+          .semiRise = look.number("semiRise"),
+          .finalRise = look.number("finalRise"),
+          .championDrop = look.number("championDrop"),
+          .lineWidth = look.number("lastLineWidth")};
 }
 
 }  // namespace
@@ -53,15 +83,15 @@ void drawMatch(Node parent, const WarViewModel& model, const MatchTab& tab, cons
 PrefabModule knockoutFabs() { return gFabsMgr("active.warView.knockoutFabs"); }
 
 void drawMatchTab(Node content, const WarViewModel& model, const MatchTab& tab) {
-  const ScrollView scroll =
-      content.add(newScrollView({.width = 750, .height = 1020, .horizontalScrollDisabled = true}))
-          .at(375, 805);
+  const Prefab window = content.add(knockoutFabs().create("createMatchWindow"));
+  const ScrollView scroll = window.scroll("_scroll");
+  const MatchLook look = matchLook();
   const std::vector<BracketPair>& matches = model.data.tCurGameDetails;
   for (int index = 0; index < tab.matches; ++index) {
     const BracketPair* pair = index < std::ssize(matches) ? &matches[index] : nullptr;
-    drawMatch(scroll, model, tab, pair, index);
+    drawMatch(scroll, model, tab, pair, index, look);
   }
-  scroll.setScrollHeight(topPadding + tab.rows * tab.rowPitch);
+  scroll.setScrollHeight(look.topPadding + tab.rows * tab.rowPitch);
 }
 
 void gItemFunction(Node content, const WarViewModel& model, int phase) {
@@ -73,40 +103,47 @@ void gItemFunction(Node content, const WarViewModel& model, int phase) {
   const std::optional<std::vector<BracketPair>>& next = model.data.tNextGameDetails;
   const BracketPair* final = reveal.final && next && !next->empty() ? &next->front() : nullptr;
 
-  // Semi-finals below, two a side; the final above them; the champion at the top.
-  constexpr double semiY = 1080, junctionY = 990, finalY = 780, barY = 680, championY = 460;
-  constexpr double semiXs[] = {100, 285, 465, 650}, finalXs[] = {192, 557};
+  const LastTabLook look = lastTabLook();
+  const double width = look.lineWidth;
   const std::string finalNames[] = {slotName(model, final, true, "2强联盟"),
                                     slotName(model, final, false, "2强联盟")};
   Shape stems[2], semiLines[4];
   for (int side = 0; side < 2; ++side) {
-    stems[side] = addLine(content, {{finalXs[side], junctionY}, {finalXs[side], finalY + 28}}, lastWidth);
+    const double finalX = look.finalXs[side];
+    stems[side] = addLine(content, {{finalX, look.junctionY}, {finalX, look.finalY + look.finalRise}}, width);
     for (int slot = 0; slot < 2; ++slot) {
       const int index = side * 2 + slot;
+      const double semiX = look.semiXs[index];
       const std::string name = slotName(model, semi(side), slot == 0, "4强联盟");
-      addSlot(content, name, {semiXs[index], semiY}).setScale(0.92);  // four abreast
+      addSlot(content, name, {semiX, look.semiY}).setScale(look.semiScale);  // four abreast
       semiLines[index] = addLine(
-          content, {{semiXs[index], semiY - 23}, {semiXs[index], junctionY}, {finalXs[side], junctionY}},
-          lastWidth);
+          content, {{semiX, look.semiY - look.semiRise}, {semiX, look.junctionY}, {finalX, look.junctionY}},
+          width);
       const bool isThrough =
           !semis.empty() && !name.empty() && (name == finalNames[0] || name == finalNames[1]);
       if (isThrough) markLine(semiLines[index]), markLine(stems[side]);
     }
-    addSlot(content, finalNames[side], {finalXs[side], finalY}, "createFinalBox");
+    addSlot(content, finalNames[side], {finalX, look.finalY}, "createFinalBox");
   }
+  const double finalTop = look.finalY - look.finalRise;
   addLine(content,
-          {{finalXs[0], finalY - 28}, {finalXs[0], barY}, {finalXs[1], barY}, {finalXs[1], finalY - 28}},
-          lastWidth);
-  const Shape toChampion = addLine(content, {{375, barY}, {375, championY + 160}}, lastWidth);
+          {{look.finalXs[0], finalTop},
+           {look.finalXs[0], look.barY},
+           {look.finalXs[1], look.barY},
+           {look.finalXs[1], finalTop}},
+          width);
+  const Shape toChampion =
+      addLine(content, {{_MW, look.barY}, {_MW, look.championY + look.championDrop}}, width);
 
-  const Prefab champion = content.add(knockoutFabs().create("createChampion"));
-  champion.at(375, championY);
   const std::optional<RankRow>& known = model.data.tCharmpionID;
   const bool isKnown = reveal.champion && known && !known->name.empty();
-  champion["_txtName"].setText(reveal.champion ? (known ? known->name : "") : "虚位以待");
-  if (!reveal.champion) champion["_txtName"].setFillColor(gColor::gray);
-  champion["_txtArea"].setVisible(reveal.champion && known && known->area != 0);
-  if (known) champion.fill("_txtArea", gFunc::getPlatString(known->area));
+  const Prefab champion = content.add(knockoutFabs().create("createChampion")).at(_MW, look.championY);
+  const bool isRevealed = reveal.champion;
+  champion.bind(
+      {{"champion", [isRevealed, known] { return isRevealed ? (known ? known->name : "") : "虚位以待"; }},
+       {"championTone", [isRevealed] { return isRevealed ? "championShade" : "gray"; }},
+       {"hasArea", [isRevealed, known] { return isRevealed && known && known->area != 0; }},
+       {"area", [known] { return known ? gFunc::getPlatString(known->area) : ""; }}});
   if (!semis.empty() && isKnown) markLine(toChampion);
 }
 

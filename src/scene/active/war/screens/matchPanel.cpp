@@ -1,5 +1,6 @@
 // The alliance's own way through the tournament: a card a round, with its dispatch, replay and win points.
-#include "cUI/gColor.hpp"
+#include <optional>
+
 #include "cUI/prefab.hpp"
 #include "cUI/tap.hpp"
 #include "gamelib/dialogs/frames.hpp"
@@ -25,14 +26,39 @@ using allianceFight::RoundKind;
 using allianceFight::RoundRow;
 
 const PrefabModule fabs{"active.warView.matchPanelFabs"};
-constexpr double cardStep = 265, firstCardY = 140;
-constexpr int visibleCards = 5;
 
 std::string withServer(const std::string& name, int64_t area) {
   return concat(name, "(", gFunc::getPlatString(area), ")");
 }
 
 std::string power(int64_t value) { return numlib::YW(static_cast<double>(value)); }
+
+// What a round's card shows. The layout binds it; the rules of the round write it, the later over the
+// earlier.
+struct CardFace {
+  enum class Action { none, dispatch, claim, replay };
+  std::string label, badge, state;
+  bool hasRecord = false, showsLeft = false, showsRight = false, showsVs = false;
+  std::string ownName, opponentName, ownCount, ownPower, servant, opponentCount, opponentPower;
+  bool showsOwnLines = true, showsOpponentLines = true;
+  bool isGrey = false;  // a round lost before, or beyond the elimination
+  bool isOwnNameAlone = false;
+  bool showsStamp = false, isWin = false;
+  Action action = Action::none;
+  std::string actionLabel;
+  bool showsAction = false, showsActionNews = false;
+  std::string clock;
+  bool showsClock = false;
+  std::string center;
+  bool isCenterRaised = false, isOut = false;
+};
+
+struct Card {
+  Node holder;
+  Prefab face;  // of a round that has a record
+  CardFace shown;
+  std::optional<FightRow> record;
+};
 
 class MatchPanel {
  public:
@@ -49,12 +75,12 @@ class MatchPanel {
     model_.onChange(popup_.content(), Topic::fights, [this] { redraw(); });
     showHeader();
     const auto& schedule = model_.data.schedule.timeTip;
-    for (size_t i = 0; i < schedule.size(); ++i) {
-      cards_.push_back(list_.add(newGroup()).at(_MW, firstCardY + cardStep * static_cast<double>(i)));
-      faces_.emplace_back();
-      buildCard(i);
-    }
-    list_.setScrollHeight(cardStep * static_cast<double>(schedule.size()) + 20);
+    const double cardStep = fabs.number("cardStep"), firstCardY = fabs.number("firstCardY");
+    for (size_t i = 0; i < schedule.size(); ++i)
+      cards_.push_back(
+          {.holder = list_.add(newGroup()).at(_MW, firstCardY + cardStep * static_cast<double>(i))});
+    for (size_t i = 0; i < schedule.size(); ++i) buildCard(i);
+    list_.setScrollHeight(cardStep * static_cast<double>(schedule.size()) + fabs.number("cardsTail"));
     scrollToFirst();
     timer_ = popup_.content().every(1s, [this] { tick(); });
   }
@@ -83,34 +109,68 @@ class MatchPanel {
   }
 
   void buildCard(size_t index) {
-    const Node holder = cards_[index];
-    holder.removeChildren();
+    Card& card = cards_[index];
+    card.holder.removeChildren();
+    card.face = {}, card.record.reset();
     const RoundRow& row = model_.data.schedule.timeTip[index];
     if (!row.isRound()) {
-      holder.add(fabs.create("createRestCard")).as<Prefab>()["_txtLabel"].setText(row.label);
+      card.holder.add(fabs.create("createRestCard", {{"label", row.label}}));
       return;
     }
-    const Prefab card = holder.add(fabs.create("createCard")).as<Prefab>();
-    faces_[index] = {};
-    card["_txtLabel"].setText(row.label);
-    card.fill("_txtBadge", row.warIntegral);
-    card.image("_imgState").setPicture(concat("assets/image/scene/war/match/", statePicture(row), ".png"));
+    const FightRow* record = model_.getOneFightInfo(row.warID);
+    card.shown = faceOf(row, record, index);
+    const Prefab face = card.holder.add(fabs.create("createCard")).as<Prefab>();
     if (row.kind == RoundKind::knockout)
-      card["_gFigure"].add(gUI::newSkeletalRole({.sprineName = "war/final", .scale = 0.32}));
-    const FightRow* record = model_.getOneFigehtInfo(row.warID);
-    if (!record) {
-      for (const char* tag : {"_gLeft", "_gRight", "_imgVs", "_txtClock", "_btnAction", "_txtCenter"})
-        card[tag].hide();
-      return;
-    }
+      face["_gFigure"].add(gUI::newSkeletalRole({.sprineName = "war/final", .scale = 0.32}));
+    face.bind(cardBindings(index));
     // Only a card with a record has a clock to tick.
-    faces_[index] = card;
-    fillRecord(card, row, *record, index);
+    if (!record) return;
+    card.face = face, card.record = *record;
+    placeLines(face, card.shown);
+    const Prefab right = face.piece("_gRight");
+    if (record->opponentID == 0)
+      gFunc::setTapEnabled(right["_rightTouch"], false);
+    else
+      gUI::onClick(right["_rightTouch"], [this, index] { openOpponent(*cards_[index].record); });
+    gUI::onClick(face["_btnAction"], [this, index] { act(index); });
+  }
+
+  cui::Bindings cardBindings(size_t index) {
+    const auto shown = [this, index]() -> const CardFace& { return cards_[index].shown; };
+    const auto grey = [shown](const char* shade) { return shown().isGrey ? "gray2" : shade; };
+    return {{"label", [shown] { return shown().label; }},
+            {"badge", [shown] { return shown().badge; }},
+            {"state", [shown] { return shown().state; }},
+            {"showsLeft", [shown] { return shown().showsLeft; }},
+            {"showsRight", [shown] { return shown().showsRight; }},
+            {"showsVs", [shown] { return shown().showsVs; }},
+            {"ownName", [shown] { return shown().ownName; }},
+            {"opponentName", [shown] { return shown().opponentName; }},
+            {"ownCount", [shown] { return shown().ownCount; }},
+            {"ownPower", [shown] { return shown().ownPower; }},
+            {"servant", [shown] { return shown().servant; }},
+            {"opponentCount", [shown] { return shown().opponentCount; }},
+            {"opponentPower", [shown] { return shown().opponentPower; }},
+            {"showsOwnLines", [shown] { return shown().showsOwnLines; }},
+            {"showsOpponentLines", [shown] { return shown().showsOpponentLines; }},
+            {"nameTone", [grey] { return grey("nameShade"); }},
+            {"labelTone", [grey] { return grey("labelShade"); }},
+            {"valueTone", [grey] { return grey("valueShade"); }},
+            {"showsStamp", [shown] { return shown().showsStamp; }},
+            {"stamp", [shown] { return shown().isWin ? "win" : "lose"; }},
+            {"showsCenter", [shown] { return shown().hasRecord; }},
+            {"center", [shown] { return shown().center; }},
+            {"centerTone", [shown] { return shown().isOut ? "red" : "centerShade"; }},
+            {"showsClock", [shown] { return shown().showsClock; }},
+            {"clock", [shown] { return shown().clock; }},
+            {"showsAction", [shown] { return shown().showsAction; }},
+            {"action", [shown] { return shown().actionLabel; }},
+            {"showsActionNews", [shown] { return shown().showsActionNews; }}};
   }
 
   const char* statePicture(const RoundRow& row) const {
     const int settled = model_.setCurWarID().first;
-    const FightRow* record = model_.getOneFigehtInfo(row.warID);
+    const FightRow* record = model_.getOneFightInfo(row.warID);
     const bool isSettled = row.position <= settled;
     if (row.depth > tip_.kind) return "out";
     if (row.kind == RoundKind::knockout) {
@@ -123,105 +183,92 @@ class MatchPanel {
     return "upcoming";
   }
 
-  void fillRecord(const Prefab& card, const RoundRow& row, const FightRow& record, size_t index) {
+  CardFace faceOf(const RoundRow& row, const FightRow* record, size_t index) const {
+    CardFace face{.label = row.label, .badge = concat(row.warIntegral), .state = statePicture(row)};
+    if (!record) return face;
     const allianceFight::RoundTimes times = model_.roundTimes(row.position);
     const int64_t now = timelib::getCurTime();
     const bool beyond = row.depth > tip_.kind;
-    const bool isDecided = now >= times.result && record.result != 0;
-    fillSides(card, row, record, isDecided, beyond);
-    fillPhase(card, row, record, index, times, now);
-    showClock(card, times, now, !beyond);
-    applyRules(card, row, record, index, beyond, now);
+    const bool isDecided = now >= times.result && record->result != 0;
+    face.hasRecord = face.showsLeft = face.showsRight = face.showsVs = true;
+    fillSides(face, row, *record, isDecided, beyond);
+    fillPhase(face, *record, times, now);
+    face.clock = clockText(times, now).value_or(face.clock);
+    face.showsClock = !beyond && !face.clock.empty();
+    applyRules(face, row, *record, index, beyond, now);
+    return face;
   }
 
-  void fillSides(const Prefab& card, const RoundRow& row, const FightRow& record, bool isDecided,
-                 bool beyond) {
+  void fillSides(CardFace& face, const RoundRow& row, const FightRow& record, bool isDecided,
+                 bool beyond) const {
     const WarData& data = model_.data;
-    const bool isLostBefore = (tip_.focus >= row.position && record.result == -1) || beyond;
-    const Prefab left = card.piece("_gLeft"), right = card.piece("_gRight");
-    left["_txtName"].setText(
-        withServer(data.myAllianceInfo ? data.myAllianceInfo->name : data.isName, data.areaType));
-    right["_txtName"].setText(withServer(record.opponentName, record.opponentArea));
-    const std::string servant = record.servantID > 0 ? servantModel::getName(record.servantID) : "无";
-    const std::pair<const char*, std::string> lines[] = {{"_txtCount", concat(record.ownCount)},
-                                                         {"_txtPower", power(record.ownPower)},
-                                                         {"_txtServant", servant}};
-    for (const auto& [tag, value] : lines) writeLine(left[tag], value, isLostBefore, false);
-    writeLine(right["_txtCount"], concat(record.opponentCount), isLostBefore, true);
-    writeLine(right["_txtPower"], power(record.opponentPower), isLostBefore, true);
-    if (isLostBefore) {
-      left["_txtName"].setFillColor(gColor::gray2);
-      right["_txtName"].setFillColor(gColor::gray2);
-    }
-    if (isDecided && !beyond) {
-      card.image("_imgStamp")
-          .setPicture(concat("assets/image/scene/war/other/", record.result == 1 ? "win.png" : "lose.png"))
-          .show();
-    }
-    setOpponentFigures(right, isDecided);
-    if (record.opponentID == 0)
-      gFunc::setTapEnabled(right["_rightTouch"], false);
-    else
-      gUI::onClick(right["_rightTouch"], [this, record] { openOpponent(record); });
+    face.ownName = withServer(data.myAllianceInfo ? data.myAllianceInfo->name : data.isName, data.areaType);
+    face.opponentName = withServer(record.opponentName, record.opponentArea);
+    face.ownCount = concat(record.ownCount);
+    face.ownPower = power(record.ownPower);
+    face.servant = record.servantID > 0 ? servantModel::getName(record.servantID) : "无";
+    face.opponentCount = concat(record.opponentCount);
+    face.opponentPower = power(record.opponentPower);
+    face.isGrey = (tip_.focus >= row.position && record.result == -1) || beyond;
+    face.showsStamp = isDecided && !beyond;
+    face.isWin = record.result == 1;
+    face.showsOpponentLines = isDecided;
   }
 
   // The action of the round's phase.
-  void fillPhase(const Prefab& card, const RoundRow& row, const FightRow& record, size_t index,
-                 const allianceFight::RoundTimes& times, int64_t now) {
-    card["_txtCenter"].setText("");
-    if (now < times.lock) {
-      setAction(card, record.servantID > 0 ? "参战阵容" : "派遣门客",
-                [this, row, index] { dispatch(row, index); });
-    } else if (now < times.result) {
-      card["_btnAction"].hide();
-    } else if (record.result == 0) {
-      card["_btnAction"].hide();
-      card["_txtClock"].setText("正在统计中");
+  void fillPhase(CardFace& face, const FightRow& record, const allianceFight::RoundTimes& times,
+                 int64_t now) const {
+    const auto offer = [&face](CardFace::Action action, const char* label) {
+      face.action = action, face.actionLabel = label, face.showsAction = true;
+    };
+    if (now < times.lock)
+      return offer(CardFace::Action::dispatch, record.servantID > 0 ? "参战阵容" : "派遣门客");
+    if (now < times.result) return;  // being fought
+    if (record.result == 0) {
+      face.clock = "正在统计中";
     } else if (record.result == 1 && !record.isClaimed) {
-      setAction(card, "领取积分", [this, record, index] { claim(record, index); });
-      card["_imgActionRed"].setVisible(model_.data.isPlayer);
+      offer(CardFace::Action::claim, "领取积分");
+      face.showsActionNews = model_.data.isPlayer;
     } else {
-      setAction(card, "战斗回放", [this, record] { replay(record); });
+      offer(CardFace::Action::replay, "战斗回放");
     }
   }
 
   // Later rules win over earlier ones.
-  void applyRules(const Prefab& card, const RoundRow& row, const FightRow& record, size_t index, bool beyond,
-                  int64_t now) {
-    const Prefab left = card.piece("_gLeft"), right = card.piece("_gRight");
+  void applyRules(CardFace& face, const RoundRow& row, const FightRow& record, size_t index, bool beyond,
+                  int64_t now) const {
     const int phase = model_.getWarPhase();
     if (row.kind == RoundKind::knockout && (phase == 0 || phase == 1 || beyond)) {
-      for (const char* tag : {"_txtCount", "_txtPower", "_txtServant"}) left[tag].hide();
-      left["_txtName"].setY(0);
-      card["_btnAction"].hide();
-      card["_imgActionRed"].hide();
+      face.showsOwnLines = false, face.isOwnNameAlone = true;
+      face.showsAction = face.showsActionNews = false;
     }
-    if (row.kind == RoundKind::knockout && now < model_.roundTimes(row.position - 1).result) {
-      right.hide();
-      card["_imgVs"].hide();
-      card["_txtCenter"].setText(allianceFight::revealText(model_.data.schedule.timeTip, index)).setY(-20);
-    }
-    if (record.isBye()) {
-      right.hide();
-      card["_imgVs"].hide();
-      card["_txtCenter"].setText("本轮轮空进入下一轮").setY(-20);
-    }
+    const auto inPlaceOfOpponent = [&face](std::string center) {
+      face.showsRight = face.showsVs = false;
+      face.center = std::move(center), face.isCenterRaised = true;
+    };
+    if (row.kind == RoundKind::knockout && now < model_.roundTimes(row.position - 1).result)
+      inPlaceOfOpponent(allianceFight::revealText(model_.data.schedule.timeTip, index));
+    if (record.isBye()) inPlaceOfOpponent("本轮轮空进入下一轮");
     if (beyond) {
-      for (const Node node :
-           {Node(left), Node(right), card["_txtClock"], card["_btnAction"], card["_imgActionRed"]})
-        node.hide();
-      card["_txtCenter"].setText("大人已被淘汰").setFillColor(gColor::red);
+      face.showsLeft = face.showsRight = face.showsClock = face.showsAction = face.showsActionNews = false;
+      face.center = "大人已被淘汰", face.isOut = true;
     }
   }
 
-  // A label in white1 and its value in green1, both in gray2 for a round lost or beyond the elimination.
-  static void writeLine(Node line, const std::string& value, bool isGrey, bool isRight) {
-    const Node tip = line.f("tip"), shown = line.f("value").setText(value);
-    if (isGrey) {
-      tip.setFillColor(gColor::gray2);
-      shown.setFillColor(gColor::gray2);
-    }
-    // The left side reads rightwards from its edge; the right side ends at its edge.
+  // What the layout cannot say: a name alone on its side takes the middle, and each line's label and value
+  // read away from the card's edge.
+  static void placeLines(const Prefab& card, const CardFace& face) {
+    const Prefab left = card.piece("_gLeft"), right = card.piece("_gRight");
+    if (face.isOwnNameAlone) left["_txtName"].setY(fabs.number("loneNameY"));
+    right["_txtName"].setY(fabs.number(face.showsOpponentLines ? "sideNameY" : "loneNameY"));
+    if (face.isCenterRaised) card["_txtCenter"].setY(fabs.number("raisedCenterY"));
+    for (const char* tag : {"_txtCount", "_txtPower", "_txtServant"}) arrange(left[tag], false);
+    for (const char* tag : {"_txtCount", "_txtPower"}) arrange(right[tag], true);
+  }
+
+  // The left side reads rightwards from its edge; the right side ends at its edge.
+  static void arrange(Node line, bool isRight) {
+    const Node tip = line.f("tip"), shown = line.f("value");
     if (isRight) {
       layout::leftInX(0, {tip, shown});
     } else {
@@ -229,26 +276,23 @@ class MatchPanel {
     }
   }
 
-  static void setOpponentFigures(const Prefab& right, bool isShown) {
-    right["_txtCount"].setVisible(isShown);
-    right["_txtPower"].setVisible(isShown);
-    right["_txtName"].setY(isShown ? -48 : 0);
-  }
-
-  void setAction(const Prefab& card, const std::string& label, Callback action) {
-    const Node button = card["_btnAction"].show();
-    button.as<Prefab>().label("tip").setText(label);
-    gUI::onClick(button, std::move(action));
-  }
-
-  static void showClock(const Prefab& card, const allianceFight::RoundTimes& times, int64_t now,
-                        bool isShown) {
+  // The count-down of a round that is locked or running; none in its other phases.
+  static std::optional<std::string> clockText(const allianceFight::RoundTimes& times, int64_t now) {
     const allianceFight::ClockReading reading = allianceFight::readClock(times, now);
-    const Node clock = card["_txtClock"];
-    if (reading.phase == allianceFight::ClockReading::Phase::locked ||
-        reading.phase == allianceFight::ClockReading::Phase::running)
-      clock.setText(concat(reading.label(), timelib::format(reading.seconds)));
-    clock.setVisible(isShown && !clock.text().empty());
+    if (reading.phase != allianceFight::ClockReading::Phase::locked &&
+        reading.phase != allianceFight::ClockReading::Phase::running)
+      return std::nullopt;
+    return concat(reading.label(), timelib::format(reading.seconds));
+  }
+
+  void act(size_t index) {
+    const FightRow& record = *cards_[index].record;
+    switch (cards_[index].shown.action) {
+      case CardFace::Action::dispatch: return dispatch(model_.data.schedule.timeTip[index], index);
+      case CardFace::Action::claim: return claim(record, index);
+      case CardFace::Action::replay: return replay(record);
+      case CardFace::Action::none: return;
+    }
   }
 
   void openOpponent(const FightRow& record) {
@@ -313,9 +357,9 @@ class MatchPanel {
     model_.reqGetWarIntegral(record.matchID, popup_.content().whileAlive([this, record, index] {
       const Node shield = popup_.content().add(newRect(_W, _H)).at(_MW, _MH).setAlpha(0.01).swallowTouches();
       holdFlag(shield, PlayerFlag::isPlay, false);
-      const Node rise = popup_.content().add(fabs.create("createClaimRise"));
-      rise.setText(concat("积分+", model_.data.addIntegral));
-      rise.at(cards_[index].position() + Point{240, 86} + list_.getContentPosition());
+      const Node rise =
+          popup_.content().add(fabs.create("createClaimRise", {{"gain", model_.data.addIntegral}}));
+      rise.at(cards_[index].holder.position() + fabs.point("riseAt") + list_.getContentPosition());
       animations::upToDisappera(rise, {.time = 500ms, .y = 50, .onComplete = [this, record, index, shield] {
                                          shield.removeSelf();
                                          model_.markWinClaimed(record.warID);
@@ -338,8 +382,12 @@ class MatchPanel {
         model_.noteLockShown(row.position);
         buildCard(i);
       }
-      if (now >= times.lock && now < times.result && faces_[i] && row.depth <= tip_.kind)
-        showClock(faces_[i], times, now, true);
+      Card& card = cards_[i];
+      if (now >= times.lock && now < times.result && card.face && row.depth <= tip_.kind) {
+        card.shown.clock = clockText(times, now).value_or(card.shown.clock);
+        card.shown.showsClock = !card.shown.clock.empty();
+        card.face.update();
+      }
     }
     if (settled == model_.data.schedule.size() || tip_.kind <= 4) timer_.cancel();
   }
@@ -356,14 +404,15 @@ class MatchPanel {
   }
 
   void scrollToFirst() {
-    const double n = static_cast<double>(cards_.size());
+    const double n = static_cast<double>(cards_.size()), visibleCards = fabs.number("visibleCards");
+    const double cardStep = fabs.number("cardStep"), lastRoom = fabs.number("lastCardsRoom");
     double y = 0;
-    if (cards_.size() > visibleCards && tip_.kind > 4) {
-      y = tip_.focus <= n - visibleCards ? -tip_.focus * cardStep : -n * cardStep + 1100;
+    if (n > visibleCards && tip_.kind > 4) {
+      y = tip_.focus <= n - visibleCards ? -tip_.focus * cardStep : -n * cardStep + lastRoom;
     }
     const int reward = model_.getRewardIndex();
-    if (reward > 0 && cards_.size() > visibleCards)
-      y = reward <= n - visibleCards ? -reward * cardStep + cardStep : -n * cardStep + 1100;
+    if (reward > 0 && n > visibleCards)
+      y = reward <= n - visibleCards ? -reward * cardStep + cardStep : -n * cardStep + lastRoom;
     if (tip_.focus > 0 || reward > 0) list_.scrollToPosition({.y = y, .time = 1000ms});
   }
 
@@ -372,8 +421,7 @@ class MatchPanel {
   const allianceFight::War war_;
   Prefab root_;
   ScrollView list_;
-  std::vector<Node> cards_;
-  std::vector<Prefab> faces_;  // of the rounds' cards that have a record
+  std::vector<Card> cards_;
   RankTip tip_;
   int warType_ = 1;
   Task timer_;

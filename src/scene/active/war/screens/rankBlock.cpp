@@ -10,7 +10,6 @@ namespace war {
 namespace {
 
 const PrefabModule fabs{"active.warView.warViewFabs"};
-constexpr double lineHeight = 45;
 constexpr const char* layout = "active.warView.warViewFabs";
 
 rankStrip::Line lineOf(const RankRow& row, uint32_t color, Callback onTap) {
@@ -47,6 +46,7 @@ void buildRankBlock(Node block, Node view, const WarModel& model) {
   const TimeStatus status = model->getTimeStatus();
   const int finalRoundWin = model->noteFinalRound(status);
   const Prefab root = block.add(fabs.create("createRankBlock")).as<Prefab>();
+  const double lineHeight = fabs.number("lineHeight");
 
   std::vector<rankStrip::Line> lines;
   const RankRow* own = nullptr;

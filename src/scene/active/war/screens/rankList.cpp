@@ -33,36 +33,31 @@ rankStrip::Line lineOf(Node view, const WarModel& model, const RankRow& row,
           .onTap = openCard};
 }
 
-void fillFooter(Prefab body, const WarViewModel& model, Stage stage) {
-  const bool takesPart = model.data.playTou;
-  if (stage == Stage::final) body["_txtRank"].setText("决赛排名：");
-  body["_txtNameValue"].setText(takesPart ? model.data.isName : "所属联盟未参赛");
-  body["_txtAreaValue"].setText(gFunc::getPlatString(runtimeData::data().areaType));
-  body["_txtRankValue"].setText(takesPart ? stageRank(model, stage).text() : "未参赛");
-  body["_txtWinsValue"].setText(takesPart ? concat(model.data.current) : "未参赛");
-  constexpr const char* pairs[][2] = {{"_txtName", "_txtNameValue"},
-                                      {"_txtArea", "_txtAreaValue"},
-                                      {"_txtRank", "_txtRankValue"},
-                                      {"_txtWins", "_txtWinsValue"}};
-  for (const auto& [label, value] : pairs) {
-    body[value].setX(body[label].x() + body[label].width());
-    if (!takesPart) body[value].setFillColor(Color::hex(0x7C7C7D));
-  }
+// The alliance's own lines under the list; the ranking shown does not change while the list is open.
+cui::Bindings footerBindings(const WarModel& model, Stage stage, bool isAbsent) {
+  const auto takesPart = [model] { return model->data.playTou; };
+  const auto ifTakesPart = [takesPart](std::string value) { return takesPart() ? value : "未参赛"; };
+  return {
+      {"allianceName", [model, takesPart] { return takesPart() ? model->data.isName : "所属联盟未参赛"; }},
+      {"area", [] { return gFunc::getPlatString(runtimeData::data().areaType); }},
+      {"rank", [model, stage, ifTakesPart] { return ifTakesPart(stageRank(*model, stage).text()); }},
+      {"wins", [model, ifTakesPart] { return ifTakesPart(concat(model->data.current)); }},
+      {"valueTone", [takesPart] { return takesPart() ? "taking" : "absent"; }},
+      {"isAbsent", [isAbsent] { return isAbsent; }}};
 }
 
 void openList(Node view, const WarModel& model, Stage stage) {
   const Popup popup = gUI::openPopup({.parent = view, .maskAlpha = 0.5, .backIndex = 6});
   const CommonBox box = gNewUI::createCommonBox(5, popup);
   popup.closeWith(box.btnClose());
-  const Prefab body = box.add(gFabsMgr("active.warView.rewardFabs").create("createRankList")).as<Prefab>();
-  if (stage == Stage::final)
-    body.image("_imgTitle").setPicture("assets/image/scene/war/reward/listTitle2.png");
-  fillFooter(body, *model, stage);
   const bool isPromotion = stage == Stage::promotion;
+  const Value look = {{"stage", isPromotion ? "晋级赛" : "决赛"}, {"titleNo", isPromotion ? 1 : 2}};
+  const Prefab body =
+      box.add(gFabsMgr("active.warView.rewardFabs").create("createRankList", look)).as<Prefab>();
   const std::optional<RankRows>& finalRows = model->data.tQunXiongZBJSRank;
   const bool isAbsent =
       isPromotion ? storageData::data()["tQunXiongZBJJRank"].isAbsent() : !finalRows.has_value();
-  body["_txtEmpty"].setVisible(isAbsent);
+  body.bind(footerBindings(model, stage, isAbsent));
   std::vector<rankStrip::Line> lines;
   for (const RankRow& row : isPromotion ? model->promotionRanking() : finalRows.value_or(RankRows{}))
     lines.push_back(lineOf(view, model, row, lines));

@@ -12,21 +12,11 @@
 namespace war {
 namespace {
 
-constexpr double stripY = 1250, claimerRoom = 40, iconPitch = 120, headingToIcons = 75, sectionGap = 30;
-// From the next section's place to just under the last icons.
-constexpr double bottomTrim = 70;
-// Under the icons of the list above, which end 100 above the next section's place.
-constexpr double claimerAbove = 45;
-constexpr Point stampAt{565, 1240};
-
 PrefabModule fabs() { return gFabsMgr("active.warView.rewardFabs"); }
 
 Node tierLabel(const StageTier& tier, int position, Stage stage) {
-  const Prefab label = fabs().create("createTierLabel");
-  label.image("_imgBadge")
-      .setPicture(concat("assets/image/scene/war/reward/badge", tierBadge(position, tier.max), ".png"));
-  label["_txtRank"].setText(war::tierLabel(stage, tier.min, tier.max));
-  return label;
+  return fabs().create("createTierLabel", {{"badge", tierBadge(position, tier.max)},
+                                           {"rank", war::tierLabel(stage, tier.min, tier.max)}});
 }
 
 contest::TierPanel tierCard(const StageTier& tier, int position, Stage stage,
@@ -38,31 +28,31 @@ contest::TierPanel tierCard(const StageTier& tier, int position, Stage stage,
     int heading;
     double y;
   };
+  const PrefabModule look = fabs();
+  const double claimerRoom = look.number("claimerRoom"), headingToIcons = look.number("headingToIcons");
   std::vector<Placed> placed;
-  double y = 100;
+  double y = look.number("firstSectionY");
   std::optional<double> claimerY;
   for (const TierSection& section : sections) {
     const Awards& awards = section.list == 1 ? tier.sectionA : tier.sectionB;
     if (section.list == 2 && claimer) claimerY = y, y += claimerRoom;
     if (awards.empty()) continue;  // a table without the section
     placed.push_back({&awards, section.heading, y});
-    y += headingToIcons + gUI::awardRowCount(awards) * iconPitch + sectionGap;
+    y += headingToIcons + gUI::awardRowCount(awards) * look.number("iconPitch") + look.number("sectionGap");
   }
   // A tier of one list names the claimer under it.
   if (claimer && !claimerY) claimerY = y, y += claimerRoom;
-  const contest::TierPanel panel = contest::createTierFrame(tierLabel(tier, position, stage), y - bottomTrim,
-                                                            {contest::TierLook::alliance});
+  // From the next section's place to just under the last icons.
+  const contest::TierPanel panel = contest::createTierFrame(
+      tierLabel(tier, position, stage), y - look.number("bottomTrim"), {contest::TierLook::alliance});
   for (const Placed& part : placed) {
-    const Prefab heading = panel.add(fabs().create("createSection")).at(0, part.y).as<Prefab>();
-    heading.image("_imgHeading")
-        .setPicture(concat("assets/newImage/scene/newMultiActive/tip/", part.heading, ".png"));
+    panel.add(fabs().create("createSection", {{"heading", part.heading}})).setY(part.y);
     panel.addAwards(*part.awards, part.y + headingToIcons);
   }
+  // Under the icons of the list above, which end 100 above the next section's place.
   if (claimer)
-    panel.add(fabs().create("createClaimerLine"))
-        .at(0, *claimerY - claimerAbove)
-        .as<Prefab>()
-        .fill("_txtClaimer", *claimer);
+    panel.add(fabs().create("createClaimerLine", {{"claimer", *claimer}}))
+        .setY(*claimerY - look.number("claimerAbove"));
   return panel;
 }
 
@@ -84,8 +74,12 @@ class RewardTab {
       panels.push_back(tierCard(tiers[index], static_cast<int>(index) + 1, options_.stage,
                                 claims ? firstMvp() : std::nullopt));
     }
-    return options_.content.add(contest::createTierList(panels, {.width = 690, .height = 940, .gap = 10}))
-        .at(375, 680);
+    const PrefabModule look = fabs();
+    const Point size = look.point("tierListSize");
+    return options_.content
+        .add(contest::createTierList(panels,
+                                     {.width = size.x, .height = size.y, .gap = look.number("tierGap")}))
+        .at(look.point("tierListAt"));
   }
 
   Callback onButton(void (RewardTab::*action)()) {
@@ -100,7 +94,7 @@ class RewardTab {
     phaseStrip::StripOptions options{
         .model = options_.model,
         .marks = marks_,
-        .activeType = activeType,
+        .activeType = tournamentID,
         .awardType = static_cast<int>(options_.stage),
         .timeConfig = stageTime(model_, options_.stage),
         .rankBtnType = phaseStrip::RankKind::whileRunning,
@@ -110,11 +104,11 @@ class RewardTab {
         .noJoin = !model_.data.isPlayer,
         .isMvpGet = model_.data.isMvpGet ? 1 : 0,
         .homeEnd = false,
-        .rankColor = Color::hex(0xFEE959),
-        .fontSize = 26,
+        .rankColor = fabs().color("stripRankShade"),
+        .fontSize = fabs().number("stripFont"),
         .btnNewType = 2,
         .gParent = strip_,
-        .imgHaveGetXY = stampAt,
+        .imgHaveGetXY = fabs().point("stampAt"),
         .onRank = onButton(&RewardTab::showRanks),
         .onClaim = onButton(&RewardTab::claim),
         .onSettle = [this] { settle(); },
@@ -129,14 +123,15 @@ class RewardTab {
   void drawStrip() {
     strip_.removeSelf();
     strip_ = newGroup(options_.content);
-    strip_.add(phaseStrip::createDtime(stripOptions())).setY(stripY);
+    strip_.add(phaseStrip::createDtime(stripOptions())).setY(fabs().number("stripY"));
   }
 
   void settle() { model_.listRanking({}); }
 
   void claim() {
     model_.reqOnceAward(static_cast<int>(options_.stage), options_.content.whileAlive([this] {
-      const Image stamp = strip_.add(phaseStrip::createStamp()).at(stampAt).hide().as<Image>();
+      const Image stamp =
+          strip_.add(phaseStrip::createStamp()).at(fabs().point("stampAt")).hide().as<Image>();
       claimStamp::strike(options_.screen, stamp, [this] {
         gNewUI::createGetAwardView(
             {.gParent = options_.view,

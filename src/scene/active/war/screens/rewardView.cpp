@@ -12,7 +12,7 @@
 namespace war {
 namespace {
 
-constexpr double rewardFrameHeight = 1000, exchangeFrameHeight = 1140;
+PrefabModule fabs() { return gFabsMgr("active.warView.rewardFabs"); }
 
 class RewardView {
  public:
@@ -27,7 +27,8 @@ class RewardView {
     root["_gRed"].toFront();
     bindToModel(*model, root,
                 {{"hasNews1", [this] { return isRed(Stage::final); }},
-                 {"hasNews2", [this] { return isRed(Stage::promotion); }}});
+                 {"hasNews2", [this] { return isRed(Stage::promotion); }},
+                 {"showsStripBack", [this] { return !isExchangeShown_; }}});
     choose(1);
   }
 
@@ -40,14 +41,15 @@ class RewardView {
     for (int other = 1; other <= std::ssize(tabs_); ++other) tabs_[other - 1].setChecked(other == index);
     if (index == 3) {
       model().activityaward(content.whileAlive([this, content] {
-        root_["_imgStripBack"].hide();
-        root_["_imgFrame"].setHeight(exchangeFrameHeight);
+        isExchangeShown_ = true;
+        root_.update();
+        root_["_imgFrame"].setHeight(fabs().number("exchangeFrameHeight"));
         createExchangeTab(content, model());
       }));
       return;
     }
-    root_["_imgStripBack"].show();
-    root_["_imgFrame"].setHeight(rewardFrameHeight);
+    isExchangeShown_ = false;
+    root_["_imgFrame"].setHeight(fabs().number("rewardFrameHeight"));
     createRewardTab({.content = content,
                      .screen = root_,
                      .view = view_,
@@ -60,7 +62,7 @@ class RewardView {
   bool isRed(Stage stage) const {
     const ActivityTime time = stageTime(model(), stage);
     const int state =
-        model().checkInRankByRankType(activeType, static_cast<int>(stage), stageRank(model(), stage));
+        model().checkInRankByRankType(tournamentID, static_cast<int>(stage), stageRank(model(), stage));
     // From the end of the settlement, even where it outlasts the end of claiming.
     return state == 1 && timelib::getCurTime() >= time.settledAt();
   }
@@ -69,6 +71,7 @@ class RewardView {
   Node view_;
   WarModel model_;
   std::vector<Tab> tabs_;
+  bool isExchangeShown_ = false;  // once its points are in
 };
 
 }  // namespace
@@ -83,8 +86,7 @@ Rank stageRank(const WarViewModel& model, Stage stage) {
 
 Node showRewardView(Node view, const WarModel& model) {
   const Popup popup = openFullPanel(view, model);
-  const Prefab root =
-      popup.add(gFabsMgr("active.warView.rewardFabs").create("createRewardView")).as<Prefab>();
+  const Prefab root = popup.add(fabs().create("createRewardView")).as<Prefab>();
   popup.closeWith(root["_top/btnClose"]);
   root.own<RewardView>(root, view, model);
   return popup;

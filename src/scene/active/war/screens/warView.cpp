@@ -15,7 +15,6 @@ namespace war {
 namespace {
 
 constexpr int captionedRuleButton = 21;
-constexpr int64_t chatActivityType = 9;
 
 void openPanel(const char* name, Node view, const WarModel& model) {
   if (const PanelOpener* opener = Registered<PanelOpener>::find(name)) return opener->open(view, model);
@@ -32,8 +31,10 @@ class WarView : public ModelScene<WarViewModel> {
     if (model_->isPromotionSettling()) model_->reqPromotionRanking();
   }
 
+  static PrefabModule fabs() { return gFabsMgr("active.warView.warViewFabs"); }
+
   void createMainView() {
-    root_ = view().add(gFabsMgr("active.warView.warViewFabs").create("createMainView"));
+    root_ = view().add(fabs().create("createMainView"));
     model_->onChange(root_, Topic::entry, [this] { reenter(); });
     model_->onChange(root_, Topic::standings, [this] { buildRankBlock(root_["_gRank"], view(), model_); });
     const Node top = root_.add(gNewUI::createTopView(2)).at(_MW, 28);
@@ -48,9 +49,8 @@ class WarView : public ModelScene<WarViewModel> {
     bindToModel(*model_, root_, bindings(), {.onWritten = [this] { action_ = actionLabel(); }});
     buildRankBlock(root_["_gRank"], view(), model_);
     model_->reviewAwards();
-    chat::chat(
-        {.g = root_["_gChat"], .cType = 1, .activityType = chatActivityType, .activeType = activeType});
-    countDown_ = gFunc::everySecond(root_["_txtCountDown"], [this](int64_t now) { tickCountDown(now); });
+    chat::chat({.g = root_["_gChat"], .cType = 1, .activityType = crossServer, .activeType = tournamentID});
+    showCountDown();
   }
 
   // The promotion ranking stands in for the entry list while the last promotion race settles.
@@ -112,19 +112,27 @@ class WarView : public ModelScene<WarViewModel> {
                                  : concat("大人联盟未拥有【", voucher, "】，无法参与活动！");
   }
 
-  void tickCountDown(int64_t now) {
-    const Schedule& schedule = model_->data.schedule;
-    const int next = model_->nextRaceAfter(now);
-    const Node line = root_["_txtCountDown"];
-    if (next > schedule.size()) {
-      line.hide();
-      return countDown_.cancel();
-    }
-    root_.fill("_txtCountDown", timelib::format(std::max<int64_t>(schedule.getFightTime(next) - now, 0)));
+  // The count-down to the next race is bound apart, so that its ticks write nothing else of the screen.
+  void showCountDown() {
+    const Prefab line = root_["_gCountDown"].add(fabs().create("createCountDown")).as<Prefab>();
+    const auto next = [this] { return model_->nextRaceAfter(now_); };
+    const auto hasNext = [this, next] { return next() <= model_->data.schedule.size(); };
+    line.bind({{"hasNextRace", hasNext}, {"countDown", [this, next, hasNext] {
+                                            const int64_t left =
+                                                hasNext() ? model_->data.schedule.getFightTime(next()) - now_
+                                                          : 0;
+                                            return timelib::format(std::max<int64_t>(left, 0));
+                                          }}});
+    countDown_ = gFunc::everySecond(line, [this, line, hasNext](int64_t now) {
+      now_ = now;
+      line.update();
+      if (!hasNext()) countDown_.cancel();
+    });
   }
 
   Prefab root_;
-  std::string action_;  // as the button shows it
+  std::string action_;                   // as the button shows it
+  int64_t now_ = timelib::getCurTime();  // of the count-down's last tick
   Task countDown_;
 };
 

@@ -51,9 +51,10 @@ TEST_F(WarModel, AlliancesAreKeyedByServerAndId) {
   model->data.tNextGameDetails = {
       {{.firstID = 3, .secondID = 9, .firstArea = 12, .secondArea = 4, .hasAreas = true}}};
   const BracketPair pair{.firstID = 23, .secondID = 3, .firstArea = 1, .secondArea = 12, .hasAreas = true};
-  EXPECT_EQ(model->selectWinName(pair, 2), "醉月楼");
+  EXPECT_EQ(model->selectWinName(pair, NextRound::ofEight), "醉月楼");
   const BracketPair other{.firstID = 23, .secondID = 3, .firstArea = 5, .secondArea = 1, .hasAreas = true};
-  EXPECT_EQ(model->selectWinName(other, 2), "8强联盟") << "id 3 of server 1 is another alliance";
+  EXPECT_EQ(model->selectWinName(other, NextRound::ofEight), "8强联盟")
+      << "id 3 of server 1 is another alliance";
 }
 
 TEST_F(WarModel, EnteringAgainKeepsTheRaceListAndIndexes) {

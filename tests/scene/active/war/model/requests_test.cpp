@@ -163,7 +163,7 @@ TEST_F(WarRequests, TheViewersSideStandsLeft) {
   const auto model = enter();
   model->reqFightList({});
   walk("wait 20");
-  const FightRow* first = model->getOneFigehtInfo(1);
+  const FightRow* first = model->getOneFightInfo(1);
   ASSERT_NE(first, nullptr);
   int kind = 0;
   model->reqFightPlayback(first->matchID, std::nullopt, [&kind](int answer) { kind = answer; });
@@ -184,7 +184,7 @@ TEST_F(WarRequests, TheViewersSideStandsLeft) {
   walk("clock +14400");
   model->reqFightList({});
   walk("wait 20");
-  model->reqFightPlayback(model->getOneFigehtInfo(3)->matchID, std::nullopt,
+  model->reqFightPlayback(model->getOneFightInfo(3)->matchID, std::nullopt,
                           [&kind](int answer) { kind = answer; });
   walk("wait 20");
   EXPECT_EQ(kind, 2);
@@ -196,11 +196,11 @@ TEST_F(WarRequests, WinPointsBuyAnExchangeOnce) {
   const auto model = enter();
   model->reqFightList({});
   walk("wait 20");
-  model->reqGetWarIntegral(model->getOneFigehtInfo(1)->matchID, {});
+  model->reqGetWarIntegral(model->getOneFightInfo(1)->matchID, {});
   walk("wait 20");
   EXPECT_EQ(model->data.addIntegral, 100);
   bool isCalled = false;
-  model->reqGetWarIntegral(model->getOneFigehtInfo(1)->matchID, [&isCalled] { isCalled = true; });
+  model->reqGetWarIntegral(model->getOneFightInfo(1)->matchID, [&isCalled] { isCalled = true; });
   walk("wait 20\nexpect text \"奖励已领取\"\ntap \"确定\"");
   EXPECT_FALSE(isCalled) << "a claim pays once, and a refusal calls nothing";
 

@@ -26,7 +26,7 @@ TEST(Bracket, TabsStartAtTheFirstRoundInUse) {
   EXPECT_EQ(first.rowPitch, 250);
   EXPECT_EQ(first.slotGap, 120);
   EXPECT_STREQ(first.placeholder, "16强联盟");
-  EXPECT_EQ(first.gameType, 2);
+  EXPECT_EQ(first.gameType, NextRound::ofEight);
   EXPECT_FALSE(bracketTabs(4).back().matches);
 }
 
