@@ -50,8 +50,9 @@ class Card {
                                                            {"start", timelib::formatDayHour(run.aStart)},
                                                            {"end", timelib::formatDayHour(run.aEnd)}}));
     const Node playing = card_["gPlaying"];
-    playing.add(effect("summit/bg")).setAlpha(0.45).setScale(0.6);
-    playing.add(effect("summit/ball")).setScale(0.6);
+    const double scale = fabs().number("playingScale");
+    playing.add(effect("summit/bg")).setAlpha(fabs().number("playingGlowAlpha")).setScale(scale);
+    playing.add(effect("summit/ball")).setScale(scale);
     animations::angleRock(card_["gPlaying/imgPlaying"]);
     gUI::onClick(card_["btnEnter"], [this] { enter(); });
     evaluateDot(timelib::getCurTime());
@@ -133,7 +134,7 @@ class Card {
     const bool isTall = userModel::getHonorType(champion.honorID).honorClass >= tallHonorClass;
     plate["gBody"]
         .add(userModel::createBody(look))
-        .at(0, fabs().number(isTall ? "tallChampionBodyY" : "championBodyY"));
+        .at(fabs().point(isTall ? "tallChampionBodyAt" : "championBodyAt"));
     plate["gEffect"].add(effect("summit/champion"));
   }
 

@@ -80,24 +80,21 @@ class Shop {
 
  private:
   void tick(int64_t now) {
-    if (!isOpen_) return;
-    const int64_t remaining = periodEnd_ - now;
-    const Node label = root_["_gPeriod/_txtPeriod"], countdown = root_["_gPeriod/_txtCountdown"];
-    if (remaining < 0) {
-      label.setText("本轮活动商城已结束").setAnchor(0.5, 0.5);
-      countdown.hide();
-      isOpen_ = false;
-      return;
-    }
-    countdown.setText(timelib::format(remaining));
+    // Once over, the period stays over.
+    if (isOpen_ && periodEnd_ - now < 0) isOpen_ = false;
+    root_.update();
   }
 
   cui::Bindings bindings() {
-    return {{"gold", [] { return numberText(static_cast<double>(userModel::data().gold)); }},
-            {"hasMoneyTab", [] { return !userModel::data().isRmbSummitGift.isOff(); }},
-            {"isGoldTab", [this] { return kind_ == goldKind; }},
-            {"isMoneyTab", [this] { return kind_ == moneyKind; }},
-            {"hasNoPacks", [this] { return hasNoPacks_; }}};
+    return {
+        {"gold", [] { return numberText(static_cast<double>(userModel::data().gold)); }},
+        {"hasMoneyTab", [] { return !userModel::data().isRmbSummitGift.isOff(); }},
+        {"isGoldTab", [this] { return kind_ == goldKind; }},
+        {"isMoneyTab", [this] { return kind_ == moneyKind; }},
+        {"hasNoPacks", [this] { return hasNoPacks_; }},
+        {"isPeriodOpen", [this] { return isOpen_; }},
+        {"isPeriodOver", [this] { return !isOpen_; }},
+        {"countdown", [this] { return isOpen_ ? timelib::format(periodEnd_ - timelib::getCurTime()) : ""; }}};
   }
 
   // The cards are built again for each tab.

@@ -54,7 +54,7 @@ class SummitView : public ModelScene<SummitViewModel> {
     root_ = view().add(fabs().create("createMainView"));
     const Node light = root_["_gLight"].add(
         gUI::createEffectSprite({.name = "summit/rankLight", .time = 2250ms, .loop = 0}));
-    light.setAdditive().setScale(2);
+    light.setAdditive().setScale(fabs().number("rankLightScale"));
 
     gUI::onClick(root_["_btnTab1"], [this] { selectTab(Tab::personal); });
     gUI::onClick(root_["_btnTab2"], [this] { selectTab(Tab::area); });
@@ -67,7 +67,7 @@ class SummitView : public ModelScene<SummitViewModel> {
     });
     gUI::onClick(root_["_btnRank"], [this] {
       model_->reqEnterAwardList(
-          whileOpen([this] { openSummitRanks(view(), model_, whileOpen([this] { refreshRedImg(); })); }));
+          whileOpen([this] { openSummitRanks(view(), model_, whileOpen([this] { readAwardNews(); })); }));
     });
     gUI::onClick(root_["_btnWorship"], [this] { worship(); });
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
@@ -83,7 +83,7 @@ class SummitView : public ModelScene<SummitViewModel> {
                                  if (record["hasName"].flag()) openPlayerOnTouch(row, record);
                                }}}});
     selectTab(Tab::personal);
-    refreshRedImg();
+    readAwardNews();
   }
 
   cui::Bindings bindings() {
@@ -177,7 +177,7 @@ class SummitView : public ModelScene<SummitViewModel> {
   }
 
   // The dot changes only with the screen's own award-list answers, not with claims or other reloads.
-  void refreshRedImg() {
+  void readAwardNews() {
     model_->reqEnterAwardList(whileOpen([this] {
       model_->isExistRed = model_->getRed() == 1;
       root_.update();
