@@ -45,8 +45,8 @@ class RankScreen {
  private:
   void select(int kind) {
     kind_ = kind;
-    root_["_btnPersonalRank"].setGrey(kind == awardKind::personal ? 0 : 0.6);
-    root_["_btnAreaRank"].setGrey(kind == awardKind::area ? 0 : 0.6);
+    root_["_btnPersonalRank"].setGrey(kind == awardKind::personal ? 0 : fabs().number("dimmedTab"));
+    root_["_btnAreaRank"].setGrey(kind == awardKind::area ? 0 : fabs().number("dimmedTab"));
     listTiers();
     *marks_ = {};
     buildStrip();
@@ -57,7 +57,7 @@ class RankScreen {
   cui::Bindings bindings() const {
     const auto isDue = [this](int kind) {
       return isSettlementOver(model_->umbrella, timelib::getCurTime()) &&
-             model_->checkInRankByRankType(umbrellaType, kind) == 1;
+             model_->checkInRankByRankType(codeOf(Run::umbrella), kind) == 1;
     };
     return {{"hasPersonalNews", [isDue] { return isDue(awardKind::personal); }},
             {"hasAreaNews", [isDue] { return isDue(awardKind::area); }}};
@@ -102,7 +102,7 @@ class RankScreen {
     const Node strip = phaseStrip::createDtime({
         .model = model_,
         .marks = marks_,
-        .activeType = umbrellaType,
+        .activeType = codeOf(Run::umbrella),
         .awardType = kind_,
         .timeConfig = model_->umbrella,
         .strRank = isPersonal ? "个人排名：" : "区服排名：",

@@ -9,8 +9,16 @@
 
 namespace summit {
 
-constexpr int bigType = 9, umbrellaType = 505;
+// The summit's family in the activity records, and the umbrella's run in it, whose ranks are the summit's
+// own.
+enum class Family { summit = 9 };
+enum class Run { umbrella = 505 };
+constexpr int codeOf(Family family) { return static_cast<int>(family); }
+constexpr int codeOf(Run run) { return static_cast<int>(run); }
 constexpr int firstContest = 221, lastContest = 224, yamenContest = 223;
+
+// The shop's two kinds of pack: bought with gold, or with money.
+enum class PackKind { gold = 1, money = 2 };
 
 // The `rewardType` of a claim and the slot of its flag.
 namespace awardKind {

@@ -19,13 +19,14 @@
 namespace summit {
 namespace {
 
-constexpr int goldKind = 1, moneyKind = 2, noLimit = -1;
+constexpr int noLimit = -1;
+constexpr int moneyGifts = 8;  // the money packs' gift type
 
 PrefabModule fabs() { return gFabsMgr("active.summitView.summitViewFabs"); }
 
 // A gold pack of `peakGiftConfig` or a money pack of `rmbGift`, as one card shows it.
 struct Pack {
-  int kind = goldKind;
+  PackKind kind = PackKind::gold;
   int giftID = 0, payID = 0;
   std::string name;
   Awards giftFormat;
@@ -33,7 +34,7 @@ struct Pack {
   int64_t gold = 0, endTime = 0;
 
   static Pack from(const Value& row) {
-    return {goldKind,
+    return {PackKind::gold,
             row["giftID"].asInt(),
             0,
             row["name"].text(),
@@ -43,8 +44,8 @@ struct Pack {
             row["gold"].integer()};
   }
   static Pack from(const GiftPack& pack) {
-    return {moneyKind,     pack.giftID,   pack.payID, pack.name,   pack.giftFormat,
-            pack.buyLimit, pack.vipLimit, 0,          pack.endTime};
+    return {PackKind::money, pack.giftID,   pack.payID, pack.name,   pack.giftFormat,
+            pack.buyLimit,   pack.vipLimit, 0,          pack.endTime};
   }
 };
 
@@ -70,12 +71,12 @@ class Shop {
     periodEnd_ = model_.shopRuns.empty() ? 0 : model_.shopRuns.front().aEnd;
     root_ = popup.add(fabs().create("createShopView"));
     popup.closeWith(root_["_btnClose"]);
-    gUI::onClick(root_["_btnTab1"], [this] { select(goldKind); });
-    gUI::onClick(root_["_btnTab2"], [this] { select(moneyKind); });
+    gUI::onClick(root_["_btnTab1"], [this] { select(PackKind::gold); });
+    gUI::onClick(root_["_btnTab2"], [this] { select(PackKind::money); });
     bindToModel(model_, root_, bindings());
     tick(timelib::getCurTime());
     gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
-    select(goldKind);
+    select(PackKind::gold);
   }
 
  private:
@@ -89,8 +90,8 @@ class Shop {
     return {
         {"gold", [] { return numberText(static_cast<double>(userModel::data().gold)); }},
         {"hasMoneyTab", [] { return !userModel::data().isRmbSummitGift.isOff(); }},
-        {"isGoldTab", [this] { return kind_ == goldKind; }},
-        {"isMoneyTab", [this] { return kind_ == moneyKind; }},
+        {"isGoldTab", [this] { return kind_ == PackKind::gold; }},
+        {"isMoneyTab", [this] { return kind_ == PackKind::money; }},
         {"hasNoPacks", [this] { return hasNoPacks_; }},
         {"isPeriodOpen", [this] { return isOpen_; }},
         {"isPeriodOver", [this] { return !isOpen_; }},
@@ -98,12 +99,12 @@ class Shop {
   }
 
   // The cards are built again for each tab.
-  void select(int kind) {
+  void select(PackKind kind) {
     kind_ = kind;
-    root_["_btnTab1"].setGrey(kind == goldKind ? 0 : 0.6);
-    root_["_btnTab2"].setGrey(kind == moneyKind ? 0 : 0.6);
+    root_["_btnTab1"].setGrey(kind == PackKind::gold ? 0 : fabs().number("dimmedTab"));
+    root_["_btnTab2"].setGrey(kind == PackKind::money ? 0 : fabs().number("dimmedTab"));
     const std::vector<Pack> packs =
-        kind == goldKind ? goldPacks(model_.DistrictID) : moneyPacks(8, model_.DistrictID);
+        kind == PackKind::gold ? goldPacks(model_.DistrictID) : moneyPacks(moneyGifts, model_.DistrictID);
     hasNoPacks_ = packs.empty();
     root_.update();
     const ScrollView scroll = root_.scroll("_scroll");
@@ -118,7 +119,7 @@ class Shop {
     scroll.setScrollHeight(y);
   }
 
-  int64_t endOf(const Pack& pack) const { return pack.kind == goldKind ? periodEnd_ : pack.endTime; }
+  int64_t endOf(const Pack& pack) const { return pack.kind == PackKind::gold ? periodEnd_ : pack.endTime; }
   int bought(const Pack& pack) const { return model_.getHaveBuy(pack.kind, pack.giftID); }
 
   Node buildCard(Node parent, const Pack& pack) {
@@ -127,7 +128,7 @@ class Shop {
     const int rows = std::max(1, gUI::awardRowCount(pack.giftFormat, columns));
     const bool hasLimit = pack.buyLimit >= 0;
     const double height = layout.number("packHeight") + layout.number("packRowStep") * (rows - 1);
-    const bool isGold = pack.kind == goldKind;
+    const bool isGold = pack.kind == PackKind::gold;
     const Prefab card = parent.add(
         layout.create("createPackCard", {{"height", height},
                                          {"priceY", layout.number(hasLimit ? "priceY" : "lonePriceY")},
@@ -168,7 +169,7 @@ class Shop {
     if (refuses(pack)) return;
     const Callback fly =
         root_.whileAlive([this, grid, pack] { packs::flyOut(view_, grid, pack.giftFormat); });
-    if (pack.kind == goldKind) {
+    if (pack.kind == PackKind::gold) {
       return model_.reqBuyGift(pack.giftID, pack.gold, root_.whileAlive([fly, refreshLimit] {
         fly();
         refreshLimit();
@@ -187,7 +188,7 @@ class Shop {
   Prefab root_;
   int64_t periodEnd_ = 0;
   bool isOpen_ = true;
-  int kind_ = goldKind;
+  PackKind kind_ = PackKind::gold;
   bool hasNoPacks_ = false;
 };
 

@@ -72,8 +72,10 @@ class SummitView : public ModelScene<SummitViewModel> {
     gUI::onClick(root_["_btnWorship"], [this] { worship(); });
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
     root_["_gRule"].add(gUI::createRuleBtn(ruleStyle, model_->getActiveDetailsText()));
-    const Node chat =
-        chat::chat({.g = view(), .cType = 1, .activityType = bigType, .activeType = umbrellaType});
+    const Node chat = chat::chat({.g = view(),
+                                  .cType = 1,
+                                  .activityType = codeOf(Family::summit),
+                                  .activeType = codeOf(Run::umbrella)});
     root_["_gChat"].add(chat).setAnchor(0.5, 0.5);
 
     ownBar_ = model_->myRankInfo;
@@ -155,8 +157,9 @@ class SummitView : public ModelScene<SummitViewModel> {
   void selectTab(Tab tab) {
     tab_ = tab;
     const bool isPersonal = tab == Tab::personal;
-    root_["_btnTab1"].setGrey(isPersonal ? 0 : 0.6);
-    root_["_btnTab2"].setGrey(isPersonal ? 0.6 : 0);
+    const double dimmed = fabs().number("dimmedTab");
+    root_["_btnTab1"].setGrey(isPersonal ? 0 : dimmed);
+    root_["_btnTab2"].setGrey(isPersonal ? dimmed : 0);
     root_.update();
     showTop();
   }

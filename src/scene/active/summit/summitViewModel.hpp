@@ -47,8 +47,8 @@ class SummitViewModel : public ViewModel,
   void getOpenShop();
   // Refills `tAwardTimeRank`.
   bool getIsAwardTime();
-  // Kind 1: a gold pack of this shop; 2: a paid pack.
-  int getHaveBuy(int kind, int giftID) const;
+  // The times a gold pack of this shop or a paid pack was bought.
+  int getHaveBuy(PackKind kind, int giftID) const;
 
   std::optional<std::string> mappingEnterUrl() const;
   // The 200200 answer, for the contests' model first, so that the summit's address is the one left.

@@ -49,7 +49,7 @@ class Worship {
     root_ = popup.add(fabs().create("createWorshipView"));
     popup.closeWith(root_["_btnClose"], [] { textEntry::end(); });
     root_["_gSearch"].add(playerSearch::createSearchBar(
-        {.areas = contest::areaList(umbrellaType),
+        {.areas = contest::areaList(codeOf(Run::umbrella)),
          .area = runtimeData::data().areaType,
          .onSearch = [this](int64_t area, int64_t userID) { search({area, userID}); }}));
     root_.bind({{"left", [this] { return remaining(); }},
