@@ -148,7 +148,7 @@ class Shop {
                {"hasVip", [pack] { return pack.vipLimit > 0; }}});
     // The digits' art is named by the level.
     if (pack.vipLimit > 0)
-      card.image("gVip/imgVip").setPicture(concat("assets/image/num/36/", pack.vipLimit, ".png"));
+      card.image("gVip/imgVip").setPicture(fabs().picture("vipDigit", {{"vip", pack.vipLimit}}));
     const Callback refreshLimit = card.whileAlive([card] { card.update(); });
     gUI::onClick(card["btnBuy"], [this, pack, grid, refreshLimit] { buy(pack, grid, refreshLimit); });
     return card;
