@@ -67,15 +67,14 @@ struct OwnRow {
   static OwnRow from(const Value& row) { return {Rank::from(row[1]), row[2].text(), row[3].text()}; }
 };
 
+// A contest's champion; the row's first cell is the contest, by which the model keeps it.
 struct Champion {
-  int smallType = 0;
   int64_t area = 0;
   std::string name;
   int figureID = 0, officeLV = 0, honorID = 0, fashionID = 0;
 
   static Champion from(const Value& row) {
-    return {row[1].asInt(), row[2].integer(), row[4].text(), row[5].asInt(),
-            row[6].asInt(), row[7].asInt(),   row[8].asInt()};
+    return {row[2].integer(), row[4].text(), row[5].asInt(), row[6].asInt(), row[7].asInt(), row[8].asInt()};
   }
 };
 

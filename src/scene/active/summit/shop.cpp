@@ -149,8 +149,8 @@ class Shop {
     // The digits' art is named by the level.
     if (pack.vipLimit > 0)
       card.image("gVip/imgVip").setPicture(fabs().picture("vipDigit", {{"vip", pack.vipLimit}}));
-    const Callback refreshLimit = card.whileAlive([card] { card.update(); });
-    gUI::onClick(card["btnBuy"], [this, pack, grid, refreshLimit] { buy(pack, grid, refreshLimit); });
+    const Callback updateCard = card.whileAlive([card] { card.update(); });
+    gUI::onClick(card["btnBuy"], [this, pack, grid, updateCard] { buy(pack, grid, updateCard); });
     return card;
   }
 
@@ -165,21 +165,21 @@ class Shop {
     return refusal != nullptr;
   }
 
-  void buy(const Pack& pack, gUI::AwardGrid grid, Callback refreshLimit) {
+  void buy(const Pack& pack, gUI::AwardGrid grid, Callback updateCard) {
     if (refuses(pack)) return;
     const Callback fly =
         root_.whileAlive([this, grid, pack] { packs::flyOut(view_, grid, pack.giftFormat); });
     if (pack.kind == PackKind::gold) {
-      return model_.reqBuyGift(pack.giftID, pack.gold, root_.whileAlive([fly, refreshLimit] {
+      return model_.reqBuyGift(pack.giftID, pack.gold, root_.whileAlive([fly, updateCard] {
         fly();
-        refreshLimit();
+        updateCard();
       }));
     }
     if (runtimeData::isRechargeClosed()) return void(gUI::toast("测试版本不支持付费"));
     purchase::buy({.payID = pack.payID,
                    .giftID = pack.giftID,
                    .awards = pack.giftFormat,
-                   .onCountChanged = refreshLimit,
+                   .onCountChanged = updateCard,
                    .onBought = [fly](const gReq::Verified&) { fly(); }});
   }
 

@@ -214,7 +214,7 @@ void SummitViewModel::mapRanks(const Value& reply) {
 }
 
 void SummitViewModel::mapChampions(const Value& reply) {
-  for (const Champion& champion : reply["info"].rows<Champion>()) championInfo[champion.smallType] = champion;
+  for (const Value& row : reply["info"]) championInfo[row[1].asInt()] = Champion::from(row);
 }
 
 int SummitViewModel::rankState(int, int awardType, const Rank&) const {
