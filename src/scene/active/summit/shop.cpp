@@ -145,10 +145,10 @@ class Shop {
                {"isOver", isOver},
                {"limitLeft",
                 [this, pack] { return numberText(static_cast<double>(pack.buyLimit) - bought(pack)); }},
-               {"hasVip", [pack] { return pack.vipLimit > 0; }}});
-    // The digits' art is named by the level.
-    if (pack.vipLimit > 0)
-      card.image("gVip/imgVip").setPicture(fabs().picture("vipDigit", {{"vip", pack.vipLimit}}));
+               {"hasVip", [pack] { return pack.vipLimit > 0; }},
+               {"vipArt", [pack] {
+                  return pack.vipLimit > 0 ? fabs().picture("vipDigit", {{"vip", pack.vipLimit}}) : "";
+                }}});
     const Callback updateCard = card.whileAlive([card] { card.update(); });
     gUI::onClick(card["btnBuy"], [this, pack, grid, updateCard] { buy(pack, grid, updateCard); });
     return card;
