@@ -67,7 +67,7 @@ class SummitView : public ModelScene<SummitViewModel> {
     });
     gUI::onClick(root_["_btnRank"], [this] {
       model_->reqEnterAwardList(
-          whileOpen([this] { openSummitRanks(view(), model_, whileOpen([this] { readAwardNews(); })); }));
+          whileOpen([this] { openSummitRanks(view(), model_, whileOpen([this] { fetchAwardNews(); })); }));
     });
     gUI::onClick(root_["_btnWorship"], [this] { worship(); });
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
@@ -85,7 +85,7 @@ class SummitView : public ModelScene<SummitViewModel> {
                                  if (record["hasName"].flag()) openPlayerOnTouch(row, record);
                                }}}});
     selectTab(Tab::personal);
-    readAwardNews();
+    fetchAwardNews();
   }
 
   cui::Bindings bindings() {
@@ -180,9 +180,9 @@ class SummitView : public ModelScene<SummitViewModel> {
   }
 
   // The dot changes only with the screen's own award-list answers, not with claims or other reloads.
-  void readAwardNews() {
+  void fetchAwardNews() {
     model_->reqEnterAwardList(whileOpen([this] {
-      model_->isExistRed = model_->getRed() == 1;
+      model_->readAwardNews();
       root_.update();
     }));
   }
