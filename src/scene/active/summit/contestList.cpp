@@ -1,5 +1,4 @@
 // The four contests of the summit, each a card that leads into it.
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "data/serverData.hpp"
 #include "gamelib/dialogs/popup.hpp"
@@ -45,19 +44,25 @@ class Card {
        const ActivityTime& run)
       : view_(view), model_(model), list_(list), run_(run) {
     const int n = run.smallType - firstContest + 1;
-    card_ = parent.add(
-        fabs().create("createContestCard", {{"type", run.smallType}, {"n", n}, {"button", 4 + n}}));
-    card_.fill("txtTime", timelib::formatDayHour(run.aStart), timelib::formatDayHour(run.aEnd));
+    card_ = parent.add(fabs().create("createContestCard", {{"type", run.smallType},
+                                                           {"n", n},
+                                                           {"button", 4 + n},
+                                                           {"start", timelib::formatDayHour(run.aStart)},
+                                                           {"end", timelib::formatDayHour(run.aEnd)}}));
     const Node playing = card_["gPlaying"];
-    playing.add(effect("summit/bg")).setAlpha(0.45).setScale(0.6);
-    playing.add(effect("summit/ball")).setScale(0.6);
+    const double scale = fabs().number("playingScale");
+    playing.add(effect("summit/bg")).setAlpha(fabs().number("playingGlowAlpha")).setScale(scale);
+    playing.add(effect("summit/ball")).setScale(scale);
     animations::angleRock(card_["gPlaying/imgPlaying"]);
     gUI::onClick(card_["btnEnter"], [this] { enter(); });
     evaluateDot(timelib::getCurTime());
+    card_.bind(bindings());
     run_.onPhaseChange(
         card_,
         [this](Phase phase) {
-          if (phase == Phase::settling || phase == Phase::claiming) evaluateDot(timelib::getCurTime());
+          if (phase != Phase::settling && phase != Phase::claiming) return;
+          evaluateDot(timelib::getCurTime());
+          card_.update();
         },
         dotEdges);
     tick(timelib::getCurTime());
@@ -66,71 +71,79 @@ class Card {
   Node node() const { return card_; }
 
   void tick(int64_t now) {
-    card_["gPlaying"].hide();
-    const Node status = card_["txtStatus"];
-    status.setText(cardLine(run_, now, run_.smallType == model_->DistrictID2));
-    bool isOpen = true, isGreen = false;
     switch (cardPhase(run_, now)) {
-      case Phase::before:
-      case Phase::preview: isOpen = false; break;
-      case Phase::running:
-        card_["gPlaying"].show();
-        isGreen = true;
-        break;
-      case Phase::settling: break;
-      case Phase::claiming:
-        isGreen = true;
-        fetchChampion();
-        break;
+      case Phase::claiming: fetchChampion(); break;
       case Phase::over:
-        isOpen = false;
         model_->getIsAwardTime();
-        refreshChampion();
+        showChampion();
         break;
+      default: break;
     }
-    status.setFillColor(isGreen ? gColor::green : gColor::red);
-    card_.button("btnEnter").setEnabled(isOpen);
-    gColor::setGray(card_["btnEnter"], !isOpen);
+    card_.update();
   }
 
  private:
+  // The dot and the champion keep what they last showed until their own moments; the rest follows the clock.
+  cui::Bindings bindings() {
+    const auto now = [] { return timelib::getCurTime(); };
+    return {{"status", [this, now] { return cardLine(run_, now(), run_.smallType == model_->DistrictID2); }},
+            {"statusColor", [this, now] { return isGreen(cardPhase(run_, now())) ? "green" : "red"; }},
+            {"isPlaying", [this, now] { return cardPhase(run_, now()) == Phase::running; }},
+            {"isOpen", [this, now] { return isOpen(cardPhase(run_, now())); }},
+            {"hasDot", [this] { return hasDot_; }},
+            {"showsChampion", [this] { return !shownChampion_.empty(); }},
+            {"hasNoChampion", [this] { return shownChampion_.empty(); }}};
+  }
+
+  static bool isGreen(Phase phase) { return phase == Phase::running || phase == Phase::claiming; }
+  static bool isOpen(Phase phase) {
+    return phase == Phase::running || phase == Phase::settling || phase == Phase::claiming;
+  }
+
   void evaluateDot(int64_t now) {
     dotTime_ = now;
-    card_["imgRed"].setVisible(showsRedDot(run_, now));
+    hasDot_ = showsRedDot(run_, now);
   }
 
   void fetchChampion() {
     if (model_->isInContest() || hasFetched_) return;
     hasFetched_ = true;
     model_->getIsAwardTime();
-    if (model_->championInfo.contains(run_.smallType)) return refreshChampion();
-    model_->reqChampion(card_.whileAlive([this](const Value&) { refreshChampion(); }));
+    if (model_->championInfo.contains(run_.smallType)) return showChampion();
+    model_->reqChampion(card_.whileAlive([this](const Value&) {
+      showChampion();
+      card_.update();
+    }));
   }
 
-  void refreshChampion() {
+  void showChampion() {
     const auto& champions = model_->championInfo;
     const auto found = champions.find(run_.smallType);
-    const bool shows = model_->tAwardTimeRank.contains(run_.smallType) && found != champions.end();
-    card_["imgLogo"].setVisible(!shows);
-    const Node area = card_["gChampion"].setVisible(shows);
-    if (!shows || shownChampion_ == found->second.name) return;
-    shownChampion_ = found->second.name;
-    area.removeChildren();
+    if (!model_->tAwardTimeRank.contains(run_.smallType) || found == champions.end()) {
+      shownChampion_.clear();
+      return;
+    }
     const Champion& champion = found->second;
-    const Prefab plate = area.add(fabs().create("createChampion"));
+    if (shownChampion_ == champion.name) return;
+    shownChampion_ = champion.name;
+    const Node area = card_["gChampion"];
+    area.removeChildren();
+    const Prefab plate = area.add(fabs().create(
+        "createChampion", {{"name", champion.name}, {"area", gFunc::getPlatString(champion.area)}}));
     const PlayerLook look{champion.figureID, champion.officeLV, champion.honorID, champion.fashionID};
     const bool isTall = userModel::getHonorType(champion.honorID).honorClass >= tallHonorClass;
-    plate["gBody"].add(userModel::createBody(look)).at(0, isTall ? 196 : 156);
+    plate["gBody"]
+        .add(userModel::createBody(look))
+        .at(fabs().point(isTall ? "tallChampionBodyAt" : "championBodyAt"));
     plate["gEffect"].add(effect("summit/champion"));
-    plate["txtName"].setText(champion.name);
-    plate["txtArea"].setText(gFunc::getPlatString(champion.area));
   }
 
   void enter() {
     userModel::data().rankingID = 0;
     if (!hasStarted(run_, timelib::getCurTime())) return void(gUI::toast("活动尚未开始"));
     if (clearsDot(run_, dotTime_) && redPointOf(run_).isRaised()) redPointOf(run_).clear();
-    card_["imgRed"].hide();
+    hasDot_ = false;
+    card_.update();
     enterContest(view_, model_, run_, list_);
   }
 
@@ -140,8 +153,9 @@ class Card {
   ActivityTime run_;
   Prefab card_;
   int64_t dotTime_ = 0;
+  bool hasDot_ = false;
   bool hasFetched_ = false;
-  std::string shownChampion_;
+  std::string shownChampion_;  // empty while none shows
 };
 
 }  // namespace
@@ -150,11 +164,9 @@ void openContestList(Node view, const std::shared_ptr<SummitViewModel>& model) {
   const Popup popup = gUI::openPopup(
       {.parent = view, .maskAlpha = 1, .motion = PopupOptions::Motion::none, .isCentred = false});
   const Prefab root = popup.add(fabs().create("createRankListView"));
-  const Prefab title = root.add(gFabsMgr("common.activeTitle").create("createTitle"));
-  title.at(375, 0);
-  title["_txtTitle"].setText("");
-  title.add(newImage("assets/image/scene2/summit/title/cn_title2.png")).at(0, 33);
-  popup.closeWith(title["_btnClose"]);
+  // The title is art: the shared bar's caption stays empty.
+  root["_gTitle/_txtTitle"].setText("");
+  popup.closeWith(root["_gTitle/_btnClose"]);
 
   const ScrollView scroll = root.scroll("_activeScroll");
   const std::vector<ActivityTime> runs = model->getOpenActive();

@@ -45,8 +45,8 @@ class RankScreen {
  private:
   void select(int kind) {
     kind_ = kind;
-    root_["_btnPersonalRank"].setGrey(kind == awardKind::personal ? 0 : 0.6);
-    root_["_btnAreaRank"].setGrey(kind == awardKind::area ? 0 : 0.6);
+    root_["_btnPersonalRank"].setGrey(kind == awardKind::personal ? 0 : fabs().number("dimmedTab"));
+    root_["_btnAreaRank"].setGrey(kind == awardKind::area ? 0 : fabs().number("dimmedTab"));
     listTiers();
     *marks_ = {};
     buildStrip();
@@ -57,7 +57,7 @@ class RankScreen {
   cui::Bindings bindings() const {
     const auto isDue = [this](int kind) {
       return isSettlementOver(model_->umbrella, timelib::getCurTime()) &&
-             model_->checkInRankByRankType(umbrellaType, kind) == 1;
+             model_->checkInRankByRankType(codeOf(Run::umbrella), kind) == 1;
     };
     return {{"hasPersonalNews", [isDue] { return isDue(awardKind::personal); }},
             {"hasAreaNews", [isDue] { return isDue(awardKind::area); }}};
@@ -86,7 +86,8 @@ class RankScreen {
               card["gIcons"].add(gUI::createIconWithNum(tier.rewardFormat[index])).at(at.x, at.y);
           icon.add(gUI::createEffectSprite({.name = "box_light", .time = 600ms, .loop = 0}));
         } else {
-          card["gIcons"].add(newImageRect("assets/image/image9/image28.png", 100, 100)).at(at.x, at.y);
+          const Point size = layout.point("emptySlotSize");
+          card["gIcons"].add(newImageRect(layout.picture("emptySlot"), size.x, size.y)).at(at.x, at.y);
         }
       }
       y += height + layout.number("tierGap");
@@ -102,15 +103,15 @@ class RankScreen {
     const Node strip = phaseStrip::createDtime({
         .model = model_,
         .marks = marks_,
-        .activeType = umbrellaType,
+        .activeType = codeOf(Run::umbrella),
         .awardType = kind_,
         .timeConfig = model_->umbrella,
         .strRank = isPersonal ? "个人排名：" : "区服排名：",
         .btnStr = isPersonal ? "个人榜单" : "区服榜单",
         .iRank = own.rank,
         .noJoin = isPersonal && !model_->isContest,
-        .rankColor = Color::hex(0xFEE959),
-        .fontSize = 26,
+        .rankColor = fabs().color("stripRankColor"),
+        .fontSize = fabs().number("stripFont"),
         .btnType = 153,
         .gParent = parent,
         .imgHaveGetXY = fabs().point("stampAt"),
@@ -134,9 +135,9 @@ class RankScreen {
   void congratulate(int kind) const {
     const Rank& rank = kind == awardKind::personal ? model_->myRankInfo.rank : model_->myAreaInfo.rank;
     gUI::showRewardView(model_->tReward, {.sCongra = "恭喜大人夺得排行第" + rank.text() + "名",
-                                          .congraColor = Color::hex(0xFFFCB2),
-                                          .title = "assets/image/title/title50.png",
-                                          .maskAlpha = 0.7,
+                                          .congraColor = fabs().color("congratulationColor"),
+                                          .title = fabs().picture("congratulationTitle"),
+                                          .maskAlpha = fabs().number("congratulationDim"),
                                           .parent = view_,
                                           .onClose = [] { setFlag(PlayerFlag::isPlay, true); }});
   }
@@ -156,7 +157,8 @@ class RankScreen {
         for (const AreaRow& row : model.areaRankInfo) rows.push_back({"", 0, row.points, row.area});
       }
       const OwnRow& own = isPersonal ? model.myRankInfo : model.myAreaInfo;
-      // The summit's own list: its title art, rows 80 high two a step, and "排名：" in the own line.
+      // The summit's own list: its title art, its rows' height, two rows a step, and "排名：" in the own
+      // line.
       const char* area = isPersonal ? "" : "Area";
       rankPopup::showPersonalRank({.parent = parent,
                                    .scoreName = "分数",
@@ -169,7 +171,7 @@ class RankScreen {
                                    .builder = concat("createRankItemView", area),
                                    .rowBuilder = concat("createListItemView", area),
                                    .rowsPerStep = 2,
-                                   .rowHeight = 80});
+                                   .rowHeight = fabs().number("rankRowHeight")});
     }));
   }
 

@@ -14,7 +14,7 @@
 namespace summit {
 
 RequestScope SummitViewModel::crossScope() const {
-  return {.rankType = umbrellaType,
+  return {.rankType = codeOf(Run::umbrella),
           .areaID = areaID,
           .areaType = runtimeData::data().areaType,
           .isByUserID = true};
@@ -105,7 +105,7 @@ void SummitViewModel::reqGetMyAreaRank(Callback done) {
 }
 
 void SummitViewModel::reqAward(int awardType, Fn<void(const Awards&)> done) {
-  const Value fields{{"rewardType", awardType}, {"rankType", umbrellaType}};
+  const Value fields{{"rewardType", awardType}, {"rankType", codeOf(Run::umbrella)}};
   request("200501", fields, [this, awardType, done](const Value& reply) {
     tReward = Award::listFrom(reply["reward"]);
     for (Award& award : tReward) {
@@ -122,7 +122,7 @@ void SummitViewModel::reqAward(int awardType, Fn<void(const Awards&)> done) {
 }
 
 void SummitViewModel::reqWorshipInfo(Callback done) {
-  request("200800", {{"rankType", umbrellaType}}, [this, done](const Value& reply) {
+  request("200800", {{"rankType", codeOf(Run::umbrella)}}, [this, done](const Value& reply) {
     // A day's count: a damaged one must not overflow what is left of the day's worships.
     worshipsUsed = std::clamp(reply["worship"][1].asInt(), 0, 1'000'000);
     done();
@@ -130,8 +130,9 @@ void SummitViewModel::reqWorshipInfo(Callback done) {
 }
 
 void SummitViewModel::reqWorship(const PlayerKey& player, Fn<void(const Award&)> done) {
-  const Value fields{
-      {"rankType", umbrellaType}, {"worshipAreaType", player.area}, {"worshipUserID", player.userID}};
+  const Value fields{{"rankType", codeOf(Run::umbrella)},
+                     {"worshipAreaType", player.area},
+                     {"worshipUserID", player.userID}};
   request("200801", fields, [this, player, done](const Value& reply) {
     const Award award = Award::from(reply["reward"]);
     awardWorship = award;
@@ -148,7 +149,8 @@ void SummitViewModel::reqShop(Callback done) {
     gUI::toast("活动尚未开始，请稍后~");
     return;
   }
-  const Value fields{{"activityType", bigType}, {"ActivityID", DistrictID}, {"seasonID", seasonID}};
+  const Value fields{
+      {"activityType", codeOf(Family::summit)}, {"ActivityID", DistrictID}, {"seasonID", seasonID}};
   request("240002", fields, [this, done](const Value& reply) {
     goldGiftNum = reply["buy"].rows<Bought>();
     done();
@@ -156,8 +158,10 @@ void SummitViewModel::reqShop(Callback done) {
 }
 
 void SummitViewModel::reqBuyGift(int packageID, int64_t useGold, Callback done) {
-  const Value fields{
-      {"seasonID", seasonID}, {"PackageID", packageID}, {"ActivityType", bigType}, {"SmallType", DistrictID}};
+  const Value fields{{"seasonID", seasonID},
+                     {"PackageID", packageID},
+                     {"ActivityType", codeOf(Family::summit)},
+                     {"SmallType", DistrictID}};
   request("240000", fields, [this, packageID, useGold, done](const Value& reply) {
     userModel::data().gold = reply["info"][1].integer();
     userModel::award(Award::listFrom(reply["info"][2]));

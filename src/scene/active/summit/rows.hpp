@@ -9,8 +9,16 @@
 
 namespace summit {
 
-constexpr int bigType = 9, umbrellaType = 505;
+// The summit's family in the activity records, and the umbrella's run in it, whose ranks are the summit's
+// own.
+enum class Family { summit = 9 };
+enum class Run { umbrella = 505 };
+constexpr int codeOf(Family family) { return static_cast<int>(family); }
+constexpr int codeOf(Run run) { return static_cast<int>(run); }
 constexpr int firstContest = 221, lastContest = 224, yamenContest = 223;
+
+// The shop's two kinds of pack: bought with gold, or with money.
+enum class PackKind { gold = 1, money = 2 };
 
 // The `rewardType` of a claim and the slot of its flag.
 namespace awardKind {
@@ -59,15 +67,14 @@ struct OwnRow {
   static OwnRow from(const Value& row) { return {Rank::from(row[1]), row[2].text(), row[3].text()}; }
 };
 
+// A contest's champion; the row's first cell is the contest, by which the model keeps it.
 struct Champion {
-  int smallType = 0;
   int64_t area = 0;
   std::string name;
   int figureID = 0, officeLV = 0, honorID = 0, fashionID = 0;
 
   static Champion from(const Value& row) {
-    return {row[1].asInt(), row[2].integer(), row[4].text(), row[5].asInt(),
-            row[6].asInt(), row[7].asInt(),   row[8].asInt()};
+    return {row[2].integer(), row[4].text(), row[5].asInt(), row[6].asInt(), row[7].asInt(), row[8].asInt()};
   }
 };
 

@@ -19,13 +19,14 @@
 namespace summit {
 namespace {
 
-constexpr int goldKind = 1, moneyKind = 2, noLimit = -1;
+constexpr int noLimit = -1;
+constexpr int moneyGifts = 8;  // the money packs' gift type
 
 PrefabModule fabs() { return gFabsMgr("active.summitView.summitViewFabs"); }
 
 // A gold pack of `peakGiftConfig` or a money pack of `rmbGift`, as one card shows it.
 struct Pack {
-  int kind = goldKind;
+  PackKind kind = PackKind::gold;
   int giftID = 0, payID = 0;
   std::string name;
   Awards giftFormat;
@@ -33,7 +34,7 @@ struct Pack {
   int64_t gold = 0, endTime = 0;
 
   static Pack from(const Value& row) {
-    return {goldKind,
+    return {PackKind::gold,
             row["giftID"].asInt(),
             0,
             row["name"].text(),
@@ -43,8 +44,8 @@ struct Pack {
             row["gold"].integer()};
   }
   static Pack from(const GiftPack& pack) {
-    return {moneyKind,     pack.giftID,   pack.payID, pack.name,   pack.giftFormat,
-            pack.buyLimit, pack.vipLimit, 0,          pack.endTime};
+    return {PackKind::money, pack.giftID,   pack.payID, pack.name,   pack.giftFormat,
+            pack.buyLimit,   pack.vipLimit, 0,          pack.endTime};
   }
 };
 
@@ -70,43 +71,40 @@ class Shop {
     periodEnd_ = model_.shopRuns.empty() ? 0 : model_.shopRuns.front().aEnd;
     root_ = popup.add(fabs().create("createShopView"));
     popup.closeWith(root_["_btnClose"]);
-    gUI::onClick(root_["_btnTab1"], [this] { select(goldKind); });
-    gUI::onClick(root_["_btnTab2"], [this] { select(moneyKind); });
+    gUI::onClick(root_["_btnTab1"], [this] { select(PackKind::gold); });
+    gUI::onClick(root_["_btnTab2"], [this] { select(PackKind::money); });
     bindToModel(model_, root_, bindings());
     tick(timelib::getCurTime());
     gFunc::everySecond(root_, [this](int64_t now) { tick(now); });
-    select(goldKind);
+    select(PackKind::gold);
   }
 
  private:
   void tick(int64_t now) {
-    if (!isOpen_) return;
-    const int64_t remaining = periodEnd_ - now;
-    const Node label = root_["_gPeriod/_txtPeriod"], countdown = root_["_gPeriod/_txtCountdown"];
-    if (remaining < 0) {
-      label.setText("本轮活动商城已结束").setAnchor(0.5, 0.5);
-      countdown.hide();
-      isOpen_ = false;
-      return;
-    }
-    countdown.setText(timelib::format(remaining));
+    // Once over, the period stays over.
+    if (isOpen_ && periodEnd_ - now < 0) isOpen_ = false;
+    root_.update();
   }
 
   cui::Bindings bindings() {
-    return {{"gold", [] { return numberText(static_cast<double>(userModel::data().gold)); }},
-            {"hasMoneyTab", [] { return !userModel::data().isRmbSummitGift.isOff(); }},
-            {"isGoldTab", [this] { return kind_ == goldKind; }},
-            {"isMoneyTab", [this] { return kind_ == moneyKind; }},
-            {"hasNoPacks", [this] { return hasNoPacks_; }}};
+    return {
+        {"gold", [] { return numberText(static_cast<double>(userModel::data().gold)); }},
+        {"hasMoneyTab", [] { return !userModel::data().isRmbSummitGift.isOff(); }},
+        {"isGoldTab", [this] { return kind_ == PackKind::gold; }},
+        {"isMoneyTab", [this] { return kind_ == PackKind::money; }},
+        {"hasNoPacks", [this] { return hasNoPacks_; }},
+        {"isPeriodOpen", [this] { return isOpen_; }},
+        {"isPeriodOver", [this] { return !isOpen_; }},
+        {"countdown", [this] { return isOpen_ ? timelib::format(periodEnd_ - timelib::getCurTime()) : ""; }}};
   }
 
   // The cards are built again for each tab.
-  void select(int kind) {
+  void select(PackKind kind) {
     kind_ = kind;
-    root_["_btnTab1"].setGrey(kind == goldKind ? 0 : 0.6);
-    root_["_btnTab2"].setGrey(kind == moneyKind ? 0 : 0.6);
+    root_["_btnTab1"].setGrey(kind == PackKind::gold ? 0 : fabs().number("dimmedTab"));
+    root_["_btnTab2"].setGrey(kind == PackKind::money ? 0 : fabs().number("dimmedTab"));
     const std::vector<Pack> packs =
-        kind == goldKind ? goldPacks(model_.DistrictID) : moneyPacks(8, model_.DistrictID);
+        kind == PackKind::gold ? goldPacks(model_.DistrictID) : moneyPacks(moneyGifts, model_.DistrictID);
     hasNoPacks_ = packs.empty();
     root_.update();
     const ScrollView scroll = root_.scroll("_scroll");
@@ -121,7 +119,7 @@ class Shop {
     scroll.setScrollHeight(y);
   }
 
-  int64_t endOf(const Pack& pack) const { return pack.kind == goldKind ? periodEnd_ : pack.endTime; }
+  int64_t endOf(const Pack& pack) const { return pack.kind == PackKind::gold ? periodEnd_ : pack.endTime; }
   int bought(const Pack& pack) const { return model_.getHaveBuy(pack.kind, pack.giftID); }
 
   Node buildCard(Node parent, const Pack& pack) {
@@ -130,7 +128,7 @@ class Shop {
     const int rows = std::max(1, gUI::awardRowCount(pack.giftFormat, columns));
     const bool hasLimit = pack.buyLimit >= 0;
     const double height = layout.number("packHeight") + layout.number("packRowStep") * (rows - 1);
-    const bool isGold = pack.kind == goldKind;
+    const bool isGold = pack.kind == PackKind::gold;
     const Prefab card = parent.add(
         layout.create("createPackCard", {{"height", height},
                                          {"priceY", layout.number(hasLimit ? "priceY" : "lonePriceY")},
@@ -147,12 +145,12 @@ class Shop {
                {"isOver", isOver},
                {"limitLeft",
                 [this, pack] { return numberText(static_cast<double>(pack.buyLimit) - bought(pack)); }},
-               {"hasVip", [pack] { return pack.vipLimit > 0; }}});
-    // The digits' art is named by the level.
-    if (pack.vipLimit > 0)
-      card.image("gVip/imgVip").setPicture(concat("assets/image/num/36/", pack.vipLimit, ".png"));
-    const Callback refreshLimit = card.whileAlive([card] { card.update(); });
-    gUI::onClick(card["btnBuy"], [this, pack, grid, refreshLimit] { buy(pack, grid, refreshLimit); });
+               {"hasVip", [pack] { return pack.vipLimit > 0; }},
+               {"vipArt", [pack] {
+                  return pack.vipLimit > 0 ? fabs().picture("vipDigit", {{"vip", pack.vipLimit}}) : "";
+                }}});
+    const Callback updateCard = card.whileAlive([card] { card.update(); });
+    gUI::onClick(card["btnBuy"], [this, pack, grid, updateCard] { buy(pack, grid, updateCard); });
     return card;
   }
 
@@ -167,21 +165,21 @@ class Shop {
     return refusal != nullptr;
   }
 
-  void buy(const Pack& pack, gUI::AwardGrid grid, Callback refreshLimit) {
+  void buy(const Pack& pack, gUI::AwardGrid grid, Callback updateCard) {
     if (refuses(pack)) return;
     const Callback fly =
         root_.whileAlive([this, grid, pack] { packs::flyOut(view_, grid, pack.giftFormat); });
-    if (pack.kind == goldKind) {
-      return model_.reqBuyGift(pack.giftID, pack.gold, root_.whileAlive([fly, refreshLimit] {
+    if (pack.kind == PackKind::gold) {
+      return model_.reqBuyGift(pack.giftID, pack.gold, root_.whileAlive([fly, updateCard] {
         fly();
-        refreshLimit();
+        updateCard();
       }));
     }
     if (runtimeData::isRechargeClosed()) return void(gUI::toast("测试版本不支持付费"));
     purchase::buy({.payID = pack.payID,
                    .giftID = pack.giftID,
                    .awards = pack.giftFormat,
-                   .onCountChanged = refreshLimit,
+                   .onCountChanged = updateCard,
                    .onBought = [fly](const gReq::Verified&) { fly(); }});
   }
 
@@ -190,7 +188,7 @@ class Shop {
   Prefab root_;
   int64_t periodEnd_ = 0;
   bool isOpen_ = true;
-  int kind_ = goldKind;
+  PackKind kind_ = PackKind::gold;
   bool hasNoPacks_ = false;
 };
 

@@ -54,7 +54,7 @@ class SummitView : public ModelScene<SummitViewModel> {
     root_ = view().add(fabs().create("createMainView"));
     const Node light = root_["_gLight"].add(
         gUI::createEffectSprite({.name = "summit/rankLight", .time = 2250ms, .loop = 0}));
-    light.setAdditive().setScale(2);
+    light.setAdditive().setScale(fabs().number("rankLightScale"));
 
     gUI::onClick(root_["_btnTab1"], [this] { selectTab(Tab::personal); });
     gUI::onClick(root_["_btnTab2"], [this] { selectTab(Tab::area); });
@@ -67,13 +67,15 @@ class SummitView : public ModelScene<SummitViewModel> {
     });
     gUI::onClick(root_["_btnRank"], [this] {
       model_->reqEnterAwardList(
-          whileOpen([this] { openSummitRanks(view(), model_, whileOpen([this] { refreshRedImg(); })); }));
+          whileOpen([this] { openSummitRanks(view(), model_, whileOpen([this] { fetchAwardNews(); })); }));
     });
     gUI::onClick(root_["_btnWorship"], [this] { worship(); });
     gUI::onClick(root_["_btnClose"], [] { gUI::homeORmap(); });
     root_["_gRule"].add(gUI::createRuleBtn(ruleStyle, model_->getActiveDetailsText()));
-    const Node chat =
-        chat::chat({.g = view(), .cType = 1, .activityType = bigType, .activeType = umbrellaType});
+    const Node chat = chat::chat({.g = view(),
+                                  .cType = 1,
+                                  .activityType = codeOf(Family::summit),
+                                  .activeType = codeOf(Run::umbrella)});
     root_["_gChat"].add(chat).setAnchor(0.5, 0.5);
 
     ownBar_ = model_->myRankInfo;
@@ -83,7 +85,7 @@ class SummitView : public ModelScene<SummitViewModel> {
                                  if (record["hasName"].flag()) openPlayerOnTouch(row, record);
                                }}}});
     selectTab(Tab::personal);
-    refreshRedImg();
+    fetchAwardNews();
   }
 
   cui::Bindings bindings() {
@@ -155,8 +157,9 @@ class SummitView : public ModelScene<SummitViewModel> {
   void selectTab(Tab tab) {
     tab_ = tab;
     const bool isPersonal = tab == Tab::personal;
-    root_["_btnTab1"].setGrey(isPersonal ? 0 : 0.6);
-    root_["_btnTab2"].setGrey(isPersonal ? 0.6 : 0);
+    const double dimmed = fabs().number("dimmedTab");
+    root_["_btnTab1"].setGrey(isPersonal ? 0 : dimmed);
+    root_["_btnTab2"].setGrey(isPersonal ? dimmed : 0);
     root_.update();
     showTop();
   }
@@ -177,9 +180,9 @@ class SummitView : public ModelScene<SummitViewModel> {
   }
 
   // The dot changes only with the screen's own award-list answers, not with claims or other reloads.
-  void refreshRedImg() {
+  void fetchAwardNews() {
     model_->reqEnterAwardList(whileOpen([this] {
-      model_->isExistRed = model_->getRed() == 1;
+      model_->readAwardNews();
       root_.update();
     }));
   }

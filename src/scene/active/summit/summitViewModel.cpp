@@ -24,7 +24,7 @@ const Registered<serverData::Schema> schema{
 bool isContestType(int smallType) { return smallType >= firstContest && smallType <= lastContest; }
 
 std::vector<ActivityTime> contestRuns() {
-  std::vector<ActivityTime> runs = ActivityTime::all(bigType);
+  std::vector<ActivityTime> runs = ActivityTime::all(codeOf(Family::summit));
   std::erase_if(runs, [](const ActivityTime& run) { return !isContestType(run.smallType); });
   return runs;
 }
@@ -90,7 +90,7 @@ std::string titleText(std::vector<ActivityTime> runs, int form) {
 }
 
 std::optional<ActivityTime> SummitViewModel::lastUmbrella() const {
-  return ActivityTime::last(bigType, umbrellaType);
+  return ActivityTime::last(codeOf(Family::summit), codeOf(Run::umbrella));
 }
 
 bool SummitViewModel::getIsOpen(int) const {
@@ -102,7 +102,7 @@ std::optional<ActivityTime> SummitViewModel::activeTimeConfig() const { return l
 
 std::vector<ActivityTime> SummitViewModel::getSummitRuns() const {
   const std::optional<ActivityTime> run = lastUmbrella();
-  return run ? windowOf(*run, ActivityTime::all(bigType)) : std::vector<ActivityTime>{};
+  return run ? windowOf(*run, ActivityTime::all(codeOf(Family::summit))) : std::vector<ActivityTime>{};
 }
 
 std::string SummitViewModel::getSummitActive(int form) const { return titleText(getSummitRuns(), form); }
@@ -136,8 +136,8 @@ bool SummitViewModel::getIsAwardTime() {
   return !tAwardTimeRank.empty();
 }
 
-int SummitViewModel::getHaveBuy(int kind, int giftID) const {
-  if (kind == 1) {
+int SummitViewModel::getHaveBuy(PackKind kind, int giftID) const {
+  if (kind == PackKind::gold) {
     for (const Bought& row : goldGiftNum) {
       if (row.packageID == giftID) return row.times;
     }
@@ -151,7 +151,7 @@ int SummitViewModel::getHaveBuy(int kind, int giftID) const {
 std::optional<std::string> SummitViewModel::mappingEnterUrl() const {
   std::string& url = runtimeData::data().areaRankUrl;
   const auto& urls = userModel::data().crossUrl;
-  const auto found = urls.find(umbrellaType);
+  const auto found = urls.find(codeOf(Run::umbrella));
   if (found == urls.end()) {
     url.clear();
     return std::nullopt;
@@ -185,11 +185,11 @@ void SummitViewModel::mappingEnter(const Value& reply) {
   mappingEnterUrl();
   Value own;
   for (const Value& row : reply["rankInfo"]) {
-    if (row[1].asInt() == umbrellaType) own = row;
+    if (row[1].asInt() == codeOf(Run::umbrella)) own = row;
   }
   getIsCanJoin(own[3].asInt());
   umbrella = lastUmbrella().value_or(ActivityTime{});
-  areaID = contest::areaID(umbrellaType);
+  areaID = contest::areaID(codeOf(Run::umbrella));
   isAward.clear();
   for (const auto& [kind, flag] : own[2].fields()) isAward[kind.asInt()] = flag.asInt();
   propID = own[3].asInt();
@@ -214,7 +214,7 @@ void SummitViewModel::mapRanks(const Value& reply) {
 }
 
 void SummitViewModel::mapChampions(const Value& reply) {
-  for (const Champion& champion : reply["info"].rows<Champion>()) championInfo[champion.smallType] = champion;
+  for (const Value& row : reply["info"]) championInfo[row[1].asInt()] = Champion::from(row);
 }
 
 int SummitViewModel::rankState(int, int awardType, const Rank&) const {
@@ -233,8 +233,8 @@ int SummitViewModel::checkInRankByRankType(int activeType, int awardType, const 
 
 int SummitViewModel::getRed() const {
   if (!isSettlementOver(umbrella, timelib::getCurTime())) return 0;
-  const bool isDue = checkInRankByRankType(umbrellaType, awardKind::area) == 1 ||
-                     checkInRankByRankType(umbrellaType, awardKind::personal) == 1;
+  const bool isDue = checkInRankByRankType(codeOf(Run::umbrella), awardKind::area) == 1 ||
+                     checkInRankByRankType(codeOf(Run::umbrella), awardKind::personal) == 1;
   return isDue ? 1 : 0;
 }
 

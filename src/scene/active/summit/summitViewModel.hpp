@@ -47,8 +47,8 @@ class SummitViewModel : public ViewModel,
   void getOpenShop();
   // Refills `tAwardTimeRank`.
   bool getIsAwardTime();
-  // Kind 1: a gold pack of this shop; 2: a paid pack.
-  int getHaveBuy(int kind, int giftID) const;
+  // The times a gold pack of this shop or a paid pack was bought.
+  int getHaveBuy(PackKind kind, int giftID) const;
 
   std::optional<std::string> mappingEnterUrl() const;
   // The 200200 answer, for the contests' model first, so that the summit's address is the one left.
@@ -63,6 +63,8 @@ class SummitViewModel : public ViewModel,
   int rankState(int activeType, int awardType, const Rank& = {}) const override;
   int checkInRankByRankType(int activeType, int awardType, const Rank& = {}) const override;
   int getRed() const;
+  // Reads the rank-award button's dot again; the main screen does so with its own award-list answers only.
+  void readAwardNews() { isExistRed = getRed() == 1; }
   std::vector<PersonalRow> getNotMyAreaRankData() const;
   bool isWorship(const PlayerKey& player) const;
   RuleTexts getActiveDetailsText() const;
@@ -110,7 +112,7 @@ class SummitViewModel : public ViewModel,
   std::vector<PersonalRow> personalRankInfo;
   std::vector<AreaRow> areaRankInfo;
   std::vector<PersonalRow> myAreaRankInfo;  // most popular first
-  bool isExistRed = false;  // the rank-award button's dot, as the main screen last computed it
+  bool isExistRed = false;                  // the rank-award button's dot, as last read
   Awards tReward;
   int worshipsUsed = 0;
   std::optional<Award> awardWorship;

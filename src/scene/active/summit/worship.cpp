@@ -28,8 +28,6 @@ constexpr int rowsPerTick = 20;
 
 PrefabModule fabs() { return gFabsMgr("active.summitView.summitViewFabs"); }
 
-std::string green(const Shown& value) { return concat("<text color = '2dbf00'>", value.text, "</text>"); }
-
 // The office and VIP that the settings ask for; a refusal is toasted.
 bool mayWorship(const Settings& settings) {
   const PlayerData& player = userModel::data();
@@ -51,7 +49,7 @@ class Worship {
     root_ = popup.add(fabs().create("createWorshipView"));
     popup.closeWith(root_["_btnClose"], [] { textEntry::end(); });
     root_["_gSearch"].add(playerSearch::createSearchBar(
-        {.areas = contest::areaList(umbrellaType),
+        {.areas = contest::areaList(codeOf(Run::umbrella)),
          .area = runtimeData::data().areaType,
          .onSearch = [this](int64_t area, int64_t userID) { search({area, userID}); }}));
     root_.bind({{"left", [this] { return remaining(); }},
@@ -59,13 +57,19 @@ class Worship {
                 {"hasNoneLeft", [this] { return remaining() <= 0; }}});
     buildRows();
     model_.umbrella.onPhaseChange(root_, [this](ActivityTime::Phase) {
-      if (isPlayOver(model_.umbrella, timelib::getCurTime())) hideButtons();
+      if (isPlayOver(model_.umbrella, timelib::getCurTime())) updateRows();
     });
   }
 
  private:
   int remaining() const { return model_.settings.worshipsPerDay - model_.worshipsUsed; }
   bool isOffered() const { return remaining() > 0 && !isPlayOver(model_.umbrella, timelib::getCurTime()); }
+
+  // A player's stamp, and the popularity, which shows one more once the stamp has landed.
+  cui::Bindings stampBindings(const PlayerKey& key, int64_t popularity) {
+    return {{"isDone", [this, key] { return model_.isWorship(key); }},
+            {"popularity", [this, key, popularity] { return popularity + (raised_.contains(key) ? 1 : 0); }}};
+  }
 
   void buildRows() {
     rows_ = model_.myAreaRankInfo;
@@ -86,37 +90,44 @@ class Worship {
 
   void buildRow(ScrollView scroll, size_t index) {
     const PersonalRow& row = rows_[index];
-    const Prefab item = scroll.add(fabs().create("createWorshipRow"));
+    const Prefab item =
+        scroll.add(fabs().create("createWorshipRow", {{"index", numberText(index + 1)},
+                                                      {"name", row.name},
+                                                      {"area", gFunc::getPlatString(row.key.area)},
+                                                      {"points", row.points}}));
     const double pitch = fabs().number("worshipRowPitch");
     item.at(fabs().number("worshipRowX"), pitch / 2 + pitch * static_cast<double>(index));
-    item["txtIndex"].setText(numberText(static_cast<double>(index + 1)));
-    item["txtName"].setText(row.name + "（" + gFunc::getPlatString(row.key.area) + "）");
-    item.fill("txtPoints", row.points);
-    item.fill("txtPopularity", row.popularity);
     const PlayerLook look{row.figureID, row.officeLV, row.honorID, row.fashionID};
     const Node head = item["gHead"].add(userModel::createHead(look));
     gUI::onClick(head, [this, key = row.key] {
       textEntry::end();
       gUI::playerInfo({.userID = key.userID, .area = key.area, .parent = view_});
     });
-    const bool isDone = model_.isWorship(row.key);
-    item["imgStamp"].setVisible(isDone);
-    item["btnWorship"].setVisible(!isDone && isOffered());
-    buttons_.push_back(item["btnWorship"]);
-    gUI::onClick(item["btnWorship"], [this, item, row] {
-      worship(row.key, item.whileAlive([this, item, row] { afterRowWorship(item, row); }));
+    cui::Bindings bindings = stampBindings(row.key, row.popularity);
+    bindings.emplace_back("canWorship",
+                          [this, key = row.key] { return !model_.isWorship(key) && isOffered(); });
+    item.bind(std::move(bindings));
+    items_.push_back(item);
+    gUI::onClick(item["btnWorship"], [this, item, key = row.key] {
+      worship(key, item.whileAlive([this, item, key] {
+        updateRows();
+        root_.update();
+        landStamp(item, key, [item] { item["txtPopularity"].setFillColor(gColor::green); });
+      }));
     });
   }
 
-  void afterRowWorship(Prefab item, const PersonalRow& row) {
-    item["btnWorship"].hide();
-    if (remaining() <= 0) hideButtons();
-    root_.update();
-    const Node popularity = item["txtPopularity"];
-    animations::seal(item["imgStamp"], {.onComplete = [this, item, popularity, row] {
-                       popularity.setFillColor(gColor::green);
-                       animations::zoomObject(popularity, {.onComplete = [this, item, row] {
-                                                item.fill("txtPopularity", row.popularity + 1);
+  void updateRows() const {
+    for (const Prefab& item : items_) item.update();
+  }
+
+  // The stamp lands, then the popularity swells and shows the worship.
+  void landStamp(Prefab item, const PlayerKey& key, const Callback& landed) {
+    animations::seal(item["imgStamp"], {.onComplete = [this, item, key, landed] {
+                       landed();
+                       animations::zoomObject(item["txtPopularity"], {.onComplete = [this, item, key] {
+                                                raised_.insert(key);
+                                                item.update();
                                                 celebrate(item["btnWorship"]);
                                               }});
                      }});
@@ -126,10 +137,6 @@ class Worship {
     if (!model_.awardWorship) return;
     const Point place = at.localToContent();
     view_.add(gUI::createAwardFullEffect({*model_.awardWorship})).at(place.x, place.y);
-  }
-
-  void hideButtons() const {
-    for (const Node& button : buttons_) button.hide();
   }
 
   // The day may have turned while the screen stood open: the counts are then yesterday's.
@@ -146,54 +153,43 @@ class Worship {
 
   void showFound() {
     root_["_scroll"].removeSelf();
-    buttons_.clear();
+    items_.clear();
     const Node place = root_["_gFound"];
     place.removeChildren();
     if (!model_.otherInfo) return;
     const FoundPlayer found = *model_.otherInfo;
-    const Prefab panel = place.add(fabs().create("createFoundPanel"));
-    panel["gFigure"].add(
+    const bool isRanked = found.rank.isPlaced();
+    found_ =
+        place.add(fabs().create("createFoundPanel", {{"area", gFunc::getPlatString(found.key.area)},
+                                                     {"name", found.name},
+                                                     {"rank", isRanked ? Shown(found.rank.place()).text : ""},
+                                                     {"points", found.points}}));
+    found_["gFigure"].add(
         playerSearch::createFoundFigure({found.figureID, found.officeLV, found.honorID, found.fashionID}));
-    panel["txtArea"].setText(gFunc::getPlatString(found.key.area));
-    panel["txtName"].setText(found.name);
-    panel.rich("txtRank").setText("活动排名：" +
-                                  (found.rank.isPlaced() ? green(found.rank.place()) : "暂无排名"));
-    panel.rich("txtPoints").setText("活动分数：" + green(found.points));
-    panel.rich("txtPopularity").setText("人气值：" + green(found.popularity));
-    const bool isDone = model_.isWorship(found.key);
-    panel["imgStamp"].setVisible(isDone);
-    const Node button = panel["btnWorship"].setVisible(!isDone);
-    const auto refreshButton = [this, button] { enableButton(button, isOffered()); };
-    refreshButton();
-    model_.umbrella.onPhaseChange(button, [refreshButton](ActivityTime::Phase) { refreshButton(); });
-    gUI::onClick(button, [this, panel, found] {
+    cui::Bindings bindings = stampBindings(found.key, found.popularity);
+    bindings.emplace_back("isRanked", [isRanked] { return isRanked; });
+    bindings.emplace_back("isUnranked", [isRanked] { return !isRanked; });
+    bindings.emplace_back("isWaiting", [this, key = found.key] { return !model_.isWorship(key); });
+    bindings.emplace_back("isOffered", [this] { return isOffered(); });
+    found_.bind(std::move(bindings));
+    model_.umbrella.onPhaseChange(found_, [this](ActivityTime::Phase) { found_.update(); });
+    // Here the count falls once the stamp has landed.
+    gUI::onClick(found_["btnWorship"], [this, key = found.key] {
       if (!isOffered()) return;
-      worship(found.key, panel.whileAlive([this, panel, found] {
-        panel["btnWorship"].hide();
-        animations::seal(
-            panel["imgStamp"], {.onComplete = [this, panel, found] {
-              root_.update();
-              const Node popularity = panel["txtPopularity"];
-              animations::zoomObject(
-                  popularity, {.onComplete = [this, panel, found] {
-                    panel.rich("txtPopularity").setText("人气值：" + green(found.popularity + 1));
-                    celebrate(panel["btnWorship"]);
-                  }});
-            }});
+      worship(key, found_.whileAlive([this, key] {
+        found_.update();
+        landStamp(found_, key, [this] { root_.update(); });
       }));
     });
-  }
-
-  static void enableButton(Node button, bool isAvailable) {
-    button.as<Prefab>().button("btn").setEnabled(isAvailable);
-    gColor::setGray(button, !isAvailable);
   }
 
   SummitViewModel& model_;
   Node view_;
   Prefab root_;
   std::vector<PersonalRow> rows_;
-  std::vector<Node> buttons_;
+  std::vector<Prefab> items_;
+  Prefab found_;
+  std::set<PlayerKey> raised_;                // those whose stamp has landed
   int64_t openedAt_ = timelib::getCurTime();  // when the day's counts were fetched
 };
 

@@ -16,7 +16,7 @@ class SummitBoundaries : public GameTest {
 };
 
 TEST_F(SummitBoundaries, TheWorshipButtonsGoInTheSecondThatPlayEnds) {
-  const ActivityTime umbrella = ActivityTime::last(bigType, umbrellaType).value();
+  const ActivityTime umbrella = ActivityTime::last(codeOf(Family::summit), codeOf(Run::umbrella)).value();
   clockTo(umbrella.aEnd - 3);
   walk("open active.summitView\ntap \"膜拜\"\nwait 1000\nexpect tag btnWorship");
   clockTo(umbrella.aEnd);
@@ -24,7 +24,7 @@ TEST_F(SummitBoundaries, TheWorshipButtonsGoInTheSecondThatPlayEnds) {
 }
 
 TEST_F(SummitBoundaries, ACardsDotIsReadAgainAsTheSettlementAndTheClaimsBegin) {
-  const ActivityTime run = ActivityTime::first(bigType, firstContest).value();
+  const ActivityTime run = ActivityTime::first(codeOf(Family::summit), firstContest).value();
   ASSERT_GT(run.computeTime, 1);
   clockTo(run.aEnd - 3);
   walk("open active.summitView\ntap \"进入活动\"\nwait 1000\nexpect tag imgRed");

@@ -12,7 +12,7 @@ class SummitHandOff : public GameTest {
  protected:
   SummitHandOff() {
     walk("login");
-    userModel::data().crossUrl[umbrellaType] = "http://summit";  // never asked here
+    userModel::data().crossUrl[codeOf(Run::umbrella)] = "http://summit";  // never asked here
     model->mappingEnterUrl();
   }
 

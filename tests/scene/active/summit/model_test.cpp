@@ -158,8 +158,8 @@ TEST_F(SummitModel, BuyingAGoldPackTwiceCountsTwoAndChargesWhatTheServerSays) {
 reply 240000 {"info": [400, [[2, 1101, 0, 1]]]})");
   model->reqBuyGift(5, 100, {});
   walk("wait 10");
-  EXPECT_EQ(model->getHaveBuy(1, 5), 2);
-  EXPECT_EQ(model->getHaveBuy(1, 6), 0);
+  EXPECT_EQ(model->getHaveBuy(PackKind::gold, 5), 2);
+  EXPECT_EQ(model->getHaveBuy(PackKind::gold, 6), 0);
   EXPECT_EQ(userModel::data().gold, 400);
   walk(R"(expect sent 240000 {"PackageID": 5, "ActivityType": 9, "SmallType": 221, "seasonID": 0})");
 }
@@ -170,8 +170,8 @@ TEST_F(SummitModel, ADamagedCountOfPacksBoughtStaysInRange) {
     walk(concat(R"(reply 240002 {"buy": [[5, )", times, "]]}"));
     model->reqShop({});
     walk("wait 10");
-    EXPECT_GE(model->getHaveBuy(1, 5), 0);
-    EXPECT_LT(model->getHaveBuy(1, 5), 2147483647) << "a buy more must still count";
+    EXPECT_GE(model->getHaveBuy(PackKind::gold, 5), 0);
+    EXPECT_LT(model->getHaveBuy(PackKind::gold, 5), 2147483647) << "a buy more must still count";
   }
 }
 
