@@ -24,7 +24,7 @@ void addList(Prefab box, const Awards& awards, double height) {
 
 Popup gNewUI::createGetAwardView(const AwardBoxOptions& options) {
   gMusic::playEffect("up_bgm");
-  const Popup popup = gUI::openPopup({.parent = options.gParent,
+  const Popup popup = gUI::openPopup({.parent = options.parent,
                                       .backIndex = backIndex::awardBox,
                                       .motion = PopupOptions::Motion::popIn,
                                       .closesOnMaskTap = true,

@@ -6,7 +6,7 @@
 #include "model/award.hpp"
 
 struct AwardBoxOptions {
-  Node gParent;
+  Node parent;
   Awards tAward;
   std::string text = "恭喜大人成功领取奖励";
   std::string titlePath = "assets/newImage/common/title/cn_title16.png";

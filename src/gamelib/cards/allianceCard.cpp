@@ -73,7 +73,7 @@ Popup gUI::allianceDetailInfo(const AllianceCardOptions& options) {
   const BoxDialog dialog =
       gNewUI::openBox({.size = 4,
                        .title = "assets/newImage/scene/alliance/title7.png",
-                       .popup = {.parent = options.gParent, .backIndex = backIndex::allianceCard}});
+                       .popup = {.parent = options.parent, .backIndex = backIndex::allianceCard}});
   dialog.box.imgBase().hide();
   const Prefab card = dialog.box.add(fabs().create("createCard"));
   card.fill("_txtName", alliance.name, alliance.level);

@@ -25,7 +25,7 @@ struct AllianceCardOptions {
   AllianceSummary allianceData;
   std::vector<AllianceCardMember> memberData;
   Callback onShow;
-  Node gParent;
+  Node parent;
   std::optional<int64_t> allianceArea;  // the own by default
 };
 

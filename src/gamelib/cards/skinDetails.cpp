@@ -165,7 +165,7 @@ void addPanel(Popup details, Node place, const SkinDetailsOptions& options) {
 
 Popup gNewUI::dermaDetailsView(const SkinDetailsOptions& options) {
   const Skin& skin = options.itemBaseConfig;
-  const Popup popup = gUI::openPopup({.parent = options.gParent,
+  const Popup popup = gUI::openPopup({.parent = options.parent,
                                       .maskAlpha = 0.01,
                                       .backIndex = detailsIndex,
                                       .motion = PopupOptions::Motion::none,

@@ -26,7 +26,7 @@ struct SkinWearer {
 };
 
 struct SkinDetailsOptions {
-  Node gParent;
+  Node parent;
   Skin itemBaseConfig;
   std::optional<SkinHolder> itemData;
   SkinWearer infoData;

@@ -23,7 +23,7 @@ SuccessBox SuccessBox::setImgBgHeight(double height) const {
 }
 
 SuccessBox gNewUI::createSuccessBoxView(const SuccessBoxOptions& options) {
-  const Popup popup = gUI::openPopup({.parent = options.gParent,
+  const Popup popup = gUI::openPopup({.parent = options.parent,
                                       .maskAlpha = options.maskAlpha,
                                       .backIndex = options.isCanTap ? options.backIndex : backIndex::none,
                                       .motion = PopupOptions::Motion::popOut,

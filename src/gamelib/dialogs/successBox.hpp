@@ -5,7 +5,7 @@
 #include "gamelib/dialogs/popup.hpp"
 
 struct SuccessBoxOptions {
-  Node gParent;
+  Node parent;
   int imgBgType = 1;         // 2 is the art of a defeat
   std::string imgTitlePath;  // by default the art's own
   double baseTitleY = -157;

@@ -39,7 +39,7 @@ class PhaseStrip : public GameTest {
                .strRank = "个人排名：",
                .btnStr = "个人榜单",
                .iRank = Rank(3),
-               .gParent = holder};
+               .parent = holder};
     startIn(100);
   }
 
@@ -136,7 +136,7 @@ TEST_F(PhaseStrip, EachStripAsksItsOwnModelAndKeepsItsContainersMarks) {
   StripOptions second = options;
   second.model = open;
   second.marks = std::make_shared<StripMarks>();
-  second.gParent = other;
+  second.parent = other;
   second.imgHaveGetXY = {565, 600};
   second.onClaim = [&] {
     open->isClaimed = true;

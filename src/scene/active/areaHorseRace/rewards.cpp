@@ -103,7 +103,7 @@ class TeamRewards {
         .rankColor = Color::hex(0xFEE959),
         .fontSize = 26,
         .btnType = stripButton,
-        .gParent = root_,
+        .parent = root_,
         .imgHaveGetXY = layout().point("stampAt"),
         .onRank = [this] { openList(); },
         .onClaim = [this] { claim(); },

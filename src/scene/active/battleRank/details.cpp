@@ -107,7 +107,7 @@ class Details {
             .noJoin = model_->ownTeam.members.empty(),
             .rankColor = Color::hex(0xFFE958),
             .btnType = stripButtonType,
-            .gParent = holder,
+            .parent = holder,
             .imgHaveGetXY = fabs().point("stampAt"),
             .onRank = [this] { openRanks(); },
             .onClaim = [this] { claim(); },

@@ -17,13 +17,13 @@ void resumeMusic() { gMusic::rePlayBGM("raid"); }
 
 void showReached(Node parent, int64_t defence, Callback done) {
   const SuccessBox box = gNewUI::createSuccessBoxView(
-      {.gParent = parent, .imgTitlePath = art("bg/cn_img2.png"), .baseTitleY = -127, .onComplete = done});
+      {.parent = parent, .imgTitlePath = art("bg/cn_img2.png"), .baseTitleY = -127, .onComplete = done});
   box.setImgBgHeight(450).add(createPiece("createReached")).fill("_rtxt", defence);
 }
 
 void showSpoils(Node parent, const Achievement& achievement, Callback done) {
   gNewUI::createGetAwardView(
-      {.gParent = parent,
+      {.parent = parent,
        .tAward = achievement.awards,
        .text = stringUtil::format("恭喜大人成功抵御{1}的进攻，获得以下奖励", achievement.attacker),
        .titlePath = art("bg/cn_img1.png"),

@@ -31,7 +31,7 @@ void claimMission(Node parent, FindChouheungViewModel& model, const missions::Cl
   model.reqMissionAward(claim.taskID, parent.whileAlive([=, &model](int64_t paid, int64_t gain) {
     const int propID = model.config.propID;
     if (claim.isOneKey()) {
-      gNewUI::createGetAwardView({.gParent = parent, .tAward = {Award::prop(propID, gain)}});
+      gNewUI::createGetAwardView({.parent = parent, .tAward = {Award::prop(propID, gain)}});
     } else {
       parent.add(gUI::createAwardFullEffectFast({Award::prop(propID, paid)})).at(claim.at);
     }

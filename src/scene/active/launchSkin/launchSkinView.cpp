@@ -88,7 +88,7 @@ class LaunchSkinView : public ModelScene<LaunchSkinViewModel> {
 
   void openDetail(const Skin& skin, std::optional<SkinHolder> holder, const SkinWearer& wearer) {
     gNewUI::dermaDetailsView(
-        {.gParent = view(), .itemBaseConfig = skin, .itemData = std::move(holder), .infoData = wearer});
+        {.parent = view(), .itemBaseConfig = skin, .itemData = std::move(holder), .infoData = wearer});
   }
 
   Prefab root_;

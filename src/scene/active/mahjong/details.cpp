@@ -112,7 +112,7 @@ void showDetails(Node view, const SharedModel& model, Callback onClose) {
       .celebrate =
           [model](Node over, const Awards& awards) {
             gNewUI::createGetAwardView(
-                {.gParent = over,
+                {.parent = over,
                  .tAward = awards,
                  .text = stringUtil::format("恭喜大人队伍获得第{1}名", model->standing.rank.text())});
           }};

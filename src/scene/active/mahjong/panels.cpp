@@ -218,7 +218,7 @@ void claimSet(Node view, const SharedModel& model, int kind, Callback leave, Cal
   // The chest changes once the awards have been seen.
   model->reqMahjongAward(kind, view.whileAlive([view, kind, shown](const Awards& awards) {
     gNewUI::createGetAwardView(
-        {.gParent = view,
+        {.parent = view,
          .tAward = awards,
          .text = stringUtil::format("恭喜大人的队伍成功配成4张{1}，获得以下奖励", kindName(kind)),
          .onComplete = shown});

@@ -29,7 +29,7 @@ Popup openShield(Node view) {
 // The shared box closes silently; these two sound like a button when dismissed.
 SuccessBox openGainBox(Node view, Callback onClose) {
   gMusic::playEffect("up_bgm");
-  return gNewUI::createSuccessBoxView({.gParent = view,
+  return gNewUI::createSuccessBoxView({.parent = view,
                                        .imgTitlePath = gainTitle,
                                        .baseTitleY = gainTitleY,
                                        .onComplete = [onClose = std::move(onClose)] {

@@ -144,7 +144,7 @@ class RankAwards {
         .rankColor = Color::hex(0xfee959),
         .fontSize = 28,
         .btnNewType = 2,
-        .gParent = holder,
+        .parent = holder,
         .imgHaveGetXY = layout.point("stampAt"),
         .onRank = [this] { openList(); },
         .onClaim = [this] { claim(); },

@@ -323,7 +323,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     cui::newMaskLayer(preFight_, 1);
     yamen::preFightView(
         {.court = court_,
-         .gParent = preFight_,
+         .parent = preFight_,
          .showAttrPanel = showAttrPanel,
          .onCompleteBack = whileOpen([this] { backFromPreFight(false); }),
          .protectEndListener = whileOpen([this] { protectLost(); }),

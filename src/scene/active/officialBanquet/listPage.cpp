@@ -199,7 +199,7 @@ void showOpenedBox(Screen& screen, int kindID, int64_t partyID) {
   if (isOpenedBoxShown(partyID)) return;
   const Kind* kind = screen.model->kindOf(kindID);
   if (!kind) return;
-  const SuccessBox box = gNewUI::createSuccessBoxView({.gParent = screen.view,
+  const SuccessBox box = gNewUI::createSuccessBoxView({.parent = screen.view,
                                                        .imgTitlePath = concat(artDir, "title/cn_6.png"),
                                                        .baseTitleY = -130,
                                                        .isParticle = true,

@@ -224,7 +224,7 @@ void playArrival(Screen& screen, Callback next) {
 void showJoinRewardBox(Screen& screen) {
   const OfficialBanquetViewModel& model = *screen.model;
   const SuccessBox box =
-      gNewUI::createSuccessBoxView({.gParent = screen.view,
+      gNewUI::createSuccessBoxView({.parent = screen.view,
                                     .imgTitlePath = "assets/newImage/common/title/cn_title25.png",
                                     .isParticle = true,
                                     .isLightTitle = true});

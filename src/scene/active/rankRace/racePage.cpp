@@ -125,7 +125,7 @@ class RacePage {
                          .timeConfig = time_,
                          .iRank = model_->standing(kind_).rank,
                          .rankColor = Color::hex(0xFDD175),
-                         .gParent = holder,
+                         .parent = holder,
                          .imgHaveGetXY = stampAt_,
                          .onRank = [this] { askForRanks(); },
                          .onClaim = [this] { claim(); },

@@ -113,7 +113,7 @@ class RankScreen {
         .rankColor = fabs().color("stripRankColor"),
         .fontSize = fabs().number("stripFont"),
         .btnType = 153,
-        .gParent = parent,
+        .parent = parent,
         .imgHaveGetXY = fabs().point("stampAt"),
         .onRank = [this] { openList(kind_); },
         .onClaim = [this] { claim(); },

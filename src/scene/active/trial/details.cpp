@@ -50,7 +50,7 @@ void claimGrade(std::shared_ptr<TrialViewModel> model, const details::Host& host
     button.hide();
     host.refreshDots();
     animations::seal(stamp, {.onComplete = [host, reward] {
-                       gNewUI::createGetAwardView({.gParent = host.root, .tAward = reward});
+                       gNewUI::createGetAwardView({.parent = host.root, .tAward = reward});
                      }});
   }));
 }

@@ -82,7 +82,7 @@ class DispatchModel {
 };
 
 struct LineUpArgs {
-  Node gParent;  // the match panel
+  Node parent;  // the match panel
   int index = 0;
   int warID = 0;
   int keyWarId = 0;

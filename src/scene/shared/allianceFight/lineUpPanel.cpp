@@ -218,7 +218,7 @@ class LineUpPanel {
 }  // namespace
 
 void openLineUp(DispatchModel& model, const LineUpArgs& args) {
-  const Node holder = newGroup(args.gParent ? args.gParent : stage());
+  const Node holder = newGroup(args.parent ? args.parent : stage());
   holder.own<LineUpPanel>(holder, model, args).refreshArray();
 }
 

@@ -28,7 +28,7 @@ void claimAndStamp(const ClaimOptions& options) {
 
 Popup showCongratulation(Node screen, const Awards& awards, const Rank& rank, const std::string& pattern) {
   const Popup popup = gNewUI::createGetAwardView(
-      {.gParent = screen, .tAward = awards, .text = stringUtil::format(pattern, rank.text())});
+      {.parent = screen, .tAward = awards, .text = stringUtil::format(pattern, rank.text())});
   holdFlag(popup, PlayerFlag::isPlay, false);
   return popup;
 }

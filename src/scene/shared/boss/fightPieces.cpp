@@ -135,7 +135,7 @@ void showFightResult(const ResultOptions& options) {
   const bool isKill = options.isKill && fight.isMyKill;
   const std::string title = isKill ? options.look->killTitle : options.look->hitTitle;
   // It takes taps, and the back key, from half a second on.
-  const SuccessBox box = gNewUI::createSuccessBoxView({.gParent = options.parent,
+  const SuccessBox box = gNewUI::createSuccessBoxView({.parent = options.parent,
                                                        .imgTitlePath = title,
                                                        .backIndex = options.look->resultIndex,
                                                        .isParticle = true,

@@ -131,7 +131,7 @@ class Rewards {
                                    .rankColor = Color::hex(0xFEE959),
                                    .fontSize = 26,
                                    .btnNewType = 2,
-                                   .gParent = holder_,
+                                   .parent = holder_,
                                    .imgHaveGetXY = Point{565, 1260},
                                    .onRank = [this] { openList(); },
                                    .onClaim = [this] { claim(); },

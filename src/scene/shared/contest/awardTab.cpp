@@ -110,7 +110,7 @@ class AwardTab {
         .noJoin = style_.awardType != awardKind::area && userModel::data().isPlayer != participant,
         .homeEnd = false,
         .btnType = kind_ != TabKind::join && model_.isAlliActive(smallType_) ? 153 : 36,
-        .gParent = strip_,
+        .parent = strip_,
         .imgHaveGetXY = stampPlace(),
         .onClaim = onButton(&AwardTab::claim),
         .onTick = host_.showTimeLeft,

@@ -89,7 +89,7 @@ class Dialog {
     const Callback tick = [this] { showCountdown(root_, options_); };
     if (tab_->award) return addStrip(holder, tick);
     const Node timer = tab_->strip ? tab_->strip(holder, host_) : holder;
-    phaseStrip::createPreviewDtime({.gParent = timer, .timeConfig = options_.time, .onTick = tick});
+    phaseStrip::createPreviewDtime({.parent = timer, .timeConfig = options_.time, .onTick = tick});
   }
 
   void addStrip(Node holder, Callback tick) {
@@ -99,7 +99,7 @@ class Dialog {
     strip.timeConfig = options_.stripTime.value_or(options_.time);
     strip.fontSize = 22;
     strip.btnType = stripButtonType;
-    strip.gParent = holder;
+    strip.parent = holder;
     strip.imgHaveGetXY = foot_["_gOldStamp"].position();
     strip.onRank = [this] { openRanks(); };
     strip.onClaim = [this] { claim(); };
@@ -140,7 +140,7 @@ class Dialog {
     refresh();
     const auto show = [this, awards, over = tab_->award->celebrate] {
       if (over) return over(root_, awards);
-      gNewUI::createGetAwardView({.gParent = popup_, .tAward = awards});
+      gNewUI::createGetAwardView({.parent = popup_, .tAward = awards});
     };
     animations::seal(foot_["_gNewStamp"].add(phaseStrip::createStamp()), {.onComplete = show});
   }

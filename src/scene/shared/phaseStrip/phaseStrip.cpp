@@ -155,7 +155,7 @@ class Strip {
     showMvp();
     button_.hide();
     if (!marks_->stampsClaimed) return;
-    options_.gParent.add(createStamp()).at(options_.imgHaveGetXY.value_or(stripLayout().point("stampAt")));
+    options_.parent.add(createStamp()).at(options_.imgHaveGetXY.value_or(stripLayout().point("stampAt")));
   }
 
   void showClaimable() const {
@@ -199,7 +199,7 @@ Node createStamp() { return newImage(stripLayout().picture("stamp")); }
 
 void createPreviewDtime(const PreviewOptions& options) {
   options.onTick();
-  const Node ticker = newGroup(options.gParent);
+  const Node ticker = newGroup(options.parent);
   ticker.every(1s, [=] {
     options.onTick();
     if (timelib::getCurTime() <= options.timeConfig.iEnd) return;

@@ -77,7 +77,7 @@ struct StripOptions {
   double fontSize = 24;
   int btnType = 6, btnNewType = 0;
   Buttons btnParam;
-  Node gParent;                       // takes the stamp
+  Node parent;                        // takes the stamp
   std::optional<Point> imgHaveGetXY;  // the layout's `stampAt` when left out
 
   Callback onRank, onClaim, onVote;
@@ -91,7 +91,7 @@ Node createDtime(const StripOptions& options);
 Node createStamp();
 
 struct PreviewOptions {
-  Node gParent;
+  Node parent;
   ActivityTime timeConfig;
   bool homeEnd = true;
   Callback onTick;

@@ -17,7 +17,7 @@ Prefab newDeclareLines(const char* builder, const AllianceInfo& info) {
 }
 
 void showDeclared(Node root, const AllianceInfo& info) {
-  const Node box = gNewUI::createSuccessBoxView({.gParent = root,
+  const Node box = gNewUI::createSuccessBoxView({.parent = root,
                                                  .imgTitlePath = mapFabs().picture("declaredBanner"),
                                                  .onComplete = [] { gMusic::playEffect("button"); }});
   box.add(newDeclareLines("createDeclaredNote", info));

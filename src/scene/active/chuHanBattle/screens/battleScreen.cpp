@@ -169,7 +169,7 @@ void BattleScreen::preFightView(std::optional<bool> showAttrPanel) {
   cui::newMaskLayer(preFight_, 1);
   const Node view = host_.view;
   yamen::preFightView({.court = court_,
-                       .gParent = preFight_,
+                       .parent = preFight_,
                        .gParent1 = popupLayer_,
                        .showAttrPanel = showAttrPanel,
                        .onCompleteBack = view.whileAlive([this] {

@@ -178,7 +178,7 @@ class AwardScreen {
         .homeEnd = false,
         .fontSize = 26,
         .btnNewType = 2,
-        .gParent = holder,
+        .parent = holder,
         .imgHaveGetXY = fabs().point("stampAt"),
         .onRank = [this, race] { showRankList(race); },
         .onClaim = [this, race] { claim(race); },
@@ -198,7 +198,7 @@ class AwardScreen {
       const Image stamp = root_["_gContent"].add(newImage(fabs().picture("stamp")));
       stamp.at(fabs().point("stampAt")).hide();
       claimStamp::strike(root_, stamp, root_.whileAlive([this, awards] {
-        gNewUI::createGetAwardView({.gParent = root_, .tAward = awards});
+        gNewUI::createGetAwardView({.parent = root_, .tAward = awards});
       }));
     }));
   }

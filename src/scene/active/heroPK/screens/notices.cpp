@@ -22,7 +22,7 @@ double refundY() { return fabs().number("noticeTop") + 2 * fabs().number("notice
 
 SuccessBox openBox(const PanelArgs& args, const std::string& title, bool isWin, Callback onClose) {
   gMusic::playEffect("miracle");
-  return gNewUI::createSuccessBoxView({.gParent = args.parent,
+  return gNewUI::createSuccessBoxView({.parent = args.parent,
                                        .imgBgType = isWin ? 1 : 2,
                                        .imgTitlePath = fabs().picture(title),
                                        .baseTitleY = fabs().number("noticeTitleY"),

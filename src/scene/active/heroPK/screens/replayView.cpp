@@ -280,7 +280,7 @@ class Replay {
     const Outcome outcome = outcomeText(code_);
     const int channel = gMusic::playEffect(outcome.isWin ? "up_bgm" : "fight_fail");
     const SuccessBox box = gNewUI::createSuccessBoxView(
-        {.gParent = group_, .imgBgType = outcome.isWin ? 1 : 2, .onComplete = [group = group_, channel] {
+        {.parent = group_, .imgBgType = outcome.isWin ? 1 : 2, .onComplete = [group = group_, channel] {
            gMusic::stopChannel(channel);
            group.removeSelf();
          }});

@@ -56,7 +56,7 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
     cui::newMaskLayer(preFight_, 1);
     yamen::preFightView(
         {.court = stage_->court,
-         .gParent = preFight_,
+         .parent = preFight_,
          .showAttrPanel = showAttrPanel,
          .onCompleteBack = whileOpen([this] { closePreFight(); }),
          .createFightEndListener =

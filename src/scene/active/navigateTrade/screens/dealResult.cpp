@@ -34,7 +34,7 @@ void showDealResult(Node view, const NavigateTradeViewModel& model, const DealSh
   const int kind = isWon ? 1 : 2;
   gMusic::playEffect(isWon ? "up_success" : "up_fail");
   const SuccessBox box = gNewUI::createSuccessBoxView(
-      {.gParent = view, .imgBgType = kind, .imgTitlePath = picture(titleOf(deal.isBuy, isWon))});
+      {.parent = view, .imgBgType = kind, .imgTitlePath = picture(titleOf(deal.isBuy, isWon))});
   const double rowY = isWon ? 0 : named("failedRowY"), lineGap = named("resultLineGap");
   const double amount = static_cast<double>(dealt) * deal.nowPrice;
   const auto price = [&](Currency currency) {

@@ -200,7 +200,7 @@ void RobberyPanel::showRobResult(const std::vector<Loot>& loot) const {
   listLog();
   const int kind = isWon ? 1 : 2;
   const SuccessBox box =
-      gNewUI::createSuccessBoxView({.gParent = view_,
+      gNewUI::createSuccessBoxView({.parent = view_,
                                     .imgBgType = kind,
                                     .imgTitlePath = layout().picture(isWon ? "robWonTitle" : "robLostTitle"),
                                     .baseTitleY = -130});

@@ -69,10 +69,10 @@ Node resultCard(const StagePtr& scene, Callback onClose, const yamen::FightEndPa
     if (isLeaderDown(*scene->model)) createScene(scene);
   };
   const SuccessBox box = gNewUI::createSuccessBoxView(
-      {.gParent = options.gParent ? options.gParent : scene->court.parent(),
+      {.parent = options.parent ? options.parent : scene->court.parent(),
        .imgBgType = isWon ? 1 : 2,
        .maskAlpha = 0.6,
-       .onComplete = [court = scene->court, isAwardDue, kills, next, parent = options.gParent] {
+       .onComplete = [court = scene->court, isAwardDue, kills, next, parent = options.parent] {
          if (*isAwardDue) return void(yamen::winAward(court, kills, next, parent));
          next();
        }});
@@ -122,7 +122,7 @@ void preFightView(const StagePtr& scene, std::optional<bool> showAttrPanel) {
   const Node view = scene->view;
   yamen::preFightView(
       {.court = scene->court,
-       .gParent = scene->preFight,
+       .parent = scene->preFight,
        .gParent1 = scene->war,
        .showAttrPanel = showAttrPanel,
        .onCompleteBack = view.whileAlive([scene] {

@@ -130,7 +130,7 @@ class RankView {
                                      .rankColor = Color::hex(0xFEE959),
                                      .fontSize = 24,
                                      .btnType = 153,
-                                     .gParent = group_,
+                                     .parent = group_,
                                      .imgHaveGetXY = fabs().point("stampAt"),
                                      .onRank = group_.whileAlive([this] { openList(); }),
                                      .onClaim = group_.whileAlive([this] { claim(); }),

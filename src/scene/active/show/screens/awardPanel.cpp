@@ -136,7 +136,7 @@ class AwardPanel {
                                      .timeConfig = model_->activeTimeConfig,
                                      .fontSize = fabs().number("stripFont"),
                                      .btnType = static_cast<int>(fabs().number("stripButtonArt")),
-                                     .gParent = root_["_gStamp"],
+                                     .parent = root_["_gStamp"],
                                      .imgHaveGetXY = fabs().point("stampAt")};
     options.onRank = [this] { openRank(); };
     options.onClaim = [this] { claim(); };

@@ -37,7 +37,7 @@ class Ceremony {
                   return;
                 }
                 createFireworks(
-                    {.gParent = popup_, .onComplete = [group] { group.to({.time = 500ms, .alpha = 0}); }});
+                    {.parent = popup_, .onComplete = [group] { group.to({.time = 500ms, .alpha = 0}); }});
               }});
     const auto next = [this, group, hasResults] {
       if (std::exchange(hasLeftAnnouncement_, true)) return;

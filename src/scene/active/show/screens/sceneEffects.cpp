@@ -42,7 +42,7 @@ void fadeOutAndRemove(Node group, Callback onStart, const Fade& fade) {
 }
 
 Node createFireworks(const Fireworks& fireworks) {
-  const Node group = fireworks.gParent.add(newGroup());
+  const Node group = fireworks.parent.add(newGroup());
   const int number = std::clamp(fireworks.number, 1, 5);
   for (int i = 0; i < number; ++i) {
     group.after(burstGap * i, [group, i] {

@@ -12,7 +12,7 @@ struct Fade {
 void fadeOutAndRemove(Node group, Callback onStart, const Fade& fade = {});
 
 struct Fireworks {
-  Node gParent;
+  Node parent;
   int number = 1;  // bursts, 1 to 5
   Callback onComplete;
 };

@@ -157,7 +157,7 @@ class Controls {
   }
 
   void celebrate(int bursts) {
-    createFireworks({.gParent = root_, .number = bursts});
+    createFireworks({.parent = root_, .number = bursts});
     if (propNotice_) showOwnNotices(propNotice_, model_);
   }
 

@@ -87,7 +87,7 @@ Node showFightResult(const yamen::Court& court, Callback onClose, const yamen::F
 
   auto isAwardDue = std::make_shared<bool>(false);
   const SuccessBox box =
-      gNewUI::createSuccessBoxView({.gParent = options.gParent ? options.gParent : court.parent(),
+      gNewUI::createSuccessBoxView({.parent = options.parent ? options.parent : court.parent(),
                                     .imgBgType = isWon ? 1 : 2,
                                     .maskAlpha = 0.6,
                                     .onComplete = [court, isAwardDue, kills, onClose] {

@@ -179,7 +179,7 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     const Model model = model_;
     yamen::preFightView(
         {.court = stage_->court,
-         .gParent = preFight_,
+         .parent = preFight_,
          .showAttrPanel = showAttrPanel,
          .onCompleteBack = whileOpen([this] {
            preFight_.removeSelf();

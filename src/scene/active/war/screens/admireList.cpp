@@ -18,7 +18,7 @@ namespace {
 PrefabModule fabs() { return gFabsMgr("active.warView.admireFabs"); }
 
 void showAdmired(Node view) {
-  const SuccessBox box = gNewUI::createSuccessBoxView({.gParent = view,
+  const SuccessBox box = gNewUI::createSuccessBoxView({.parent = view,
                                                        .imgTitlePath = fabs().picture("successTitle"),
                                                        .baseTitleY = fabs().number("successTitleY"),
                                                        .isParticle = true,

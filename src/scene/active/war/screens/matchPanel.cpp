@@ -330,7 +330,7 @@ class MatchPanel {
       return;
     }
     model_.reqCheckJoin(row.warID, popup_.content().whileAlive([this, row, index] {
-      allianceFight::openLineUp(model_, {.gParent = popup_.content(),
+      allianceFight::openLineUp(model_, {.parent = popup_.content(),
                                          .index = static_cast<int>(index),
                                          .warID = row.warID,
                                          .keyWarId = row.position,

@@ -107,7 +107,7 @@ class RewardTab {
         .rankColor = fabs().color("stripRankShade"),
         .fontSize = fabs().number("stripFont"),
         .btnNewType = 2,
-        .gParent = strip_,
+        .parent = strip_,
         .imgHaveGetXY = fabs().point("stampAt"),
         .onRank = onButton(&RewardTab::showRanks),
         .onClaim = onButton(&RewardTab::claim),
@@ -134,7 +134,7 @@ class RewardTab {
           strip_.add(phaseStrip::createStamp()).at(fabs().point("stampAt")).hide().as<Image>();
       claimStamp::strike(options_.screen, stamp, [this] {
         gNewUI::createGetAwardView(
-            {.gParent = options_.view,
+            {.parent = options_.view,
              .tAward = model_.data.tReward,
              .text = concat("恭喜大人获得第", stageRank(model_, options_.stage).text(), "名")});
       });

@@ -95,7 +95,7 @@ void showPlacard(Node story, const YingtianAcViewModel& model, Callback done) {
   const std::vector<Student> students = model.sortStudent(true);
   if (students.empty()) {
     const SuccessBox box =
-        gNewUI::createSuccessBoxView({.gParent = story,
+        gNewUI::createSuccessBoxView({.parent = story,
                                       .imgTitlePath = gFabsMgr(fabs).picture("verseTitle"),
                                       .baseTitleY = number("verseTitleY"),
                                       .maskAlpha = number("verseShade"),

@@ -48,7 +48,7 @@ void claimEvaluation(Model model, const details::Host& host, CommonButton button
     host.refreshDots();
     model->storeAwardFlag();
     animations::seal(stamp.setVisible(true), {.onComplete = [host, awards] {
-                       gNewUI::createGetAwardView({.gParent = host.root, .tAward = awards});
+                       gNewUI::createGetAwardView({.parent = host.root, .tAward = awards});
                      }});
   }));
 }

@@ -208,7 +208,7 @@ void openEventDialog(const Academy& academy, Callback onEnd) {
 
 void showEventOver(const Academy& academy) {
   gMusic::playEffect("up_bgm");
-  const SuccessBox box = gNewUI::createSuccessBoxView({.gParent = academy.view,
+  const SuccessBox box = gNewUI::createSuccessBoxView({.parent = academy.view,
                                                        .imgTitlePath = fabs().picture("overTitle"),
                                                        .baseTitleY = number("overTitleY"),
                                                        .onComplete = [] { gMusic::playEffect("button"); }});

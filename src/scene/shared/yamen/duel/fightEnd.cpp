@@ -69,7 +69,7 @@ Node createFightEndView(const Court& court, Callback onClose, const FightEndPara
   gMusic::playEffect(isWon ? "fight_success" : "fight_fail");
 
   auto isAwardDue = std::make_shared<bool>(false);
-  const SuccessBox box = gNewUI::createSuccessBoxView({.gParent = court.parent(),
+  const SuccessBox box = gNewUI::createSuccessBoxView({.parent = court.parent(),
                                                        .imgBgType = isWon ? 1 : 2,
                                                        .onComplete = [court, isAwardDue, kills, onClose] {
                                                          if (*isAwardDue)

@@ -12,7 +12,7 @@ namespace yamen {
 
 struct FightEndParams {
   std::optional<std::string> strScore;  // "衙门分数" when absent
-  Node gParent;  // for an activity's own end view; the stock one builds in the court's group
+  Node parent;  // for an activity's own end view; the stock one builds in the court's group
 };
 
 // The streak progress into a result's lines (`_gHint`, `_imgStreak`, `_gStreakNum`, `_gNeed`, `_gNeedNum`,
@@ -25,6 +25,6 @@ Node createFightEndView(const Court& court, Callback onClose, const FightEndPara
 using FightEndView = Fn<Node(const Court& court, Callback onClose, const FightEndParams& options)>;
 
 // Six face-down cards; the player turns one to claim the streak's award. In the court's group by default.
-Node winAward(const Court& court, int64_t winNum, Callback onClose = {}, Node gParent = {});
+Node winAward(const Court& court, int64_t winNum, Callback onClose = {}, Node parent = {});
 
 }  // namespace yamen

@@ -131,7 +131,7 @@ class OneKeyDialog {
     const yamen::OneKeyResult& result = model_.yamenData().oneKeyFightInfo;
     const bool isWon = result.num > 0;
     const SuccessBox box = gNewUI::createSuccessBoxView(
-        {.gParent = outer_, .imgBgType = isWon ? 1 : 2, .onComplete = options_.onResultClosed});
+        {.parent = outer_, .imgBgType = isWon ? 1 : 2, .onComplete = options_.onResultClosed});
     gMusic::playEffect(isWon ? "fight_success" : "fight_fail");
     if (!isWon) return showLoss(box, result);
     const Prefab lines = box.add(duel::createPiece("createOneKeyWon"));
@@ -213,7 +213,7 @@ class OneKeyDialog {
 
 Node createOneKeyFight(const Court& court, const OneKeyOptions& options) {
   if (!duel::courtModel(court, "one-key fight")) return {};
-  const Node outer = (options.gParent ? options.gParent : court.parent()).add(newGroup());
+  const Node outer = (options.parent ? options.parent : court.parent()).add(newGroup());
   outer.add(cui::newMaskLayer(0.6)).at(_MW, _MH);
   const CommonBox box = gNewUI::createCommonBox(4, outer);
   box.setBaseHeight(690);

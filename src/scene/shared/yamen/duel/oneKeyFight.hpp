@@ -10,7 +10,7 @@
 namespace yamen {
 
 struct OneKeyOptions {
-  Node gParent;
+  Node parent;
   int servantID = 0;
   Callback onResultClosed;  // when the result box closes; the caller removes the dialog with its screen
   std::optional<std::string> strScore;

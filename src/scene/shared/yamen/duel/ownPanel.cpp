@@ -80,7 +80,7 @@ void OwnPanel::addOneKey(const Prefab& panel) const {
       button, [court = options_.court, screen = screen_, servantID = data.fightInfo.myInfo.sModel.servantID,
                done = options_.onResultClosed, strScore = options_.strScore] {
         createOneKeyFight(
-            court, {.gParent = screen, .servantID = servantID, .onResultClosed = done, .strScore = strScore});
+            court, {.parent = screen, .servantID = servantID, .onResultClosed = done, .strScore = strScore});
       });
 }
 

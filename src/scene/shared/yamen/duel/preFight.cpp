@@ -73,7 +73,7 @@ class PreFight {
   void fight(int slot) {
     if (isLocked_) return;
     isLocked_ = true;
-    const Node holder = gParent();
+    const Node holder = parent();
     options_.court.model->reqFight(
         slot, [court = options_.court, holder, end = options_.createFightEndView,
                listener = options_.createFightEndListener, protectEnd = options_.protectEndListener,
@@ -91,7 +91,7 @@ class PreFight {
         });
   }
 
-  Node gParent() const { return screen_.parent(); }
+  Node parent() const { return screen_.parent(); }
 
   void startCountdown() {
     const auto* debate = dynamic_cast<const yamen::DebateModel*>(options_.court.model.get());
@@ -130,7 +130,7 @@ Node preFightView(const PreFightOptions& options) {
   if (!duel::courtModel(options.court, "pre-fight screen")) return {};
   gMusic::rePlayBGM("yamenFight");
   const bool entryIsPlay = userModel::data().isPlay;
-  const Node holder = options.gParent ? options.gParent : options.court.parent();
+  const Node holder = options.parent ? options.parent : options.court.parent();
   const Prefab screen = holder.add(duel::createPiece("createPreFight"));
   screen.own<PreFight>(screen, options, entryIsPlay).build();
   return screen;

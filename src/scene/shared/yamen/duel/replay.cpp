@@ -251,7 +251,7 @@ class Replay {
     FightEndParams params = args_.createFightEndParams;
     switch (look(court_.activeType).fightEndParams) {
       case EndParams::callers: break;
-      case EndParams::replayGroup: params = {.gParent = group_}; break;
+      case EndParams::replayGroup: params = {.parent = group_}; break;
       case EndParams::damageLabel: params = {.strScore = "造成伤害"}; break;
     }
     const FightEndView view =

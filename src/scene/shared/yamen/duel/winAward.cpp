@@ -149,9 +149,9 @@ class AwardPanel {
 
 }  // namespace
 
-Node winAward(const Court& court, int64_t winNum, Callback onClose, Node gParent) {
+Node winAward(const Court& court, int64_t winNum, Callback onClose, Node parent) {
   if (!duel::courtModel(court, "streak award")) return {};
-  const Popup popup = gUI::openPopup({.parent = gParent ? gParent : court.parent(),
+  const Popup popup = gUI::openPopup({.parent = parent ? parent : court.parent(),
                                       .maskAlpha = 0.5,
                                       .backIndex = backIndex::none,
                                       .motion = PopupOptions::Motion::none,

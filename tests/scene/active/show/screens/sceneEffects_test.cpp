@@ -9,7 +9,7 @@ using ShowEffects = GameTest;
 TEST_F(ShowEffects, FiveBurstsStartOverFourPointEightSecondsAndEndOneAndAHalfLater) {
   const Node stage = newGroup();
   int ended = 0;
-  const Node fireworks = createFireworks({.gParent = stage, .number = 5, .onComplete = [&] { ++ended; }});
+  const Node fireworks = createFireworks({.parent = stage, .number = 5, .onComplete = [&] { ++ended; }});
   // Each burst lasts 1.5 s, 1.2 s after the one before.
   walk("wait 1300");
   EXPECT_EQ(fireworks.numChildren(), 2);
@@ -26,7 +26,7 @@ TEST_F(ShowEffects, FiveBurstsStartOverFourPointEightSecondsAndEndOneAndAHalfLat
   EXPECT_FALSE(fireworks.isExist());
   // More than five asked for are five; a gone parent ends them without a word.
   const Node gone = newGroup();
-  createFireworks({.gParent = gone, .number = 9, .onComplete = [&] { ++ended; }});
+  createFireworks({.parent = gone, .number = 9, .onComplete = [&] { ++ended; }});
   walk("wait 100");
   gone.removeSelf();
   walk("wait 7000");

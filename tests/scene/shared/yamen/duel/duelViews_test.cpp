@@ -197,7 +197,7 @@ TEST_F(DuelViews, RandomTouchesOnAVisitAgainstTheStandInLeaveNothingBroken) {
   // As a scene does, the screen comes back while the visit goes on.
   for (int round = 0; round < 4; ++round) {
     if (holder.numChildren() == 0 && model->data.haveAccept)
-      openPreFight({.gParent = holder, .oneKeySwitch = 1});
+      openPreFight({.parent = holder, .oneKeySwitch = 1});
     walk(concat("monkey 150 ", 11 + round));
   }
   holder.removeSelf();
