@@ -18,7 +18,8 @@ struct OneView {
 
 std::shared_ptr<OneView> openOneView(Node parent, Callback onClose);
 // The award icons, in a list that scrolls once they pass ten.
-void listAwards(Prefab root, const Awards& awards, double height);
+// `height` names the layout's number for the list's window.
+void listAwards(Prefab root, const Awards& awards, std::string_view height);
 void showAwards(Prefab root);
 // The picture and, over it, its black copy, which is given.
 Node silhouetted(Node holder, const std::string& picture);

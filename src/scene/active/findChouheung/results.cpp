@@ -14,15 +14,13 @@
 namespace findChouheung {
 namespace {
 
-constexpr double awardScale = 0.8, awardRow = 125 * awardScale, firstAwardRow = 45;
-constexpr int stillAwards = 10;
-constexpr double ownAwardHeight = 190, foundAwardHeight = 120;
-
 void runPortraitShow(std::shared_ptr<OneView> view, int level) {
   const Prefab root = view->root;
-  root["_gBg"].add(newImage(art("bg3.jpg")));
-  const Node shadow = silhouetted(root["_gRole"], art("role/big_role/role", level, ".png"));
-  const Node name = root["_gBeautyName"].add(newImage(art("name/", level, ".png"))).hide();
+  const PrefabModule layout = fabs();
+  root["_gBg"].add(newImage(layout.picture("portraitBack")));
+  const Node shadow = silhouetted(root["_gRole"], layout.picture("portrait", {{"level", level}}));
+  const Node name =
+      root["_gBeautyName"].add(newImage(layout.picture("beautyName", {{"level", level}}))).hide();
   view->finish = [view = view.get(), shadow, name] {
     if (std::exchange(view->isFinished, true)) return;
     gMusic::playEffect("rewarded");
@@ -66,19 +64,24 @@ std::shared_ptr<OneView> openOneView(Node parent, Callback onClose) {
   return view;
 }
 
-void listAwards(Prefab root, const Awards& awards, double height) {
+void listAwards(Prefab root, const Awards& awards, std::string_view height) {
+  const PrefabModule layout = fabs();
   if (awards.empty()) {
     root["txtGetTip"].hide();
-    root["_rtxtGet"].moveBy(0, 60);
+    root["_rtxtGet"].moveBy(0, layout.number("noAwardDrop"));
     return;
   }
-  const ScrollView list =
-      root["_gList"].add(newScrollView({.width = 750, .height = height, .horizontalScrollDisabled = true}));
+  const double width = layout.number("awardListWidth"), scale = layout.number("awardScale"),
+               first = layout.number("firstAwardRow");
+  const ScrollView list = root["_gList"].add(
+      newScrollView({.width = width, .height = layout.number(height), .horizontalScrollDisabled = true}));
   list.setAlpha(0);
   const int rows = gUI::awardRowCount(awards);
-  list.add(gUI::createAwardIconList(awards)).setScale(awardScale).at(375, firstAwardRow - 180 * awardScale);
-  list.setScrollHeight(2 * firstAwardRow + (rows - 1) * awardRow);
-  list.setIsLocked(std::ssize(awards) <= stillAwards);
+  list.add(gUI::createAwardIconList(awards))
+      .setScale(scale)
+      .at(width / 2, first - layout.number("awardListTop") * scale);
+  list.setScrollHeight(2 * first + (rows - 1) * (layout.number("awardPitch") * scale));
+  list.setIsLocked(std::ssize(awards) <= layout.number("stillAwards"));
 }
 
 void showAwards(Prefab root) {
@@ -92,9 +95,7 @@ Node silhouetted(Node holder, const std::string& picture) {
   return shadow;
 }
 
-std::string look(int which) {
-  return art(which == 1 ? "role/big_role/role1.png" : "role/big_role/role1_0.png");
-}
+std::string look(int which) { return fabs().picture(which == 1 ? "lookA" : "lookB"); }
 
 void showRevealPopup(Node parent, const FindChouheungViewModel& model, int slot, Callback onClose) {
   const Awards owed = model.oneGet;
@@ -106,7 +107,7 @@ void showRevealPopup(Node parent, const FindChouheungViewModel& model, int slot,
   root["_gArea"].hide();
   const int level = model.board.entry(slot) ? model.board.entry(slot)->level : levelCount;
   root.fill("_rtxtGet", levelText(level).label);
-  listAwards(root, owed, ownAwardHeight);
+  listAwards(root, owed, "ownAwardHeight");
   if (level != targetLevel) return runPortraitShow(view, level);
   int choice = lookChoice(FindChouheungViewModel::firstSkin(model.oneGet), model.config.skinAward);
   if (choice == 0) choice = static_cast<int>(rng::between(1, 2));
@@ -117,11 +118,13 @@ void showFoundPopup(Node parent, const Notice& find, Callback listener) {
   const auto view = openOneView(parent, listener);
   const Prefab root = view->root;
   animations::seal(root["_imgArea"]);
-  root["_gBg"].add(newImage(art("bg4.jpg")));
+  const PrefabModule layout = fabs();
+  root["_gBg"].add(newImage(layout.picture("targetBack")));
   root["_txtUserName"].setText(find.name);
   root.fill("_rtxtGet", levelText(targetLevel).label);
-  const Node name = root["_gBeautyName"].add(newImage(art("name/1.png"))).hide();
-  listAwards(root, find.awards, foundAwardHeight);
+  const Node name =
+      root["_gBeautyName"].add(newImage(layout.picture("beautyName", {{"level", targetLevel}}))).hide();
+  listAwards(root, find.awards, "foundAwardHeight");
   const Node shadow = silhouetted(root["_gRole"], look(1));
   view->finish = [view = view.get(), shadow, name] {
     if (std::exchange(view->isFinished, true)) return;

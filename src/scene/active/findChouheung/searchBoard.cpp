@@ -157,10 +157,7 @@ void SearchBoard::refreshSlots(std::optional<Millis> delay) {
   for (const auto& [slot, item] : slots_) refreshSlot(slot, delay);
 }
 
-Node SearchBoard::veiled(int slot) {
-  const Node picture = slots_[slot]["_gRole"].add(newImage(art("role/role0.png")));
-  return picture;
-}
+Node SearchBoard::veiled(int slot) { return slots_[slot]["_gRole"].add(newImage(fabs().picture("veiled"))); }
 
 void SearchBoard::refreshSlot(int slot, std::optional<Millis> delay) {
   Board& board = model_.board;
@@ -187,7 +184,7 @@ void SearchBoard::refreshSlot(int slot, std::optional<Millis> delay) {
     });
     return;
   }
-  const Node picture = item["_gRole"].add(newImage(art("role/role", entry.level, ".png")));
+  const Node picture = item["_gRole"].add(newImage(fabs().picture("beauty", {{"level", entry.level}})));
   gUI::onClick(picture, [isOwn] { gUI::toast(isOwn ? "当前美女已揭晓" : "当前美女已被他人揭晓"); });
   item["_imgGet"].setVisible(isOwn);
 }
@@ -220,10 +217,10 @@ void SearchBoard::unshield() {
 
 void SearchBoard::floatCost(int count) {
   animations::zoomObject(root_["_gProp"]);
-  const Node cost =
-      root_["gEnergy"].add(cui::newStrokeText(concat("-", count), {.size = 32, .color = gColor::red}));
-  cost.at(root_["_txtCount"].x() + 70, 0);
-  animations::upToDisappera(cost, {.y = 50});
+  const PrefabModule layout = fabs();
+  const Node cost = root_["gEnergy"].add(layout.create("createCost", {{"count", count}}));
+  cost.at(root_["_txtCount"].x() + layout.number("costRoom"), 0);
+  animations::upToDisappera(cost, {.y = layout.number("costRise")});
 }
 
 void SearchBoard::revealOne(int slot) {

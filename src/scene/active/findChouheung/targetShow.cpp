@@ -2,6 +2,7 @@
 #include "gamelib/media/skeletalRole.hpp"
 #include "platform/display/image.hpp"
 #include "platform/time/sequence.hpp"
+#include "scene/active/findChouheung/config.hpp"
 #include "scene/active/findChouheung/effects.hpp"
 #include "scene/active/findChouheung/oneView.hpp"
 #include "scene/active/findChouheung/pieces.hpp"
@@ -11,7 +12,6 @@
 namespace findChouheung {
 namespace {
 
-constexpr double lookX = 170, tipY = 330, promptY = -420, hitY = -107;
 constexpr Millis swapLeg = 420ms;
 const Resource wipe{"assets/image/other/mask2.jpg"};
 
@@ -50,7 +50,10 @@ void finale(std::shared_ptr<OneView> view, Skeleton hit, int choice) {
   const Node first = role.add(newImage(look(choice == 1 ? 2 : 1)));
   maskAt(first, 90);
   first.setAlpha(0);
-  const Node stamp = root["_gSkinAni"].add(newImage(art("cn_tip3_", choice, ".png"))).at(180, -300).hide();
+  const PrefabModule layout = fabs();
+  const Node stamp =
+      root["_gSkinAni"].add(newImage(layout.picture("pickStamp", {{"choice", choice}}))).hide();
+  stamp.at(layout.point("pickStampAt"));
   Sequence(role)
       .wait(550ms)
       .call([first] { first.setAlpha(1); })
@@ -66,7 +69,7 @@ void finale(std::shared_ptr<OneView> view, Skeleton hit, int choice) {
         view->root["_gSkinAni"].removeSelf();
         role.removeChildren();
         role.add(newImage(look(choice)));
-        view->root["_gBeautyName"].add(newImage(art("name/1.png")));
+        view->root["_gBeautyName"].add(newImage(fabs().picture("beautyName", {{"level", targetLevel}})));
         showPetals(view->root.parent());
         showAwards(view->root);
         view->root["_gChat"].show();
@@ -78,14 +81,13 @@ void finale(std::shared_ptr<OneView> view, Skeleton hit, int choice) {
 // Both veiled figures breathe until one is picked; the pick takes one tap.
 void offerPick(std::shared_ptr<OneView> view, Node left, Node right, Skeleton hit, int choice) {
   const Node hints = view->root["_gSkinAni"];
-  const Node prompts[] = {hints.add(newImage(art("img8.png"))).at(0, promptY),
-                          hints.add(newImage(art("cn_tip5.png"))).at(0, promptY)};
+  const Node prompt = hints.add(createPiece("createPromptPick"));
   const Task breaths[] = {animations::breathingScale(left), animations::breathingScale(right)};
   const auto isPicked = std::make_shared<bool>(false);
   for (const Node figure : {left, right}) {
     figure.onTap([=](const Touch&) {
       if (std::exchange(*isPicked, true)) return true;
-      for (const Node prompt : prompts) prompt.hide();
+      prompt.hide();
       for (const Task breath : breaths) breath.cancel();
       (figure == left ? right : left).removeSelf();
       figure.cancelTweens();
@@ -101,13 +103,15 @@ void offerPick(std::shared_ptr<OneView> view, Node left, Node right, Skeleton hi
 
 void runTargetShow(std::shared_ptr<OneView> view, int choice) {
   const Prefab root = view->root;
-  root["_gBg"].add(newImage(art("bg4.jpg")));
+  const PrefabModule layout = fabs();
+  root["_gBg"].add(newImage(layout.picture("targetBack")));
   root["_txtChat"].setText("公子好眼力，小女子秋香这厢有礼了。");
   root["_gChat1"].hide();
   const Node role = root["_gRole"], hints = root["_gSkinAni"];
+  const double lookX = layout.number("lookX"), tipY = layout.number("lookTipY");
   const Look looks[] = {standLook(role, 1, -lookX), standLook(role, 2, lookX)};
-  const Node tips[] = {hints.add(newImage(art("cn_tip6_2.png"))).at(-lookX, tipY),
-                       hints.add(newImage(art("cn_tip6_1.png"))).at(lookX, tipY)};
+  const Node tips[] = {hints.add(newImage(layout.picture("lookTipA"))).at(-lookX, tipY),
+                       hints.add(newImage(layout.picture("lookTipB"))).at(lookX, tipY)};
   Sequence(role)
       .wait(1000ms)
       .call([looks] {
@@ -116,8 +120,7 @@ void runTargetShow(std::shared_ptr<OneView> view, int choice) {
       .wait(500ms)
       .call([hints, tips] {
         hints.show();
-        hints.add(newImage(art("img8.png"))).at(0, promptY);
-        hints.add(newImage(art("cn_tip4.png"))).at(0, promptY);
+        hints.add(createPiece("createPromptRemember"));
         for (const Node tip : tips) animations::zoomObject(tip);
       })
       .wait(800ms)
@@ -129,13 +132,14 @@ void runTargetShow(std::shared_ptr<OneView> view, int choice) {
         }
       })
       .wait(700ms)
-      .call([view, role, hints, choice] {
+      .call([view, role, hints, choice, lookX, layout] {
         role.removeChildren();
-        const Node left = role.add(newImage(art("role/big_role/role0.png"))).at(-lookX, 0);
-        const Node right = role.add(newImage(art("role/big_role/role0.png"))).at(lookX, 0);
+        const std::string veiled = layout.picture("veiledPortrait");
+        const Node left = role.add(newImage(veiled)).at(-lookX, 0);
+        const Node right = role.add(newImage(veiled)).at(lookX, 0);
         const Skeleton hit =
             hints.add(gUI::newSkeletalRole({.sprineName = "chouheung/hit1", .isAutoContrl = false}));
-        hit.at(0, hitY).hide();
+        hit.at(0, layout.number("hitY")).hide();
         swap(left, right, 3, [view, left, right, hit, choice] { offerPick(view, left, right, hit, choice); });
       })
       .play();
