@@ -63,7 +63,11 @@ void showMissionPanel(Node parent, FindChouheungViewModel& model, Callback onClo
        .book = model.missions,
        .header = [&model] { return concat(model.curEnergy); },
        .headerIcon =
-           [propID] { return gUI::createIconWithNumNotTap(Award::prop(propID)).hideAmount().setScale(0.5); },
+           [propID] {
+             return gUI::createIconWithNumNotTap(Award::prop(propID))
+                 .hideAmount()
+                 .setScale(fabs().number("headerIconScale"));
+           },
        .createRow = [] { return createPiece("createMissionItem"); },
        .note = note,
        .showAward = showAward,

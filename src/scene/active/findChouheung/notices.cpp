@@ -20,13 +20,11 @@ std::string noticeText(const Notice& notice) {
 }
 
 Node createNoticeItem(const Value& row, const RecordOptions::Place& place) {
-  const Prefab item = createPiece("createNoticeItem");
-  if (place.isOpen) return item;
+  if (place.isOpen) return createPiece("createNoticeItem", {{"name", ""}, {"notice", ""}});
+  const Notice read = Notice::from(row);
+  const Prefab item = createPiece("createNoticeItem", {{"name", read.name}, {"notice", noticeText(read)}});
   const Node notice = item["_rtxtNotice"];
   if (place.width) notice.setWidth(*place.width);
-  const Notice read = Notice::from(row);
-  item["_txtName"].setText(read.name);
-  notice.setText(noticeText(read));
   item.setField("txtMultiInfo", notice);
   return item;
 }

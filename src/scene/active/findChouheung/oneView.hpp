@@ -16,7 +16,13 @@ struct OneView {
   Callback finish;  // ends the animation at once; none while the target's show runs
 };
 
-std::shared_ptr<OneView> openOneView(Node parent, Callback onClose);
+// What the popup's lines name: the beauty drawn, and who found her where another did.
+struct OneLines {
+  std::string beauty;
+  std::string finder;
+};
+
+std::shared_ptr<OneView> openOneView(Node parent, const OneLines& lines, Callback onClose);
 // The award icons, in a list that scrolls once they pass ten.
 // `height` names the layout's number for the list's window.
 void listAwards(Prefab root, const Awards& awards, std::string_view height);

@@ -35,15 +35,13 @@ void runPortraitShow(std::shared_ptr<OneView> view, int level) {
 
 }  // namespace
 
-std::shared_ptr<OneView> openOneView(Node parent, Callback onClose) {
+std::shared_ptr<OneView> openOneView(Node parent, const OneLines& lines, Callback onClose) {
   const auto view = std::make_shared<OneView>();
   const Node group = newGroup(parent);
   const Node dim = cui::newMaskLayer(group, 0.4);
-  view->root = group.add(createPiece("createOneView"));
+  view->root = group.add(createPiece("createOneView", {{"beauty", lines.beauty}, {"finder", lines.finder}}));
   view->root["_gTop/btnClose"].hide();
   view->root["_gTop/btnTail"].hide();
-  view->root["_gChat"].hide();
-  view->root["_gSkinAni"].hide();
   view->curtain = openCurtain(view->root["_gAnimation"]);
   // The screen comes out of a short shade.
   const Node shade = cui::newMaskLayer(group, 0.5);
@@ -99,14 +97,13 @@ std::string look(int which) { return fabs().picture(which == 1 ? "lookA" : "look
 
 void showRevealPopup(Node parent, const FindChouheungViewModel& model, int slot, Callback onClose) {
   const Awards owed = model.oneGet;
-  const auto view = openOneView(parent, [owed, onClose] {
+  const int level = model.board.entry(slot) ? model.board.entry(slot)->level : levelCount;
+  const auto view = openOneView(parent, {.beauty = levelText(level).label}, [owed, onClose] {
     FindChouheungViewModel::showSkins(owed);
     if (onClose) onClose();
   });
   const Prefab root = view->root;
   root["_gArea"].hide();
-  const int level = model.board.entry(slot) ? model.board.entry(slot)->level : levelCount;
-  root.fill("_rtxtGet", levelText(level).label);
   listAwards(root, owed, "ownAwardHeight");
   if (level != targetLevel) return runPortraitShow(view, level);
   int choice = lookChoice(FindChouheungViewModel::firstSkin(model.oneGet), model.config.skinAward);
@@ -115,13 +112,12 @@ void showRevealPopup(Node parent, const FindChouheungViewModel& model, int slot,
 }
 
 void showFoundPopup(Node parent, const Notice& find, Callback listener) {
-  const auto view = openOneView(parent, listener);
+  const auto view =
+      openOneView(parent, {.beauty = levelText(targetLevel).label, .finder = find.name}, listener);
   const Prefab root = view->root;
   animations::seal(root["_imgArea"]);
   const PrefabModule layout = fabs();
   root["_gBg"].add(newImage(layout.picture("targetBack")));
-  root["_txtUserName"].setText(find.name);
-  root.fill("_rtxtGet", levelText(targetLevel).label);
   const Node name =
       root["_gBeautyName"].add(newImage(layout.picture("beautyName", {{"level", targetLevel}}))).hide();
   listAwards(root, find.awards, "foundAwardHeight");

@@ -44,8 +44,8 @@ void finale(std::shared_ptr<OneView> view, Skeleton hit, int choice) {
   const Prefab root = view->root;
   const Node role = root["_gRole"];
   role.removeChildren();
-  const Skeleton veil = role.add(
-      gUI::newSkeletalRole({.sprineName = "chouheung/redveil", .scale = 2.6, .isAutoContrl = false}));
+  const Skeleton veil = role.add(gUI::newSkeletalRole(
+      {.sprineName = "chouheung/redveil", .scale = fabs().number("veilScale"), .isAutoContrl = false}));
   veil.setAnimationByName(0, "idle1", false);
   const Node first = role.add(newImage(look(choice == 1 ? 2 : 1)));
   maskAt(first, 90);
@@ -105,8 +105,6 @@ void runTargetShow(std::shared_ptr<OneView> view, int choice) {
   const Prefab root = view->root;
   const PrefabModule layout = fabs();
   root["_gBg"].add(newImage(layout.picture("targetBack")));
-  root["_txtChat"].setText("公子好眼力，小女子秋香这厢有礼了。");
-  root["_gChat1"].hide();
   const Node role = root["_gRole"], hints = root["_gSkinAni"];
   const double lookX = layout.number("lookX"), tipY = layout.number("lookTipY");
   const Look looks[] = {standLook(role, 1, -lookX), standLook(role, 2, lookX)};
@@ -124,10 +122,10 @@ void runTargetShow(std::shared_ptr<OneView> view, int choice) {
         for (const Node tip : tips) animations::zoomObject(tip);
       })
       .wait(800ms)
-      .call([hints, looks] {
+      .call([hints, looks, veilScale = layout.number("veilScale")] {
         hints.removeChildren();
         for (const Look& each : looks) {
-          playEffect(each.group, "redveil", 700ms, 1, true).setScale(2.6);
+          playEffect(each.group, "redveil", 700ms, 1, true).setScale(veilScale);
           each.group.after(200ms, [picture = each.picture] { picture.to({.time = 1300ms, .maskY = 200}); });
         }
       })
