@@ -1,4 +1,5 @@
 // The reveal of ten deals one card a beauty, and hands a found target over to its show.
+#include "cUI/theme.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/texts/awardTexts.hpp"
 #include "platform/display/image.hpp"
@@ -36,9 +37,12 @@ struct Cards {
 void labelCard(Node card, const Awards& merged, double height, const Cards& cards) {
   std::vector<Node> labels;
   double widest = 0;
+  const PrefabModule layout = fabs();
+  const gUI::PropTapNumOptions look{.scale = layout.number("cardLabelScale"),
+                                    .size = layout.number("labelFont"),
+                                    .color = theme::text("gain").color.value_or(Color())};
   for (const Award& award : merged) {
-    labels.push_back(
-        card.add(gUI::createPropTapNum(award, {.scale = 0.4, .size = 24, .color = Color::hex(0x6cff00)})));
+    labels.push_back(card.add(gUI::createPropTapNum(award, look)));
     widest = std::max(widest, labels.back().width());
   }
   double y = cards.foot + cards.labelGap / 2 - height / 2;
