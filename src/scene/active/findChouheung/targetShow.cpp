@@ -13,10 +13,10 @@ namespace findChouheung {
 namespace {
 
 constexpr Millis swapLeg = 420ms;
-const Resource wipe{"assets/image/other/mask2.jpg"};
-
 // The wipe runs upwards: at 90 it covers a look, at -220 it shows it whole, at 200 it has covered it again.
-void maskAt(Node picture, double y) { picture.setMask(wipe).setMaskPose({.y = y, .yScale = -1}); }
+void maskAt(Node picture, double y) {
+  picture.setMask(Resource(fabs().picture("wipe"))).setMaskPose({.y = y, .yScale = -1});
+}
 
 struct Look {
   Node group, picture, shadow;
