@@ -5,6 +5,7 @@
 #include "cUI/prefab.hpp"
 #include "model/award.hpp"
 #include "platform/skeleton/skeleton.hpp"
+#include "scene/active/findChouheung/config.hpp"
 
 namespace findChouheung {
 
@@ -29,9 +30,9 @@ void listAwards(Prefab root, const Awards& awards, std::string_view height);
 void showAwards(Prefab root);
 // The picture and, over it, its black copy, which is given.
 Node silhouetted(Node holder, const std::string& picture);
-// 1 the target's look A, 2 look B.
-std::string look(int which);
+// The picture of one of the target's looks.
+std::string look(TargetLook which);
 
-void runTargetShow(std::shared_ptr<OneView> view, int choice);
+void runTargetShow(std::shared_ptr<OneView> view, TargetLook choice);
 
 }  // namespace findChouheung

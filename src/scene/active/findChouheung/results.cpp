@@ -93,7 +93,9 @@ Node silhouetted(Node holder, const std::string& picture) {
   return shadow;
 }
 
-std::string look(int which) { return fabs().picture(which == 1 ? "lookA" : "lookB"); }
+std::string look(TargetLook which) {
+  return fabs().picture(which == TargetLook::light ? "lightLook" : "heavyLook");
+}
 
 void showRevealPopup(Node parent, const FindChouheungViewModel& model, int slot, Callback onClose) {
   const Awards owed = model.oneGet;
@@ -106,8 +108,8 @@ void showRevealPopup(Node parent, const FindChouheungViewModel& model, int slot,
   root["_gArea"].hide();
   listAwards(root, owed, "ownAwardHeight");
   if (level != targetLevel) return runPortraitShow(view, level);
-  int choice = lookChoice(FindChouheungViewModel::firstSkin(model.oneGet), model.config.skinAward);
-  if (choice == 0) choice = static_cast<int>(rng::between(1, 2));
+  TargetLook choice = lookChoice(FindChouheungViewModel::firstSkin(model.oneGet), model.config.skinAward);
+  if (choice == TargetLook::none) choice = static_cast<TargetLook>(rng::between(1, 2));
   runTargetShow(view, choice);
 }
 
@@ -121,7 +123,7 @@ void showFoundPopup(Node parent, const Notice& find, Callback listener) {
   const Node name =
       root["_gBeautyName"].add(newImage(layout.picture("beautyName", {{"level", targetLevel}}))).hide();
   listAwards(root, find.awards, "foundAwardHeight");
-  const Node shadow = silhouetted(root["_gRole"], look(1));
+  const Node shadow = silhouetted(root["_gRole"], look(TargetLook::light));
   view->finish = [view = view.get(), shadow, name] {
     if (std::exchange(view->isFinished, true)) return;
     shadow.removeSelf();

@@ -22,7 +22,7 @@ struct Look {
   Node group, picture, shadow;
 };
 
-Look standLook(Node holder, int which, double x) {
+Look standLook(Node holder, TargetLook which, double x) {
   const Node group = newGroup(holder).at(x, 0);
   const Node picture = group.add(newImage(look(which)));
   maskAt(picture, -220);
@@ -40,29 +40,31 @@ void swap(Node a, Node b, int times, Callback done) {
   Sequence(b).to(b, {.time = swapLeg, .x = ax}).to(b, {.time = swapLeg, .x = bx}).play();
 }
 
-void finale(std::shared_ptr<OneView> view, Skeleton hit, int choice) {
+void finale(std::shared_ptr<OneView> view, Skeleton hit, TargetLook choice) {
   const Prefab root = view->root;
   const Node role = root["_gRole"];
   role.removeChildren();
   const Skeleton veil = role.add(gUI::newSkeletalRole(
       {.sprineName = "chouheung/redveil", .scale = fabs().number("veilScale"), .isAutoContrl = false}));
   veil.setAnimationByName(0, "idle1", false);
-  const Node first = role.add(newImage(look(choice == 1 ? 2 : 1)));
+  const bool isLight = choice == TargetLook::light;
+  const Node first = role.add(newImage(look(isLight ? TargetLook::heavy : TargetLook::light)));
   maskAt(first, 90);
   first.setAlpha(0);
   const PrefabModule layout = fabs();
-  const Node stamp =
-      root["_gSkinAni"].add(newImage(layout.picture("pickStamp", {{"choice", choice}}))).hide();
+  const Node stamp = root["_gSkinAni"]
+                         .add(newImage(layout.picture("pickStamp", {{"choice", static_cast<int>(choice)}})))
+                         .hide();
   stamp.at(layout.point("pickStampAt"));
   Sequence(role)
       .wait(550ms)
       .call([first] { first.setAlpha(1); })
       .to(first, {.time = 800ms, .maskY = -220})
       .await([stamp](Callback next) { animations::seal(stamp, {.onComplete = next}); })
-      .call([hit, choice] {
-        gMusic::playEffect(choice == 1 ? "fist" : "kick");
+      .call([hit, isLight] {
+        gMusic::playEffect(isLight ? "fist" : "kick");
         hit.show();
-        hit.setAnimationByName(0, choice == 1 ? "idle" : "idle1", false);
+        hit.setAnimationByName(0, isLight ? "idle" : "idle1", false);
       })
       .wait(3000ms)
       .play([view, role, choice] {
@@ -79,7 +81,7 @@ void finale(std::shared_ptr<OneView> view, Skeleton hit, int choice) {
 }
 
 // Both veiled figures breathe until one is picked; the pick takes one tap.
-void offerPick(std::shared_ptr<OneView> view, Node left, Node right, Skeleton hit, int choice) {
+void offerPick(std::shared_ptr<OneView> view, Node left, Node right, Skeleton hit, TargetLook choice) {
   const Node hints = view->root["_gSkinAni"];
   const Node prompt = hints.add(createPiece("createPromptPick"));
   const Task breaths[] = {animations::breathingScale(left), animations::breathingScale(right)};
@@ -101,13 +103,14 @@ void offerPick(std::shared_ptr<OneView> view, Node left, Node right, Skeleton hi
 
 }  // namespace
 
-void runTargetShow(std::shared_ptr<OneView> view, int choice) {
+void runTargetShow(std::shared_ptr<OneView> view, TargetLook choice) {
   const Prefab root = view->root;
   const PrefabModule layout = fabs();
   root["_gBg"].add(newImage(layout.picture("targetBack")));
   const Node role = root["_gRole"], hints = root["_gSkinAni"];
   const double lookX = layout.number("lookX"), tipY = layout.number("lookTipY");
-  const Look looks[] = {standLook(role, 1, -lookX), standLook(role, 2, lookX)};
+  const Look looks[] = {standLook(role, TargetLook::light, -lookX),
+                        standLook(role, TargetLook::heavy, lookX)};
   const Node tips[] = {hints.add(newImage(layout.picture("lookTipA"))).at(-lookX, tipY),
                        hints.add(newImage(layout.picture("lookTipB"))).at(lookX, tipY)};
   Sequence(role)
