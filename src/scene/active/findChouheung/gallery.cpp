@@ -56,7 +56,7 @@ double drawIcons(Node parent, const Measures& measures, const Awards& awards, do
   const double height = measures.bandsOf(awards.size()) * measures.band;
   parent
       .add(cui::newSprite9Image(
-          {.path = measures.layout.picture("iconBand"), .width = measures.bandWidth, .height = height}))
+          {.path = measures.layout.picture("awardBand"), .width = measures.bandWidth, .height = height}))
       .at(0, y + height / 2);
   parent.add(gUI::createAwardRows(awards, {.step = spacing, .gap = measures.iconGap}))
       .at(0, y + measures.band / 2);

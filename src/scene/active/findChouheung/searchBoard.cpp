@@ -183,7 +183,7 @@ void SearchBoard::refreshSlot(int slot, std::optional<Millis> delay) {
     });
     return;
   }
-  const Node picture = item["_gRole"].add(newImage(fabs().picture("beauty", {{"level", entry.level}})));
+  const Node picture = item["_gRole"].add(newImage(fabs().picture("face", {{"level", entry.level}})));
   gUI::onClick(picture, [isOwn] { gUI::toast(isOwn ? "当前美女已揭晓" : "当前美女已被他人揭晓"); });
   item["_imgGet"].setVisible(isOwn);
 }
