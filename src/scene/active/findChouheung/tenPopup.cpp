@@ -60,9 +60,7 @@ Node createCard(const TenRow& row, const Cards& cards) {
   if (merged.empty() || row.level == targetLevel)
     return card.add(newImage(layout.picture("bareCard", {{"level", row.level}}))), card;
   const double height = cards.height(row);
-  card.add(cui::newSprite9Image({.path = layout.picture("framedCard", {{"level", row.level}}),
-                                 .height = height,
-                                 .edge = Edges{235, 87, 20, 87}}));
+  card.add(layout.create("createFramedCard", {{"level", row.level}, {"height", height}}));
   labelCard(card, merged, height, cards);
   return card;
 }
