@@ -41,10 +41,10 @@ AwardKind awardType(const std::vector<Awards>& pool, const Awards& fixed, Awards
   return {AwardDisplay::groups, {}};
 }
 
-int lookChoice(int skinID, const Awards& skinAward) {
-  if (skinID == 0) return 0;
-  if (skinAward.size() > 1 && skinID == skinAward[1].id) return 2;
-  return !skinAward.empty() && skinID == skinAward[0].id ? 1 : 0;
+TargetLook lookChoice(int skinID, const Awards& skinAward) {
+  if (skinID == 0) return TargetLook::none;
+  if (skinAward.size() > 1 && skinID == skinAward[1].id) return TargetLook::heavy;
+  return !skinAward.empty() && skinID == skinAward[0].id ? TargetLook::light : TargetLook::none;
 }
 
 BeautyLevel BeautyLevel::from(const Value& row) {

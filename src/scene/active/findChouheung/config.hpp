@@ -36,9 +36,11 @@ struct AwardKind {
 // Appends the pool's skins, then the fixed awards' skins, to `skins`; an empty pool adds none.
 AwardKind awardType(const std::vector<Awards>& pool, const Awards& fixed, Awards& skins);
 
-// 1 or 2: the target's look that the skin stands for, by the first two skins of the configuration; 0 for
-// neither.
-int lookChoice(int skinID, const Awards& skinAward);
+// The target's two looks, light and heavy make-up, numbered as their art is.
+enum class TargetLook { none = 0, light = 1, heavy = 2 };
+
+// The target's look that the skin stands for, by the first two skins of the configuration; none for neither.
+TargetLook lookChoice(int skinID, const Awards& skinAward);
 
 struct Config {
   int totalNum = 100;

@@ -2,6 +2,7 @@
 
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/media/skeletalRole.hpp"
+#include "scene/active/findChouheung/pieces.hpp"
 #include "tools/gMusic.hpp"
 
 namespace findChouheung {
@@ -25,6 +26,6 @@ Node playEffect(Node holder, const std::string& name, Millis pass, int passes, b
       gUI::createEffectSprite({.name = name, .time = pass, .loop = passes, .noRemove = keepsLast}));
 }
 
-void showPetals(Node holder) { playEffect(holder, "huaban", 600ms, 0).at(375, 667); }
+void showPetals(Node holder) { playEffect(holder, "huaban", 600ms, 0).at(fabs().point("petalsAt")); }
 
 }  // namespace findChouheung

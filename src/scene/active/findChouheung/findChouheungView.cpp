@@ -64,12 +64,12 @@ class FindChouheungView : public ModelScene<FindChouheungViewModel> {
 
   void runBubbles() {
     const auto turn = std::make_shared<int>(0);
-    animations::popIn(root_["_gChat1"], {});
+    animations::popIn(root_["_gChatInvite"], {});
     every(bubbleTurn, [this, turn] {
       const bool isOdd = ++*turn % 2 == 1;
-      root_["_gChat1"].setVisible(!isOdd);
-      root_["_gChat2"].setVisible(isOdd);
-      animations::popIn(root_[isOdd ? "_gChat2" : "_gChat1"], {});
+      root_["_gChatInvite"].setVisible(!isOdd);
+      root_["_gChatWarning"].setVisible(isOdd);
+      animations::popIn(root_[isOdd ? "_gChatWarning" : "_gChatInvite"], {});
     });
   }
 

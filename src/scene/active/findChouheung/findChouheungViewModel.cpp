@@ -40,8 +40,8 @@ std::string stateText(ActiveState state) {
 }
 
 bool FindChouheungViewModel::getIsOpen(int) const {
-  return std::ranges::any_of(ActivityTime::all(activeBigType), [](const ActivityTime& run) {
-    return run.row["smallType"].asInt() == activeType && run.isOpen();
+  return std::ranges::any_of(ActivityTime::all(searchBigID), [](const ActivityTime& run) {
+    return run.row["smallType"].asInt() == searchSmallID && run.isOpen();
   });
 }
 
@@ -51,7 +51,7 @@ NoticeGoto FindChouheungViewModel::getIsNoticeGoto(int) const {
 
 void FindChouheungViewModel::reqEnter(const SceneParams&, Reply enter) {
   request("093400", {}, [this, enter](const Value& reply) {
-    gReq::reqConfigLocal({.verNo = reply["verNo"][1], .rankType = activeBigType, .smallType = activeType},
+    gReq::reqConfigLocal({.verNo = reply["verNo"][1], .rankType = searchBigID, .smallType = searchSmallID},
                          keepingAlive([this, reply, enter](const Value& record) {
                            mapAnswers(reply, record);
                            enter();
@@ -60,7 +60,7 @@ void FindChouheungViewModel::reqEnter(const SceneParams&, Reply enter) {
 }
 
 void FindChouheungViewModel::mapAnswers(const Value& reply, const Value& record) {
-  time = ActivityTime::last(activeBigType, activeType).value_or(time);
+  time = ActivityTime::last(searchBigID, searchSmallID).value_or(time);
   config = Config::from(record);
   board.beautiesNum = config.totalNum;
   missions = missions::Book(config.tasks);

@@ -8,7 +8,8 @@
 
 namespace findChouheung {
 
-constexpr int activeBigType = 25, activeType = 2;
+// The ids by which the server knows this event.
+constexpr int searchBigID = 25, searchSmallID = 2;
 
 // A find of the target beauty.
 struct Notice {

@@ -15,75 +15,97 @@
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/findChouheung/pieces.hpp"
 #include "tools/animations.hpp"
-#include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace findChouheung {
 namespace {
 
-constexpr double listWidth = 661, listHeight = 950, itemGap = 10, band = 115, expansionTop = 134;
-constexpr double skinRowHeight = 450;
-constexpr int perBand = 5;
+// The levels' cards and the awards they open to, as the layout measures them.
+struct Measures {
+  PrefabModule layout = fabs();
+  double width = layout.number("galleryWidth"), height = layout.number("galleryHeight");
+  double levelGap = layout.number("levelGap"), arrowY = layout.number("arrowY");
+  double top = layout.number("expansionTop"), boxWidth = layout.number("expansionWidth");
+  double padding = layout.number("expansionPadding");
+  int perBand = static_cast<int>(layout.number("perBand"));
+  double band = layout.number("iconBand"), groupBand = layout.number("groupBand");
+  double fixedBand = layout.number("fixedBand"), bandWidth = layout.number("bandWidth");
+  double iconGap = layout.number("iconGap"), headingX = layout.number("headingX");
+  double headingDrop = layout.number("headingDrop"), iconsDrop = layout.number("iconsDrop");
+  double fixedIconsDrop = layout.number("fixedIconsDrop"), fixedRoom = layout.number("fixedRoom");
+  double groupGap = layout.number("groupGap"), groupTagX = layout.number("groupTagX");
+  double groupTagWidth = layout.number("groupTagWidth");
 
-int bandsOf(size_t count) { return static_cast<int>((count + perBand - 1) / perBand); }
+  int bandsOf(size_t count) const { return static_cast<int>((count + perBand - 1) / perBand); }
+};
 
 struct Gallery {
   const FindChouheungViewModel& model;
   Node content;
   ScrollView list;
   std::set<int> expanded;
+  Measures measures;
 };
 
-Node heading(Node parent, const char* text, double y) {
-  return parent.add(cui::newStrokeText(text, {.size = 26, .color = Color::hex(0xf2b660)}))
-      .setAnchor(0, 0.5)
-      .at(-280, y);
+void heading(Node parent, const Measures& measures, std::string_view builder, double y) {
+  parent.add(measures.layout.create(builder)).at(measures.headingX, y);
 }
 
 // Gives the height that it took.
-double drawIcons(Node parent, const Awards& awards, double y, double spacing) {
-  const double height = bandsOf(awards.size()) * band;
-  parent.add(cui::newSprite9Image({.path = art("img7.png"), .width = 580, .height = height}))
+double drawIcons(Node parent, const Measures& measures, const Awards& awards, double y, double spacing) {
+  const double height = measures.bandsOf(awards.size()) * measures.band;
+  parent
+      .add(cui::newSprite9Image(
+          {.path = measures.layout.picture("awardBand"), .width = measures.bandWidth, .height = height}))
       .at(0, y + height / 2);
-  parent.add(gUI::createAwardRows(awards, {.step = spacing, .gap = 10})).at(0, y + band / 2);
+  parent.add(gUI::createAwardRows(awards, {.step = spacing, .gap = measures.iconGap}))
+      .at(0, y + measures.band / 2);
   return height;
 }
 
-double drawExpansion(Node item, const BeautyLevel& level) {
+double drawGroups(Node box, const Measures& measures, const BeautyLevel& level, double y) {
+  double groupY = y;
+  for (size_t index = 0; index < level.pool.size(); ++index) {
+    const double height = drawIcons(box, measures, level.pool[index], groupY, measures.groupBand);
+    box.add(cui::newSprite9Image({.path = measures.layout.picture("groupStrip"),
+                                  .width = measures.groupTagWidth,
+                                  .height = height}))
+        .at(measures.groupTagX, groupY + height / 2);
+    box.add(measures.layout.create("createGroupTag", {{"group", static_cast<int64_t>(index) + 1}}))
+        .at(measures.groupTagX, groupY + height / 2);
+    groupY += height + measures.groupGap;
+  }
+  return groupY;
+}
+
+double drawExpansion(Node item, const Measures& measures, const BeautyLevel& level) {
   const Node box = newGroup(item);
-  const Image back = box.add(cui::newSprite9Image({.path = art("img5.png"), .width = 599, .height = 100}));
-  double y = expansionTop + 40, randomHeight = 0;
+  const Image back = box.add(
+      cui::newSprite9Image({.path = measures.layout.picture("expansion"), .width = measures.boxWidth}));
+  const double y = measures.top + measures.headingDrop;
+  double randomHeight = 0;
   if (level.display == AwardDisplay::singles) {
-    heading(box, "随机获得以下一种奖励：", y);
-    randomHeight = 40 + drawIcons(box, level.singles, y + 30, band);
+    heading(box, measures, "createSinglesHeading", y);
+    randomHeight =
+        measures.headingDrop + drawIcons(box, measures, level.singles, y + measures.iconsDrop, measures.band);
   } else if (level.display == AwardDisplay::groups) {
-    heading(box, "随机获得以下一组奖励：", y);
-    double groupY = y + 30;
-    for (size_t index = 0; index < level.pool.size(); ++index) {
-      const double height = drawIcons(box, level.pool[index], groupY, 105);
-      box.add(cui::newSprite9Image({.path = art("img6.png"), .width = 40, .height = height}))
-          .at(-270, groupY + height / 2);
-      box.add(cui::newStrokeText(
-                  concat("第\n", numlib::numberToString(static_cast<int64_t>(index) + 1), "\n组"),
-                  {.size = 20, .width = 24}))
-          .at(-270, groupY + height / 2);
-      groupY += height + 5;
-    }
-    randomHeight = groupY - y;
+    heading(box, measures, "createGroupsHeading", y);
+    randomHeight = drawGroups(box, measures, level, y + measures.iconsDrop) - y;
   }
-  double height = randomHeight > 0 ? randomHeight + 20 : 0;
+  double height = randomHeight > 0 ? randomHeight + measures.padding : 0;
   if (!level.fixed.empty()) {
-    const double sureY = expansionTop + 20 + height;
-    heading(box, "必得奖励：", sureY + 20);
-    drawIcons(box, level.fixed, sureY + 45, band);
-    height += 50 + bandsOf(level.fixed.size()) * 125;
+    const double sureY = measures.top + measures.padding + height;
+    heading(box, measures, "createFixedHeading", sureY + measures.padding);
+    drawIcons(box, measures, level.fixed, sureY + measures.fixedIconsDrop, measures.band);
+    height += measures.fixedRoom + measures.bandsOf(level.fixed.size()) * measures.fixedBand;
   }
-  back.setSize(599, height + 20);
-  back.at(0, expansionTop + (height + 20) / 2);
-  return expansionTop + height + 20;
+  back.setSize(measures.boxWidth, height + measures.padding);
+  back.at(0, measures.top + (height + measures.padding) / 2);
+  return measures.top + height + measures.padding;
 }
 
 void buildLevels(std::shared_ptr<Gallery> gallery, std::optional<int> tapped) {
+  const Measures& measures = gallery->measures;
   const Point kept = gallery->list.getContentPosition();
   const ScrollView rows = gallery->list;
   rows.removeChildren();
@@ -97,15 +119,15 @@ void buildLevels(std::shared_ptr<Gallery> gallery, std::optional<int> tapped) {
         "createBeautyItem", {{"level", number}, {"name", text.label}, {"description", text.description}}));
     const double cardHalf = item["imgBg"].height() / 2;
     const bool isExpanded = level.hasAwards() && gallery->expanded.contains(number);
-    const double height = isExpanded ? drawExpansion(item, level) + cardHalf : 2 * cardHalf;
+    const double height = isExpanded ? drawExpansion(item, measures, level) + cardHalf : 2 * cardHalf;
     if (level.hasAwards()) {
-      const Node arrow = item.add(newImage("assets/image/scene2/unionclash/other/arrow.png")).at(0, 120);
+      const Node arrow = item.add(newImage(measures.layout.picture("arrow"))).at(0, measures.arrowY);
       arrow.setRotation(isExpanded ? 360 : 180);
       animations::upDownAction(arrow, {.distance = 3});
     }
     gUI::onClick(item["imgBg"], [gallery, number] { buildLevels(gallery, number); });
-    item.at(listWidth / 2, y + cardHalf);
-    y += height + itemGap;
+    item.at(measures.width / 2, y + cardHalf);
+    y += height + measures.levelGap;
   }
   gallery->list.setScrollHeight(y);
   gallery->list.jumpTo(kept);
@@ -113,8 +135,9 @@ void buildLevels(std::shared_ptr<Gallery> gallery, std::optional<int> tapped) {
 
 void showLevels(std::shared_ptr<Gallery> gallery) {
   gallery->content.removeChildren();
-  gallery->list = ScrollView(gallery->content.add(
-      newScrollView({.width = listWidth, .height = listHeight, .horizontalScrollDisabled = true})));
+  gallery->list = ScrollView(gallery->content.add(newScrollView({.width = gallery->measures.width,
+                                                                 .height = gallery->measures.height,
+                                                                 .horizontalScrollDisabled = true})));
   // Coming back from the skins starts collapsed, since the seen mark was written at opening.
   gallery->expanded.clear();
   if (gallery->model.isGalleryNew())
@@ -123,29 +146,36 @@ void showLevels(std::shared_ptr<Gallery> gallery) {
   buildLevels(gallery, std::nullopt);
 }
 
-void fillSkinRow(Node row, const Skin& skin, int index) {
-  const Prefab item = row.add(createPiece("createSkinItem", {{"look", index % 2 + 8}}));
-  item["_txtSkinName"].setText(skin.skinName);
-  const bool isServant = skin.skinType == SkinType::servant;
-  item["_txtEffect"].setVisible(!skin.effect.empty());
-  if (isServant && !skin.effect.empty()) {
+std::string effectText(const Skin& skin) {
+  if (skin.skinType == SkinType::servant && !skin.effect.empty()) {
     const Book book = Book::of(skin.effect.front().subID);
-    item["_txtEffect"].setText(stringUtil::format("使用后可解锁{1}星{2}书籍《{3}》", book.star,
-                                                  bookModel::getSpecialtyName(book.specialtyID), book.name));
-  } else {
-    item["_txtEffect"].setText(stringUtil::format("使用后{1}", skinModel::getSkinStrEffect(skin.skinID)));
+    return stringUtil::format("使用后可解锁{1}星{2}书籍《{3}》", book.star,
+                              bookModel::getSpecialtyName(book.specialtyID), book.name);
   }
-  const Node figure = item["_gRole"].add(skinModel::createFullBody(skin.skinID));
-  figure.setScale(isServant ? 0.9 : 0.46).setAnchor(0.5, 1).at(0, 100);
+  return stringUtil::format("使用后{1}", skinModel::getSkinStrEffect(skin.skinID));
+}
+
+// Its full figure is drawn in code, on a servant's scale or a wife's, standing on the layout's line.
+void drawSkinFigure(Prefab row, const Value& record) {
+  const PrefabModule layout = fabs();
+  const double scale = layout.number(record["isServant"].flag() ? "servantScale" : "wifeScale");
+  const Node figure = row["_gRole"].add(skinModel::createFullBody(record["skinID"].asInt()));
+  figure.setScale(scale).setAnchor(0.5, 1).at(0, layout.number("figureFootY"));
 }
 
 void showSkinList(std::shared_ptr<Gallery> gallery) {
   gallery->content.removeChildren();
-  const cui::RowList table =
-      gallery->content.add(cui::newDelayTableView({.width = listWidth, .height = listHeight}));
-  table.at(0, 30);
-  table.setItems(sortSkin(gallery->model.config.skinAward), {.rowHeight = skinRowHeight, .delayRow = 8},
-                 fillSkinRow);
+  const Value skins =
+      cui::rowsOf(sortSkin(gallery->model.config.skinAward), [](const Skin& skin, size_t index) {
+        return Value{{"look", static_cast<int64_t>((index + 1) % 2 + 8)},
+                     {"name", skin.skinName},
+                     {"effect", effectText(skin)},
+                     {"hasEffect", !skin.effect.empty()},
+                     {"skinID", skin.skinID},
+                     {"isServant", skin.skinType == SkinType::servant}};
+      });
+  gallery->content.add(createPiece("createSkinList"))
+      .bind({{"skins", [skins] { return skins; }}}, {{"skins", drawSkinFigure}});
 }
 
 }  // namespace
@@ -165,9 +195,8 @@ void showGallery(Node parent, const FindChouheungViewModel& model, Callback onCl
   const Popup popup = gUI::openPopup({.parent = parent, .maskAlpha = 0.9, .onClose = onClose});
   const Prefab root = popup.add(createPiece("createGalleryView"));
   popup.closeWith(root["_btnClose"]);
-  const auto gallery = std::make_shared<Gallery>(Gallery{model, root["_gContent"], {}, {}});
-  const bool hasSkins = !model.config.skinAward.empty();
-  root["_tab2"].setVisible(hasSkins);
+  const auto gallery = std::make_shared<Gallery>(Gallery{model, root["_gContent"], {}, {}, {}});
+  root.bind({{"hasSkins", [&model] { return !model.config.skinAward.empty(); }}});
   const auto choose = [root, gallery](int tab) {
     for (const int each : {1, 2})
       root.button(concat("_tab", each))

@@ -1,5 +1,6 @@
 #include "scene/active/findChouheung/missionPanel.hpp"
 
+#include "cUI/theme.hpp"
 #include "gamelib/awards/awardBox.hpp"
 #include "gamelib/awards/awardEffect.hpp"
 #include "gamelib/awards/awardIcon.hpp"
@@ -43,14 +44,16 @@ void claimMission(Node parent, FindChouheungViewModel& model, const missions::Cl
 
 void showMissionPanel(Node parent, FindChouheungViewModel& model, Callback onClose) {
   const int propID = model.config.propID;
+  const PrefabModule layout = fabs();
+  const gUI::PropTapNumOptions look{.scale = layout.number("missionAwardScale"),
+                                    .size = layout.number("labelFont"),
+                                    .color = theme::text("note").color.value_or(Color())};
   // Right after "奖励：", whatever the font makes of its width.
-  const auto showAward = [propID](Prefab row, const missions::Level& level) {
+  const auto showAward = [propID, look](Prefab row, const missions::Level& level) {
     const Node tip = row["_txtAwardTip"];
-    const Node award =
-        row["_gAward"]
-            .setX(tip.x() + tip.width())
-            .add(gUI::createPropTapNum(Award::prop(propID, level.amount),
-                                       {.scale = 0.5, .size = 24, .color = Color::hex(0xe2dacb)}));
+    const Node award = row["_gAward"]
+                           .setX(tip.x() + tip.width())
+                           .add(gUI::createPropTapNum(Award::prop(propID, level.amount), look));
     layout::rightInX(0, {award});
   };
   const std::string note =
@@ -63,7 +66,11 @@ void showMissionPanel(Node parent, FindChouheungViewModel& model, Callback onClo
        .book = model.missions,
        .header = [&model] { return concat(model.curEnergy); },
        .headerIcon =
-           [propID] { return gUI::createIconWithNumNotTap(Award::prop(propID)).hideAmount().setScale(0.5); },
+           [propID] {
+             return gUI::createIconWithNumNotTap(Award::prop(propID))
+                 .hideAmount()
+                 .setScale(fabs().number("headerIconScale"));
+           },
        .createRow = [] { return createPiece("createMissionItem"); },
        .note = note,
        .showAward = showAward,

@@ -10,23 +10,20 @@
 namespace findChouheung {
 namespace {
 
-std::string noticeText(const Notice& notice) {
-  std::string text = stringUtil::format(
-      "在第 <text color = '95fc4d'>{1}</text> 轮抽中<text color = '95fc4d'>秋香</text>", notice.round);
+// The last skin among the find's awards, which the line names.
+std::string skinNote(const Notice& notice) {
   const auto skin = std::ranges::find(notice.awards | std::views::reverse, Award::Kind::skin, &Award::kind);
-  if (skin != std::ranges::rend(notice.awards))
-    text += stringUtil::format("（ 皮肤【{1}】×{2}）", userModel::getFormatName(*skin), skin->amount);
-  return text;
+  if (skin == std::ranges::rend(notice.awards)) return "";
+  return stringUtil::format("（ 皮肤【{1}】×{2}）", userModel::getFormatName(*skin), skin->amount);
 }
 
 Node createNoticeItem(const Value& row, const RecordOptions::Place& place) {
-  const Prefab item = createPiece("createNoticeItem");
-  if (place.isOpen) return item;
+  if (place.isOpen) return createPiece("createNoticeBlank");
+  const Notice read = Notice::from(row);
+  const Prefab item =
+      createPiece("createNoticeItem", {{"name", read.name}, {"round", read.round}, {"skin", skinNote(read)}});
   const Node notice = item["_rtxtNotice"];
   if (place.width) notice.setWidth(*place.width);
-  const Notice read = Notice::from(row);
-  item["_txtName"].setText(read.name);
-  notice.setText(noticeText(read));
   item.setField("txtMultiInfo", notice);
   return item;
 }

@@ -5,6 +5,7 @@
 #include "cUI/prefab.hpp"
 #include "model/award.hpp"
 #include "platform/skeleton/skeleton.hpp"
+#include "scene/active/findChouheung/config.hpp"
 
 namespace findChouheung {
 
@@ -16,15 +17,22 @@ struct OneView {
   Callback finish;  // ends the animation at once; none while the target's show runs
 };
 
-std::shared_ptr<OneView> openOneView(Node parent, Callback onClose);
+// What the popup's lines name: the beauty drawn, and who found her where another did.
+struct OneLines {
+  std::string beauty;
+  std::string finder;
+};
+
+std::shared_ptr<OneView> openOneView(Node parent, const OneLines& lines, Callback onClose);
 // The award icons, in a list that scrolls once they pass ten.
-void listAwards(Prefab root, const Awards& awards, double height);
+// `height` names the layout's number for the list's window.
+void listAwards(Prefab root, const Awards& awards, std::string_view height);
 void showAwards(Prefab root);
 // The picture and, over it, its black copy, which is given.
 Node silhouetted(Node holder, const std::string& picture);
-// 1 the target's look A, 2 look B.
-std::string look(int which);
+// The picture of one of the target's looks.
+std::string look(TargetLook which);
 
-void runTargetShow(std::shared_ptr<OneView> view, int choice);
+void runTargetShow(std::shared_ptr<OneView> view, TargetLook choice);
 
 }  // namespace findChouheung

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "cUI/prefab.hpp"
-#include "util/text.hpp"
 
 namespace findChouheung {
 
@@ -9,12 +8,6 @@ inline PrefabModule fabs() { return gFabsMgr("active.findChouheungView.findChouh
 
 inline Prefab createPiece(std::string_view builder, const Value& with = {}) {
   return fabs().create(builder, with);
-}
-
-// art("role/role", 3, ".png")
-template <class... Pieces>
-std::string art(const Pieces&... pieces) {
-  return concat("assets/image/scene2/chouheung/", pieces...);
 }
 
 }  // namespace findChouheung

@@ -14,15 +14,13 @@
 namespace findChouheung {
 namespace {
 
-constexpr double awardScale = 0.8, awardRow = 125 * awardScale, firstAwardRow = 45;
-constexpr int stillAwards = 10;
-constexpr double ownAwardHeight = 190, foundAwardHeight = 120;
-
 void runPortraitShow(std::shared_ptr<OneView> view, int level) {
   const Prefab root = view->root;
-  root["_gBg"].add(newImage(art("bg3.jpg")));
-  const Node shadow = silhouetted(root["_gRole"], art("role/big_role/role", level, ".png"));
-  const Node name = root["_gBeautyName"].add(newImage(art("name/", level, ".png"))).hide();
+  const PrefabModule layout = fabs();
+  root["_gBg"].add(newImage(layout.picture("portraitBack")));
+  const Node shadow = silhouetted(root["_gRole"], layout.picture("portrait", {{"level", level}}));
+  const Node name =
+      root["_gBeautyName"].add(newImage(layout.picture("beautyName", {{"level", level}}))).hide();
   view->finish = [view = view.get(), shadow, name] {
     if (std::exchange(view->isFinished, true)) return;
     gMusic::playEffect("rewarded");
@@ -37,15 +35,13 @@ void runPortraitShow(std::shared_ptr<OneView> view, int level) {
 
 }  // namespace
 
-std::shared_ptr<OneView> openOneView(Node parent, Callback onClose) {
+std::shared_ptr<OneView> openOneView(Node parent, const OneLines& lines, Callback onClose) {
   const auto view = std::make_shared<OneView>();
   const Node group = newGroup(parent);
   const Node dim = cui::newMaskLayer(group, 0.4);
-  view->root = group.add(createPiece("createOneView"));
+  view->root = group.add(createPiece("createOneView", {{"beauty", lines.beauty}, {"finder", lines.finder}}));
   view->root["_gTop/btnClose"].hide();
   view->root["_gTop/btnTail"].hide();
-  view->root["_gChat"].hide();
-  view->root["_gSkinAni"].hide();
   view->curtain = openCurtain(view->root["_gAnimation"]);
   // The screen comes out of a short shade.
   const Node shade = cui::newMaskLayer(group, 0.5);
@@ -66,19 +62,24 @@ std::shared_ptr<OneView> openOneView(Node parent, Callback onClose) {
   return view;
 }
 
-void listAwards(Prefab root, const Awards& awards, double height) {
+void listAwards(Prefab root, const Awards& awards, std::string_view height) {
+  const PrefabModule layout = fabs();
   if (awards.empty()) {
     root["txtGetTip"].hide();
-    root["_rtxtGet"].moveBy(0, 60);
+    root["_rtxtGet"].moveBy(0, layout.number("noAwardDrop"));
     return;
   }
-  const ScrollView list =
-      root["_gList"].add(newScrollView({.width = 750, .height = height, .horizontalScrollDisabled = true}));
+  const double width = layout.number("awardListWidth"), scale = layout.number("awardScale"),
+               first = layout.number("firstAwardRow");
+  const ScrollView list = root["_gList"].add(
+      newScrollView({.width = width, .height = layout.number(height), .horizontalScrollDisabled = true}));
   list.setAlpha(0);
   const int rows = gUI::awardRowCount(awards);
-  list.add(gUI::createAwardIconList(awards)).setScale(awardScale).at(375, firstAwardRow - 180 * awardScale);
-  list.setScrollHeight(2 * firstAwardRow + (rows - 1) * awardRow);
-  list.setIsLocked(std::ssize(awards) <= stillAwards);
+  list.add(gUI::createAwardIconList(awards))
+      .setScale(scale)
+      .at(width / 2, first - layout.number("awardListTop") * scale);
+  list.setScrollHeight(2 * first + (rows - 1) * (layout.number("awardPitch") * scale));
+  list.setIsLocked(std::ssize(awards) <= layout.number("stillAwards"));
 }
 
 void showAwards(Prefab root) {
@@ -92,37 +93,37 @@ Node silhouetted(Node holder, const std::string& picture) {
   return shadow;
 }
 
-std::string look(int which) {
-  return art(which == 1 ? "role/big_role/role1.png" : "role/big_role/role1_0.png");
+std::string look(TargetLook which) {
+  return fabs().picture(which == TargetLook::light ? "lightLook" : "heavyLook");
 }
 
 void showRevealPopup(Node parent, const FindChouheungViewModel& model, int slot, Callback onClose) {
   const Awards owed = model.oneGet;
-  const auto view = openOneView(parent, [owed, onClose] {
+  const int level = model.board.entry(slot) ? model.board.entry(slot)->level : levelCount;
+  const auto view = openOneView(parent, {.beauty = levelText(level).label}, [owed, onClose] {
     FindChouheungViewModel::showSkins(owed);
     if (onClose) onClose();
   });
   const Prefab root = view->root;
   root["_gArea"].hide();
-  const int level = model.board.entry(slot) ? model.board.entry(slot)->level : levelCount;
-  root.fill("_rtxtGet", levelText(level).label);
-  listAwards(root, owed, ownAwardHeight);
+  listAwards(root, owed, "ownAwardHeight");
   if (level != targetLevel) return runPortraitShow(view, level);
-  int choice = lookChoice(FindChouheungViewModel::firstSkin(model.oneGet), model.config.skinAward);
-  if (choice == 0) choice = static_cast<int>(rng::between(1, 2));
+  TargetLook choice = lookChoice(FindChouheungViewModel::firstSkin(model.oneGet), model.config.skinAward);
+  if (choice == TargetLook::none) choice = static_cast<TargetLook>(rng::between(1, 2));
   runTargetShow(view, choice);
 }
 
 void showFoundPopup(Node parent, const Notice& find, Callback listener) {
-  const auto view = openOneView(parent, listener);
+  const auto view =
+      openOneView(parent, {.beauty = levelText(targetLevel).label, .finder = find.name}, listener);
   const Prefab root = view->root;
   animations::seal(root["_imgArea"]);
-  root["_gBg"].add(newImage(art("bg4.jpg")));
-  root["_txtUserName"].setText(find.name);
-  root.fill("_rtxtGet", levelText(targetLevel).label);
-  const Node name = root["_gBeautyName"].add(newImage(art("name/1.png"))).hide();
-  listAwards(root, find.awards, foundAwardHeight);
-  const Node shadow = silhouetted(root["_gRole"], look(1));
+  const PrefabModule layout = fabs();
+  root["_gBg"].add(newImage(layout.picture("targetBack")));
+  const Node name =
+      root["_gBeautyName"].add(newImage(layout.picture("beautyName", {{"level", targetLevel}}))).hide();
+  listAwards(root, find.awards, "foundAwardHeight");
+  const Node shadow = silhouetted(root["_gRole"], look(TargetLook::light));
   view->finish = [view = view.get(), shadow, name] {
     if (std::exchange(view->isFinished, true)) return;
     shadow.removeSelf();

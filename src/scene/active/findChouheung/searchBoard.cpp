@@ -25,23 +25,20 @@
 namespace findChouheung {
 namespace {
 
-constexpr int perRow = 5;
 constexpr Millis revealPause = 900ms, othersSpread = 4000ms;
-
-int rowOf(int slot) { return (slot - 1) / perRow + 1; }
 
 }  // namespace
 
 SearchBoard::SearchBoard(Node parent, FindChouheungViewModel& model, BoardHost host, Callback onClose)
-    : model_(model), host_(std::move(host)) {
+    : model_(model), host_(std::move(host)), perRow_(static_cast<int>(fabs().number("slotsPerRow"))) {
   cui::newMaskLayer(parent, 0.4);
   root_ = parent.add(createPiece("createFindView"));
   state_ = model_.getActiveState();
   lastRead_ = timelib::getCurTime();
   gUI::onClick(root_["_btnAward"], [this] { host_.openGallery({}); });
-  root_["_gProp"].add(propModel::createIcon(model_.config.propID)).setScale(0.4);
+  root_["_gProp"].add(propModel::createIcon(model_.config.propID)).setScale(fabs().number("propIconScale"));
   root_.list("_dTableView")
-      .setFuncAndRow({.rowNum = (model_.config.totalNum + perRow - 1) / perRow,
+      .setFuncAndRow({.rowNum = (model_.config.totalNum + perRow_ - 1) / perRow_,
                       .rowHeight = fabs().number("boardRowHeight"),
                       .createItemFunc = [this](Node row, int index) { buildRow(row, index); },
                       .delayRow = 10});
@@ -144,10 +141,12 @@ void SearchBoard::showFoundByOther() {
 void SearchBoard::buildRow(Node row, int index) {
   const Node slots = row.add(createPiece("createBoardRow", {{"look", index % 2 == 1 ? 6 : 7}}))["_gSlots"];
   const double slotGap = fabs().number("slotGap");
-  const int last = std::min(index * perRow, model_.config.totalNum);
-  for (int slot = index * perRow - perRow + 1; slot <= last; ++slot) {
+  const int last = std::min(index * perRow_, model_.config.totalNum);
+  // Places count from the middle one of the row.
+  const int middle = (perRow_ + 1) / 2;
+  for (int slot = index * perRow_ - perRow_ + 1; slot <= last; ++slot) {
     const Prefab item = slots.add(createPiece("createRoleItem"));
-    item.at((slot - (index - 1) * perRow - 3) * slotGap, 0);
+    item.at((slot - (index - 1) * perRow_ - middle) * slotGap, 0);
     slots_[slot] = item;
     refreshSlot(slot, std::nullopt);
   }
@@ -157,10 +156,7 @@ void SearchBoard::refreshSlots(std::optional<Millis> delay) {
   for (const auto& [slot, item] : slots_) refreshSlot(slot, delay);
 }
 
-Node SearchBoard::veiled(int slot) {
-  const Node picture = slots_[slot]["_gRole"].add(newImage(art("role/role0.png")));
-  return picture;
-}
+Node SearchBoard::veiled(int slot) { return slots_[slot]["_gRole"].add(newImage(fabs().picture("veiled"))); }
 
 void SearchBoard::refreshSlot(int slot, std::optional<Millis> delay) {
   Board& board = model_.board;
@@ -187,10 +183,12 @@ void SearchBoard::refreshSlot(int slot, std::optional<Millis> delay) {
     });
     return;
   }
-  const Node picture = item["_gRole"].add(newImage(art("role/role", entry.level, ".png")));
+  const Node picture = item["_gRole"].add(newImage(fabs().picture("face", {{"level", entry.level}})));
   gUI::onClick(picture, [isOwn] { gUI::toast(isOwn ? "当前美女已揭晓" : "当前美女已被他人揭晓"); });
   item["_imgGet"].setVisible(isOwn);
 }
+
+int SearchBoard::rowOf(int slot) const { return (slot - 1) / perRow_ + 1; }
 
 bool SearchBoard::refusesReveal() {
   const auto refuse = [this](const char* text) {
@@ -220,10 +218,10 @@ void SearchBoard::unshield() {
 
 void SearchBoard::floatCost(int count) {
   animations::zoomObject(root_["_gProp"]);
-  const Node cost =
-      root_["gEnergy"].add(cui::newStrokeText(concat("-", count), {.size = 32, .color = gColor::red}));
-  cost.at(root_["_txtCount"].x() + 70, 0);
-  animations::upToDisappera(cost, {.y = 50});
+  const PrefabModule layout = fabs();
+  const Node cost = root_["gEnergy"].add(layout.create("createCost", {{"count", count}}));
+  cost.at(root_["_txtCount"].x() + layout.number("costRoom"), 0);
+  animations::upToDisappera(cost, {.y = layout.number("costRise")});
 }
 
 void SearchBoard::revealOne(int slot) {

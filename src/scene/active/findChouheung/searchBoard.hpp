@@ -36,9 +36,11 @@ class SearchBoard {
   void floatCost(int count);
   void showFoundByOther();
   Node veiled(int slot);
+  int rowOf(int slot) const;
 
   FindChouheungViewModel& model_;
   BoardHost host_;
+  int perRow_;
   Prefab root_;
   Node shield_;
   ActiveState state_{};

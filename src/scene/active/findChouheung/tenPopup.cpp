@@ -1,4 +1,5 @@
 // The reveal of ten deals one card a beauty, and hands a found target over to its show.
+#include "cUI/theme.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/texts/awardTexts.hpp"
 #include "platform/display/image.hpp"
@@ -11,43 +12,56 @@
 namespace findChouheung {
 namespace {
 
-constexpr double cardTop = 20, cardFoot = 235, labelGap = 50, pictureCardHeight = 320;
-constexpr double cardX[] = {230, 550};
 constexpr Millis dealStep = 200ms;
 
 enum class Phase { waiting, dealing, shown };
 
-double cardHeight(const TenRow& row) {
-  const size_t entries = gFunc::conbineFormat(row.awards).size();
-  return entries == 0 || row.level == targetLevel ? pictureCardHeight
-                                                  : cardFoot + labelGap * static_cast<double>(entries);
-}
+// The cards' measures, as the layout names them.
+struct Cards {
+  double top, foot, labelGap, pictureHeight, leftX, rightX;
+
+  static Cards read() {
+    const PrefabModule layout = fabs();
+    return {layout.number("cardTop"),           layout.number("cardFoot"),  layout.number("cardLabelGap"),
+            layout.number("pictureCardHeight"), layout.number("cardLeftX"), layout.number("cardRightX")};
+  }
+
+  double height(const TenRow& row) const {
+    const size_t entries = gFunc::conbineFormat(row.awards).size();
+    return entries == 0 || row.level == targetLevel ? pictureHeight
+                                                    : foot + labelGap * static_cast<double>(entries);
+  }
+};
 
 // The labels stand left-aligned in one column that is centred on the card.
-void labelCard(Node card, const Awards& merged, double height) {
+void labelCard(Node card, const Awards& merged, double height, const Cards& cards) {
   std::vector<Node> labels;
   double widest = 0;
+  const PrefabModule layout = fabs();
+  const gUI::PropTapNumOptions look{.scale = layout.number("cardLabelScale"),
+                                    .size = layout.number("labelFont"),
+                                    .color = theme::text("gain").color.value_or(Color())};
   for (const Award& award : merged) {
-    labels.push_back(
-        card.add(gUI::createPropTapNum(award, {.scale = 0.4, .size = 24, .color = Color::hex(0x6cff00)})));
+    labels.push_back(card.add(gUI::createPropTapNum(award, look)));
     widest = std::max(widest, labels.back().width());
   }
-  double y = cardFoot + labelGap / 2 - height / 2;
+  double y = cards.foot + cards.labelGap / 2 - height / 2;
   for (const Node label : labels) {
     label.at((label.width() - widest) / 2, y);
-    y += labelGap;
+    y += cards.labelGap;
   }
 }
 
-Node createCard(const TenRow& row) {
+Node createCard(const TenRow& row, const Cards& cards) {
   const Awards merged = gFunc::conbineFormat(row.awards);
   const Node card = newGroup();
-  if (merged.empty()) return card.add(newImage(art("role/role", row.level, "_2.png"))), card;
-  if (row.level == targetLevel) return card.add(newImage(art("role/role1_2.png"))), card;
-  const double height = cardHeight(row);
-  card.add(cui::newSprite9Image(
-      {.path = art("role/role", row.level, "_1.png"), .height = height, .edge = Edges{235, 87, 20, 87}}));
-  labelCard(card, merged, height);
+  const PrefabModule layout = fabs();
+  // The target shows its face, whatever it brought.
+  if (merged.empty() || row.level == targetLevel)
+    return card.add(newImage(layout.picture("bareCard", {{"level", row.level}}))), card;
+  const double height = cards.height(row);
+  card.add(layout.create("createFramedCard", {{"level", row.level}, {"height", height}}));
+  labelCard(card, merged, height, cards);
   return card;
 }
 
@@ -66,13 +80,14 @@ struct Ten {
   Prefab root;
   Skeleton curtain;
   int targetSlot = 0;
+  Cards cards = Cards::read();
 
   void place(size_t index, bool isAnimated) const {
-    double y = cardTop;
+    double y = cards.top;
     for (size_t row = 0; row + 1 < index - index % 2 + 1; row += 2)
-      y += std::max(cardHeight(rows[row]), row + 1 < rows.size() ? cardHeight(rows[row + 1]) : 0.0);
-    const Node card = list.add(createCard(rows[index]));
-    card.at(cardX[index % 2], y + cardHeight(rows[index]) / 2);
+      y += std::max(cards.height(rows[row]), row + 1 < rows.size() ? cards.height(rows[row + 1]) : 0.0);
+    const Node card = list.add(createCard(rows[index], cards));
+    card.at(index % 2 == 0 ? cards.leftX : cards.rightX, y + cards.height(rows[index]) / 2);
     if (isAnimated) celebrate(card, rows[index].level);
   }
 };

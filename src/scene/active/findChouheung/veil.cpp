@@ -15,8 +15,8 @@ void liftVeil(Node holder, Node veilHolder, int level, Callback onTap) {
   veilHolder.after(10ms, [veil] {
     if (veil) veil.setAnimationByName(0, "idle1", false);
   });
-  const Image beauty = holder.add(newImage(art("role/role", level, ".png")));
-  beauty.setAlpha(0).setMask(Resource("assets/image/other/mask2.jpg"));
+  const Image beauty = holder.add(newImage(fabs().picture("face", {{"level", level}})));
+  beauty.setAlpha(0).setMask(Resource(fabs().picture("wipe")));
   beauty.setMaskPose({.y = 90, .yScale = -1});  // the wipe runs upwards
   if (onTap) beauty.onTap([onTap](const Touch&) { return onTap(), true; });
   Sequence(beauty)

@@ -65,9 +65,10 @@ TEST(FindChouheungRules, ConvertNeedsABeautyWithAwards) {
 
 TEST(FindChouheungRules, TheTargetsSkinChoosesItsLook) {
   const Awards skins = Award::listFrom(json("[[8, 4, 0, 1], [8, 6, 0, 1], [8, 9, 0, 1]]"));
-  const std::pair<int, int> cases[] = {{4, 1}, {6, 2}, {9, 0}, {0, 0}};
+  const std::pair<int, TargetLook> cases[] = {
+      {4, TargetLook::light}, {6, TargetLook::heavy}, {9, TargetLook::none}, {0, TargetLook::none}};
   for (const auto& [skin, look] : cases) EXPECT_EQ(lookChoice(skin, skins), look) << skin;
-  EXPECT_EQ(lookChoice(4, Award::listFrom(json("[[8, 4, 0, 1], [8, 4, 0, 1]]"))), 2)
+  EXPECT_EQ(lookChoice(4, Award::listFrom(json("[[8, 4, 0, 1], [8, 4, 0, 1]]"))), TargetLook::heavy)
       << "the second test wins";
   EXPECT_EQ(
       FindChouheungViewModel::firstSkin(Award::listFrom(json("[[1, 4, 0, 9], [8, 6, 0, 1], [8, 4, 0, 1]]"))),
