@@ -21,7 +21,7 @@ namespace {
 class LaunchSkinView : public ModelScene<LaunchSkinViewModel> {
   void create(const SceneParams&) override {
     root_ = view().add(build("createMainView"));
-    animations::breathingAlpha(root_["_gArrow/img_153"], {.showAlpha = 1.5});
+    animations::breathingAlpha(root_["_gArrow/imgArrow"], {.showAlpha = 1.5});
     const Launch& launch = model_->activeConfig;
     root_["_gTheme"].add(
         gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::theme,

@@ -24,7 +24,7 @@ void addPortrait(Prefab item, const Skin& skin) {
       .setScale(look.number(servants ? "servantScale" : "wifeScale"))
       .at(look.point(servants ? "servantFigureAt" : "wifeFigureAt"));
   if (skin.seriesID != 0)
-    if (const Node badge = skinModel::createSeriesID(skin.skinID)) item["_gBigRole/_gLable"].add(badge);
+    if (const Node badge = skinModel::createSeriesID(skin.skinID)) item["_gBigRole/_gSeries"].add(badge);
   item["_gBigRole"].add(skinModel::createLvLabel(skin.lv)).at(look.point("lvLabelAt"));
 }
 
