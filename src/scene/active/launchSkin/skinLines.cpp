@@ -16,10 +16,9 @@ void addPortrait(Prefab item, const Skin& skin) {
   const bool servants = isServants(skin);
   const Portrait figure = servants ? skinModel::createSerFullBody(skin.skinID, false, {.containerW = 320})
                                    : skinModel::createFullBody(skin.skinID);
-  // Crops the figure to its frame.
-  const double inside = look.number("frameInside");
-  const Node box = item["_gBigRole/_gRole"].add(newContainer(inside, inside));
-  box.add(figure)
+  // The crop box keeps the figure inside its frame.
+  item["_gBigRole/_gRole/gCrop"]
+      .add(figure)
       .setAnchor(0.5, 1)
       .setScale(look.number(servants ? "servantScale" : "wifeScale"))
       .at(look.point(servants ? "servantFigureAt" : "wifeFigureAt"));
