@@ -2,6 +2,7 @@
 #include "cUI/tap.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/fileCache/packImages.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "gamelib/navigation/openingPictures.hpp"
 #include "gamelib/portraits/skinPortraits.hpp"
@@ -17,39 +18,33 @@
 namespace launchSkin {
 namespace {
 
-constexpr double collapsedY = 1334, expandedY = 800;
-constexpr double arrowCollapsedY = -588.92, arrowExpandedY = -531, arrowScrolledY = -530;
-constexpr double firstItemY = 150;
-// Content dragged this far up means the player looks for later skins.
-constexpr double expandAfter = 30;
-
 class LaunchSkinView : public ModelScene<LaunchSkinViewModel> {
   void create(const SceneParams&) override {
     root_ = view().add(build("createMainView"));
-    animations::breathingAlpha(root_["_gArrow/img_153"], {.showAlpha = 1.5});
+    animations::breathingAlpha(root_["_gArrow/imgArrow"], {.showAlpha = 1.5});
     const Launch& launch = model_->activeConfig;
-    root_.rich("_rtxtTime")
-        .format("上线时间：{1}-{2}", timelib::formatDate(launch.time.iStart),
-                timelib::formatDate(launch.time.iEnd));
-    root_["_gTheme"].add(gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::theme,
-                                                      .zipID = launch.themeID,
-                                                      .path = posterPath(launch.themeID),
-                                                      .imgType = 2})
-                             .node);
-    root_["_txtTitle"].setText(launch.title);
+    root_["_gTheme"].add(
+        gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::theme,
+                                     .zipID = launch.themeID,
+                                     .path = fabs().picture("poster", {{"theme", launch.themeID}}),
+                                     .imgType = 2})
+            .node);
+    bindToModel(*model_, root_, bindings());
     leaveWith(root_["_gTop/btnClose"]);
     gFunc::setTap(root_["_gArrow/_rectTap"], [this] { setExpanded(!isExpanded_); }, 1, 1);
     buildList();
     gMusic::rePlayBGM("palace");
   }
 
-  static std::string posterPath(int themeID) {
-    return concat("assets/image/scene/lingyange/poster/big/", themeID, ".jpg");
+  cui::Bindings bindings() const {
+    return {{"title", [this] { return model_->activeConfig.title; }},
+            {"start", [this] { return timelib::formatDate(model_->activeConfig.time.iStart); }},
+            {"end", [this] { return timelib::formatDate(model_->activeConfig.time.iEnd); }}};
   }
 
   void buildList() {
     const ScrollView list = root_.scroll("_scroll");
-    double y = firstItemY;
+    double y = fabs().number("firstItemY");
     for (const LaunchSkin& skin : model_->skinConfig) {
       const Prefab item = list.add(createItem(skin, *model_,
                                               {
@@ -61,15 +56,20 @@ class LaunchSkinView : public ModelScene<LaunchSkinViewModel> {
       y += item.height();
     }
     list.setScrollHeight(y);
-    list.onScroll([this, list](ScrollView::Event) {
-      if (list.getContentPosition().y < -expandAfter && !isExpanded_) setExpanded(true, arrowScrolledY);
+    // Content dragged this far up means the player looks for later skins.
+    const double expandAfter = fabs().number("expandAfter");
+    list.onScroll([this, list, expandAfter](ScrollView::Event) {
+      if (list.getContentPosition().y < -expandAfter && !isExpanded_) setExpanded(true, "arrowScrolledY");
     });
   }
 
-  void setExpanded(bool isExpanded, double arrowY = arrowExpandedY) {
+  void setExpanded(bool isExpanded, std::string_view arrowAt = "arrowExpandedY") {
     isExpanded_ = isExpanded;
-    root_["_gMove"].setY(isExpanded ? expandedY : collapsedY);
-    root_["_gArrow"].setY(isExpanded ? arrowY : arrowCollapsedY).setYScale(isExpanded ? -1 : 1);
+    const PrefabModule look = fabs();
+    root_["_gMove"].setY(look.number(isExpanded ? "expandedY" : "collapsedY"));
+    root_["_gArrow"]
+        .setY(look.number(isExpanded ? arrowAt : "arrowCollapsedY"))
+        .setYScale(isExpanded ? -1 : 1);
   }
 
   void showDetail(const LaunchSkin& entry) {

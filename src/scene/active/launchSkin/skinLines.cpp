@@ -9,47 +9,42 @@
 namespace launchSkin {
 namespace {
 
-constexpr double linesBelowEffect = 3;
-constexpr double frameInside = 205;
-
-struct PortraitLook {
-  double scale, y;
-};
-constexpr PortraitLook servantLook{0.5, 120}, wifeLook{0.25, 110};
-
 bool isServants(const Skin& skin) { return skin.skinType == SkinType::servant; }
 
 void addPortrait(Prefab item, const Skin& skin) {
-  const PortraitLook look = isServants(skin) ? servantLook : wifeLook;
-  const Portrait figure = isServants(skin)
-                              ? skinModel::createSerFullBody(skin.skinID, false, {.containerW = 320})
-                              : skinModel::createFullBody(skin.skinID);
-  // Crops the figure to its frame.
-  const Node box = item["_gBigRole/_gRole"].add(newContainer(frameInside, frameInside));
-  box.add(figure).setAnchor(0.5, 1).setScale(look.scale).at(0, look.y);
+  const PrefabModule look = fabs();
+  const bool servants = isServants(skin);
+  const Portrait figure = servants ? skinModel::createSerFullBody(skin.skinID, false, {.containerW = 320})
+                                   : skinModel::createFullBody(skin.skinID);
+  // The crop box keeps the figure inside its frame.
+  item["_gBigRole/_gRole/gCrop"]
+      .add(figure)
+      .setAnchor(0.5, 1)
+      .setScale(look.number(servants ? "servantScale" : "wifeScale"))
+      .at(look.point(servants ? "servantFigureAt" : "wifeFigureAt"));
   if (skin.seriesID != 0)
-    if (const Node badge = skinModel::createSeriesID(skin.skinID)) item["_gBigRole/_gLable"].add(badge);
-  item["_gBigRole"].add(skinModel::createLvLabel(skin.lv)).at(-93, -65);
+    if (const Node badge = skinModel::createSeriesID(skin.skinID)) item["_gBigRole/_gSeries"].add(badge);
+  item["_gBigRole"].add(skinModel::createLvLabel(skin.lv)).at(look.point("lvLabelAt"));
 }
 
 std::string datesMarkup(const LaunchSkin& skin, int64_t now) {
   const SaleMark mark = saleMark(skin, now);
-  const std::string status = mark == SaleMark::ended     ? markup::colored("DF320A", "（已结束）")
-                             : mark == SaleMark::running ? markup::colored("6CFF00", "（进行中）")
+  const std::string status = mark == SaleMark::ended     ? "<text style = 'loss'>（已结束）</text>"
+                             : mark == SaleMark::running ? "<text style = 'gain'>（进行中）</text>"
                                                          : "";
   return markup::format("上线时间：{1}-{2}", timelib::formatMonthDay(skin.start),
                         timelib::formatMonthDay(skin.end)) +
          status;
 }
 
+// The lines under the effect follow its height, which its text sets.
 void addLines(Prefab item, const LaunchSkin& skin, const LaunchSkinViewModel& model) {
   const Node effect = item["_txtEffect"];
   const Prefab lines = item.add(build(skin.isAnnounced ? "createAnnounced" : "createDated"));
-  lines.at(item["_txtName"].x(), effect.y() + effect.height() + linesBelowEffect);
+  lines.at(item["_txtName"].x(), effect.y() + effect.height() + fabs().number("linesBelowEffect"));
   if (skin.isAnnounced) return;
-  lines.rich("_rtxtDate").setText(datesMarkup(skin, timelib::getCurTime()));
-  const Node tip = lines["_txtWayTip"];
-  lines["_txtWay"].setText(model.getStr(skin)).setX(tip.x() + tip.width());
+  lines.bind({{"dates", [skin] { return datesMarkup(skin, timelib::getCurTime()); }},
+              {"way", [&model, skin] { return model.getStr(skin); }}});
 }
 
 }  // namespace
@@ -57,16 +52,17 @@ void addLines(Prefab item, const LaunchSkin& skin, const LaunchSkinViewModel& mo
 Prefab createItem(const LaunchSkin& entry, const LaunchSkinViewModel& model, const ItemActions& actions) {
   const Prefab item = build("createSkinItem");
   const Skin skin = Skin::of(entry.skinID);
-  item["_txtName"].setText(skin.skinName);
-  const Node tip = item["_txtEffectTip"];
-  item["_txtEffect"]
-      .setText(isServants(skin) ? servantEffectText(skin.effect) : skinModel::getSkinStrEffect(skin.skinID))
-      .setX(tip.x() + tip.width());
+  item.bind({{"name", [skin] { return skin.skinName; }},
+             {"effect",
+              [skin] {
+                return isServants(skin) ? servantEffectText(skin.effect)
+                                        : skinModel::getSkinStrEffect(skin.skinID);
+              }},
+             {"canGo", [entry] { return !entry.isAnnounced && canGo(entry, timelib::getCurTime()); }}});
   addPortrait(item, skin);
   addLines(item, entry, model);
-  const Node go = item["_btnGo"].setVisible(!entry.isAnnounced && canGo(entry, timelib::getCurTime()));
   // The way there plays the click itself.
-  gUI::onRelease(go, actions.go);
+  gUI::onRelease(item["_btnGo"], actions.go);
   gFunc::setTap(item["_gBigRole"], actions.detail);
   return item;
 }

@@ -5,9 +5,8 @@
 
 namespace launchSkin {
 
-inline Prefab build(std::string_view builder) {
-  return gFabsMgr("active.launchSkinView.launchSkinViewFabs").create(builder);
-}
+inline PrefabModule fabs() { return gFabsMgr("active.launchSkinView.launchSkinViewFabs"); }
+inline Prefab build(std::string_view builder) { return fabs().create(builder); }
 
 struct ItemActions {
   Callback detail, go;

@@ -22,7 +22,7 @@ class LaunchList : public GameTest {
 // Each portrait frame stands higher than its card, so items spaced by the card alone overlap.
 TEST_F(LaunchList, APortraitFrameCoversNoOtherCard) {
   walk("tap _rectTap");
-  const std::vector<Bounds> frames = seen("img_30"), cards = seen("_imgBg");
+  const std::vector<Bounds> frames = seen("imgFrame"), cards = seen("_imgBg");
   ASSERT_GE(frames.size(), 3U);
   for (const Bounds& frame : frames) {
     int covered = 0;
