@@ -1,4 +1,5 @@
 // The value fund: paid for in gold once, it yields an award a day on the mission screen.
+#include "cUI/bindings.hpp"
 #include "cUI/cui.hpp"
 #include "cUI/prefab.hpp"
 #include "cUI/timing.hpp"
@@ -9,6 +10,7 @@
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/textOption.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/bound.hpp"
 #include "gamelib/navigation/modelScene.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
@@ -22,39 +24,58 @@
 namespace specialFunds {
 namespace {
 
-constexpr int vipDigits = 52, priceDigits = 50, buyButtonType = 13;
-constexpr double rowHeight = 360, priceGap = 8;
+PrefabModule layoutFile() { return gFabsMgr("active.specialFundsView.specialFundsViewFabs"); }
 
-Prefab createPiece(std::string_view builder) {
-  return gFabsMgr("active.specialFundsView.specialFundsViewFabs").create(builder);
+int layoutInt(std::string_view name) { return static_cast<int>(layoutFile().number(name)); }
+
+Value recordOf(const Fund& fund, size_t index) {
+  return Value::record()
+      .set("index", static_cast<int64_t>(index))
+      .set("days", fund.days)
+      .set("name", fund.name)
+      .set("awardName", propModel::getPropName(fund.dailyAward.id))
+      .set("awardCount", fund.dailyAward.amount)
+      .set("discount", fund.discount)
+      .set("boughtBefore", fund.boughtBefore);
 }
 
-Prefab createCard(const Fund& fund) {
-  const Prefab card = createPiece("createCard");
-  card.fill("_txtTitle", fund.days, fund.name);
-  card.fill("_txtEffect", fund.days, propModel::getPropName(fund.dailyAward.id), fund.dailyAward.amount);
-  card.fill("_txtDiscount", fund.discount);
+// The award, the digits and the gold mark are made in code; the price line runs on from its digits.
+void dressCard(Prefab card, const Fund& fund) {
   card["_gAward"].add(gUI::createIconWithNum(fund.dailyAward).addGlow(500ms));
-  gUI::createNumImg({.num = fund.vipLimit, .imgType = vipDigits, .parent = card["_gVip"]});
+  gUI::createNumImg({.num = fund.vipLimit, .imgType = layoutInt("vipDigits"), .parent = card["_gVip"]});
   const Node price =
-      gUI::createNumImg({.num = fund.price, .imgType = priceDigits, .parent = card["_gPrice"]});
-  layout::rightInX(0, priceGap, {price, card["_imgGold"]});
-  return card;
+      gUI::createNumImg({.num = fund.price, .imgType = layoutInt("priceDigits"), .parent = card["_gPrice"]});
+  layout::rightInX(0, layoutFile().number("priceGap"), {price, card["_imgGold"]});
 }
 
 class SpecialFundsView : public ModelScene<SpecialFundsViewModel> {
   void create(const SceneParams&) override {
-    const Prefab root = view().add(createPiece("createMainView"));
-    root.fill("_txtGold", userModel::data().gold);
+    // The gold is the player's as the screen opens.
+    const Prefab root = view().add(
+        layoutFile().create("createMainView", Value::record().set("gold", userModel::data().gold)));
     if (const auto span = model_->getActiveTime()) showWindow(root, *span);
-    root.list("_list").setItems(model_->funds, {.rowHeight = rowHeight},
-                                [this](Node row, const Fund& fund, int) { fillRow(row, fund); });
+    const auto dressRow = [this](Prefab card, const Value& record) {
+      fillRow(card, model_->funds.at(record["index"].asInt()));
+    };
+    bindToModel(*model_, root, bindings(), {.rowHooks = {{"funds", dressRow}}});
     holdFlag(view(), PlayerFlag::isPlay, false);
     leaveWith(root["_btnClose"]);
   }
 
+  cui::Bindings bindings() const {
+    const auto dateOf = [this](int64_t ActivityTime::* edge) {
+      return [this, edge] {
+        const auto span = model_->getActiveTime();
+        return Value(span ? timelib::formatDate((*span).*edge) : "");
+      };
+    };
+    return {{"hasRun", [this] { return model_->getActiveTime().has_value(); }},
+            {"runStart", dateOf(&ActivityTime::aStart)},
+            {"runEnd", dateOf(&ActivityTime::aEnd)},
+            {"funds", [this] { return cui::rowsOf(model_->funds, recordOf); }}};
+  }
+
   static void showWindow(Prefab root, const ActivityTime& span) {
-    root.fill("_txtDate", timelib::formatDate(span.aStart), timelib::formatDate(span.aEnd)).show();
     const auto end = [] {
       gUI::showTextOption({.texts = {"超值基金活动已结束"},
                            .okListener = [] { gUI::homeORmap(); },
@@ -65,15 +86,15 @@ class SpecialFundsView : public ModelScene<SpecialFundsViewModel> {
     layout::centerInX(_MW, {root["_txtLeftLabel"], root["_txtLeft"]});
   }
 
-  void fillRow(Node row, const Fund& fund) {
-    const Prefab card = row.add(createCard(fund));
-    if (model_->getIsBuyFoun(fund.id)) return void(card["_imgStamp"].show());
+  void fillRow(Prefab card, const Fund& fund) {
+    dressCard(card, fund);
+    if (fund.boughtBefore) return;
     const auto onRelease = [this, card, fund] {
       gMusic::playEffect("button");
       buy(card, fund);
     };
-    card["_gBuy"].add(
-        gUI::createCommonButton({.text = "购买", .onRelease = onRelease, .btnType = buyButtonType}));
+    card["_gBuy"].add(gUI::createCommonButton(
+        {.text = "购买", .onRelease = onRelease, .btnType = layoutInt("buyButtonArt")}));
   }
 
   void buy(Prefab card, const Fund& fund) {

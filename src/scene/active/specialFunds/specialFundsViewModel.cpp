@@ -1,6 +1,7 @@
 #include "scene/active/specialFunds/specialFundsViewModel.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/logServerUtil.hpp"
 #include "data/schema.hpp"
@@ -11,7 +12,8 @@
 namespace specialFunds {
 namespace {
 
-constexpr int bigType = 11;
+// This event's family in the activity records.
+enum class Family { valueFund = 11 };
 
 const Registered<serverData::Schema> schema{"specialFundsConfig",
                                             {"9524",
@@ -31,7 +33,7 @@ Fund Fund::from(const Value& row) {
 }
 
 std::optional<ActivityTime> SpecialFundsViewModel::getActiveTime() const {
-  const std::vector<ActivityTime> runs = ActivityTime::all(bigType);
+  const std::vector<ActivityTime> runs = ActivityTime::all(static_cast<int>(Family::valueFund));
   if (runs.empty()) return std::nullopt;
   const int64_t start = std::ranges::min(runs, {}, &ActivityTime::aStart).aStart;
   const int64_t end = std::ranges::max(runs, {}, &ActivityTime::aEnd).aEnd;
@@ -57,8 +59,9 @@ void SpecialFundsViewModel::mapEntered(const Value& reply) {
   funds.clear();
   for (const bool isBought : {false, true}) {
     for (const Value& row : serverData::table("specialFundsConfig")) {
-      const Fund fund = Fund::from(row);
-      if (row["isOpen"] == 1 && getIsBuyFoun(fund.id) == isBought) funds.push_back(fund);
+      Fund fund = Fund::from(row);
+      fund.boughtBefore = getIsBuyFoun(fund.id);
+      if (row["isOpen"] == 1 && fund.boughtBefore == isBought) funds.push_back(std::move(fund));
     }
   }
 }

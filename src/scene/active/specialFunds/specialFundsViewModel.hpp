@@ -14,6 +14,8 @@ struct Fund {
   int64_t price = 0;
   int vipLimit = 0;
   double discount = 0;  // in tenths of the full price
+  bool boughtBefore =
+      false;  // as the visit opened: one bought now keeps its row until the screen opens again
 
   static Fund from(const Value& row);
 };
