@@ -43,6 +43,7 @@ std::string LimitSecondsKillViewModel::getDateStr() const {
 void LimitSecondsKillViewModel::reqBuyAward(int index, Callback done) {
   const auto markBought = [this, index, done](const Value&) {
     buyConfig_.set(index, 1);
+    changed();
     done();
   };
   gNet::call({.cmd = "130100", .ackFunc = keepingAlive(markBought), .isSend = false});
