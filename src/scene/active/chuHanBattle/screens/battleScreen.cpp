@@ -170,7 +170,7 @@ void BattleScreen::preFightView(std::optional<bool> showAttrPanel) {
   const Node view = host_.view;
   yamen::preFightView({.court = court_,
                        .parent = preFight_,
-                       .gParent1 = popupLayer_,
+                       .reportParent = popupLayer_,
                        .showAttrPanel = showAttrPanel,
                        .onCompleteBack = view.whileAlive([this] {
                          preFight_.removeSelf();

@@ -123,7 +123,7 @@ void preFightView(const StagePtr& scene, std::optional<bool> showAttrPanel) {
   yamen::preFightView(
       {.court = scene->court,
        .parent = scene->preFight,
-       .gParent1 = scene->war,
+       .reportParent = scene->war,
        .showAttrPanel = showAttrPanel,
        .onCompleteBack = view.whileAlive([scene] {
          scene->preFight.removeSelf();

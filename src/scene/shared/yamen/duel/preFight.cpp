@@ -104,14 +104,15 @@ class PreFight {
       const int64_t left = deadline - timelib::getCurTime();
       if (left >= 0) return void(text.setText(timelib::format(left)));
       text.removeSelf();
-      options_.court.model->reqEnterPreFight(
-          [court = options_.court, listener = options_.createFightEndListener, report = options_.gParent1] {
-            if (listener) listener(false, true);
-            const auto& data = court.model->yamenData();
-            if (data.haveAccept) return;
-            const Node select = createSelect(court, {.index = data.myServantID, .isFightEnd = true});
-            (report ? report : court.parent()).insert(select);
-          });
+      options_.court.model->reqEnterPreFight([court = options_.court,
+                                              listener = options_.createFightEndListener,
+                                              report = options_.reportParent] {
+        if (listener) listener(false, true);
+        const auto& data = court.model->yamenData();
+        if (data.haveAccept) return;
+        const Node select = createSelect(court, {.index = data.myServantID, .isFightEnd = true});
+        (report ? report : court.parent()).insert(select);
+      });
     };
     tick();
     text.every(1000ms, tick);

@@ -10,8 +10,8 @@ namespace yamen {
 
 struct PreFightOptions {
   Court court;
-  Node parent;    // the court's group when absent; a duel empties it and puts the replay there
-  Node gParent1;  // takes the report after a timed-out debate; the court's group when absent
+  Node parent;        // the court's group when absent; a duel empties it and puts the replay there
+  Node reportParent;  // takes the report after a timed-out debate; the court's group when absent
   std::optional<bool> showAttrPanel;  // false opens the buff list at once
   Callback onCompleteBack;            // the close button and the back key; the caller removes the screen
   Callback protectEndListener;
