@@ -22,7 +22,7 @@ namespace trial {
 namespace {
 
 constexpr double iconRowHeight = 110, gradeFrameHeight = 180, lastRowDrop = 260, evaluationPanel = 750;
-constexpr int claimButtonType = 153;
+constexpr int claimButtonArt = 153;
 // The panel's own lines give a record without a settlement five minutes of it; the strip keeps the record.
 constexpr ActivityTime::Defaults panelTimeDefaults{.computeTime = 300};
 
@@ -70,7 +70,7 @@ double addGrade(ScrollView list, std::shared_ptr<TrialViewModel> model, const de
   const bool isClaimed = std::ranges::find(model->isGetGrade, tier.grade) != model->isGetGrade.end();
   const Image stamp = line.image("_imgStamp").setVisible(isClaimed).as<Image>();
   const CommonButton button =
-      gUI::createCommonButton({.text = "领取奖励", .size = 24, .btnType = claimButtonType});
+      gUI::createCommonButton({.text = "领取奖励", .size = 24, .btnType = claimButtonArt});
   line["_gClaim"].add(button);
   // Grey, yet a tap still says why it cannot be claimed.
   button.setGrey(model->isParticipant() && reached >= tier.grade ? 0 : 1).setVisible(!isClaimed);
@@ -105,7 +105,7 @@ phaseStrip::StripOptions stripOf(const TrialViewModel& model) {
           .noJoin = model.variant.isArea() && !model.isParticipant(),
           .homeEnd = false,
           .fontSize = 22,
-          .btnType = claimButtonType,
+          .btnType = claimButtonArt,
           .imgHaveGetXY = Point{565, -10}};
 }
 

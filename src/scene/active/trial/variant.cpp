@@ -3,8 +3,8 @@
 namespace trial {
 
 Variant Variant::of(int activeType) {
-  if (activeType != areaType) return {};
-  return {areaType, 9, 9, 1, &Switches::isOpenQintianArea};
+  if (activeType != wireOf(Reach::area)) return {};
+  return {wireOf(Reach::area), 9, 9, 1, &Switches::isOpenQintianArea};
 }
 
 const Codes& Variant::codes() const {
