@@ -21,7 +21,8 @@
 namespace trial {
 namespace {
 
-constexpr double iconRowHeight = 110, gradeFrameHeight = 180, lastRowDrop = 260, evaluationPanel = 750;
+PrefabModule layout() { return gFabsMgr("active.trialView.trialViewFabs"); }
+
 constexpr int claimButtonArt = 153;
 // The panel's own lines give a record without a settlement five minutes of it; the strip keeps the record.
 constexpr ActivityTime::Defaults panelTimeDefaults{.computeTime = 300};
@@ -59,16 +60,21 @@ double addGrade(ScrollView list, std::shared_ptr<TrialViewModel> model, const de
                 const GradeTier& tier, double top) {
   const Prefab card = gFabsMgr("common.activeDetailViewFabs").create("createAwardItem_2");
   list.add(card).at(list.width() / 2, top);
-  card["_gRank"].add(newText(model->getEvalution(tier.grade), {.size = 24, .color = Color::hex(0xf4d18e)}));
+  card["_gRank"].add(layout().create("createGradeTitle", {{"grade", model->getEvalution(tier.grade)}}));
   card["_gAward"].add(gUI::createAwardIconTable(tier.awards));
   const int rows = gUI::awardRowCount(tier.awards);
-  const double height = card["_imgBg"].setHeight(rows * iconRowHeight + gradeFrameHeight).height();
+  const double frame = rows * layout().number("gradeIconRow") + layout().number("gradeFrame");
+  const double height = card["_imgBg"].setHeight(frame).height();
   const int64_t reached = model->isParticipant() ? model->tMyInfo.highest : 0;
-  const Prefab line = gFabsMgr("active.trialView.trialViewFabs").create("createGradeLine");
-  card.add(line).at(0, height - 50);
-  line.fill("_rTxtProgress", reached >= tier.grade ? "6cff00" : "DF320A", reached, tier.grade);
+  const Prefab line = layout().create("createGradeLine");
+  card.add(line).at(0, height - layout().number("gradeLineRise"));
   const bool isClaimed = std::ranges::find(model->isGetGrade, tier.grade) != model->isGetGrade.end();
-  const Image stamp = line.image("_imgStamp").setVisible(isClaimed).as<Image>();
+  line.bind({{"reached", [reached] { return reached; }},
+             {"goal", [goal = tier.grade] { return goal; }},
+             {"isReached", [goal = tier.grade, reached] { return reached >= goal; }},
+             {"isShort", [goal = tier.grade, reached] { return reached < goal; }},
+             {"isClaimed", [isClaimed] { return isClaimed; }}});
+  const Image stamp = line.image("_imgStamp");
   const CommonButton button =
       gUI::createCommonButton({.text = "领取奖励", .size = 24, .btnType = claimButtonArt});
   line["_gClaim"].add(button);
@@ -91,7 +97,8 @@ void listGrades(ScrollView list, std::shared_ptr<TrialViewModel> model, const de
         const int target = model->getToY();
         if (target < 1 || static_cast<size_t>(target) > tops->size()) return;
         const bool isLast = static_cast<size_t>(target) == tops->size() && target > 1;
-        const double y = (*tops)[static_cast<size_t>(target - 1)] - (isLast ? lastRowDrop : 0);
+        const double y =
+            (*tops)[static_cast<size_t>(target - 1)] - (isLast ? layout().number("lastGradeDrop") : 0);
         list.scrollToPosition({.y = -std::max(y, 0.0), .time = 200ms});
       });
 }
@@ -104,9 +111,9 @@ phaseStrip::StripOptions stripOf(const TrialViewModel& model) {
           .iRank = model.tMyInfo.rank,
           .noJoin = model.variant.isArea() && !model.isParticipant(),
           .homeEnd = false,
-          .fontSize = 22,
+          .fontSize = layout().number("stripFont"),
           .btnType = claimButtonArt,
-          .imgHaveGetXY = Point{565, -10}};
+          .imgHaveGetXY = layout().point("stripStampAt")};
 }
 
 }  // namespace
@@ -129,8 +136,8 @@ Popup showDetails(Node parent, std::shared_ptr<TrialViewModel> model, Callback o
        .dates = concat(timelib::formatDayHour(time.iStart), "~", timelib::formatDayHour(time.aEnd)),
        .countdown = {.toStart = "活动开始倒计时", .afterPlay = "活动时间"},
        .areas = model->variant.isArea() ? model->tJoinArea : std::vector<int64_t>{},
-       .areaLook = gNewUI::battlefieldAreas("assets/image/title/title222.png", 30,
-                                            "assets/image/scene/horseRace/image/image35.png"),
+       .areaLook = gNewUI::battlefieldAreas(layout().picture("areasTitle"), layout().number("areasTitleRise"),
+                                            layout().picture("areasBack")),
        .summary = summaryOf(*model),
        .rules = model->rules(),
        .tabs = {{"排名奖励",
@@ -144,7 +151,7 @@ Popup showDetails(Node parent, std::shared_ptr<TrialViewModel> model, Callback o
                  {},
                  [model] { return model->isGetPerAward(); },
                  {},
-                 evaluationPanel}},
+                 layout().number("gradePanelHeight")}},
        .onClose = std::move(onClose)});
 }
 

@@ -49,7 +49,6 @@ class TrialView : public ModelScene<TrialViewModel> {
                 {.onWritten = [this] { model_->storeRedFlag(model_->redDots()); }});
     model_->onChange(root_, Topic::caseClosed, [this] { showBottomRank(); });
     bindBanner();
-    root_["_gPeople"].setAlpha(0.01);
     gUI::onClick(root_["_btnPromotion"], [this] { promote(); });
     gUI::onClick(root_["_btnTask"], [this] { openMissions(); });
     gUI::onClick(root_["_btnActiveDetails"], [this] { openDetails(); });
