@@ -165,9 +165,10 @@ Popup showRankList(Node parent, const TrialViewModel& model) {
   const auto evaluate = [&model](int64_t reputation) { return model.getEvalution(reputation); };
   table.fill = [rows, isArea, evaluate](Prefab item, int place) {
     const RankRow& row = rows[static_cast<size_t>(place - 1)];
-    item["_txtName"].setText(row.name);
-    item["_txtEvaluation"].setText(isArea ? gFunc::getPlatString(row.player.area) : evaluate(row.reputation));
-    item["_txtScore"].setText(row.reputation);
+    const std::string evaluation = isArea ? gFunc::getPlatString(row.player.area) : evaluate(row.reputation);
+    item.bind({{"name", [name = row.name] { return name; }},
+               {"evaluation", [evaluation] { return evaluation; }},
+               {"score", [score = row.reputation] { return score; }}});
   };
   table.onTap = [rows, parent](int place) {
     const RankRow& row = rows[static_cast<size_t>(place - 1)];
@@ -176,18 +177,20 @@ Popup showRankList(Node parent, const TrialViewModel& model) {
   const Standing& own = model.tMyInfo;
   const std::string ownColumn =
       isArea ? gFunc::getPlatString(runtimeData::data().areaType) : model.evaluation();
-  return rankPopup::showRankPanel({.parent = parent,
-                                   .module = "active.trialView.trialViewFabs",
-                                   .builder = "createRankPersonal",
-                                   .titles = {{"_txtTopEvaluation", isArea ? "区服" : "评价"}},
-                                   .fillOwn =
-                                       [own, ownColumn, isArea](Prefab root) {
-                                         root.fill("_txtName", userModel::data().nickName);
-                                         root.fill("_txtRank", own.rank.text());
-                                         root.fill("_txtScore", own.reputation);
-                                         root.fill("_txtEvaluation", isArea ? "区服" : "评价", ownColumn);
-                                       },
-                                   .tables = {table}});
+  return rankPopup::showRankPanel(
+      {.parent = parent,
+       .module = "active.trialView.trialViewFabs",
+       .builder = "createRankPersonal",
+       .titles = {{"_txtTopEvaluation", isArea ? "区服" : "评价"}},
+       .fillOwn =
+           [own, ownColumn, isArea](Prefab root) {
+             root.bind({{"ownName", [] { return userModel::data().nickName; }},
+                        {"ownRank", [own] { return own.rank.text(); }},
+                        {"ownScore", [own] { return own.reputation; }},
+                        {"ownColumnTitle", [isArea] { return isArea ? "区服" : "评价"; }},
+                        {"ownColumn", [ownColumn] { return ownColumn; }}});
+           },
+       .tables = {table}});
 }
 
 }  // namespace trial
