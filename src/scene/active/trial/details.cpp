@@ -22,8 +22,9 @@ namespace trial {
 namespace {
 
 PrefabModule layout() { return gFabsMgr("active.trialView.trialViewFabs"); }
+// The old art of the claim buttons, by its number.
+int claimButtonArt() { return static_cast<int>(layout().number("claimButtonArt")); }
 
-constexpr int claimButtonArt = 153;
 // The panel's own lines give a record without a settlement five minutes of it; the strip keeps the record.
 constexpr ActivityTime::Defaults panelTimeDefaults{.computeTime = 300};
 
@@ -67,19 +68,20 @@ double addGrade(ScrollView list, std::shared_ptr<TrialViewModel> model, const de
   const double height = card["_imgBg"].setHeight(frame).height();
   const int64_t reached = model->isParticipant() ? model->tMyInfo.highest : 0;
   const Prefab line = layout().create("createGradeLine");
-  card.add(line).at(0, height - layout().number("gradeLineRise"));
+  card.add(line).setY(height - layout().number("gradeLineRise"));
   const bool isClaimed = std::ranges::find(model->isGetGrade, tier.grade) != model->isGetGrade.end();
   line.bind({{"reached", [reached] { return reached; }},
              {"goal", [goal = tier.grade] { return goal; }},
              {"isReached", [goal = tier.grade, reached] { return reached >= goal; }},
              {"isShort", [goal = tier.grade, reached] { return reached < goal; }},
-             {"isClaimed", [isClaimed] { return isClaimed; }}});
+             {"isClaimed", [isClaimed] { return isClaimed; }},
+             {"isUnclaimed", [isClaimed] { return !isClaimed; }}});
   const Image stamp = line.image("_imgStamp");
   const CommonButton button =
-      gUI::createCommonButton({.text = "领取奖励", .size = 24, .btnType = claimButtonArt});
+      gUI::createCommonButton({.text = "领取奖励", .size = 24, .btnType = claimButtonArt()});
   line["_gClaim"].add(button);
   // Grey, yet a tap still says why it cannot be claimed.
-  button.setGrey(model->isParticipant() && reached >= tier.grade ? 0 : 1).setVisible(!isClaimed);
+  button.setGrey(model->isParticipant() && reached >= tier.grade ? 0 : 1);
   button.onRelease([=] { claimGrade(model, host, button, stamp, tier.grade, reached); });
   return height;
 }
@@ -112,7 +114,7 @@ phaseStrip::StripOptions stripOf(const TrialViewModel& model) {
           .noJoin = model.variant.isArea() && !model.isParticipant(),
           .homeEnd = false,
           .fontSize = layout().number("stripFont"),
-          .btnType = claimButtonArt,
+          .btnType = claimButtonArt(),
           .imgHaveGetXY = layout().point("stripStampAt")};
 }
 

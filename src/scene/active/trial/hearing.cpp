@@ -161,14 +161,14 @@ void showAnswers(std::shared_ptr<Playback> playback, const std::vector<Answer>& 
   const double tipMargin = layout().number("answerTipMargin");
   const double count = static_cast<double>(answers.size());
   const double stack = count * (itemHeight + answerGap) - answerGap, height = (count + 1) * itemHeight;
-  view["_imgBg"].setSize(layout().number("answerWidth"), height).at(0, (height - stack) / 2 - tipMargin);
-  view["_txtTip"].at(0, stack / 2 + tipMargin);
+  view["_imgBg"].setSize(layout().number("answerWidth"), height).setY((height - stack) / 2 - tipMargin);
+  view["_txtTip"].setY(stack / 2 + tipMargin);
   const double top = -stack / 2 + itemHeight / 2;
   for (size_t index = 0; index < answers.size(); ++index) {
     const Answer& answer = answers[index];
     const std::string tag = answerTag(answer).empty() ? "" : concat("[", answerTag(answer), "]");
     const Prefab item = view.add(create("createAnswerItem", {{"label", answer.label}, {"tag", tag}}))
-                            .at(0, top + static_cast<double>(index) * (itemHeight + answerGap))
+                            .setY(top + static_cast<double>(index) * (itemHeight + answerGap))
                             .as<Prefab>();
     gUI::onClick(item["_btnAnswer"], [=] { choose(playback, answer, item.localToContent(), done); });
   }
