@@ -61,7 +61,7 @@ double addGrade(ScrollView list, std::shared_ptr<TrialViewModel> model, const de
                 const GradeTier& tier, double top) {
   const Prefab card = gFabsMgr("common.activeDetailViewFabs").create("createAwardItem_2");
   list.add(card).at(list.width() / 2, top);
-  card["_gRank"].add(layout().create("createGradeTitle", {{"grade", model->getEvalution(tier.grade)}}));
+  card["_gRank"].add(layout().create("createGradeTitle", {{"grade", model->getEvaluation(tier.grade)}}));
   card["_gAward"].add(gUI::createAwardIconTable(tier.awards));
   const int rows = gUI::awardRowCount(tier.awards);
   const double frame = rows * layout().number("gradeIconRow") + layout().number("gradeFrame");
@@ -164,7 +164,7 @@ Popup showRankList(Node parent, const TrialViewModel& model) {
                          .rowBuilder = "createPersonalItem",
                          .count = static_cast<int>(rows.size()),
                          .valueTags = {"_txtName", "_txtEvaluation", "_txtScore"}};
-  const auto evaluate = [&model](int64_t reputation) { return model.getEvalution(reputation); };
+  const auto evaluate = [&model](int64_t reputation) { return model.getEvaluation(reputation); };
   table.fill = [rows, isArea, evaluate](Prefab item, int place) {
     const RankRow& row = rows[static_cast<size_t>(place - 1)];
     const std::string evaluation = isArea ? gFunc::getPlatString(row.player.area) : evaluate(row.reputation);

@@ -95,7 +95,7 @@ void showResult(const Court& court, TrialViewModel& model, const Verdict& verdic
                                         model.closeCase();
                                       }});
   popup.add(
-      create("createResultPanel", {{"result", resultText(verdict.change, model.getEvalution(reputation))}}));
+      create("createResultPanel", {{"result", resultText(verdict.change, model.getEvaluation(reputation))}}));
   popup.onMaskTap([popup] { popup.close(); });
 }
 

@@ -107,7 +107,7 @@ class TrialView : public ModelScene<TrialViewModel> {
         {"ownName", [this] { return nameWithServer(strip_.own.name, strip_.own.player.area); }},
         {"ownPlace", [this] { return strip_.place.text("未上榜"); }},
         {"ownScore", [this] { return strip_.own.reputation; }},
-        {"ownEvaluation", [this] { return model_->getEvalution(strip_.own.reputation); }},
+        {"ownEvaluation", [this] { return model_->getEvaluation(strip_.own.reputation); }},
     };
   }
 
@@ -197,7 +197,7 @@ class TrialView : public ModelScene<TrialViewModel> {
       const bool isOwn = row.player.area == strip_.own.player.area && row.name == strip_.own.name;
       return {{"place", static_cast<int64_t>(index) + 1},
               {"name", nameWithServer(row.name, row.player.area)},
-              {"evaluation", model_->getEvalution(row.reputation)},
+              {"evaluation", model_->getEvaluation(row.reputation)},
               {"score", row.reputation},
               {"tone", isOwn ? "ownTone" : "rowTone"}};
     });

@@ -68,10 +68,10 @@ class TrialViewModel : public ViewModel, public phaseStrip::AwardState {
     activeTimeConfig = ActivityTime::last(variant.timeList, variant.activeType).value_or(activeTimeConfig);
   }
   Window isTimeActive() const;
-  std::string getEvalution(int64_t reputation) const {
+  std::string getEvaluation(int64_t reputation) const {
     return evaluationOf(trialViewInfo.comment, reputation);
   }
-  std::string evaluation() const { return getEvalution(tMyInfo.reputation); }
+  std::string evaluation() const { return getEvaluation(tMyInfo.reputation); }
   // Empty for narration or an id without a speaker row.
   std::string getNpcName(int speaker) const;
   bool isParticipant() const;

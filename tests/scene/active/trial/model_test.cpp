@@ -57,7 +57,7 @@ TEST_F(TrialModel, AHearingSpendsAChargeAndItsAnswersMoveTheReputation) {
   EXPECT_EQ(userModel::data().isPlayer, 1);
   EXPECT_EQ(model->tMyInfo.charges, 3);
   EXPECT_FALSE(model->tMyInfo.rank.isNumber()) << "unranked before any case";
-  EXPECT_EQ(model->getEvalution(model->tMyInfo.reputation), "初出茅庐");
+  EXPECT_EQ(model->getEvaluation(model->tMyInfo.reputation), "初出茅庐");
   walk(R"(expect sent 093700 {"activityType": 1, "rankType": 14})");
   const int64_t props = userModel::propNumber(chargePropID);
   const int64_t change = hearCase();
