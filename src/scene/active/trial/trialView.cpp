@@ -80,9 +80,7 @@ class TrialView : public ModelScene<TrialViewModel> {
              (why == Closed::notStarted || why == Closed::beforeHours || why == Closed::afterHours);
     };
     return {
-        {"judgeArt", [isArea] { return isArea() ? 2 : 4; }},
-        {"deskArt", [isArea] { return isArea() ? 4 : 2; }},
-        {"titleArt", [isArea] { return isArea() ? 2 : 1; }},
+        {"reach", [isArea] { return isArea() ? "area" : "local"; }},
         {"reputation", [this] { return model_->tMyInfo.reputation; }},
         {"evaluation", [this] { return model_->evaluation(); }},
         {"cases", [this] { return model_->tMyInfo.cases; }},
