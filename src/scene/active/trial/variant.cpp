@@ -4,7 +4,11 @@ namespace trial {
 
 Variant Variant::of(int activeType) {
   if (activeType != wireOf(Reach::area)) return {};
-  return {wireOf(Reach::area), 9, 9, 1, &Switches::isOpenQintianArea};
+  return {.activeType = wireOf(Reach::area),
+          .timeList = 9,
+          .missionActivity = 9,
+          .imagePack = 1,
+          .noticeSwitch = &Switches::isOpenQintianArea};
 }
 
 const Codes& Variant::codes() const {
