@@ -165,12 +165,11 @@ Popup showRankList(Node parent, const TrialViewModel& model) {
                          .count = static_cast<int>(rows.size()),
                          .valueTags = {"_txtName", "_txtEvaluation", "_txtScore"}};
   const auto evaluate = [&model](int64_t reputation) { return model.getEvaluation(reputation); };
-  table.fill = [rows, isArea, evaluate](Prefab item, int place) {
+  table.with = [rows, isArea, evaluate](int place) -> Value {
     const RankRow& row = rows[static_cast<size_t>(place - 1)];
-    const std::string evaluation = isArea ? gFunc::getPlatString(row.player.area) : evaluate(row.reputation);
-    item.bind({{"name", [name = row.name] { return name; }},
-               {"evaluation", [evaluation] { return evaluation; }},
-               {"score", [score = row.reputation] { return score; }}});
+    return {{"name", row.name},
+            {"evaluation", isArea ? gFunc::getPlatString(row.player.area) : evaluate(row.reputation)},
+            {"score", row.reputation}};
   };
   table.onTap = [rows, parent](int place) {
     const RankRow& row = rows[static_cast<size_t>(place - 1)];
