@@ -77,8 +77,8 @@ double addGrade(ScrollView list, std::shared_ptr<TrialViewModel> model, const de
              {"isClaimed", [isClaimed] { return isClaimed; }},
              {"isUnclaimed", [isClaimed] { return !isClaimed; }}});
   const Image stamp = line.image("_imgStamp");
-  const CommonButton button =
-      gUI::createCommonButton({.text = "领取奖励", .size = 24, .btnType = claimButtonArt()});
+  const CommonButton button = gUI::createCommonButton(
+      {.text = "领取奖励", .size = layout().number("claimFont"), .btnType = claimButtonArt()});
   line["_gClaim"].add(button);
   // Grey, yet a tap still says why it cannot be claimed.
   button.setGrey(model->isParticipant() && reached >= tier.grade ? 0 : 1);

@@ -57,7 +57,7 @@ Node figureOf(const TrialViewModel& model, int speaker) {
     // The mask, turned on its side, hides the lower body behind the text box.
     const Node body = userModel::createBody().setScale(layout().number("playerScale"));
     body.setMask({layout().picture("bodyMask")})
-        .setMaskPose({.y = layout().number("bodyMaskDrop"), .rotation = -90});
+        .setMaskPose({.y = layout().number("bodyMaskDrop"), .rotation = layout().number("bodyMaskTurn")});
     return body;
   }
   return gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::story,
