@@ -158,6 +158,20 @@ TEST_F(Bindings, ListRowsAreAddedMovedAndRemoved) {
   EXPECT_TRUE(rowsOf(root).empty());
 }
 
+// The rows start `rowTop` down, and the list scrolls over that margin only while it has rows.
+TEST_F(Bindings, ListRowsStartBelowTheirTop) {
+  rows = numbered({1, 2, 3, 4});
+  const Prefab root = sampleLayout().create("createRowsBelowTop");
+  root.bind({{"rows", [this] { return rows; }}});
+  const ScrollView view = root.list("_list").view();
+  EXPECT_EQ(rowsOf(root).at(1).position().y, 20);
+  EXPECT_EQ(rowsOf(root).at(4).position().y, 308);
+  EXPECT_EQ(view.contentSize().height, 404);
+  rows = Value::list();
+  root.update();
+  EXPECT_EQ(view.contentSize().height, 300);
+}
+
 // A table builds only the rows in sight, and a change builds them again from the new records.
 TEST_F(Bindings, TableRowsAreBuiltAsTheyComeIntoSight) {
   rows = numbered({1, 2, 3, 4, 5, 6, 7, 8});

@@ -149,9 +149,10 @@ void writeRows(Target& target, const Value& items, const cui::RowHook& hook) {
   }
   for (const Target::Row& gone : target.rows) gone.node.removeSelf();
   for (int index = 0; const Target::Row& row : rows) {
-    row.node.toFront().setAnchor(0.5, 0).at(view.width() / 2, index++ * target.rowHeight);
+    row.node.toFront().setAnchor(0.5, 0).at(view.width() / 2, target.rowTop + index++ * target.rowHeight);
   }
-  view.setScrollHeight(static_cast<double>(rows.size()) * target.rowHeight);
+  view.setScrollHeight(rows.empty() ? 0
+                                    : target.rowTop + static_cast<double>(rows.size()) * target.rowHeight);
   target.rows = std::move(rows);
 }
 
@@ -209,6 +210,7 @@ void keepRows(Node root, Target rows, const Element& element) {
   rows.isOnSight = element.has("table");
   rows.rowBuilder = element["row"].text();
   rows.rowHeight = element["rowHeight"].number();
+  rows.rowTop = element["rowTop"].number();
   if (rows.rowBuilder.empty()) return element.complain("'rows' needs a 'row' builder");
   if (rows.rowHeight <= 0) return element.complain("'rows' needs a 'rowHeight' above 0");
   keepNamed(root, std::move(rows), element, "rows", true);

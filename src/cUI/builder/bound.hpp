@@ -21,6 +21,7 @@ struct Target {
   Module module;        // where a picture's art and a row's builder lie
   std::string rowBuilder;
   double rowHeight = 0;
+  double rowTop = 0;           // the first row's, on a list
   bool isOnSight = false;      // a table's rows, built as they come into sight
   std::optional<Value> shown;  // what was last written
   std::vector<Row> rows;

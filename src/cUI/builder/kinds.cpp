@@ -213,7 +213,7 @@ constexpr std::string_view settingKeys =
     " holderColor digits secure multiLine background lowHolder back backWidth dot value visible enabled "
     "available "
     "picture "
-    "fillColor markup rows row rowHeight on below above rightOf leftOf gap ";
+    "fillColor markup rows row rowHeight rowTop on below above rightOf leftOf gap ";
 
 void check(const Element& element) {
   for (const auto& [key, value] : element.keys.fields()) {

@@ -21,8 +21,10 @@
 namespace trial {
 namespace {
 
-constexpr double iconRowHeight = 110, gradeFrameHeight = 180, lastRowDrop = 260, evaluationPanel = 750;
-constexpr int claimButtonType = 153;
+PrefabModule layout() { return gFabsMgr("active.trialView.trialViewFabs"); }
+// The old art of the claim buttons, by its number.
+int claimButtonArt() { return static_cast<int>(layout().number("claimButtonArt")); }
+
 // The panel's own lines give a record without a settlement five minutes of it; the strip keeps the record.
 constexpr ActivityTime::Defaults panelTimeDefaults{.computeTime = 300};
 
@@ -59,21 +61,27 @@ double addGrade(ScrollView list, std::shared_ptr<TrialViewModel> model, const de
                 const GradeTier& tier, double top) {
   const Prefab card = gFabsMgr("common.activeDetailViewFabs").create("createAwardItem_2");
   list.add(card).at(list.width() / 2, top);
-  card["_gRank"].add(newText(model->getEvalution(tier.grade), {.size = 24, .color = Color::hex(0xf4d18e)}));
+  card["_gRank"].add(layout().create("createGradeTitle", {{"grade", model->getEvaluation(tier.grade)}}));
   card["_gAward"].add(gUI::createAwardIconTable(tier.awards));
   const int rows = gUI::awardRowCount(tier.awards);
-  const double height = card["_imgBg"].setHeight(rows * iconRowHeight + gradeFrameHeight).height();
+  const double frame = rows * layout().number("gradeIconRow") + layout().number("gradeFrame");
+  const double height = card["_imgBg"].setHeight(frame).height();
   const int64_t reached = model->isParticipant() ? model->tMyInfo.highest : 0;
-  const Prefab line = gFabsMgr("active.trialView.trialViewFabs").create("createGradeLine");
-  card.add(line).at(0, height - 50);
-  line.fill("_rTxtProgress", reached >= tier.grade ? "6cff00" : "DF320A", reached, tier.grade);
+  const Prefab line = layout().create("createGradeLine");
+  card.add(line).setY(height - layout().number("gradeLineRise"));
   const bool isClaimed = std::ranges::find(model->isGetGrade, tier.grade) != model->isGetGrade.end();
-  const Image stamp = line.image("_imgStamp").setVisible(isClaimed).as<Image>();
-  const CommonButton button =
-      gUI::createCommonButton({.text = "领取奖励", .size = 24, .btnType = claimButtonType});
+  line.bind({{"reached", [reached] { return reached; }},
+             {"goal", [goal = tier.grade] { return goal; }},
+             {"isReached", [goal = tier.grade, reached] { return reached >= goal; }},
+             {"isShort", [goal = tier.grade, reached] { return reached < goal; }},
+             {"isClaimed", [isClaimed] { return isClaimed; }},
+             {"isUnclaimed", [isClaimed] { return !isClaimed; }}});
+  const Image stamp = line.image("_imgStamp");
+  const CommonButton button = gUI::createCommonButton(
+      {.text = "领取奖励", .size = layout().number("claimFont"), .btnType = claimButtonArt()});
   line["_gClaim"].add(button);
   // Grey, yet a tap still says why it cannot be claimed.
-  button.setGrey(model->isParticipant() && reached >= tier.grade ? 0 : 1).setVisible(!isClaimed);
+  button.setGrey(model->isParticipant() && reached >= tier.grade ? 0 : 1);
   button.onRelease([=] { claimGrade(model, host, button, stamp, tier.grade, reached); });
   return height;
 }
@@ -91,7 +99,8 @@ void listGrades(ScrollView list, std::shared_ptr<TrialViewModel> model, const de
         const int target = model->getToY();
         if (target < 1 || static_cast<size_t>(target) > tops->size()) return;
         const bool isLast = static_cast<size_t>(target) == tops->size() && target > 1;
-        const double y = (*tops)[static_cast<size_t>(target - 1)] - (isLast ? lastRowDrop : 0);
+        const double y =
+            (*tops)[static_cast<size_t>(target - 1)] - (isLast ? layout().number("lastGradeDrop") : 0);
         list.scrollToPosition({.y = -std::max(y, 0.0), .time = 200ms});
       });
 }
@@ -104,9 +113,9 @@ phaseStrip::StripOptions stripOf(const TrialViewModel& model) {
           .iRank = model.tMyInfo.rank,
           .noJoin = model.variant.isArea() && !model.isParticipant(),
           .homeEnd = false,
-          .fontSize = 22,
-          .btnType = claimButtonType,
-          .imgHaveGetXY = Point{565, -10}};
+          .fontSize = layout().number("stripFont"),
+          .btnType = claimButtonArt(),
+          .imgHaveGetXY = layout().point("stripStampAt")};
 }
 
 }  // namespace
@@ -129,8 +138,8 @@ Popup showDetails(Node parent, std::shared_ptr<TrialViewModel> model, Callback o
        .dates = concat(timelib::formatDayHour(time.iStart), "~", timelib::formatDayHour(time.aEnd)),
        .countdown = {.toStart = "活动开始倒计时", .afterPlay = "活动时间"},
        .areas = model->variant.isArea() ? model->tJoinArea : std::vector<int64_t>{},
-       .areaLook = gNewUI::battlefieldAreas("assets/image/title/title222.png", 30,
-                                            "assets/image/scene/horseRace/image/image35.png"),
+       .areaLook = gNewUI::battlefieldAreas(layout().picture("areasTitle"), layout().number("areasTitleRise"),
+                                            layout().picture("areasBack")),
        .summary = summaryOf(*model),
        .rules = model->rules(),
        .tabs = {{"排名奖励",
@@ -144,7 +153,7 @@ Popup showDetails(Node parent, std::shared_ptr<TrialViewModel> model, Callback o
                  {},
                  [model] { return model->isGetPerAward(); },
                  {},
-                 evaluationPanel}},
+                 layout().number("gradePanelHeight")}},
        .onClose = std::move(onClose)});
 }
 
@@ -155,12 +164,12 @@ Popup showRankList(Node parent, const TrialViewModel& model) {
                          .rowBuilder = "createPersonalItem",
                          .count = static_cast<int>(rows.size()),
                          .valueTags = {"_txtName", "_txtEvaluation", "_txtScore"}};
-  const auto evaluate = [&model](int64_t reputation) { return model.getEvalution(reputation); };
-  table.fill = [rows, isArea, evaluate](Prefab item, int place) {
+  const auto evaluate = [&model](int64_t reputation) { return model.getEvaluation(reputation); };
+  table.with = [rows, isArea, evaluate](int place) -> Value {
     const RankRow& row = rows[static_cast<size_t>(place - 1)];
-    item["_txtName"].setText(row.name);
-    item["_txtEvaluation"].setText(isArea ? gFunc::getPlatString(row.player.area) : evaluate(row.reputation));
-    item["_txtScore"].setText(row.reputation);
+    return {{"name", row.name},
+            {"evaluation", isArea ? gFunc::getPlatString(row.player.area) : evaluate(row.reputation)},
+            {"score", row.reputation}};
   };
   table.onTap = [rows, parent](int place) {
     const RankRow& row = rows[static_cast<size_t>(place - 1)];
@@ -169,18 +178,20 @@ Popup showRankList(Node parent, const TrialViewModel& model) {
   const Standing& own = model.tMyInfo;
   const std::string ownColumn =
       isArea ? gFunc::getPlatString(runtimeData::data().areaType) : model.evaluation();
-  return rankPopup::showRankPanel({.parent = parent,
-                                   .module = "active.trialView.trialViewFabs",
-                                   .builder = "createRankPersonal",
-                                   .titles = {{"_txtTopEvaluation", isArea ? "区服" : "评价"}},
-                                   .fillOwn =
-                                       [own, ownColumn, isArea](Prefab root) {
-                                         root.fill("_txtName", userModel::data().nickName);
-                                         root.fill("_txtRank", own.rank.text());
-                                         root.fill("_txtScore", own.reputation);
-                                         root.fill("_txtEvaluation", isArea ? "区服" : "评价", ownColumn);
-                                       },
-                                   .tables = {table}});
+  return rankPopup::showRankPanel(
+      {.parent = parent,
+       .module = "active.trialView.trialViewFabs",
+       .builder = "createRankPersonal",
+       .titles = {{"_txtTopEvaluation", isArea ? "区服" : "评价"}},
+       .fillOwn =
+           [own, ownColumn, isArea](Prefab root) {
+             root.bind({{"ownName", [] { return userModel::data().nickName; }},
+                        {"ownRank", [own] { return own.rank.text(); }},
+                        {"ownScore", [own] { return own.reputation; }},
+                        {"ownColumnTitle", [isArea] { return isArea ? "区服" : "评价"; }},
+                        {"ownColumn", [ownColumn] { return ownColumn; }}});
+           },
+       .tables = {table}});
 }
 
 }  // namespace trial

@@ -19,12 +19,12 @@
 namespace trial {
 namespace {
 
-constexpr double nearlyClear = 0.01, floatRise = 100;
 constexpr Millis floatStep = 800ms, floatLife = 1500ms;
-constexpr std::array figureX{230.0, 375.0, 510.0};
+// A figure stands on the left, in the middle or on the right.
+constexpr std::array figureSpots{"figureLeft", "figureMiddle", "figureRight"};
 
 PrefabModule layout() { return gFabsMgr("active.trialView.trialViewFabs"); }
-Prefab create(std::string_view builder) { return layout().create(builder); }
+Prefab create(std::string_view builder, const Value& with = {}) { return layout().create(builder, with); }
 
 // A playing case; it lives as long as the story group.
 struct Playback {
@@ -46,7 +46,7 @@ bool stillOpen(Playback& playback) {
 Node background(const TrialViewModel& model, int id) {
   return gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::story,
                                       .zipID = model.variant.imagePack,
-                                      .path = concat("assets/newImage/scene/trial/bg/story/", id, ".jpg"),
+                                      .path = layout().picture("storyBack", {{"id", id}}),
                                       .imgType = 1,
                                       .npcOrBgID = id})
       .node;
@@ -55,16 +55,17 @@ Node background(const TrialViewModel& model, int id) {
 Node figureOf(const TrialViewModel& model, int speaker) {
   if (speaker == playerSpeaker) {
     // The mask, turned on its side, hides the lower body behind the text box.
-    const Node body = userModel::createBody().setScale(1.7);
-    body.setMask({"assets/image/other/mask.jpg"}).setMaskPose({.y = 60, .rotation = -90});
+    const Node body = userModel::createBody().setScale(layout().number("playerScale"));
+    body.setMask({layout().picture("bodyMask")})
+        .setMaskPose({.y = layout().number("bodyMaskDrop"), .rotation = layout().number("bodyMaskTurn")});
     return body;
   }
   return gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::story,
                                       .zipID = model.variant.imagePack,
-                                      .path = concat("assets/newImage/scene/trial/role/", speaker, ".png"),
+                                      .path = layout().picture("storyRole", {{"id", speaker}}),
                                       .imgType = 2,
                                       .npcOrBgID = speaker})
-      .node.setScale(1.4);
+      .node.setScale(layout().number("figureScale"));
 }
 
 story::Page pageOf(const TrialViewModel& model, const StoryLine& line) {
@@ -76,7 +77,8 @@ story::Page pageOf(const TrialViewModel& model, const StoryLine& line) {
   const bool hasFigure = line.speaker == playerSpeaker || line.speaker > 0;
   if (hasFigure) {
     page.makeFigure = [&model, speaker = line.speaker] { return figureOf(model, speaker); };
-    page.figureAt = {figureX[static_cast<size_t>(line.place)], line.speaker == playerSpeaker ? 968.0 : 753.0};
+    page.figureAt = {layout().number(figureSpots[static_cast<size_t>(line.place)]),
+                     layout().number(line.speaker == playerSpeaker ? "playerFeet" : "figureFeet")};
   }
   return page;
 }
@@ -92,8 +94,8 @@ void showResult(const Court& court, TrialViewModel& model, const Verdict& verdic
                                         if (!model.isTimeActive().isOpen) gUI::toast("活动已结束");
                                         model.closeCase();
                                       }});
-  const Prefab panel = popup.add(create("createResultPanel")).as<Prefab>();
-  panel["_rTxtResult"].setText(resultText(verdict.change, model.getEvalution(reputation)));
+  popup.add(
+      create("createResultPanel", {{"result", resultText(verdict.change, model.getEvaluation(reputation))}}));
   popup.onMaskTap([popup] { popup.close(); });
 }
 
@@ -105,10 +107,14 @@ void floatAwards(Node view, Point at, const Awards& awards, Callback done) {
     steps.call([group, award] {
       gMusic::playEffect("get1");
       const bool isOwn = isCharge(award) || isReputation(award);
-      const Node item = isOwn ? Node(cui::newRichText(floatMarkup(award), {.size = 26, .width = 450}))
-                              : gUI::createAwardEffect(award, 26);
+      const double font = layout().number("floatFont");
+      const Node item = isOwn ? Node(cui::newRichText(floatMarkup(award),
+                                                      {.size = font, .width = layout().number("floatWidth")}))
+                              : gUI::createAwardEffect(award, font);
       group.add(item);
-      item.to({.time = floatLife, .y = -floatRise, .onComplete = [item] { item.removeSelf(); }});
+      item.to({.time = floatLife, .y = -layout().number("floatRise"), .onComplete = [item] {
+                 item.removeSelf();
+               }});
       item.to({.time = 500ms, .delay = 1000ms, .alpha = 0});
     });
     steps.wait(floatStep);
@@ -149,22 +155,21 @@ void choose(std::shared_ptr<Playback> playback, const Answer& answer, Point at, 
 void showAnswers(std::shared_ptr<Playback> playback, const std::vector<Answer>& answers, Callback done) {
   const Node group = playback->court.root["_gStory"];
   cui::newMaskLayer(group);
-  const Prefab view = group.add(create("createAnswerView")).at(375, 667).as<Prefab>();
+  const Prefab view = group.add(create("createAnswerView")).at(layout().point("answersAt")).as<Prefab>();
   // The backing is one row taller than the answers, and the tip stands in that row.
   const double itemHeight = layout().number("answerHeight"), answerGap = layout().number("answerGap");
   const double tipMargin = layout().number("answerTipMargin");
   const double count = static_cast<double>(answers.size());
   const double stack = count * (itemHeight + answerGap) - answerGap, height = (count + 1) * itemHeight;
-  view["_imgBg"].setSize(layout().number("answerWidth"), height).at(0, (height - stack) / 2 - tipMargin);
-  view["_txtTip"].at(0, stack / 2 + tipMargin);
+  view["_imgBg"].setSize(layout().number("answerWidth"), height).setY((height - stack) / 2 - tipMargin);
+  view["_txtTip"].setY(stack / 2 + tipMargin);
   const double top = -stack / 2 + itemHeight / 2;
   for (size_t index = 0; index < answers.size(); ++index) {
     const Answer& answer = answers[index];
-    const Prefab item = view.add(create("createAnswerItem"))
-                            .at(0, top + static_cast<double>(index) * (itemHeight + answerGap))
+    const std::string tag = answerTag(answer).empty() ? "" : concat("[", answerTag(answer), "]");
+    const Prefab item = view.add(create("createAnswerItem", {{"label", answer.label}, {"tag", tag}}))
+                            .setY(top + static_cast<double>(index) * (itemHeight + answerGap))
                             .as<Prefab>();
-    item["_rTxtAnswer"].setText(answer.label);
-    item["_txtTag"].setText(answerTag(answer).empty() ? "" : concat("[", answerTag(answer), "]"));
     gUI::onClick(item["_btnAnswer"], [=] { choose(playback, answer, item.localToContent(), done); });
   }
 }
@@ -213,6 +218,7 @@ void startHearing(const Court& court, TrialViewModel& model) {
     gMusic::playEffect("button");
     const Node shield = cui::newMaskLayer(court.root);
     const Node chat = court.root["_gChat"], people = court.root["_gPeople"];
+    const double nearlyClear = layout().number("nearlyClear");
     chat.show().setAlpha(0);
     Sequence(shield)
         .to(chat, {.time = 500ms, .alpha = 1})
@@ -220,7 +226,7 @@ void startHearing(const Court& court, TrialViewModel& model) {
         .to(chat, {.time = 500ms, .alpha = nearlyClear})
         .play([=, &model] {
           shield.removeSelf();
-          playCase(court, model, heard, [people] { people.setAlpha(nearlyClear); });
+          playCase(court, model, heard, [people, nearlyClear] { people.setAlpha(nearlyClear); });
         });
   }));
 }

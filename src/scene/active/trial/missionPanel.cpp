@@ -38,8 +38,8 @@ std::string floatMarkup(const Award& award) {
 Popup showMissionPanel(Node parent, TrialViewModel& model, Callback onClose) {
   const auto header = [&model] {
     const int64_t charges = model.tMyInfo.charges;
-    return stringUtil::format("升堂次数：<text color = '{2}'>{1}</text>", charges,
-                              charges > 0 ? "6cff00" : "DF320A");
+    return stringUtil::format("升堂次数：<text style = '{2}'>{1}</text>", charges,
+                              charges > 0 ? "gain" : "loss");
   };
   return missions::showMissionPanel(
       {.parent = parent,

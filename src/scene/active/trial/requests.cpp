@@ -47,13 +47,13 @@ void TrialViewModel::rememberCharges() const {
 
 bool TrialViewModel::getIconRed(int activeType) const {
   const Variant asked = Variant::of(activeType);
-  const auto run = ActivityTime::last(asked.bigType, asked.activeType);
+  const auto run = ActivityTime::last(asked.timeList, asked.activeType);
   if (!run || !dailyWindow(*run, timelib::getCurTime()).isOpen) return false;
   const ChargeSlots slots = chargeSlots(asked);
   const ChargeRecord record = slots.charges.get();
   if (slots.start.get() != run->iStart || !record.isLive) return false;
-  const Value cached = asked.isArea() ? storageData::tUserAreaData()["ConfigGC"][areaType][1]
-                                      : storageData::tUserAreaData()["ConfigLocal"][1][localType];
+  const Value cached = asked.isArea() ? storageData::tUserAreaData()["ConfigGC"][wireOf(Reach::area)][1]
+                                      : storageData::tUserAreaData()["ConfigLocal"][1][wireOf(Reach::local)];
   if (!cached.isTable()) return false;
   return chargesAreFull(record.charges, record.at, Config::from(cached), timelib::getCurTime());
 }
@@ -142,7 +142,7 @@ void TrialViewModel::closeCase() {
 }
 
 Value TrialViewModel::missionFields() const {
-  return {{"activityType", variant.missionActivityType}, {"rankType", variant.activeType}};
+  return {{"activityType", variant.missionActivity}, {"rankType", variant.activeType}};
 }
 
 void TrialViewModel::takeMissions(const Value& states) {

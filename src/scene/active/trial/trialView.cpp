@@ -24,9 +24,8 @@
 namespace trial {
 namespace {
 
-constexpr double rowHeight = 30, rowGap = 10, noticeSize = 22;
-
-Prefab create(std::string_view builder) { return gFabsMgr("active.trialView.trialViewFabs").create(builder); }
+PrefabModule layout() { return gFabsMgr("active.trialView.trialViewFabs"); }
+Prefab create(std::string_view builder, const Value& with = {}) { return layout().create(builder, with); }
 
 void refuse(const std::string& text) { gUI::toast(text); }
 
@@ -50,7 +49,6 @@ class TrialView : public ModelScene<TrialViewModel> {
                 {.onWritten = [this] { model_->storeRedFlag(model_->redDots()); }});
     model_->onChange(root_, Topic::caseClosed, [this] { showBottomRank(); });
     bindBanner();
-    root_["_gPeople"].setAlpha(0.01);
     gUI::onClick(root_["_btnPromotion"], [this] { promote(); });
     gUI::onClick(root_["_btnTask"], [this] { openMissions(); });
     gUI::onClick(root_["_btnActiveDetails"], [this] { openDetails(); });
@@ -82,9 +80,7 @@ class TrialView : public ModelScene<TrialViewModel> {
              (why == Closed::notStarted || why == Closed::beforeHours || why == Closed::afterHours);
     };
     return {
-        {"judgeArt", [isArea] { return isArea() ? 2 : 4; }},
-        {"deskArt", [isArea] { return isArea() ? 4 : 2; }},
-        {"titleArt", [isArea] { return isArea() ? 2 : 1; }},
+        {"reach", [isArea] { return isArea() ? "area" : "local"; }},
         {"reputation", [this] { return model_->tMyInfo.reputation; }},
         {"evaluation", [this] { return model_->evaluation(); }},
         {"cases", [this] { return model_->tMyInfo.cases; }},
@@ -105,10 +101,11 @@ class TrialView : public ModelScene<TrialViewModel> {
         {"hasDetailsNews", [this] { return model_->redDots().details; }},
         {"hasTaskNews", [this] { return model_->redDots().tasks; }},
         {"hasNoRanks", [this] { return strip_.rows.empty(); }},
+        {"ranks", [this] { return rankRows(); }},
         {"ownName", [this] { return nameWithServer(strip_.own.name, strip_.own.player.area); }},
         {"ownPlace", [this] { return strip_.place.text("未上榜"); }},
         {"ownScore", [this] { return strip_.own.reputation; }},
-        {"ownEvaluation", [this] { return model_->getEvalution(strip_.own.reputation); }},
+        {"ownEvaluation", [this] { return model_->getEvaluation(strip_.own.reputation); }},
     };
   }
 
@@ -182,41 +179,38 @@ class TrialView : public ModelScene<TrialViewModel> {
     strip_ = {.rows = shownRanks(), .own = model_->ownRow()};
     const int index = ownIndex();
     strip_.place = index > 0 ? Rank(index) : model_->tMyInfo.rank;
-    const cui::RowList list = root_.list("_scrollView");
-    list.clearGroup();
-    list.setItems(
-        strip_.rows, {.rowHeight = rowHeight + rowGap, .topHeight = 20},
-        [this](Node slot, const RankRow& row, int place) { addRankRow(slot, row, place, strip_.own); });
+    // A strip drawn anew starts from its top.
+    const ScrollView view = root_.list("_scrollView").view();
+    if (view.getContentPosition().y != 0) view.scrollToPosition({.y = 0, .time = 400ms});
     root_.update();
     const bool showsOwn = model_->isParticipant() && strip_.place.isNumber();
     const Node mine = root_["_gMyInfo"];
     mine.setVisible(showsOwn);
     if (showsOwn && index > 0)
-      rankStrip::pinOwnLine(mine, list.view(), index, {.rowHeight = rowHeight, .gap = rowGap});
+      rankStrip::pinOwnLine(mine, view, index, {.rowHeight = layout().number("rankPitch")});
   }
 
-  void addRankRow(Node slot, const RankRow& row, int index, const RankRow& own) const {
-    const Prefab line = slot.add(trial::create("createMainRankView")).as<Prefab>();
-    line.fill("_txtIndex", index);
-    line.fill("_txtScore", row.reputation);
-    line["_txtArea"].setText(model_->getEvalution(row.reputation));
-    line["_txtName"].setText(nameWithServer(row.name, row.player.area));
-    if (row.player.area == own.player.area && row.name == own.name)
-      for (const char* tag : {"_txtIndex", "_txtScore", "_txtArea", "_txtName"})
-        line[tag].setFillColor(Color::hex(0x6CFF00));
+  Value rankRows() const {
+    return cui::rowsOf(strip_.rows, [this](const RankRow& row, size_t index) -> Value {
+      const bool isOwn = row.player.area == strip_.own.player.area && row.name == strip_.own.name;
+      return {{"place", static_cast<int64_t>(index) + 1},
+              {"name", nameWithServer(row.name, row.player.area)},
+              {"evaluation", model_->getEvaluation(row.reputation)},
+              {"score", row.reputation},
+              {"tone", isOwn ? "ownTone" : "rowTone"}};
+    });
   }
 
   void runTicker() const {
     const std::vector<Notice>& notices = model_->tNotice;
-    ticker::runTicker(
-        root_["_gTicker"], static_cast<int>(notices.size()), [notices](Node line, double x, int index) {
-          const Notice& notice = notices[static_cast<size_t>(index)];
-          const std::string markup = concat("<text color = 'FFA000'>", markup::escape(notice.name),
-                                            "</text>判案结束被百姓评为<text color = 'FFA000'>",
-                                            markup::escape(notice.evaluation), "</text>");
-          const Node text = line.add(cui::newRichText(markup, {.size = noticeSize})).at(x, 20);
-          return text.width();
-        });
+    ticker::runTicker(root_["_gTicker"], static_cast<int>(notices.size()),
+                      [notices](Node line, double x, int index) {
+                        const Notice& notice = notices[static_cast<size_t>(index)];
+                        // What a piece is given is markup in its rich text, and these are what players wrote.
+                        const Value with{{"name", markup::escape(notice.name)},
+                                         {"evaluation", markup::escape(notice.evaluation)}};
+                        return line.add(trial::create("createNotice", with)).setX(x)["_rTxtNotice"].width();
+                      });
   }
 
   void promote() {

@@ -21,7 +21,7 @@ const RuleTexts ruleRows = {
 };
 
 std::optional<ActivityTime> runOf(const Variant& variant) {
-  return ActivityTime::last(variant.bigType, variant.activeType);
+  return ActivityTime::last(variant.timeList, variant.activeType);
 }
 
 const Value& areaGroup(int activeType) { return serverData::table("multiAreaConfig")[activeType]; }
@@ -48,7 +48,7 @@ bool TrialViewModel::getIsOpen(int activeType) const {
 }
 
 NoticeGoto TrialViewModel::getIsNoticeGoto(int digit) const {
-  const Variant linked = Variant::of(digit == 2 ? areaType : localType);
+  const Variant linked = Variant::of(digit == 2 ? wireOf(Reach::area) : wireOf(Reach::local));
   return !(userModel::data().*linked.noticeSwitch).isOff() && getIsOpen(linked.activeType);
 }
 
@@ -71,15 +71,16 @@ void TrialViewModel::reqEnter(const SceneParams& params, Reply enter) {
         mapAnswers(first, reply, configuration);
         enter();
       });
-      const gReq::ConfigQuery query{.verNo = reply["verNo"],
-                                    .rankType = variant.isArea() ? areaType : 1,
-                                    .smallType = variant.isArea() ? std::nullopt : std::optional(localType),
-                                    .areaID = areaID};
+      const gReq::ConfigQuery query{
+          .verNo = reply["verNo"],
+          .rankType = variant.isArea() ? wireOf(Reach::area) : 1,
+          .smallType = variant.isArea() ? std::nullopt : std::optional(wireOf(Reach::local)),
+          .areaID = areaID};
       variant.isArea() ? gReq::reqConfigGC(query, deliver) : gReq::reqConfigLocal(query, deliver);
     };
   };
   if (!variant.isArea()) return reqEnter2(configured(Value::record()));
-  request("200500", {{"rankType", areaType}},
+  request("200500", {{"rankType", wireOf(Reach::area)}},
           [this, configured](const Value& first) {
             mapFirst(first);
             reqEnter2(configured(first));
@@ -88,7 +89,8 @@ void TrialViewModel::reqEnter(const SceneParams& params, Reply enter) {
 }
 
 void TrialViewModel::reqEnter2(Reply done) {
-  if (const std::string url = crossUrl(areaType); !url.empty()) runtimeData::data().areaRankUrl = url;
+  if (const std::string url = crossUrl(wireOf(Reach::area)); !url.empty())
+    runtimeData::data().areaRankUrl = url;
   if (!variant.isArea()) return call(&Codes::enter, {}, std::move(done));
   isPlayer = userModel::propNumber(propID) > 0 ? 1 : 0;
   readArea();

@@ -53,11 +53,11 @@ enum class Topic {
 
 class TrialViewModel : public ViewModel, public phaseStrip::AwardState {
  public:
-  bool getIsOpen(int activeType = localType) const override;
+  bool getIsOpen(int activeType = wireOf(Reach::local)) const override;
   NoticeGoto getIsNoticeGoto(int digit) const override;
   void reqEnter(const SceneParams& params, Reply enter) override;
   // The variant that the opening names, read before its entry data.
-  void takeOpening(const SceneParams& params) { isArea(params["openType"].asInt(localType)); }
+  void takeOpening(const SceneParams& params) { isArea(params["openType"].asInt(wireOf(Reach::local))); }
   // The entry's three answers, as an opening without the request brings them.
   void mapEntered(const Value& enterData) override;
 
@@ -65,13 +65,13 @@ class TrialViewModel : public ViewModel, public phaseStrip::AwardState {
 
   // Follows the dates of the run, which the server may move.
   void readTimes() {
-    activeTimeConfig = ActivityTime::last(variant.bigType, variant.activeType).value_or(activeTimeConfig);
+    activeTimeConfig = ActivityTime::last(variant.timeList, variant.activeType).value_or(activeTimeConfig);
   }
   Window isTimeActive() const;
-  std::string getEvalution(int64_t reputation) const {
+  std::string getEvaluation(int64_t reputation) const {
     return evaluationOf(trialViewInfo.comment, reputation);
   }
-  std::string evaluation() const { return getEvalution(tMyInfo.reputation); }
+  std::string evaluation() const { return getEvaluation(tMyInfo.reputation); }
   // Empty for narration or an id without a speaker row.
   std::string getNpcName(int speaker) const;
   bool isParticipant() const;

@@ -3,8 +3,12 @@
 namespace trial {
 
 Variant Variant::of(int activeType) {
-  if (activeType != areaType) return {};
-  return {areaType, 9, 9, 1, &Switches::isOpenQintianArea};
+  if (activeType != wireOf(Reach::area)) return {};
+  return {.activeType = wireOf(Reach::area),
+          .timeList = 9,
+          .missionActivity = 9,
+          .imagePack = 1,
+          .noticeSwitch = &Switches::isOpenQintianArea};
 }
 
 const Codes& Variant::codes() const {

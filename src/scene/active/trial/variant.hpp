@@ -7,7 +7,10 @@
 // The court case runs on one server or across several; the two differ only in these.
 namespace trial {
 
-constexpr int localType = 14, areaType = 423;
+// The two variants, by the activity's number on the wire.
+enum class Reach { local = 14, area = 423 };
+constexpr int wireOf(Reach reach) { return static_cast<int>(reach); }
+
 constexpr int chargePropID = 2986;
 constexpr int defaultVoucherID = 2984;
 
@@ -17,14 +20,14 @@ struct Codes {
 };
 
 struct Variant {
-  int activeType = localType;
-  int bigType = 1;  // of the activity time list
-  int missionActivityType = 1;
+  int activeType = wireOf(Reach::local);
+  int timeList = 1;  // of the activity time list
+  int missionActivity = 1;
   int imagePack = 3;  // of the story pictures
   Switch Switches::* noticeSwitch = &Switches::isOpenQintian;
 
   static Variant of(int activeType);
-  bool isArea() const { return activeType == areaType; }
+  bool isArea() const { return activeType == wireOf(Reach::area); }
   const Codes& codes() const;
 };
 

@@ -52,12 +52,12 @@ class TrialModel : public GameTest {
 };
 
 TEST_F(TrialModel, AHearingSpendsAChargeAndItsAnswersMoveTheReputation) {
-  enter(localType);
-  EXPECT_EQ(model->variant.activeType, localType);
+  enter(wireOf(Reach::local));
+  EXPECT_EQ(model->variant.activeType, wireOf(Reach::local));
   EXPECT_EQ(userModel::data().isPlayer, 1);
   EXPECT_EQ(model->tMyInfo.charges, 3);
   EXPECT_FALSE(model->tMyInfo.rank.isNumber()) << "unranked before any case";
-  EXPECT_EQ(model->getEvalution(model->tMyInfo.reputation), "初出茅庐");
+  EXPECT_EQ(model->getEvaluation(model->tMyInfo.reputation), "初出茅庐");
   walk(R"(expect sent 093700 {"activityType": 1, "rankType": 14})");
   const int64_t props = userModel::propNumber(chargePropID);
   const int64_t change = hearCase();
@@ -75,7 +75,7 @@ TEST_F(TrialModel, AHearingSpendsAChargeAndItsAnswersMoveTheReputation) {
 
 // Of the local requests only the details and the rank list name the player; the cross-server ones all do.
 TEST_F(TrialModel, TheDetailsAndTheRankListNameThePlayerInBothVariants) {
-  for (const int type : {localType, areaType}) {
+  for (const int type : {wireOf(Reach::local), wireOf(Reach::area)}) {
     enter(type);
     model->reqActiveDetails([] {});
     model->reqGetPerRankList([] {});
@@ -83,12 +83,12 @@ TEST_F(TrialModel, TheDetailsAndTheRankListNameThePlayerInBothVariants) {
     const Codes& codes = model->variant.codes();
     for (const char* code : {codes.details, codes.rankList})
       EXPECT_EQ(lastSent(code)["userID"], userModel::data().userID) << code;
-    EXPECT_EQ(lastSent(codes.enter).has("userID"), type == areaType) << codes.enter;
+    EXPECT_EQ(lastSent(codes.enter).has("userID"), type == wireOf(Reach::area)) << codes.enter;
   }
 }
 
 TEST_F(TrialModel, AnAnswersChargesRaiseTheCountAndAPropRestoresOne) {
-  enter(localType);
+  enter(wireOf(Reach::local));
   hearCase();
   Case open;
   model->reqPromote([&](const Case& heard) { open = heard; });
@@ -109,7 +109,7 @@ TEST_F(TrialModel, AnAnswersChargesRaiseTheCountAndAPropRestoresOne) {
 }
 
 TEST_F(TrialModel, ARefusedHearingChangesNothing) {
-  enter(localType);
+  enter(wireOf(Reach::local));
   bool isHeard = false;
   walk(R"(reply 093605 {"stat": 0, "msg": "升堂次数不足"})");
   model->reqPromote([&](const Case&) { isHeard = true; });
@@ -119,14 +119,14 @@ TEST_F(TrialModel, ARefusedHearingChangesNothing) {
 }
 
 TEST_F(TrialModel, TheCrossServerEntryTestsTheVoucherTwice) {
-  enter(areaType);
+  enter(wireOf(Reach::area));
   walk(R"(expect sent 200500 {"rankType": 423})");
   walk(R"(expect sent 290000_GC {"hasVoucher": 1, "areaID": 423, "areaType": 2})");
   EXPECT_EQ(model->propID, 2984);
   EXPECT_EQ(userModel::data().isPlayer, 1);
   EXPECT_EQ(model->tJoinArea.size(), 8U);
   userModel::prop(2984)->number = 0;
-  enter(areaType);
+  enter(wireOf(Reach::area));
   walk(R"(expect sent 290000_GC {"hasVoucher": 0})");
   EXPECT_EQ(userModel::data().isPlayer, 2);
   EXPECT_EQ(model->checkInRankByRankType(), 2);
@@ -137,7 +137,7 @@ TEST_F(TrialModel, TheCrossServerEntryTestsTheVoucherTwice) {
 // maps them as the entry does, for the variant that it names.
 TEST_F(TrialModel, AnOpeningWithoutTheRequestMapsItsEntryData) {
   const auto opened = std::make_shared<TrialViewModel>();
-  opened->takeOpening({.values = {{"openType", areaType}}});
+  opened->takeOpening({.values = {{"openType", wireOf(Reach::area)}}});
   opened->mapEntered(Value::list({Value::fromJson(R"({"info": [[423, 1], [2990]]})"),
                                   Value::fromJson(R"({"score": [70], "info": [4, 1000], "HasVoucher": [1],
                                                       "text": [[2, [0, 0], "击鼓鸣冤。"]], "answer": [],
@@ -197,17 +197,17 @@ TEST_F(TrialModel, TheEntryBarShowsTheCaseFromIStartThroughIEnd) {
       text.replace(text.find("SMALL"), 5, std::to_string(small));
       return text;
     };
-    serverData::setTable(
-        "activeTime", Value::fromJson(concat(R"({"1": )", of(localType), R"(, "9": )", of(areaType), "}")));
-    EXPECT_EQ(asked->getIsOpen(localType), isOpen) << iStart - now << " " << iEnd - now;
-    EXPECT_EQ(asked->getIsOpen(areaType), isOpen) << iStart - now << " " << iEnd - now;
+    serverData::setTable("activeTime", Value::fromJson(concat(R"({"1": )", of(wireOf(Reach::local)),
+                                                              R"(, "9": )", of(wireOf(Reach::area)), "}")));
+    EXPECT_EQ(asked->getIsOpen(wireOf(Reach::local)), isOpen) << iStart - now << " " << iEnd - now;
+    EXPECT_EQ(asked->getIsOpen(wireOf(Reach::area)), isOpen) << iStart - now << " " << iEnd - now;
   }
 }
 
 // The court redraws its banner on an answer, the charges on a recovery, the dots on a claim and the rank
 // strip once a case's result is closed; nothing else is announced.
 TEST_F(TrialModel, AnnouncesWhatTheCourtRedrawsOn) {
-  enter(localType);
+  enter(wireOf(Reach::local));
   const Node court = newGroup();
   std::map<Topic, int> heard;
   for (const Topic topic : {Topic::answered, Topic::recovered, Topic::claimed, Topic::caseClosed})
@@ -236,18 +236,18 @@ TEST_F(TrialModel, AnnouncesWhatTheCourtRedrawsOn) {
 }
 
 TEST_F(TrialModel, ThePrologueShowsOncePerEventAndVariant) {
-  enter(localType);
+  enter(wireOf(Reach::local));
   EXPECT_TRUE(model->takePrologue());
   EXPECT_FALSE(model->takePrologue());
   model->activeTimeConfig.aStart += 86400 * 7;
   EXPECT_TRUE(model->takePrologue()) << "a later event";
-  model->isArea(areaType);
+  model->isArea(wireOf(Reach::area));
   EXPECT_TRUE(model->takePrologue());
   EXPECT_FALSE(model->takePrologue());
 }
 
 TEST_F(TrialModel, MissionClaimsPayHearingCharges) {
-  enter(localType);
+  enter(wireOf(Reach::local));
   const int waiting = model->missions.canGetMission();
   ASSERT_GT(waiting, 0);
   std::vector<missions::TaskTotal> totals;
@@ -262,7 +262,7 @@ TEST_F(TrialModel, MissionClaimsPayHearingCharges) {
 }
 
 TEST_F(TrialModel, TheMissionPanelCountsChargesAndRefusesOutsideTheWindow) {
-  enter(localType);
+  enter(wireOf(Reach::local));
   model->tMyInfo.charges = 0;
   showMissionPanel({}, *model, {});
   walk(R"(wait 300
@@ -282,9 +282,9 @@ TEST_F(TrialModel, TheMissionPanelCountsChargesAndRefusesOutsideTheWindow) {
 }
 
 TEST_F(TrialModel, TheDetailsCountAMissingSettlementAsFiveMinutesAndTheStripKeepsTheRecord) {
-  enter(localType);
+  enter(wireOf(Reach::local));
   const int64_t now = timelib::getCurTime();
-  model->activeTimeConfig = ActivityTime::from({{"smallType", localType},
+  model->activeTimeConfig = ActivityTime::from({{"smallType", wireOf(Reach::local)},
                                                 {"iStart", now - 86400},
                                                 {"aStart", now - 7200},
                                                 {"aEnd", now - 100},
