@@ -80,6 +80,7 @@ class SummitView : public ModelScene<SummitViewModel> {
 
     ownBar_ = model_->myRankInfo;
     areaBar_ = model_->myAreaInfo;
+    takeRows();
     bindToModel(*model_, root_, bindings(),
                 {.rowHooks = {{"rankRows", [this](Prefab row, const Value& record) {
                                  if (record["hasName"].flag()) openPlayerOnTouch(row, record);
@@ -90,9 +91,7 @@ class SummitView : public ModelScene<SummitViewModel> {
 
   cui::Bindings bindings() {
     const auto isPersonal = [this] { return tab_ == Tab::personal; };
-    const auto hasNoRows = [this, isPersonal] {
-      return isPersonal() ? model_->personalRankInfo.empty() : model_->areaRankInfo.empty();
-    };
+    const auto hasNoRows = [this] { return rows_.empty(); };
     const auto ownArea = [] { return gFunc::getPlatString(runtimeData::data().areaType); };
     return {{"startDay", [this] { return timelib::formatDayHour(model_->umbrella.aStart); }},
             {"endDay", [this] { return timelib::formatDayHour(model_->umbrella.aEnd); }},
@@ -103,7 +102,7 @@ class SummitView : public ModelScene<SummitViewModel> {
             {"hasNoRows", hasNoRows},
             {"showsMyBar", [=, this] { return !hasNoRows() && isPersonal() && model_->isContest; }},
             {"showsAreaBar", [=] { return !hasNoRows() && !isPersonal(); }},
-            {"rankRows", [this, isPersonal] { return isPersonal() ? personalRows() : areaRows(); }},
+            {"rankRows", [this] { return rows_; }},
             {"ownRank", [this] { return ownBar_.rank.isNumber() ? ownBar_.rank.text() : "10000+"; }},
             {"nickName", [] { return userModel::data().nickName; }},
             {"ownArea", ownArea},
@@ -160,6 +159,7 @@ class SummitView : public ModelScene<SummitViewModel> {
     const double dimmed = fabs().number("dimmedTab");
     root_["_btnTab1"].setGrey(isPersonal ? 0 : dimmed);
     root_["_btnTab2"].setGrey(isPersonal ? dimmed : 0);
+    takeRows();
     root_.update();
     showTop();
   }
@@ -170,10 +170,15 @@ class SummitView : public ModelScene<SummitViewModel> {
     if (list.getContentPosition().y != 0) list.scrollToPosition({.y = 0, .time = 400ms});
   }
 
+  // The list shows the tab's rows as they were when it was drawn: the rank screen's own list answers fill
+  // the model too, and must not move the list under it.
+  void takeRows() { rows_ = tab_ == Tab::personal ? personalRows() : areaRows(); }
+
   // Only the server bar follows a reload; the personal bar keeps what the screen opened with.
   void reloadRanks() {
     model_->reqRankList(tab_ == Tab::personal ? awardKind::personal : awardKind::area, whileOpen([this] {
                           areaBar_ = model_->myAreaInfo;
+                          takeRows();
                           root_.update();
                           showTop();
                         }));
@@ -189,6 +194,7 @@ class SummitView : public ModelScene<SummitViewModel> {
 
   Prefab root_;
   Tab tab_ = Tab::personal;
+  Value rows_;  // the list as last drawn
   // The own bars as the screen last filled them.
   OwnRow ownBar_;
   OwnRow areaBar_;
