@@ -1,4 +1,3 @@
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
@@ -24,7 +23,6 @@ namespace {
 using ClockPhase = ActivityTime::Phase;
 
 constexpr int redPointBase = 9000;
-constexpr double rowHeight = 411;
 
 PrefabModule fabs() { return gFabsMgr("active.multiNewListRank.multiNewListRankFabs"); }
 
@@ -87,13 +85,13 @@ bool showsRedDot(const ActivityTime& time, int64_t now) {
   return isRaised && (!contestType(time.smallType).isYamen() || hasPlayBegun);
 }
 
-void showStatus(Prefab row, const ActivityTime& time, int64_t now) {
+bool isLive(const ActivityTime& time, int64_t now) {
   const Phase phase = contest::checkTime(now, time);
-  const bool isLive = phase == Phase::running || phase == Phase::claiming;
-  row["_txtStatus"]
-      .setText(MultiNewListRankViewModel::statusLine(time, now))
-      .setFillColor(isLive ? gColor::green : gColor::red);
-  row.button("_btnEnter").setAvailable(isLive || phase == Phase::settling);
+  return phase == Phase::running || phase == Phase::claiming;
+}
+
+bool isEnterable(const ActivityTime& time, int64_t now) {
+  return isLive(time, now) || contest::checkTime(now, time) == Phase::settling;
 }
 
 class MultiNewListRankView : public ModelScene<MultiNewListRankViewModel> {
@@ -101,7 +99,7 @@ class MultiNewListRankView : public ModelScene<MultiNewListRankViewModel> {
     const std::vector<ActivityTime> contests = model_->getOpenActive();
 
     root_ = view().add(fabs().create("createMainView"));
-    root_.list("_list").setItems(contests, {.rowHeight = rowHeight},
+    root_.list("_list").setItems(contests, {.rowHeight = fabs().number("rowHeight")},
                                  [this](Node slot, const ActivityTime& time, int) { buildRow(slot, time); });
     onBackKey([] {
       gMusic::playEffect("button");
@@ -122,20 +120,34 @@ class MultiNewListRankView : public ModelScene<MultiNewListRankViewModel> {
     const ContestType& type = contestType(time.smallType);
     const Prefab row =
         slot.add(fabs().create("createRow", {{"art", type.rowArt}, {"button", type.buttonArt}}));
-    row.fill("_txtTime", timelib::formatDayHour(time.aStart), timelib::formatDayHour(time.aEnd));
-    const Node dot = row["_imgRed"];
     gUI::onClick(row["_btnEnter"], [this, time] {
       userModel::data().rankingID = 0;
       open(time);
     });
+    row.bind(rowBindings(time));
+    gFunc::everySecond(row, [row](int64_t) { row.update(); });
 
-    const Callback refreshDot = [dot, time] { dot.setVisible(showsRedDot(time, timelib::getCurTime())); };
-    refreshDot();
-    // At the end of play and of the settlement, which may outlast the end of claiming.
-    gFunc::atSecond(row, time.aEnd, refreshDot);
-    gFunc::atSecond(row, time.settledAt(), refreshDot);
-    gFunc::everySecond(row, [row, time](int64_t now) { showStatus(row, time, now); });
-    dots_[time.smallType] = dot;
+    // The dot is judged when the row is built, at the end of play and at that of the settlement (which may
+    // outlast the end of claiming), not every second.
+    const Callback judgeDot = [this, row, time] {
+      rows_[time.smallType].hasDot = showsRedDot(time, timelib::getCurTime());
+      row.update();
+    };
+    judgeDot();
+    gFunc::atSecond(row, time.aEnd, judgeDot);
+    gFunc::atSecond(row, time.settledAt(), judgeDot);
+    rows_[time.smallType].prefab = row;
+  }
+
+  cui::Bindings rowBindings(const ActivityTime& time) {
+    return {
+        {"start", [time] { return timelib::formatDayHour(time.aStart); }},
+        {"end", [time] { return timelib::formatDayHour(time.aEnd); }},
+        {"status", [time] { return MultiNewListRankViewModel::statusLine(time, timelib::getCurTime()); }},
+        {"statusColor", [time] { return isLive(time, timelib::getCurTime()) ? "live" : "shut"; }},
+        {"canEnter", [time] { return isEnterable(time, timelib::getCurTime()); }},
+        {"hasDot", [this, type = time.smallType] { return rows_[type].hasDot; }},
+    };
   }
 
   void open(const ActivityTime& time) {
@@ -146,7 +158,9 @@ class MultiNewListRankView : public ModelScene<MultiNewListRankViewModel> {
     // A dot raised for the settlement stays through it, both its ends included.
     if (!contest::isSettlingAt(time, timelib::getCurTime(), LastSecond::included)) redPointOf(time).clear();
     const int64_t now = timelib::getCurTime();
-    dots_[time.smallType].hide();
+    RowShown& shown = rows_[time.smallType];
+    shown.hasDot = false;
+    shown.prefab.update();
     const ContestType& type = contestType(time.smallType);
     chooseAddress(type, now);
     chat::resetKuafu();
@@ -178,7 +192,11 @@ class MultiNewListRankView : public ModelScene<MultiNewListRankViewModel> {
   }
 
   Prefab root_;
-  std::map<int, Node> dots_;  // by small type, of the rows in sight
+  struct RowShown {
+    Prefab prefab;
+    bool hasDot = false;
+  };
+  std::map<int, RowShown> rows_;  // by small type, of the rows built
 };
 
 const RegisteredScreen<MultiNewListRankView, MultiNewListRankViewModel> registration{
