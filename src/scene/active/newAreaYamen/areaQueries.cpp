@@ -15,9 +15,9 @@ constexpr int openingServants = 15;
 
 const Value& groupRow(int activeType) { return serverData::table("multiAreaConfig")[activeType]; }
 
-const char* sectionOf(int activeType, int kind) {
+const char* sectionOf(int activeType, yamen::SearchMode list) {
   const Contest& contest = contestOf(activeType);
-  return kind == chaseList ? contest.chaseKey : contest.protectKey;
+  return list == yamen::SearchMode::chase ? contest.chaseKey : contest.protectKey;
 }
 
 }  // namespace
@@ -114,13 +114,13 @@ void NewAreaYamenViewModel::getLastchallengeTime() {
   area.joinTime = now;
 }
 
-std::vector<yamen::RecentTarget> NewAreaYamenViewModel::getStorageDataNumber(int kind) {
-  return yamen::recentTargets(sectionOf(area.activeType, kind), area.activeTimeIEnd);
+std::vector<yamen::RecentTarget> NewAreaYamenViewModel::getStorageDataNumber(yamen::SearchMode list) {
+  return yamen::recentTargets(sectionOf(area.activeType, list), area.activeTimeIEnd);
 }
 
-void NewAreaYamenViewModel::saveStorageDataNumber(int64_t userID, const std::string& name, int kind,
-                                                  std::optional<int64_t> areaTypeOf) {
-  yamen::saveRecentTarget(sectionOf(area.activeType, kind), area.activeTimeIEnd, {userID, name, areaTypeOf});
+void NewAreaYamenViewModel::saveStorageDataNumber(int64_t userID, const std::string& name,
+                                                  yamen::SearchMode list, std::optional<int64_t> areaTypeOf) {
+  yamen::saveRecentTarget(sectionOf(area.activeType, list), area.activeTimeIEnd, {userID, name, areaTypeOf});
 }
 
 }  // namespace newAreaYamen

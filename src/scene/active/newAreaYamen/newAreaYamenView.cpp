@@ -33,8 +33,6 @@ using yamen::VisitState;
 using Phase = ActivityTime::Phase;
 
 constexpr int mainIndex = 5, reportIndex = 11, preFightIndex = 12;
-constexpr double portraitScale = 1.2, speechY = 590, chatY = 1175;
-constexpr Point portraitAt{375, 905};
 
 struct Look {
   int activeType, background;
@@ -65,7 +63,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     createMultiMainView();
     // After a refused action; the pre-fight screen that sent it gives way too.
     model_->gotoMainView(whileOpen([this] {
-      refreshThen([this] {
+      withFreshData([this] {
         preFight_.removeSelf();
         main_.removeSelf();
         createMultiMainView();
@@ -78,7 +76,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   // Only while the contest is scheduled.
   const ActivityTime& time() const { return *standing_.time; }
 
-  void refreshThen(Callback then) { model_->reqRefreshData(whileOpen(then)); }
+  void withFreshData(Callback then) { model_->reqRefreshData(whileOpen(then)); }
 
   void offerCarriedAward() const {
     const yamen::YamenData& data = model_->data;
@@ -104,7 +102,9 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     });
     gUI::onClick(main_["_btnBack"], [this] { leaveScene(); });
     gUI::onClick(main_["_btnDetails"], [this] { openDetails({}); });
-    showEliminationLine();
+    // The line belongs to the view built before the settlement, and stays as that view showed it.
+    main_.bind({{"showsOut", [this] { return showsEliminationLine(); }},
+                {"outNumber", [this] { return model_->area.outNumber; }}});
     isRebuildDue_ = true;
     model_->onChange(main_, Topic::settled, [this] { drawSettledData(); });
     bool isClaimingOver = false;
@@ -148,12 +148,9 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
     setFlag(PlayerFlag::isPlay, true);
   }
 
-  void showEliminationLine() const {
-    const int64_t out = model_->area.outNumber;
+  bool showsEliminationLine() const {
     const bool isBefore = standing_.time && timelib::getCurTime() < time().settledAt();
-    if (out == contest::noOutNumber || !isBefore) return;
-    main_["_gOut"].show();
-    main_.fill("_txtOut", out);
+    return model_->area.outNumber != contest::noOutNumber && isBefore;
   }
 
   // At each of the checked edges.
@@ -217,11 +214,15 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
         hintPhase(activeType(), time(), timelib::getCurTime(), isEliminated, standing_.hasPositionAwards);
     const std::vector<std::string> lines =
         model_->getNoEntryHint(phase.code, standing_.hasPositionAwards, winnerName());
-    for (size_t i = 0; i < 2; ++i) hint[concat("_txtLine", i + 1)].setText(i < lines.size() ? lines[i] : "");
-    gFunc::everySecond(hint, [this, hint, isEliminated](int64_t now) {
-      hint["_txtCountdown"].setText(
-          hintPhase(activeType(), time(), now, isEliminated, standing_.hasPositionAwards).countdown);
-    });
+    const auto line = [lines](size_t i) { return i < lines.size() ? lines[i] : ""; };
+    hint.bind({{"firstLine", [line] { return line(0); }},
+               {"secondLine", [line] { return line(1); }},
+               {"countdown", [this, isEliminated] {
+                  return hintPhase(activeType(), time(), timelib::getCurTime(), isEliminated,
+                                   standing_.hasPositionAwards)
+                      .countdown;
+                }}});
+    gFunc::everySecond(hint, [hint](int64_t) { hint.update(); });
   }
 
   std::string winnerName() const {
@@ -243,7 +244,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
       if (!model_->area.isOut && !data.isActiveOver) {
         const yamen::SpeechBox speech = yamen::createChatBox(court_);
         part.insert(speech);
-        speech.setY(speechY);
+        speech.setY(fabs().number("speechY"));
       }
       addVisits(part);
     }
@@ -254,14 +255,15 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
                          .activeType = lookOf(activeType()).chatRoom,
                          .areaID = model_->area.areaID}))
         .setAnchor(0.5, 0.5)
-        .at(_MW, chatY);
+        .at(fabs().point("chatAt"));
     part.insert(createNoticePanel(court_, *model_, ends(), whileOpen([this] { rebuildPlayerPart(); })));
   }
 
   void addPortrait(Node part) {
-    yamen::addServantFigure(
-        part, model_, buildState_,
-        {.at = portraitAt, .scale = portraitScale, .onTap = [this] { visitFromPortrait(); }});
+    yamen::addServantFigure(part, model_, buildState_,
+                            {.at = fabs().point("portraitAt"),
+                             .scale = fabs().number("portraitScale"),
+                             .onTap = [this] { visitFromPortrait(); }});
   }
 
   void visitFromPortrait() {
@@ -293,18 +295,14 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
 
   void addVisits(Node part) {
     const Prefab visits = part.add(fabs().create("createVisits"));
-    const auto showBadge = [this, visits] {
-      const int unread = model_->data.noReadVisitNum;
-      visits["_gBadge"].setVisible(unread != 0);
-      visits["_txtBadge"].setText(concat(unread));
-    };
-    showBadge();
+    visits.bind({{"hasUnread", [this] { return model_->data.noReadVisitNum != 0; }},
+                 {"unread", [this] { return model_->data.noReadVisitNum; }}});
+    // Only the visit list reads the visits; other answers leave the badge as it stood.
+    model_->onChange(visits, Topic::visits, [visits] { visits.update(); });
     animations::upDownAction(visits["_gBadge"], {.distance = 5, .time = 1000ms});
-    gUI::onClick(visits["_btnVisit"], [this, showBadge] {
-      model_->reqVisit(whileOpen([this, showBadge] {
-        showBadge();
-        yamen::openVisits(court_, std::make_shared<SceneVisitBook>(model_), ends());
-      }));
+    gUI::onClick(visits["_btnVisit"], [this] {
+      model_->reqVisit(
+          whileOpen([this] { yamen::openVisits(court_, std::make_shared<SceneVisitBook>(model_), ends()); }));
     });
   }
 
@@ -334,7 +332,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
   }
 
   void backFromPreFight(bool afterOneKey) {
-    refreshThen([this, afterOneKey] {
+    withFreshData([this, afterOneKey] {
       preFight_.removeSelf();
       createMultiMainView();
       if (afterOneKey) setFlag(PlayerFlag::isPlay, true);
@@ -348,7 +346,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
       return preFightView(model_->data.isYaMenShow);
     }
     gMusic::rePlayBGM("yamen");
-    refreshThen([this] {
+    withFreshData([this] {
       preFight_.removeSelf();
       createMultiMainView();
       setFlag(PlayerFlag::isPlay, true);
@@ -361,7 +359,7 @@ class NewAreaYamenView : public ModelScene<NewAreaYamenViewModel> {
 
   void protectLost() {
     view().removeChildren();
-    refreshThen([this] {
+    withFreshData([this] {
       setFlag(PlayerFlag::isPlay, true);
       createMultiMainView();
     });

@@ -158,6 +158,7 @@ void NewAreaYamenViewModel::reqVisit(Callback done) {
     data.noReadVisitNum = 0;
     area.enemyInfo = tablelib::reverse(answer["enemy"].rows<yamen::EnemyRow>());
     area.defendInfo = tablelib::reverse(answer["defend"].rows<yamen::DefendRow>());
+    changed(Topic::visits);
     done();
   });
 }

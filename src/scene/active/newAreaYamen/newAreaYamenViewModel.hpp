@@ -5,6 +5,7 @@
 #include "scene/shared/contest/contestModel.hpp"
 #include "scene/shared/contest/contestRows.hpp"
 #include "scene/shared/yamen/battle.hpp"
+#include "scene/shared/yamen/visits/visitBook.hpp"
 
 namespace newAreaYamen {
 
@@ -18,9 +19,6 @@ enum class NoEntry : int {
   spectatorMaybeAward = 6,
   allianceOver = 7,
 };
-
-// The recently chased (1) or protected (any other) players.
-constexpr int chaseList = 1, protectList = 2;
 
 // The contest's own data beside the shared yamen state.
 struct AreaData {
@@ -47,6 +45,7 @@ struct AreaData {
 // What a change touches, for the screens that redraw on it.
 enum class Topic {
   settled,  // the standings asked for once the settlement is over
+  visits,   // the visit lists read, and with them the unread count
 };
 
 class NewAreaYamenViewModel : public yamen::Battle {
@@ -93,8 +92,9 @@ class NewAreaYamenViewModel : public yamen::Battle {
   bool getIsOpen(int which = 0) const override;
   std::optional<ActivityTime> getRankActiveConfig();
   void getLastchallengeTime();
-  std::vector<yamen::RecentTarget> getStorageDataNumber(int kind = chaseList);
-  void saveStorageDataNumber(int64_t userID, const std::string& name, int kind = chaseList,
+  std::vector<yamen::RecentTarget> getStorageDataNumber(yamen::SearchMode list = yamen::SearchMode::chase);
+  void saveStorageDataNumber(int64_t userID, const std::string& name,
+                             yamen::SearchMode list = yamen::SearchMode::chase,
                              std::optional<int64_t> areaType = std::nullopt);
 
   AreaData area;

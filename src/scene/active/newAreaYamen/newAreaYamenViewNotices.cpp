@@ -1,6 +1,5 @@
 #include "scene/active/newAreaYamen/newAreaYamenViewNotices.hpp"
 
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "data/runtimeData.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -15,7 +14,8 @@ namespace {
 
 constexpr const char* ownSide = "7EBAE8";
 constexpr const char* otherSide = "DF320A";
-constexpr double stripWidth = 440, listTextWidth = 490;
+
+PrefabModule fabs() { return gFabsMgr("active.newAreaYamenView.newAreaYamenViewFabs"); }
 
 bool isOpponent(const NewAreaYamenViewModel& model, int64_t allianceID, int64_t area) {
   if (model.isNewSummit()) return true;
@@ -23,10 +23,11 @@ bool isOpponent(const NewAreaYamenViewModel& model, int64_t allianceID, int64_t 
   return area != model.areaType;
 }
 
-Color sideColour(const NewAreaYamenViewModel& model, const yamen::NoticeRow& row) {
+// A colour's name, for the layout.
+const char* sideColour(const NewAreaYamenViewModel& model, const yamen::NoticeRow& row) {
   const bool isOther = row.areaType != model.areaType ||
                        (model.isAllianceYamen() && model.isAllYamenTzhan(row.allianceID, row.areaType));
-  return isOther ? gColor::red : gColor::blue1;
+  return isOther ? "red" : "blue1";
 }
 
 }  // namespace
@@ -53,16 +54,18 @@ bool isChallengeable(const NewAreaYamenViewModel& model, const yamen::NoticeRow&
 yamen::ChallengePanel createNoticePanel(const yamen::Court& court, const NewAreaYamenViewModel& model,
                                         const yamen::VisitEnds& ends, Callback rebuild) {
   const auto itemView = [court, &model, ends](const yamen::NoticeRow& row, double width, Node panel) {
+    const double stripWidth = fabs().number("stripWidth");
     const bool isStrip = width <= stripWidth;
-    const Prefab item = gFabsMgr("active.newAreaYamenView.newAreaYamenViewFabs")
-                            .create("createNoticeItem", {{"width", isStrip ? stripWidth : listTextWidth}});
     const std::string server =
         stringUtil::format(yamen::tStr("brackets_10"), gFunc::getPlatString(row.areaType), row.userID);
-    item.fill("_txtName", row.name, server).setFillColor(sideColour(model, row));
-    const cui::RichText info = item.rich("_rtxtInfo");
-    info.setText(yamen::noticeText(row, servantModel::getName(row.servantID)));
-    item.fill("_txtTime", row.timeText);
-    yamen::NoticeItem shown{item, info, item["_txtTime"], {}};
+    const Prefab item = fabs().create("createNoticeItem",
+                                      {{"width", isStrip ? stripWidth : fabs().number("listWidth")},
+                                       {"name", row.name},
+                                       {"server", server},
+                                       {"side", sideColour(model, row)},
+                                       {"info", yamen::noticeText(row, servantModel::getName(row.servantID))},
+                                       {"time", row.timeText}});
+    yamen::NoticeItem shown{item, item.rich("_rtxtInfo"), item["_txtTime"], {}};
     if (isStrip || !isChallengeable(model, row)) return shown;
     const yamen::LastChallenge target{row.userID, row.name, row.areaType};
     yamen::addChallengeButton(
