@@ -85,7 +85,7 @@ class CityBox {
 
   void tick() {
     box_.update();
-    if (left() < 0) model_->landOwnShip();
+    if (isSailing() && left() < 0) model_->landOwnShip();
   }
 
   void press() {
