@@ -162,18 +162,18 @@ TEST_F(YamenEntry, AScoreAtTheThresholdEliminates) {
 
 TEST_F(YamenEntry, TheRecentListKeepsTenNewestFirst) {
   model->area.activeTimeIEnd = 1000;
-  for (int64_t id = 1; id <= 11; ++id) model->saveStorageDataNumber(id, concat("玩家", id), 1, 3);
+  for (int64_t id = 1; id <= 11; ++id) model->saveStorageDataNumber(id, concat("玩家", id), yamen::SearchMode::chase, 3);
   std::vector<yamen::RecentTarget> list = model->getStorageDataNumber();
   ASSERT_EQ(list.size(), 10u);
   EXPECT_EQ(list.front().userID, 11);
   EXPECT_EQ(list.back().userID, 2) << "the oldest went";
 
-  model->saveStorageDataNumber(5, "玩家5", 1);
+  model->saveStorageDataNumber(5, "玩家5", yamen::SearchMode::chase);
   list = model->getStorageDataNumber();
   EXPECT_EQ(list.size(), 10u);
   EXPECT_EQ(list.front().userID, 5);
   EXPECT_FALSE(list.front().areaType.has_value());
-  EXPECT_TRUE(model->getStorageDataNumber(newAreaYamen::protectList).empty()) << "the other kind";
+  EXPECT_TRUE(model->getStorageDataNumber(yamen::SearchMode::protect).empty()) << "the other kind";
 
   model->area.activeTimeIEnd = 2000;
   EXPECT_TRUE(model->getStorageDataNumber().empty()) << "a newer activity";
