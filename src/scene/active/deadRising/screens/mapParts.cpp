@@ -67,7 +67,7 @@ Node createCrowFlock() {
 void ZombieMap::drawDistanceMarkers() const {
   const Node map = root["_gImgBg"];
   for (const Marker& marker : distanceMarkers(side_)) {
-    map.add(newImage("assets/newImage/scene/deadRising/bg/img15.png")).at(markerX, -marker.height);
+    map.add(newImage(mapFabs().picture("distanceMarker"))).at(markerX, -marker.height);
     map.add(newText(concat(marker.li, "里"), {.size = 20, .color = gColor::exact(0xFFF9D7)}))
         .at(markerX, -marker.height);
   }
@@ -85,8 +85,7 @@ void ZombieMap::refreshBuffPanel() {
     counter.f("txt").setText(concat(count));
     counter.setX(buffCounterX[size_t(shown++)]);
     const int kind = buffKind(model().deadViewInfo, Buff(slot));
-    counter.f("img").as<Image>().setPicture(
-        concat("assets/newImage/scene/deadRising/zombie/circleIcon/", kind, ".png"));
+    counter.f("img").as<Image>().setPicture(mapFabs().picture("buffZombie", {{"kind", kind}}));
     gFunc::setTap(counter, [this, kind] { jumpToKind(kind); }, 1, 1);
   }
   root["_gBuff"].setVisible(shown > 0);

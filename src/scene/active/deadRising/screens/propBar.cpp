@@ -22,9 +22,8 @@ Node PropBar::slot(int kind) const { return root_[concat("_gUseProp/g", kind)]; 
 void PropBar::buildSlot(int kind) {
   const Node at = slot(kind);
   root_.rich(concat("_gUseProp/g", kind, "/txtEffect")).setText(model().getZombiePropEffectByType(kind));
-  const char* prefix = model().isServerCamps ? "area_" : "";
-  at.add(newImage(concat("assets/newImage/scene/deadRising/zombie/propIcon/", prefix, kind, ".png")))
-      .toBack();
+  const char* camps = model().isServerCamps ? "area_" : "";
+  at.add(newImage(mapFabs().picture("propIcon", {{"camps", camps}, {"kind", kind}}))).toBack();
   refreshSlot(kind);
   gUI::onClick(at, [this, kind] { onSlotTap(kind); });
 }

@@ -4,6 +4,7 @@
 #include "model/userModel.hpp"
 #include "platform/display/image.hpp"
 #include "scene/active/deadRising/rules/mapRules.hpp"
+#include "scene/active/deadRising/screens/siege.hpp"
 #include "tools/animations.hpp"
 #include "tools/layout.hpp"
 #include "tools/timelib.hpp"
@@ -16,28 +17,27 @@ namespace {
 
 constexpr Millis effectCycle = 1800ms;
 
-PrefabModule fabs() { return gFabsMgr("active.deadRisingView.defendMapViewFabs"); }
-
 Node effect(const char* name, double scale, bool isAdditive, int loop = 1) {
   const Node sprite =
       gUI::createEffectSprite({.name = concat("deadRising/", name), .time = effectCycle, .loop = loop});
   return sprite.setScale(scale).setAdditive(isAdditive);
 }
 
+// The own map sees the zombies come, an enemy's sees their backs.
 std::string picture(int kind, Side side) {
-  return concat("assets/newImage/scene/deadRising/zombie/", side == Side::defend ? "full/" : "fullback/",
-                kind, ".png");
+  return mapFabs().picture("zombieFigure",
+                           {{"facing", side == Side::defend ? "full" : "fullback"}, {"kind", kind}});
 }
 
 }  // namespace
 
 ZombieSprite::ZombieSprite(const Zombie& row, Side side, const DeadRisingViewModel& model)
-    : root(fabs().create("createZombie")), data(row), side_(side), model_(model) {
+    : root(mapFabs().create("createZombie")), data(row), side_(side), model_(model) {
   static constexpr std::array<const char*, 3> auras{"red", "blue", "green"};
   if (row.kind >= 3 && row.kind <= kindCount)
     root["_gEffect"]
         .add(effect(auras[size_t(row.kind) - 3], 2, true, 0))
-        .at(0, -fabs().number("zombieAuraHeight"));
+        .at(0, -mapFabs().number("zombieAuraHeight"));
   const Node figure = root["_gImgZombie"];
   figure.add(newImage(picture(row.kind, side))).setAnchor(0.5, 1).toBack();
   animations::bounce(figure, {.distance = 20, .scale = 1.05, .time = 400ms});
@@ -45,7 +45,7 @@ ZombieSprite::ZombieSprite(const Zombie& row, Side side, const DeadRisingViewMod
   const bool isMine = side == Side::attack && row.putBy == PlayerKey{player.userID, model.areaType};
   // The own-dispatch badge sits above the head, which is higher on the larger kinds.
   if (isMine && row.kind >= 1 && row.kind <= kindCount)
-    root["_imgMy"].at(fabs().point(concat("zombieBadgeAt", row.kind)));
+    root["_imgMy"].at(mapFabs().point(concat("zombieBadgeAt", row.kind)));
   root.bind(
       {{"isMine", [isMine] { return isMine; }},
        {"hasBuffs", [this] { return hasBuff(Buff::hp) || hasBuff(Buff::speed) || hasBuff(Buff::damage); }},
@@ -65,7 +65,7 @@ const BuffTable& ZombieSprite::buffs() const {
 void ZombieSprite::initZombie() {
   const March march = model_.march();
   const double ratio = model_.deadViewInfo.pointsPerDistance();
-  const int spread = int(fabs().number("zombieSpread"));
+  const int spread = int(mapFabs().number("zombieSpread"));
   root.at(double(rng::between(-spread, spread)),
           trackY(march.distanceFromStart(data, buffs()), ratio, side_));
   isShowTime = false;
@@ -88,7 +88,7 @@ void ZombieSprite::centerBuffIcons() const {
   for (int slot = 1; slot <= buffCount; ++slot) {
     if (hasBuff(Buff(slot))) shown.push_back(row.f(concat("img", slot)));
   }
-  if (!shown.empty()) layout::centerInX(0, fabs().number("zombieBuffGap"), shown);
+  if (!shown.empty()) layout::centerInX(0, mapFabs().number("zombieBuffGap"), shown);
 }
 
 void ZombieSprite::showThrowEffect() const {
