@@ -73,16 +73,37 @@ void ZombieMap::drawDistanceMarkers() const {
   }
 }
 
+int ZombieMap::buffZombies(int slot) const { return state().counts.buffZombies[size_t(slot) - 1]; }
+
+// The panel and its pieces bind apart; the map updates them as its counts and buffs change.
+void ZombieMap::bindBuffPanel() const {
+  const Prefab panel = root.piece("_gBuff");
+  cui::Bindings shown;
+  const auto& caps = model().deadViewInfo.other.buffCaps;
+  for (int slot = 1; slot <= buffCount; ++slot) {
+    shown.emplace_back(concat("hasCounter", slot), [this, slot] { return buffZombies(slot) > 0; });
+    panel.piece(concat("_gBuffZombieInfo/g", slot)).bind({{"count", [this, slot] {
+                                                             return buffZombies(slot);
+                                                           }}});
+    panel.piece(concat("_gBuffInfo/gDown", slot)).bind({{"line", [this, slot, cap = caps[size_t(slot) - 1]] {
+                                                           return buffLine(Buff(slot),
+                                                                           buffOf(state().buffs, Buff(slot)),
+                                                                           cap);
+                                                         }}});
+  }
+  panel.bind(std::move(shown));
+}
+
 void ZombieMap::refreshBuffPanel() {
-  const Counts& counts = state().counts;
-  const Node strip = root["_gBuff/_gBuffZombieInfo"];
+  const Prefab panel = root.piece("_gBuff");
+  const Node strip = panel["_gBuffZombieInfo"];
+  panel.update();
   int shown = 0;
   for (int slot = 1; slot <= buffCount; ++slot) {
-    const Node counter = strip.f(concat("g", slot));
-    const int count = counts.buffZombies[size_t(slot) - 1];
-    counter.setVisible(count > 0);
-    if (count <= 0) continue;
-    counter.f("txt").setText(concat(count));
+    const Prefab counter = panel.piece(concat("_gBuffZombieInfo/g", slot));
+    panel.piece(concat("_gBuffInfo/gDown", slot)).update();
+    if (buffZombies(slot) <= 0) continue;
+    counter.update();
     counter.setX(buffCounterX[size_t(shown++)]);
     const int kind = buffKind(model().deadViewInfo, Buff(slot));
     counter.f("img").as<Image>().setPicture(mapFabs().picture("buffZombie", {{"kind", kind}}));
@@ -90,12 +111,6 @@ void ZombieMap::refreshBuffPanel() {
   }
   root["_gBuff"].setVisible(shown > 0);
   if (shown > 0) strip.setX(buffStripX(shown));
-  const auto& caps = model().deadViewInfo.other.buffCaps;
-  for (int slot = 1; slot <= buffCount; ++slot) {
-    const double percent = buffOf(state().buffs, Buff(slot));
-    root.rich(concat("_gBuff/_gBuffInfo/gDown", slot, "/txt"))
-        .setText(buffLine(Buff(slot), percent, caps[size_t(slot) - 1]));
-  }
 }
 
 void ZombieMap::hookBuffArrows() const {

@@ -29,6 +29,7 @@ ZombieMap::ZombieMap(Siege& siege, Side side, Prefab root)
     : root(root), siege_(siege), side_(side), mapView_(root["_gMapView"]), track_(root["_gZombie"]) {
   track_.setY(-trackStart[int(side) - 1]);
   hookBuffArrows();
+  bindBuffPanel();
 }
 
 PlayerKey ZombieMap::camp() const {
