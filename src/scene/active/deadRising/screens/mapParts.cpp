@@ -16,8 +16,6 @@ namespace deadRising {
 namespace {
 
 // The panel hangs leftwards from the right edge, under the strip.
-constexpr double maskFolded = 40, maskOpen = 200, maskHalf = 600, maskX = -130;
-constexpr double markerX = -340;
 
 struct CrowPath {
   Point start;
@@ -66,10 +64,11 @@ Node createCrowFlock() {
 
 void ZombieMap::drawDistanceMarkers() const {
   const Node map = root["_gImgBg"];
+  const double x = mapFabs().number("distanceMarkerX");
   for (const Marker& marker : distanceMarkers(side_)) {
-    map.add(newImage(mapFabs().picture("distanceMarker"))).at(markerX, -marker.height);
+    map.add(newImage(mapFabs().picture("distanceMarker"))).at(x, -marker.height);
     map.add(newText(concat(marker.li, "里"), {.size = 20, .color = gColor::exact(0xFFF9D7)}))
-        .at(markerX, -marker.height);
+        .at(x, -marker.height);
   }
 }
 
@@ -117,14 +116,15 @@ void ZombieMap::hookBuffArrows() const {
   const Node panel = root["_gBuff/_gBuffInfo"], down = root["_gBuff/_imgBuffDown"],
              up = root["_gBuff/_imgBuffUp"];
   panel.setMask("assets/newImage/common/other/mask.png")
-      .setMaskPose({.x = maskX, .y = maskFolded - maskHalf});
+      .setMaskPose({.x = mapFabs().number("buffMaskX"), .y = mapFabs().number("buffMaskFolded")});
   gUI::onClick(down, [panel, down, up] {
     down.hide();
-    panel.to({.time = 400ms, .maskY = maskOpen - maskHalf, .onComplete = [up] { up.show(); }});
+    panel.to({.time = 400ms, .maskY = mapFabs().number("buffMaskOpen"), .onComplete = [up] { up.show(); }});
   });
   gUI::onClick(up, [panel, down, up] {
     up.hide();
-    panel.to({.time = 400ms, .maskY = maskFolded - maskHalf, .onComplete = [down] { down.show(); }});
+    panel.to(
+        {.time = 400ms, .maskY = mapFabs().number("buffMaskFolded"), .onComplete = [down] { down.show(); }});
   });
 }
 

@@ -93,8 +93,8 @@ void ZombieSprite::centerBuffIcons() const {
 
 void ZombieSprite::showThrowEffect() const {
   root["_gAll"].setAlpha(0).to({.time = 1000ms, .alpha = 1});
-  root["_gEffect"].add(effect("zombieSmoke", 1, true)).at(0, -100);
-  root["_gEffect"].add(effect("zombieLight", 1, true)).at(0, -20);
+  root["_gEffect"].add(effect("zombieSmoke", 1, true)).at(mapFabs().point("zombieSmokeAt"));
+  root["_gEffect"].add(effect("zombieLight", 1, true)).at(mapFabs().point("zombieLightAt"));
   const Node row = root["_gBuff"];
   for (int slot = 1; slot <= buffCount; ++slot) {
     const Node icon = row.f(concat("img", slot));
