@@ -39,7 +39,10 @@ class AttackMap {
     gUI::onClick(root()["_objTitle/btnClose"], [this] { close(); });
     // The back key closes the map as its button does, so that the defend map resumes.
     gUI::sceneJump(group_, backIndex::next, [this] { close(); });
-    bindToModel(model(), root(), {{"enemyName", [this] { return model().attackView.sEnemyName; }}});
+    bindToModel(
+        model(), root(),
+        {{"enemyName", [this] { return model().attackView.sEnemyName; }},
+         {"zombieCount", [this] { return zombieCountLine(onMap(), model().deadViewInfo.other.mapCap); }}});
     map_.drawDistanceMarkers();
     dressTopBar(siege_, root()["_objTitle"]);
     map_.onCountsChanged = [this] { refreshAttackZombieCount(); };
@@ -73,7 +76,7 @@ class AttackMap {
   }
 
   void refreshAttackZombieCount() {
-    root().rich("_rtxtZombieNum").setText(zombieCountLine(onMap(), model().deadViewInfo.other.mapCap));
+    root().update();
     map_.refreshBuffPanel();
   }
 

@@ -14,8 +14,6 @@
 namespace deadRising {
 namespace {
 
-constexpr double openingOffset = 4002;
-
 class DefendMap {
  public:
   DefendMap(Siege& siege, Node group, Prefab root)
@@ -33,7 +31,7 @@ class DefendMap {
 
   void build() {
     root()["_gBatEffect"].add(createCrowFlock());
-    root()["_gMapView"].setY(openingOffset);
+    root()["_gMapView"].setY(mapFabs().number("defendMapOpening"));
     animations::breathingScale(root()["_gBuff/_imgBuffTip"]);
     map_.drawDistanceMarkers();
     buildRankStrip(siege_, root()["_gTopRank"]);

@@ -24,8 +24,6 @@
 namespace deadRising {
 namespace {
 
-constexpr double joinGap = 5, linkGap = 2, listBottom = 20;
-
 struct Look {
   const char* title;
   const char* background;
@@ -120,14 +118,15 @@ class MainScreen {
   void placeJoinLine() const {
     const Node rules = root_["_rTxtRuleTip"];
     const Node line = root_[isParticipant() ? "_rTxtJoined" : "_rTxtNotJoined"];
-    line.setY(rules.y() + rules.height() + joinGap);
-    root_.scroll("_cusScrollView").setScrollHeight(line.y() + line.height() + listBottom);
+    line.setY(rules.y() + rules.height() + mainFabs().number("joinGap"));
+    root_.scroll("_cusScrollView")
+        .setScrollHeight(line.y() + line.height() + mainFabs().number("rulesBottom"));
   }
 
   void placeAreaLink() const {
     const Node text = root_["_rTxtAreas"];
     const Node link = root_["_gAreaLink"];
-    link.setX(text.x() + text.width() + linkGap);
+    link.setX(text.x() + text.width() + mainFabs().number("linkGap"));
     std::string all;
     for (const std::string& servers : numlib::quSortConnact(model().tJoinArea))
       all += (all.empty() ? "" : "、") + servers;

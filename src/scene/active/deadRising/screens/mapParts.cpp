@@ -16,8 +16,6 @@ namespace deadRising {
 namespace {
 
 // The panel hangs leftwards from the right edge, under the strip.
-constexpr double maskFolded = 40, maskOpen = 200, maskHalf = 600, maskX = -130;
-constexpr double markerX = -340;
 
 struct CrowPath {
   Point start;
@@ -66,51 +64,67 @@ Node createCrowFlock() {
 
 void ZombieMap::drawDistanceMarkers() const {
   const Node map = root["_gImgBg"];
+  const double x = mapFabs().number("distanceMarkerX");
   for (const Marker& marker : distanceMarkers(side_)) {
-    map.add(newImage("assets/newImage/scene/deadRising/bg/img15.png")).at(markerX, -marker.height);
+    map.add(newImage(mapFabs().picture("distanceMarker"))).at(x, -marker.height);
     map.add(newText(concat(marker.li, "里"), {.size = 20, .color = gColor::exact(0xFFF9D7)}))
-        .at(markerX, -marker.height);
+        .at(x, -marker.height);
   }
 }
 
+int ZombieMap::buffZombies(int slot) const { return state().counts.buffZombies[size_t(slot) - 1]; }
+
+// The panel and its pieces bind apart; the map updates them as its counts and buffs change.
+void ZombieMap::bindBuffPanel() const {
+  const Prefab panel = root.piece("_gBuff");
+  cui::Bindings shown;
+  const auto& caps = model().deadViewInfo.other.buffCaps;
+  for (int slot = 1; slot <= buffCount; ++slot) {
+    shown.emplace_back(concat("hasCounter", slot), [this, slot] { return buffZombies(slot) > 0; });
+    panel.piece(concat("_gBuffZombieInfo/g", slot)).bind({{"count", [this, slot] {
+                                                             return buffZombies(slot);
+                                                           }}});
+    panel.piece(concat("_gBuffInfo/gDown", slot)).bind({{"line", [this, slot, cap = caps[size_t(slot) - 1]] {
+                                                           return buffLine(Buff(slot),
+                                                                           buffOf(state().buffs, Buff(slot)),
+                                                                           cap);
+                                                         }}});
+  }
+  panel.bind(std::move(shown));
+}
+
 void ZombieMap::refreshBuffPanel() {
-  const Counts& counts = state().counts;
-  const Node strip = root["_gBuff/_gBuffZombieInfo"];
+  const Prefab panel = root.piece("_gBuff");
+  const Node strip = panel["_gBuffZombieInfo"];
+  panel.update();
   int shown = 0;
   for (int slot = 1; slot <= buffCount; ++slot) {
-    const Node counter = strip.f(concat("g", slot));
-    const int count = counts.buffZombies[size_t(slot) - 1];
-    counter.setVisible(count > 0);
-    if (count <= 0) continue;
-    counter.f("txt").setText(concat(count));
+    const Prefab counter = panel.piece(concat("_gBuffZombieInfo/g", slot));
+    panel.piece(concat("_gBuffInfo/gDown", slot)).update();
+    if (buffZombies(slot) <= 0) continue;
+    counter.update();
     counter.setX(buffCounterX[size_t(shown++)]);
     const int kind = buffKind(model().deadViewInfo, Buff(slot));
-    counter.f("img").as<Image>().setPicture(
-        concat("assets/newImage/scene/deadRising/zombie/circleIcon/", kind, ".png"));
+    counter.f("img").as<Image>().setPicture(mapFabs().picture("buffZombie", {{"kind", kind}}));
     gFunc::setTap(counter, [this, kind] { jumpToKind(kind); }, 1, 1);
   }
   root["_gBuff"].setVisible(shown > 0);
   if (shown > 0) strip.setX(buffStripX(shown));
-  const auto& caps = model().deadViewInfo.other.buffCaps;
-  for (int slot = 1; slot <= buffCount; ++slot) {
-    const double percent = buffOf(state().buffs, Buff(slot));
-    root.rich(concat("_gBuff/_gBuffInfo/gDown", slot, "/txt"))
-        .setText(buffLine(Buff(slot), percent, caps[size_t(slot) - 1]));
-  }
 }
 
 void ZombieMap::hookBuffArrows() const {
   const Node panel = root["_gBuff/_gBuffInfo"], down = root["_gBuff/_imgBuffDown"],
              up = root["_gBuff/_imgBuffUp"];
   panel.setMask("assets/newImage/common/other/mask.png")
-      .setMaskPose({.x = maskX, .y = maskFolded - maskHalf});
+      .setMaskPose({.x = mapFabs().number("buffMaskX"), .y = mapFabs().number("buffMaskFolded")});
   gUI::onClick(down, [panel, down, up] {
     down.hide();
-    panel.to({.time = 400ms, .maskY = maskOpen - maskHalf, .onComplete = [up] { up.show(); }});
+    panel.to({.time = 400ms, .maskY = mapFabs().number("buffMaskOpen"), .onComplete = [up] { up.show(); }});
   });
   gUI::onClick(up, [panel, down, up] {
     up.hide();
-    panel.to({.time = 400ms, .maskY = maskFolded - maskHalf, .onComplete = [down] { down.show(); }});
+    panel.to(
+        {.time = 400ms, .maskY = mapFabs().number("buffMaskFolded"), .onComplete = [down] { down.show(); }});
   });
 }
 

@@ -17,29 +17,30 @@ PropBar::PropBar(Siege& siege, Node group, Prefab root, Fn<void(const std::optio
   for (int kind = 1; kind <= kindCount; ++kind) buildSlot(kind);
 }
 
-Node PropBar::slot(int kind) const { return root_[concat("_gUseProp/g", kind)]; }
+Prefab PropBar::slot(int kind) const { return root_.piece(concat("_gUseProp/g", kind)); }
 
 void PropBar::buildSlot(int kind) {
-  const Node at = slot(kind);
-  root_.rich(concat("_gUseProp/g", kind, "/txtEffect")).setText(model().getZombiePropEffectByType(kind));
-  const char* prefix = model().isServerCamps ? "area_" : "";
-  at.add(newImage(concat("assets/newImage/scene/deadRising/zombie/propIcon/", prefix, kind, ".png")))
-      .toBack();
-  refreshSlot(kind);
+  const Prefab at = slot(kind);
+  const char* camps = model().isServerCamps ? "area_" : "";
+  at.add(newImage(mapFabs().picture("propIcon", {{"camps", camps}, {"kind", kind}}))).toBack();
+  at.bind(slotBindings(kind));
   gUI::onClick(at, [this, kind] { onSlotTap(kind); });
 }
 
-void PropBar::refreshSlot(int kind) const {
-  const Node at = slot(kind);
-  const int64_t free = freeCount(kind);
-  at.f("txtPropNum").setVisible(free > 0).setText(concat(free));
-  at.f("imgProp").setVisible(free <= 0);
-  const bool holdsProp = userModel::propNumber(dispatchPropID(kind, model().isServerCamps)) >= 1;
-  at.f("imgRed").setVisible(holdsProp && free <= 0);
+// Free dispatches go first; once they are spent the slot asks for props, and dots when the bag holds one.
+cui::Bindings PropBar::slotBindings(int kind) const {
+  const auto holdsProp = [this, kind] {
+    return userModel::propNumber(dispatchPropID(kind, model().isServerCamps)) >= 1;
+  };
+  return {{"free", [this, kind] { return freeCount(kind); }},
+          {"hasFree", [this, kind] { return freeCount(kind) > 0; }},
+          {"needsProp", [this, kind] { return freeCount(kind) <= 0; }},
+          {"holdsProp", [this, kind, holdsProp] { return holdsProp() && freeCount(kind) <= 0; }},
+          {"effect", [this, kind] { return model().getZombiePropEffectByType(kind); }}};
 }
 
-void PropBar::refreshSlots() const {
-  for (int kind = 1; kind <= kindCount; ++kind) refreshSlot(kind);
+void PropBar::updateSlots() const {
+  for (int kind = 1; kind <= kindCount; ++kind) slot(kind).update();
 }
 
 void PropBar::onSlotTap(int kind) {
@@ -63,7 +64,7 @@ void PropBar::onSlotTap(int kind) {
 
 void PropBar::dispatchZombies(int kind) {
   const auto thrown = group_.whileAlive([this](const std::optional<Diff>& diff) {
-    refreshSlots();
+    updateSlots();
     thrown_(diff);
   });
   if (freeCount(kind) > 0) return model().reqThrowZombie(kind, 1, 1, thrown);
@@ -83,7 +84,7 @@ void PropBar::dispatchZombies(int kind) {
 void PropBar::offerShop() {
   gUI::showTextOption({.texts = {"道具不足，是否前往活动商店购买"},
                        .okListener = group_.whileAlive([this] {
-                         openShop(siege_, group_, group_.whileAlive([this] { refreshSlots(); }));
+                         openShop(siege_, group_, group_.whileAlive([this] { updateSlots(); }));
                        }),
                        .parent = group_});
 }

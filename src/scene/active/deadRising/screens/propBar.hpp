@@ -10,15 +10,15 @@ class PropBar {
   // `thrown` gets what the dispatch changed on the map; nothing in push mode.
   PropBar(Siege& siege, Node group, Prefab root, Fn<void(const std::optional<Diff>&)> thrown);
 
-  void refreshSlots() const;
+  void updateSlots() const;
 
  private:
   DeadRisingViewModel& model() const { return *siege_.model; }
   int64_t onMap() const { return int64_t(model().attackView.map.zombies.size()); }
   int64_t freeCount(int kind) const { return model().tHaveZombieProps[size_t(kind) - 1]; }
-  Node slot(int kind) const;
+  Prefab slot(int kind) const;
   void buildSlot(int kind);
-  void refreshSlot(int kind) const;
+  cui::Bindings slotBindings(int kind) const;
   void onSlotTap(int kind);
   void dispatchZombies(int kind);
   void offerShop();

@@ -17,7 +17,9 @@
 namespace deadRising {
 namespace {
 
-const Color own = gColor::hex("6CFF00"), fallen = gColor::hex("9C9C9B");
+// The own row is green and a fallen camp grey, wherever ranks are listed.
+Color own() { return mapFabs().color("ownRow"); }
+Color fallen() { return mapFabs().color("fallenRow"); }
 
 std::vector<rankPopup::Row> rowsOf(const std::vector<SiegeRankRow>& rows) {
   std::vector<rankPopup::Row> shown;
@@ -40,7 +42,7 @@ void showRankList(Siege& siege, int rankType, Fn<void(int)> onClose, Node parent
     fill(item, place);
     const SiegeRankRow& row = (*rows)[size_t(place) - 1];
     item["_txtScore"].setText(row.score);
-    if (!isPlayers && row.score <= 0) gColor::setColorT(item, fallen);
+    if (!isPlayers && row.score <= 0) gColor::setColorT(item, fallen());
   };
   const std::string builder = isPlayers ? "createRankPlayers"
                               : isAreas ? "createRankAreas"
@@ -82,41 +84,56 @@ class RankStrip {
     root_["_txtRankTip"].setY(bg.y() + fabs.number("stripTipDrop"));
     const Node caption = root_["_gShowDetail/_txtTip"].setText("查看完整榜单");
     root_["_gShowDetail/_txtLine"].hide();
-    root_["_gShowDetail"].add(newRect(caption.width() + 2, 2)).setFillColor(own).setAnchor(0.5, 0).at(0, 26);
+    // The underline is drawn to the caption's width, a little past each end.
+    const Point line = fabs.point("stripUnderline");
+    root_["_gShowDetail"]
+        .add(newRect(caption.width() + line.x, line.y))
+        .setFillColor(own())
+        .setAnchor(0.5, 0)
+        .at(fabs.point("stripUnderlineAt"));
     gUI::onClick(root_["_gShowDetail"], [this] { showRankList(siege_, tab_ == 1 ? 2 : 1, {}, siege_.view); });
-    siege_.model->onChange(root_, Topic::ranks, [this] { refresh(tab_); });
+    siege_.model->onChange(root_, Topic::ranks, [this] { refresh(); });
+    root_.bind(bindings());
     gFabInit::initTabGroup({.tTabs = {root_.button("_btnArea"), root_.button("_btnPersonal")},
                             .iOpenIndex = tab_,
                             .onTabClick = [this](int tab) { select(tab); }});
   }
 
  private:
+  // Tab 1 lists the camps, tab 2 the players; server camps have no name of their own.
+  bool isCamps() const { return tab_ == 1; }
+  bool hasNameColumn() const { return !(isCamps() && siege_.model->isServerCamps); }
+  bool isEmpty() const { return siege_.model->getMainRankData(tab_).empty(); }
+
+  cui::Bindings bindings() const {
+    return {{"hasNameColumn", [this] { return hasNameColumn(); }},
+            {"isEmpty", [this] { return isEmpty(); }},
+            {"hasRows", [this] { return !isEmpty(); }}};
+  }
+
   void select(int tab) {
     tab_ = tab;
     siege_.model->chooseStripTab(tab);
     if (isFirst_) {
       isFirst_ = false;
-      return refresh(tab);
+      return refresh();
     }
     siege_.model->reqStripRanks({});
   }
 
-  void refresh(int tab) const {
-    const DeadRisingViewModel& model = *siege_.model;
-    const bool isCamps = tab == 1, isAreas = model.isServerCamps;
-    const std::vector<SiegeRankRow> rows = model.getMainRankData(tab);
-    root_["_gRow/txtRow4"].setText(isCamps ? "城门血量" : "活动分数");
-    root_["_gRow/txtRow2"].setText(isCamps ? "联盟昵称" : "玩家昵称").setVisible(!(isCamps && isAreas));
-    root_["_gRow/txtRow3"].setX(isCamps && isAreas ? 0 : 100);
-    root_["_gShowDetail"].setVisible(!rows.empty());
-    root_["_txtRankTip"].setText("暂无排名信息").setVisible(rows.empty());
+  void refresh() const {
+    const std::vector<SiegeRankRow> rows = siege_.model->getMainRankData(tab_);
+    root_.update();
+    root_["_gRow/txtRow4"].setText(isCamps() ? "城门血量" : "活动分数");
+    root_["_gRow/txtRow2"].setText(isCamps() ? "联盟昵称" : "玩家昵称");
+    root_["_gRow/txtRow3"].setX(hasNameColumn() ? 100 : 0);
     const Node items = root_["_gItem"];
     items.removeChildren();
     const double rowHeight = mapFabs().number("stripRowHeight");
     double y = 0;
     for (const SiegeRankRow& row : rows) {
       const Prefab item = items.add(mapFabs().create("createMainViewRankItem")).at(0, y);
-      isCamps ? fillTopCampRow(item, row) : fillTopPlayerRow(item, row);
+      isCamps() ? fillTopCampRow(item, row) : fillTopPlayerRow(item, row);
       y += rowHeight;
     }
   }
@@ -133,8 +150,8 @@ class RankStrip {
     } else {
       item["_txt2"].setText(row.name);
     }
-    if (isOwn) gColor::setColorT(item, own);
-    if (row.score == 0) gColor::setColorT(item, fallen);
+    if (isOwn) gColor::setColorT(item, own());
+    if (row.score == 0) gColor::setColorT(item, fallen());
   }
 
   void fillTopPlayerRow(Prefab item, const SiegeRankRow& row) const {
@@ -142,7 +159,8 @@ class RankStrip {
     item["_txt2"].setText(row.name);
     item["_txt3"].setText(gFunc::getPlatString(row.key.area));
     item["_txt4"].setText(row.score);
-    if (row.key == PlayerKey{userModel::data().userID, siege_.model->areaType}) gColor::setColorT(item, own);
+    if (row.key == PlayerKey{userModel::data().userID, siege_.model->areaType})
+      gColor::setColorT(item, own());
   }
 
   Siege& siege_;

@@ -23,9 +23,7 @@
 namespace deadRising {
 namespace {
 
-constexpr double cardHeight = 300, cardGap = 10;
 constexpr packs::PackLines packLook{.lineHeight = 120, .head = 60};
-constexpr double effectWidth = 420, effectSize = 24;
 constexpr int shopIndex = 5;
 constexpr const char* welfareScene = "active.limitWelfareView";
 const boss::ExchangeLook exchangeLook{.cardArt = "assets/newImage/scene/deadRising/box/box2.png",
@@ -82,7 +80,9 @@ int packLines(const ShopRow& row) {
   return packLink(row.kind).to == PackLink::To::here ? packs::packLines(row.awards.size()) : 0;
 }
 
-double heightOf(const ShopRow& row) { return cardHeight + packs::packLinesHeight(packLines(row), packLook); }
+double heightOf(const ShopRow& row) {
+  return mainFabs().number("shopCardHeight") + packs::packLinesHeight(packLines(row), packLook);
+}
 
 void follow(const PackLink& link, int rowKind) {
   gMusic::playEffect("button");
@@ -147,8 +147,9 @@ class PackCard {
                                   model_->getZombieNameByType(kind)));
       return;
     }
-    card_["_txtEffect"].setText(
-        common::firstLine(propModel::getPropEffect(head.id), effectWidth, effectSize));
+    card_["_txtEffect"].setText(common::firstLine(propModel::getPropEffect(head.id),
+                                                  mainFabs().number("shopEffectWidth"),
+                                                  mainFabs().number("shopEffectSize")));
   }
 
   void buildPrice() {
@@ -206,7 +207,7 @@ boss::ShopTab packsTab(std::shared_ptr<DeadRisingViewModel> model, Node effects)
                   scroll.add(mainFabs().create("createPackCard", Value{{"place", numlib::numToCh(place++)}}))
                       .at(scroll.width() / 2, y);
               card.own<PackCard>(card, model, row, effects);
-              y += heightOf(row) + cardGap;
+              y += heightOf(row) + mainFabs().number("shopCardGap");
             }
             scroll.setScrollHeight(y);
           }};

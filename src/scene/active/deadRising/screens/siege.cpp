@@ -9,7 +9,6 @@ namespace deadRising {
 namespace {
 
 constexpr int captionedRuleButton = 21;
-constexpr double ruleButtonX = -280;
 
 }  // namespace
 
@@ -31,7 +30,8 @@ void dressTopBar(const Siege& siege, Node bar) {
   const bool isServers = siege.model->isServerCamps;
   bar.add(newImage(isServers ? "assets/newImage/scene/deadRising/title/imgTitle2.png"
                              : "assets/newImage/scene/deadRising/title/imgTitle1.png"));
-  bar.add(gUI::createRuleBtn(captionedRuleButton, siege.model->ruleExtract())).at(ruleButtonX, 0);
+  bar.add(gUI::createRuleBtn(captionedRuleButton, siege.model->ruleExtract()))
+      .at(mainFabs().number("ruleButtonX"), 0);
 }
 
 }  // namespace deadRising

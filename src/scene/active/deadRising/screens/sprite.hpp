@@ -9,11 +9,13 @@ namespace deadRising {
 class ZombieSprite {
  public:
   ZombieSprite(const Zombie& row, Side side, const DeadRisingViewModel& model);
+  // Its bindings read it where it was made.
+  ZombieSprite(const ZombieSprite&) = delete;
+  ZombieSprite& operator=(const ZombieSprite&) = delete;
 
   // Places it from its arrival time, by the map's buffs.
   void initZombie();
   void refreshData(const Zombie& row);
-  void showTime(int64_t seconds) const;
   void showThrowEffect() const;
   // One second's walk; the row once its arrival time has passed.
   const Zombie* step(int64_t now);
@@ -24,11 +26,13 @@ class ZombieSprite {
 
  private:
   const BuffTable& buffs() const;
-  void refreshBuffIcons() const;
+  bool hasBuff(Buff slot) const;
+  void centerBuffIcons() const;
 
   Side side_;
   const DeadRisingViewModel& model_;
   double curSpeed_ = 0, maxHP_ = 0;
+  int64_t left_ = 0;  // seconds to the arrival, as the last step counted them
 };
 
 }  // namespace deadRising

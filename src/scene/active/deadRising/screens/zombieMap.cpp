@@ -14,8 +14,6 @@ namespace deadRising {
 namespace {
 
 constexpr Millis effectCycle = 1800ms;
-constexpr double trackStart[] = {3851, 404};
-constexpr double fireY = -395, fireGap = 180, smokeY = -230;
 
 Node effect(const char* name, double scale, bool isAdditive, int loop) {
   return gUI::createEffectSprite({.name = concat("deadRising/", name), .time = effectCycle, .loop = loop})
@@ -27,8 +25,9 @@ Node effect(const char* name, double scale, bool isAdditive, int loop) {
 
 ZombieMap::ZombieMap(Siege& siege, Side side, Prefab root)
     : root(root), siege_(siege), side_(side), mapView_(root["_gMapView"]), track_(root["_gZombie"]) {
-  track_.setY(-trackStart[int(side) - 1]);
+  track_.setY(-mapFabs().number(side == Side::defend ? "defendTrackStart" : "attackTrackStart"));
   hookBuffArrows();
+  bindBuffPanel();
 }
 
 PlayerKey ZombieMap::camp() const {
@@ -120,9 +119,11 @@ void ZombieMap::refreshGateView() {
   const double flip = side_ == Side::defend ? 1 : -1;
   if (gate.state == 1) {
     for (int i = 0; i < 4; ++i)
-      effects.add(effect("fire", 1, false, 0)).at((i - 1.5) * fireGap, fireY * flip + picture.y());
+      effects.add(effect("fire", 1, false, 0))
+          .at((i - 1.5) * mapFabs().number("gateFireGap"),
+              mapFabs().number("gateFireY") * flip + picture.y());
   } else {
-    effects.add(effect("smoke", 2, false, 0)).at(0, smokeY * flip + picture.y());
+    effects.add(effect("smoke", 2, false, 0)).at(0, mapFabs().number("gateSmokeY") * flip + picture.y());
   }
   const int64_t full = model().deadViewInfo.other.fullGateHP;
   root.progress("_prgHp").setRatio(double(hp), double(full));
@@ -169,7 +170,7 @@ void ZombieMap::applyMapSync(const std::optional<Diff>& diff, const Callback& ga
 void ZombieMap::playGateCrashEffect() const {
   const Node house = root["_gImgHouse"];
   const double flip = side_ == Side::defend ? 1 : -1;
-  house.f("gEffect").add(effect("crashSmoke", 2, true, 1)).at(0, smokeY * flip);
+  house.f("gEffect").add(effect("crashSmoke", 2, true, 1)).at(0, mapFabs().number("gateSmokeY") * flip);
   animations::shake200ms(house);
 }
 

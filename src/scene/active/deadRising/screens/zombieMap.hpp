@@ -13,6 +13,9 @@ namespace deadRising {
 class ZombieMap {
  public:
   ZombieMap(Siege& siege, Side side, Prefab root);
+  // The buff panel's bindings read it where it was made.
+  ZombieMap(const ZombieMap&) = delete;
+  ZombieMap& operator=(const ZombieMap&) = delete;
 
   DeadRisingViewModel& model() const { return *siege_.model; }
   MapState& state() const { return model().mapOf(side_); }
@@ -59,6 +62,8 @@ class ZombieMap {
   Node createGateFallenPanel() const;
   void jumpToKind(int kind);
   void hookBuffArrows() const;
+  int buffZombies(int slot) const;
+  void bindBuffPanel() const;
   bool onTouch(const Touch& touch);
 
   Siege& siege_;
