@@ -162,7 +162,8 @@ TEST_F(YamenEntry, AScoreAtTheThresholdEliminates) {
 
 TEST_F(YamenEntry, TheRecentListKeepsTenNewestFirst) {
   model->area.activeTimeIEnd = 1000;
-  for (int64_t id = 1; id <= 11; ++id) model->saveStorageDataNumber(id, concat("玩家", id), yamen::SearchMode::chase, 3);
+  for (int64_t id = 1; id <= 11; ++id)
+    model->saveStorageDataNumber(id, concat("玩家", id), yamen::SearchMode::chase, 3);
   std::vector<yamen::RecentTarget> list = model->getStorageDataNumber();
   ASSERT_EQ(list.size(), 10u);
   EXPECT_EQ(list.front().userID, 11);
