@@ -98,7 +98,7 @@ void SearchBoard::tick(int64_t now) {
   followRound();
   if (now - lastRead_ > model_.config.refreshTime || roundEnd <= now) {
     lastRead_ = now;
-    reread([this] { updateSlots(std::nullopt); });
+    reread([this] { refreshSlots(std::nullopt); });
   }
 }
 
@@ -152,7 +152,7 @@ void SearchBoard::buildRow(Node row, int index) {
   }
 }
 
-void SearchBoard::updateSlots(std::optional<Millis> delay) {
+void SearchBoard::refreshSlots(std::optional<Millis> delay) {
   for (const auto& [slot, item] : slots_) refreshSlot(slot, delay);
 }
 
@@ -256,12 +256,12 @@ void SearchBoard::revealTen() {
   shield();
   const auto recover = [this] {
     unshield();
-    reread([this] { updateSlots(std::nullopt); });
+    reread([this] { refreshSlots(std::nullopt); });
   };
   const auto revealed = [this](const Awards& combined) {
     floatCost(static_cast<int>(model_.tenAward.size()));
     followRound();
-    updateSlots(0ms);
+    refreshSlots(0ms);
     buildNotices();
     root_.after(revealPause, [this, combined] {
       showTenPopup(root_.parent(), model_, combined);

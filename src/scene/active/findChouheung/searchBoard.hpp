@@ -23,7 +23,7 @@ class SearchBoard {
   void tick(int64_t now);
   cui::Bindings bindings();
   void followRound();
-  void updateSlots(std::optional<Millis> delay);
+  void refreshSlots(std::optional<Millis> delay);
   void refreshSlot(int slot, std::optional<Millis> delay);
   void buildRow(Node row, int index);
   void buildNotices();

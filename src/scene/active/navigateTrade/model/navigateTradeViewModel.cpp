@@ -162,7 +162,7 @@ void NavigateTradeViewModel::mapConfiguration(const Value& configuration) {
   if (stored.iStart != activeTimeConfig.iStart) stored = {activeTimeConfig.iStart, {}};
   if (stored.slots.empty()) {
     stored.slots =
-        updateSlots(activeTimeConfig.pStart, activeTimeConfig.pEnd, tradeViewInfo.goodsRefreshMinutes);
+        refreshSlots(activeTimeConfig.pStart, activeTimeConfig.pEnd, tradeViewInfo.goodsRefreshMinutes);
   }
   tradeStorageInfo.set(stored);
   tRefreshTime = stored.slots;

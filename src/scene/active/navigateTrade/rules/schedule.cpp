@@ -4,7 +4,7 @@
 
 namespace navigateTrade {
 
-std::vector<RefreshSlot> updateSlots(int pStart, int pEnd, int64_t periodMinutes) {
+std::vector<RefreshSlot> refreshSlots(int pStart, int pEnd, int64_t periodMinutes) {
   std::vector<RefreshSlot> slots;
   int64_t minute = pStart * int64_t{60};
   do {

@@ -9,7 +9,7 @@
 namespace navigateTrade {
 
 // The goods-refresh moments of a day, from the opening hour on; a period of 0 or less keeps only the first.
-std::vector<RefreshSlot> updateSlots(int pStart, int pEnd, int64_t periodMinutes);
+std::vector<RefreshSlot> refreshSlots(int pStart, int pEnd, int64_t periodMinutes);
 
 struct RefreshCheck {
   int64_t next = 0;       // the next moment still ahead today, or 0
