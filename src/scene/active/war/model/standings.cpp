@@ -3,6 +3,21 @@
 #include "tools/timelib.hpp"
 
 namespace war {
+namespace {
+
+// Which of two went on, by one pair of the next round: its first seat is looked at before its second, and a
+// bye loses to whoever it met. 0 when the pair tells nothing.
+int winnerIn(const BracketPair& pair, int64_t idA, int64_t idB) {
+  for (const int64_t seat : {pair.firstID, pair.secondID}) {
+    if (seat == idA && idA != byeID) return 1;
+    if (seat == idB && idB != byeID) return 2;
+  }
+  if (idA == byeID) return 2;
+  if (idB == byeID) return 1;
+  return 0;
+}
+
+}  // namespace
 
 std::pair<int, const AwardTiers*> WarViewModel::getAbleGetMinAward(int kind) const {
   const AwardTiers& tiers = kind == 1 ? data.perAward : data.aliAward;
@@ -139,18 +154,7 @@ int WarViewModel::winnerNum(int64_t idA, int64_t idB) const {
   if (!data.tNextGameDetails) return 0;
   int value = 0;
   for (const BracketPair& p : *data.tNextGameDetails) {
-    if (p.firstID == idA && idA != byeID)
-      value = 1;
-    else if (p.firstID == idB && idB != byeID)
-      value = 2;
-    else if (p.secondID == idA && idA != byeID)
-      value = 1;
-    else if (p.secondID == idB && idB != byeID)
-      value = 2;
-    else if (idA == byeID)
-      value = 2;
-    else if (idB == byeID)
-      value = 1;
+    if (const int winner = winnerIn(p, idA, idB)) value = winner;
   }
   return value;
 }

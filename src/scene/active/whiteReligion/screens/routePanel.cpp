@@ -39,12 +39,16 @@ Prefab mapPiece(std::string_view builder) { return mapFabs().create(builder); }
 
 // Marches in the route's direction: one figure in front, two behind.
 Node createMarker(const RouteLook& look) {
-  const auto [set, name] = look.march == March::up        ? std::pair{"top", "top"}
-                           : look.march == March::upRight ? std::pair{"topR", "topRight"}
-                                                          : std::pair{"bottomR", "bottomRight"};
+  // The figures' set and their name in it.
+  const std::pair<const char*, const char*> art = look.march == March::up ? std::pair{"top", "top"}
+                                                  : look.march == March::upRight
+                                                      ? std::pair{"topR", "topRight"}
+                                                      : std::pair{"bottomR", "bottomRight"};
   const Node group = newGroup();
   const auto figure = [&](int kind, double x, double y, double scale) {
-    group.add(gUI::createEffectSprite({.name = concat("white/dile/", set, "/", kind, "/", name), .loop = 0}))
+    group
+        .add(gUI::createEffectSprite(
+            {.name = concat("white/dile/", art.first, "/", kind, "/", art.second), .loop = 0}))
         .at(x, y)
         .setScale(scale);
   };
