@@ -18,8 +18,8 @@ void enter(int activeType, const Value& answer) {
 }
 
 const Registered<AnswerReader> readers[] = {
-    {"trial.enterData", [](const Value& answer) { enter(localType, answer); }},
-    {"trial.areaEnterData", [](const Value& answer) { enter(areaType, answer); }},
+    {"trial.enterData", [](const Value& answer) { enter(wireOf(Reach::local), answer); }},
+    {"trial.areaEnterData", [](const Value& answer) { enter(wireOf(Reach::area), answer); }},
 };
 
 }  // namespace
