@@ -155,6 +155,7 @@ void TrialViewModel::reqMission(Callback done) {
   request("093700", missionFields(),
           [this, done](const Value& reply) {
             takeMissions(reply["taskInfo"]);
+            changed(Topic::missionsRead);
             done();
           },
           {.scope = RequestScope{}});
@@ -165,12 +166,13 @@ void TrialViewModel::reqMissionAward(int taskID, Fn<void(const std::vector<missi
   fields.merge({{"isOneKey", taskID == 0 ? 1 : 0}, {"taskID", taskID}});
   request("093701", fields,
           [this, done](const Value& reply) {
-            const auto changed = reply["taskInfo"][1].rows<missions::State>();
-            const auto totals = getTotalNums(changed);
-            missions.storeClaims(changed);
+            const auto states = reply["taskInfo"][1].rows<missions::State>();
+            const auto totals = getTotalNums(states);
+            missions.storeClaims(states);
             for (const missions::TaskTotal& total : totals) tMyInfo.charges += total.total;
             oneKeyNums = missions.canGetMission();
             missionRed = oneKeyNums > 0;
+            changed(Topic::missionsRead);
             done(totals);
           },
           {.scope = RequestScope{}});

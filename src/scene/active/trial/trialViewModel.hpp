@@ -44,11 +44,12 @@ struct RedDots {
 
 // What a change touches, for the parts of the court that redraw alone.
 enum class Topic {
-  answered,     // an answer's reply moved the reputation
-  recovered,    // props bought hearing charges back
-  claimed,      // a rank or evaluation award was claimed
-  caseClosed,   // the case-result panel went, so the reputation may have moved the rank strip
-  detailsRead,  // the player's rank, reputation, cases and highest reputation came
+  answered,      // an answer's reply moved the reputation
+  recovered,     // props bought hearing charges back
+  claimed,       // a rank or evaluation award was claimed
+  caseClosed,    // the case-result panel went, so the reputation may have moved the rank strip
+  detailsRead,   // the player's rank, reputation, cases and highest reputation came
+  missionsRead,  // the missions' states came, and with them the task dot and what claims paid
 };
 
 class TrialViewModel : public ViewModel, public phaseStrip::AwardState {

@@ -250,9 +250,18 @@ TEST_F(TrialModel, MissionClaimsPayHearingCharges) {
   enter(wireOf(Reach::local));
   const int waiting = model->missions.canGetMission();
   ASSERT_GT(waiting, 0);
+  // The task dot and the count follow the missions' replies, so the court hears of each.
+  const Node court = newGroup();
+  int read = 0;
+  model->onChange(court, Topic::missionsRead, [&read] { ++read; });
+  model->reqMission([] {});
+  walk("wait 10");
+  EXPECT_EQ(read, 1);
+  EXPECT_TRUE(model->missionRed);
   std::vector<missions::TaskTotal> totals;
   model->reqMissionAward(0, [&](const auto& paid) { totals = paid; });
   walk("wait 10");
+  EXPECT_EQ(read, 2);
   int64_t sum = 0;
   for (const missions::TaskTotal& total : totals) sum += total.total;
   EXPECT_GT(sum, 0);
