@@ -287,12 +287,11 @@ void declareNow(Bound& bound, cui::Bindings bindings, cui::RowHooks rowHooks) {
   }
   bound.bindings.clear();
   for (auto& [name, read] : bindings) {
-    if (used.contains(name)) {
-    } else if (isNamedByLayout(bound, name)) {
-      logging::error("Layout '", bound.layout, "': '", name,
-                     "' is named by its vars or pictures, which fill it in");
-    } else {
-      logging::error("Layout '", bound.layout, "': no line shows '", name, "'");
+    if (!used.contains(name)) {
+      logging::error("Layout '", bound.layout, "': ",
+                     isNamedByLayout(bound, name)
+                         ? concat("'", name, "' is named by its vars or pictures, which fill it in")
+                         : concat("no line shows '", name, "'"));
     }
     bound.bindings.insert_or_assign(name, std::move(read));
   }
