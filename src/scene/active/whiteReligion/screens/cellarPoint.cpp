@@ -11,7 +11,7 @@
 #include "gamelib/texts/areaNames.hpp"
 #include "model/queries.hpp"
 #include "platform/scroll/tableView.hpp"
-#include "scene/active/whiteReligion/screens/screens.hpp"
+#include "scene/active/whiteReligion/screens/pointScreen.hpp"
 #include "scene/active/whiteReligion/screens/sidePanels.hpp"
 #include "tools/gMusic.hpp"
 
@@ -43,8 +43,7 @@ class CellarPoint {
       askGiveUp(model_, {.question = "放弃将失去该据点的探索机会", .behaviour = giveUpPoint}, view_,
                 [this] { finish(); });
     });
-    view_.button("_btnGo").onRelease(
-        [this] { model_.reqGo(PointState::givenUp, view_.whileAlive([this] { finish(); })); });
+    view_.button("_btnGo").onRelease([this] { endPoint(screen_, layer_, PointState::givenUp, done_); });
     view_.button("_btnClose").onRelease([this] { finish(); });
   }
 
@@ -200,11 +199,7 @@ class CellarPoint {
                          .okText = "继续探索"});
   }
 
-  void finish() {
-    const Callback done = done_;
-    layer_.removeSelf();
-    done();
-  }
+  void finish() { closePoint(layer_, done_); }
 
   const Screen screen_;
   const Prefab view_;
@@ -222,8 +217,7 @@ class CellarPoint {
 }  // namespace
 
 void openCellarPoint(const Screen& screen, Callback done) {
-  const Node layer = screen.root.add(newGroup());
-  cui::newMaskLayer(layer, 0.9);
+  const Node layer = openMaskedPoint(screen);
   const Prefab view = layer.add(cellarPiece("createBaozdjView")).as<Prefab>();
   view.own<CellarPoint>(screen, view, layer, std::move(done)).open();
 }

@@ -9,7 +9,7 @@
 #include "gamelib/navigation/bound.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
-#include "scene/active/whiteReligion/screens/screens.hpp"
+#include "scene/active/whiteReligion/screens/pointScreen.hpp"
 #include "scene/active/whiteReligion/screens/sidePanels.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -59,9 +59,7 @@ class ChestPoint {
                 [this] { finish(); });
     });
     view_.button("_btnOpen").onRelease([this] { keys() > 0 ? openChest() : askBuy(); });
-    view_.button("_btnGoOn").onRelease([this] {
-      model_.reqGo(PointState::finished, view_.whileAlive([this] { finish(); }));
-    });
+    view_.button("_btnGoOn").onRelease([this] { endPoint(screen_, layer_, PointState::finished, done_); });
   }
 
  private:
@@ -150,11 +148,7 @@ class ChestPoint {
                           })});
   }
 
-  void finish() {
-    const Callback done = done_;
-    layer_.removeSelf();
-    done();
-  }
+  void finish() { closePoint(layer_, done_); }
 
   const Screen screen_;
   const Prefab view_;
@@ -170,8 +164,7 @@ class ChestPoint {
 }  // namespace
 
 void openChestPoint(const Screen& screen, Callback done) {
-  const Node layer = screen.root.add(newGroup());
-  cui::newMaskLayer(layer, 0.9);
+  const Node layer = openMaskedPoint(screen);
   const Prefab view = layer.add(createPiece("createChestView")).as<Prefab>();
   view.own<ChestPoint>(screen, view, layer, std::move(done)).open();
 }

@@ -8,6 +8,7 @@
 #include "gamelib/navigation/bound.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "scene/active/whiteReligion/screens/fightScreen.hpp"
+#include "scene/active/whiteReligion/screens/pointScreen.hpp"
 #include "scene/active/whiteReligion/screens/sidePanels.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
@@ -117,9 +118,8 @@ class ReadyFight {
 }  // namespace
 
 void openFightPoint(const Screen& screen, PointType type, Callback onComplete) {
-  const Node readyLayer = newGroup(screen.root);
+  const Node readyLayer = openMaskedPoint(screen);
   const Node fightLayer = newGroup(screen.root);
-  cui::newMaskLayer(readyLayer, 0.9);
   const Prefab root = readyLayer.add(createFightPiece("createReadyFightView"));
   root.own<ReadyFight>(screen, root, fightLayer, std::move(onComplete)).build(type);
 }
