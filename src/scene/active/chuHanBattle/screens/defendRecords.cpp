@@ -39,26 +39,11 @@ struct RowFace {
   bool showsStreak() const { return streak > shownStreak; }
 };
 
-RowFace faceOf(const OwnDefendRow& row) {
-  return {row.areaType,
-          row.userID,
-          row.name,
-          row.time,
-          ownVisitText(row, servantModel::getName(row.servantID)),
-          row.streak,
-          row.hurt,
-          row.fightType};
-}
-
-RowFace faceOf(const CampDefendRow& row) {
-  return {row.areaType,
-          row.userID,
-          row.name,
-          row.time,
-          campVisitText(row, servantModel::getName(row.servantID)),
-          row.streak,
-          row.hurt,
-          row.fightType};
+// Either kind of record, with its visit already worded.
+template <class Row>
+RowFace faceOf(const Row& row, std::string visit) {
+  return {row.areaType,     row.userID, row.name, row.time,
+          std::move(visit), row.streak, row.hurt, row.fightType};
 }
 
 void addBadge(Prefab row, int index) {
@@ -94,20 +79,22 @@ class Records {
   void select(int tab) {
     content_.removeChildren();
     if (tab == 1) return showOwn();
-    showList(content_, getDefendListTimes(model_->siege.campMsg), campList);
+    showList(content_, getDefendListTimes(model_->siege.campMsg), campList, campVisitText);
   }
 
   void showOwn() {
     const Prefab page = content_.add(fabs().create("createMyDefView"));
     page.bind({{"takeHit", [this] { return model_->siege.tMyData.takeHit; }}});
-    showList(page["_gItem"], getDefendListTimes(model_->siege.myMsg), ownList);
+    showList(page["_gItem"], getDefendListTimes(model_->siege.myMsg), ownList, ownVisitText);
   }
 
   template <class Row>
-  void showList(Node slot, const std::vector<Row>& rows, ListPlace place) {
+  void showList(Node slot, const std::vector<Row>& rows, ListPlace place,
+                std::string (*visitText)(const Row&, const std::string&)) {
     if (rows.empty()) return void(content_.add(fabs().create("createEmpty")));
     std::vector<RowFace> faces;
-    for (const Row& row : rows) faces.push_back(faceOf(row));
+    for (const Row& row : rows)
+      faces.push_back(faceOf(row, visitText(row, servantModel::getName(row.servantID))));
     const PrefabModule layout = fabs();
     const TableView list = slot.add(layout.create("createList", {{"height", layout.number(place.height)},
                                                                  {"y", layout.number(place.y)}}))
