@@ -174,9 +174,7 @@ Times timesOf(const Fight& fight, int kind) {
   return {fight.declaredAt + dispatch, warStart, warStart + base()[4].integer()};
 }
 
-bool takesPart(Call& call) {
-  return call.account.allianceID > 0 && contest::holdsVoucher(call.account, type);
-}
+bool takesPart(Call& call) { return contest::isAllianceEntrant(call.account, type); }
 
 std::vector<Alliance> alliances(Call& call) {
   const int64_t own = call.ownArea();

@@ -19,7 +19,7 @@ int typeOf(const Call& call) { return call["rankType"].asInt(); }
 
 Entry& entryOf(Call& call) { return contest::entryOf(call.account, typeOf(call)); }
 
-bool takesPart(Call& call) { return call.account.allianceID > 0 && holdsVoucher(call.account, typeOf(call)); }
+bool takesPart(Call& call) { return isAllianceEntrant(call.account, typeOf(call)); }
 
 // The allies abstain, so the player's vote decides; without it the leader wins when the time is up.
 int64_t mvpOf(Call& call) {

@@ -162,6 +162,10 @@ bool holdsVoucher(Account& account, int type) {
   return account.props[configOf(type)["voucherID"].asInt()] > 0;
 }
 
+bool isAllianceEntrant(Account& account, int type) {
+  return account.allianceID > 0 && holdsVoucher(account, type);
+}
+
 bool isAllianceContest(int type) { return type >= 440 && type <= 443; }
 
 std::string calendarOf(int type) { return server::calendarOf(crossServerType, type); }

@@ -23,6 +23,8 @@ struct Entry {
 Entry& entryOf(Account& account, int type);
 const Value& configOf(int type);
 bool holdsVoucher(Account& account, int type);
+// Takes part in an alliance contest: a member of an alliance who holds the voucher.
+bool isAllianceEntrant(Account& account, int type);
 bool isAllianceContest(int type);
 // Its activity's calendar.
 std::string calendarOf(int type);

@@ -155,9 +155,7 @@ int64_t Race::lock() const { return start - table("warBaseConfig")[1][2].integer
 
 Record& recordOf(Call& call) { return call.account.of<Record>(); }
 
-bool takesPart(Call& call) {
-  return call.account.allianceID > 0 && contest::holdsVoucher(call.account, type);
-}
+bool takesPart(Call& call) { return contest::isAllianceEntrant(call.account, type); }
 
 std::vector<Alliance> alliances(Call& call) {
   const int64_t ownArea = call.ownArea();
