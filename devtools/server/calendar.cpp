@@ -51,6 +51,11 @@ int64_t momentOf(size_t phase) {
 
 }  // namespace
 
+bool Times::isRunningWithin(int openHour, int closeHour) const {
+  const int64_t today = timelib::getZeroTime(now());
+  return isRunning() && now() >= today + openHour * hour && now() < today + closeHour * hour;
+}
+
 int64_t now() { return floorToInteger(appClock::unixTime()); }
 const Times& times() { return state<Calendar>().times; }
 

@@ -20,6 +20,8 @@ struct Times {
   bool isRunning() const { return now() >= aStart && now() < aEnd; }
   bool isSettling() const { return now() >= aEnd && now() < aEnd + computeTime; }
   bool isClaiming() const { return now() >= aEnd + computeTime && now() < iEnd; }
+  // Running, and on the day's clock from `openHour` up to `closeHour`.
+  bool isRunningWithin(int openHour, int closeHour) const;
 };
 // Laid around the day on which the server started, so that it starts in the running phase.
 const Times& times();

@@ -3,6 +3,7 @@
 #include "gamelib/navigation/activityTime.hpp"
 #include "server/tables.hpp"
 #include "support/gameTest.hpp"
+#include "tools/timelib.hpp"
 
 namespace {
 
@@ -73,6 +74,24 @@ TEST_F(Calendars, APhaseForAllBringsEveryCalendarBack) {
   walk("clock +100000");
   EXPECT_EQ(patrolPhase(), Phase::over);
   EXPECT_EQ(racePhase(), Phase::over);
+}
+
+TEST_F(Calendars, DailyHoursOpenOnTheirFirstSecondAndCloseOnTheirLast) {
+  using timelib::hour;
+  const int64_t nextDay = timelib::getZeroTime(server::now()) + timelib::day;
+  const struct {
+    int64_t at;
+    bool isOpen;
+  } cases[] = {{nextDay + 10 * hour - 1, false},
+               {nextDay + 10 * hour, true},
+               {nextDay + 22 * hour - 1, true},
+               {nextDay + 22 * hour, false}};
+  for (const auto& [at, isOpen] : cases) {
+    walk(concat("clock +", at - server::now()));
+    EXPECT_EQ(server::times().isRunningWithin(10, 22), isOpen) << at - nextDay;
+  }
+  walk(concat("clock +", server::times().aEnd - server::now()));
+  EXPECT_FALSE(server::times().isRunningWithin(0, 24)) << "only while the dates run";
 }
 
 TEST_F(Calendars, NamesThatNoActivityFollowsFail) {

@@ -2,6 +2,7 @@
 #include "server/cards/players.hpp"
 #include "server/defendCity/board.hpp"
 #include "server/shared/awards.hpp"
+#include "server/shared/ladder.hpp"
 #include "server/shared/missions.hpp"
 
 namespace server::defendCity {
@@ -14,11 +15,7 @@ Board& boardOf(Call& call) { return call.account.of<Board>(); }
 
 int64_t rivalDefence(int place) { return 96000 / (place + 4); }
 
-int rankOf(const Board& board) {
-  int place = 1;
-  while (place <= rivalCount && rivalDefence(place) > board.defence()) ++place;
-  return place;
-}
+int rankOf(const Board& board) { return placeAmong(rivalCount, board.defence(), rivalDefence); }
 
 Value enter(Call& call) {
   Board& board = boardOf(call);

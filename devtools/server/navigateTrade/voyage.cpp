@@ -3,7 +3,6 @@
 #include "server/navigateTrade/market.hpp"
 #include "server/server.hpp"
 #include "server/tables.hpp"
-#include "tools/timelib.hpp"
 
 namespace server::navigateTrade {
 
@@ -33,11 +32,7 @@ Voyage& voyageOf(Account& account) {
   return voyage;
 }
 
-bool isTradingHour() {
-  const int64_t today = timelib::getZeroTime(now());
-  return times(calendar).isRunning() && now() >= today + openHour * timelib::hour &&
-         now() < today + closeHour * timelib::hour;
-}
+bool isTradingHour() { return times(calendar).isRunningWithin(openHour, closeHour); }
 
 void refuseOutsideHours() {
   if (!isTradingHour()) refuse("当前时间未在活动时段中");

@@ -11,4 +11,10 @@ std::vector<Rung> ladder(int count, int ownPlace, int64_t ownID, int64_t firstRi
   return rungs;
 }
 
+int placeAmong(int count, int64_t score, int64_t (*rivalScore)(int place)) {
+  int place = 1;
+  while (place <= count && rivalScore(place) > score) ++place;
+  return place;
+}
+
 }  // namespace server

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "server/shared/ladder.hpp"
 #include "server/tables.hpp"
-#include "tools/timelib.hpp"
 
 namespace server::trial {
 namespace {
@@ -56,11 +56,7 @@ Value configurationOf(int activeType) {
 
 const char* calendarOf(int activeType) { return activeType == areaType ? "areaTrial" : "trial"; }
 
-bool isInHours(int activeType) {
-  const int64_t today = timelib::getZeroTime(now());
-  return times(calendarOf(activeType)).isRunning() && now() >= today + openHour * timelib::hour &&
-         now() < today + closeHour * timelib::hour;
-}
+bool isInHours(int activeType) { return times(calendarOf(activeType)).isRunningWithin(openHour, closeHour); }
 
 Value stageOf(const Court& court) {
   if (court.stage == 0) return {{"text", Value::list()}, {"answer", Value::list()}};
@@ -91,10 +87,6 @@ Value answer(Court& court, int answerID) {
 
 int64_t rivalReputation(int place) { return 36000 / (place + 5); }
 
-int placeOf(int64_t reputation) {
-  int place = 1;
-  while (place <= rankedPlaces && rivalReputation(place) > reputation) ++place;
-  return place;
-}
+int placeOf(int64_t reputation) { return placeAmong(rankedPlaces, reputation, rivalReputation); }
 
 }  // namespace server::trial

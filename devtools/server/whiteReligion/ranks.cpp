@@ -103,8 +103,7 @@ bool holdsVoucher(Call& call) { return contest::holdsVoucher(call.account, 412);
 
 int ownPlace(const Campaign& campaign) {
   if (campaign.score <= 0) return 0;
-  int place = 1;
-  while (place <= listedPlayers && rivalScore(place) > campaign.score) ++place;
+  const int place = placeAmong(listedPlayers, campaign.score, rivalScore);
   return place <= listedPlayers ? place : 0;
 }
 

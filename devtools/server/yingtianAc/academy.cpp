@@ -4,8 +4,8 @@
 
 #include "server/calendar.hpp"
 #include "server/server.hpp"
+#include "server/shared/ladder.hpp"
 #include "server/tables.hpp"
-#include "tools/timelib.hpp"
 #include "util/text.hpp"
 
 namespace server::yingtianAc {
@@ -99,22 +99,12 @@ const Value& configuration() {
   return record;
 }
 
-bool isInHours() {
-  const int64_t today = timelib::getZeroTime(now());
-  return times(calendar).isRunning() && now() >= today + openHour * timelib::hour &&
-         now() < today + closeHour * timelib::hour;
-}
-
 void refuseClosed() {
-  if (!isInHours()) refuse("不在活动时间内");
+  if (!times(calendar).isRunningWithin(openHour, closeHour)) refuse("不在活动时间内");
 }
 
 int64_t rivalPrestige(int place) { return 30000 / (place + 4); }
 
-int placeOf(int64_t prestige) {
-  int place = 1;
-  while (place <= rankedPlaces && rivalPrestige(place) > prestige) ++place;
-  return place;
-}
+int placeOf(int64_t prestige) { return placeAmong(rankedPlaces, prestige, rivalPrestige); }
 
 }  // namespace server::yingtianAc
