@@ -156,14 +156,7 @@ Value search(Call& call) {
 Value protect(Call& call) {
   Contest& contest = contestOf(call);
   if (isOut(call, contest)) refuse("大人已被淘汰，无法使用保护符");
-  const int servantID = call["servantID"].asInt();
-  const int64_t userID = call["goalUserID"].integer();
-  for (const Protection& given : contest.protections) {
-    if (given.servantID == servantID) refuse("该门客今日已派出保护");
-  }
-  call.account.pay(Award::prop(prop::protectCharm));
-  contest.protections.push_back({servantID, playerName(userID), call["goalAreaType"].integer()});
-  return {};
+  return addProtection(call, contest);
 }
 
 // The alliance contest asks its rank lists through the shared contest codes.

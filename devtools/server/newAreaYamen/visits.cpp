@@ -384,6 +384,17 @@ Value comboAward(Call& call, Contest& contest) {
   return {{"reward", call.account.grant(Value::list({drawn}))[1]}};
 }
 
+Value addProtection(Call& call, Contest& contest) {
+  const int servantID = call["servantID"].asInt();
+  for (const Protection& given : contest.protections) {
+    if (given.servantID == servantID) refuse("该门客今日已派出保护");
+  }
+  call.account.pay(Award::prop(prop::protectCharm));
+  const int64_t userID = call["goalUserID"].integer();
+  contest.protections.push_back({servantID, playerName(userID), call["goalAreaType"].integer()});
+  return {};
+}
+
 Value buyBuff(Call& call, Contest& contest, int level) {
   Visit& visit = runningVisit(contest);
   if (visit.buyLevel != 0) refuse("本场已购买临时加成");

@@ -123,6 +123,8 @@ Value fightAll(Call& call, Contest& contest, int autoBuyLevel);
 Value buyBuff(Call& call, Contest& contest, int level);
 // The award of the kill streak reached, drawn once a streak.
 Value comboAward(Call& call, Contest& contest);
+// Sends the called servant, for a charm, to protect the called player: each servant once a day.
+Value addProtection(Call& call, Contest& contest);
 
 // The answer parts of a running visit.
 Value servantPart(const Visit& visit);

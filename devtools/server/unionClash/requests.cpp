@@ -231,6 +231,13 @@ void addNotice(Call& call, Clash& clash, const yamen::Visit& visit, int kills, b
     clash.killInfo = Value::list({kills, call.account.nickName, visit.foe.name});
 }
 
+// The visit as it stood before this round; refuses when it is over.
+yamen::Visit visitUnderWay(const yamen::Contest& contest) {
+  refuseOutsideHours();
+  if (!contest.visit) refuse("门客已经归来，请重新出使", -7);
+  return *contest.visit;
+}
+
 // What the beaten servants cost the city.
 int64_t strike(Clash& clash, const yamen::Visit& visit, int64_t kills) {
   const int64_t damage = kills * damageOf(clash.lastFoePosition, visit.type == FightType::chase);
@@ -244,9 +251,7 @@ int64_t strike(Clash& clash, const yamen::Visit& visit, int64_t kills) {
 Value fight(Call& call) {
   Clash& clash = clashOf(call);
   yamen::Contest& contest = duelsOf(call);
-  refuseOutsideHours();
-  if (!contest.visit) refuse("门客已经归来，请重新出使", -7);
-  const yamen::Visit before = *contest.visit;
+  const yamen::Visit before = visitUnderWay(contest);
   Value answer = yamen::fightSlot(call, contest, call["index"].asInt());
   const int64_t kills = answer["result"][2].integer() > 0 ? 1 : 0;
   const int64_t taken = strike(clash, before, kills);
@@ -261,9 +266,7 @@ Value fight(Call& call) {
 Value oneKey(Call& call) {
   Clash& clash = clashOf(call);
   yamen::Contest& contest = duelsOf(call);
-  refuseOutsideHours();
-  if (!contest.visit) refuse("门客已经归来，请重新出使", -7);
-  const yamen::Visit before = *contest.visit;
+  const yamen::Visit before = visitUnderWay(contest);
   Value answer = yamen::fightAll(call, contest, call["autoBuyBuff"].asInt());
   const int64_t kills = answer["info"][5].integer();
   const int64_t taken = strike(clash, before, kills);
@@ -370,14 +373,7 @@ Value hurtRank(Call& call) {
 Value protect(Call& call) {
   yamen::Contest& contest = duelsOf(call);
   refuseOutsideHours();
-  const int servantID = call["servantID"].asInt();
-  for (const yamen::Protection& given : contest.protections) {
-    if (given.servantID == servantID) refuse("该门客今日已派出保护");
-  }
-  call.account.pay(Award::prop(prop::protectCharm));
-  const int64_t userID = call["goalUserID"].integer();
-  contest.protections.push_back({servantID, playerName(userID), call["goalAreaType"].integer()});
-  return {};
+  return yamen::addProtection(call, contest);
 }
 
 const Registered<Handler> handlers[] = {
