@@ -52,6 +52,11 @@ Value playerRank(Call& call, Siege& siege) {
   return rows;
 }
 
+// The map's version as the client keeps it; a new one makes it ask again.
+std::string mapStamp(const Siege& siege, const Camp& camp) {
+  return concat(siege.type, "-", camp.key.area, "-", camp.version);
+}
+
 Camp& targetCamp(Call& call, Siege& siege, const char* group, const char* area) {
   Camp* camp = findCamp(siege, {call[group].integer(), call[area].integer()});
   if (!camp) refuse("阵营不存在");
@@ -138,7 +143,7 @@ Value defendMap(Call& call) {
           {"offlineMsgSys", waves},
           {"offlineMsgPlayers", offline},
           {"myNpcPutTimes", puts},
-          {"md5", concat(siege.type, "-", own.key.area, "-", own.version)}};
+          {"md5", mapStamp(siege, own)}};
 }
 
 Value refreshMap(Call& call) {
@@ -147,7 +152,7 @@ Value refreshMap(Call& call) {
   return {{"buffInfo", buffRows(camp)},
           {"npcInfo", zombieRows(camp)},
           {"blood", Value::list({camp.map.gateHP})},
-          {"md5", concat(siege.type, "-", camp.key.area, "-", camp.version)}};
+          {"md5", mapStamp(siege, camp)}};
 }
 
 Value defenceNotices(Call& call) {
@@ -196,7 +201,7 @@ Value attackMap(Call& call) {
   return {{"npcInfo", zombieRows(camp)},
           {"buffInfo", buffRows(camp)},
           {"enemyBlood", Value::list({camp.map.gateHP})},
-          {"enemyMD5", concat(siege.type, "-", camp.key.area, "-", camp.version)}};
+          {"enemyMD5", mapStamp(siege, camp)}};
 }
 
 Value dispatch(Call& call) {
@@ -237,7 +242,7 @@ Value dispatch(Call& call) {
     siege.points += row.dispatchPoints;
   }
   changed(call, siege, target, diff, PushKind::added);
-  return {{"putNpcIDs", ids}, {"md5", concat(siege.type, "-", target.key.area, "-", target.version)}};
+  return {{"putNpcIDs", ids}, {"md5", mapStamp(siege, target)}};
 }
 
 // The camp's zombie: on the own map, or on the map of the camp that the client names.
