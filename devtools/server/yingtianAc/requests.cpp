@@ -65,12 +65,13 @@ Value storyPart(const Academy& academy) {
   return {{"text", stage["text"]}, {"answer", answers}, {"param", params}, {"paramData", data}};
 }
 
-const Value& answerOf(const Academy& academy, int answerID) {
-  static const Value none;
-  if (academy.stage == 0) return none;
-  for (const Value& row : stageRow(academy)["answers"])
-    if (row[1].asInt() == answerID) return row;
-  return none;
+// The option that the call picks in the event under way; refuses once the event is over.
+const Value& chosenAnswer(const Call& call, const Academy& academy) {
+  if (academy.stage != 0) {
+    for (const Value& row : stageRow(academy)["answers"])
+      if (row[1].asInt() == call["answerId"].asInt()) return row;
+  }
+  refuse("事件已结束");
 }
 
 // One outcome row as the client is told it: the placeholder of a student row becomes the student.
@@ -269,8 +270,7 @@ Value drawEvent(Call& call) {
 Value answerEvent(Call& call) {
   refuseClosed();
   Academy& academy = academyFor(call);
-  const Value answer = answerOf(academy, call["answerId"].asInt());
-  if (answer.isAbsent()) refuse("事件已结束");
+  const Value answer = chosenAnswer(call, academy);
   if (answer[3].asInt() != 1 && answer[3].asInt() != 3) refuse("请先选择派遣的学生");
   Value outcome = Value::list();
   for (const Value& row : answer[5]) {
@@ -288,8 +288,7 @@ Value answerEvent(Call& call) {
 Value dispatch(Call& call) {
   refuseClosed();
   Academy& academy = academyFor(call);
-  const Value answer = answerOf(academy, call["answerId"].asInt());
-  if (answer.isAbsent()) refuse("事件已结束");
+  const Value answer = chosenAnswer(call, academy);
   if (answer[3].asInt() == 1 || answer[3].asInt() == 3) refuse("此选项无需派遣学生");
   const std::vector<int> ids = chosen(call, academy);
   // Fewer than asked may go, once the player has agreed to it.
