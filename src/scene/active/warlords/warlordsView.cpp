@@ -60,7 +60,8 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
       textEntry::end();
       gUI::homeORmap();
     });
-    root_.bind(bindings());
+    rewards_ = &root_.own<RewardList>(*model_, root_, view(), [this] { fillNamePanel(); });
+    root_.bind(bindings(), {{"tiers", rewards_->tierHook()}});
 
     root_.input("_gChangeName/_inputName").setHandlerFunction([this](cui::InputField::Event) {
       showCount(root_["_gChangeName/_txtNameLen"], common::ulen(nameField().text()), nameCounterLimit);
@@ -83,8 +84,7 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
 
     const Node fire = root_.add(gUI::createEffectSprite({.name = "sutra/fire", .time = 1500ms, .loop = 0}));
     fire.at(fabs().point("fireAt")).setScale(fabs().number("fireScale"));
-    rewards_ = &root_.own<RewardList>(*model_, root_, view(), [this] { fillNamePanel(); });
-    rewards_->refresh();
+    rewards_->takeTiers();
     if (model_->message.isLeft())
       showLeaderMessage(view(), model_->message, whileOpen([this] { rewards_->scrollToFirstClaimable(); }));
     else
@@ -111,6 +111,7 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
         {"prefixName", [this] { return model_->prefixName; }},
         {"isRenamed", [this] { return isRenamed(); }},
         {"isRenameOpen", [this] { return !isRenamed(); }},
+        {"tiers", [this] { return rewards_->tiers(); }},
     };
   }
 
@@ -130,7 +131,7 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
 
   void refill() {
     fillNamePanel();
-    rewards_->refresh();
+    rewards_->takeTiers();
   }
 
   cui::InputField nameField() const { return root_.input("_gChangeName/_inputName"); }
@@ -192,7 +193,7 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
       return refill();
     }
     if (model_->isChange) lockRenamed(name);
-    rewards_->refresh();
+    rewards_->takeTiers();
   }
 
   void offerCard() {
