@@ -28,20 +28,21 @@ void addAwards(Node group, const Awards& awards) {
   layout::centerInX(0, fabs().number("tierAwardGap"), icons);
 }
 
+// The effects' places are the layout's, in the order of their sprites here.
 void playClaimEffects(Node column, bool isMirrored) {
   const double side = isMirrored ? -1 : 1;
   const struct {
     const char* name;
     Millis time;
-    double y;
-  } effects[] = {{"allianceMassliuguang", 1500ms, 140},
-                 {"allianceMassliuguang", 2000ms, 60},
-                 {"allianceMassguangqiu", 1000ms, 92},
-                 {"allianceMassyanwu", 1000ms, 170}};
-  for (const auto& effect : effects) {
-    const Node sprite =
-        column.add(gUI::createEffectSprite({.name = effect.name, .time = effect.time, .loop = 0}));
-    sprite.at(0, effect.y).setScale(side, 1).setAdditive().toBack();
+  } effects[] = {{"allianceMassliuguang", 1500ms},
+                 {"allianceMassliuguang", 2000ms},
+                 {"allianceMassguangqiu", 1000ms},
+                 {"allianceMassyanwu", 1000ms}};
+  const std::vector<Point> places = fabs().points("claimEffectsAt");
+  for (size_t index = 0; index < std::size(effects); ++index) {
+    const Node sprite = column.add(
+        gUI::createEffectSprite({.name = effects[index].name, .time = effects[index].time, .loop = 0}));
+    sprite.at(places.at(index)).setScale(side, 1).setAdditive().toBack();
   }
 }
 
