@@ -91,7 +91,7 @@ class AllianceMap {
   void addChat() {
     const chat::ChatBox box = chat::chat({.g = stage_->view,
                                           .cType = 1,
-                                          .activityType = crossServerType,
+                                          .activityType = codeOf(Family::crossServer),
                                           .activeType = model_->release().activeType,
                                           .areaID = model_->areaID});
     root_["_gChat"].add(box).setAnchor(0.5, 0.5);

@@ -106,8 +106,9 @@ void showSchedule(Node parent, const JueDiYaMenViewModel& model) {
   gMusic::playEffect("button");
   std::vector<rounds::RoundLine> lines;
   for (const OutEntry& entry : model.schedule)
-    lines.push_back({.time = entry.outTime,
-                     .taken = entry.outType == 1 ? concat("<", entry.outNum) : concat(entry.outNum)});
+    lines.push_back(
+        {.time = entry.outTime,
+         .taken = entry.outType == OutRule::belowLine ? concat("<", entry.outNum) : concat(entry.outNum)});
   rounds::showRoundTable({.parent = parent,
                           .title = "cn_title45.png",
                           .head = {"淘汰轮次", "淘汰时间", "淘汰个人排名"},
