@@ -46,7 +46,7 @@ class OwnAllianceView {
     kind_ = model_->isHavePzActivity();
     isOut_ = isOwnOut(*model_);
     createWeedOutBanner(root_["_gBanner"], model_,
-                        [this] { model_->reqRank(root_.whileAlive([this] { refreshStateActivity(); })); });
+                        [this] { model_->reqRank(root_.whileAlive([this] { addStatePanels(); })); });
     const bool hasVisits = model_->holdsVoucher() && !isOut_ && kind_ != 5;
     // The badge follows the bubble: both are written when the view opens and when the visits answer.
     root_.bind({{"hasVisits", shows(hasVisits)},
@@ -60,7 +60,7 @@ class OwnAllianceView {
         yamen::openVisits(stage_->court, std::make_shared<SceneVisitBook>(model_), {});
       }));
     });
-    refreshStateActivity();
+    addStatePanels();
     model_->onChange(root_, Topic::allianceNotices, [this] { rebuildNotices(); });
     rebuildNotices();
     gUI::sceneJump(root_, index::ownAlliance, [this] {
@@ -77,7 +77,7 @@ class OwnAllianceView {
                                 root_.whileAlive([this] { rebuildNotices(); }));
   }
 
-  void refreshStateActivity() const {
+  void addStatePanels() const {
     const Node area = root_["_gState"];
     createAllianceStatePanel(area, *model_);
     if (!model_->holdsVoucher()) return;
