@@ -35,7 +35,6 @@ namespace {
 using allianceMap::pageWidth;
 
 constexpr int ruleStyle = 19, pagesAStep = 10;
-constexpr double pressedShare = 0.9;
 // A building of each class of `allianceMap::buildingClass`.
 constexpr std::array<const char*, 4> buildings{"createRuin", "createSmallHall", "createHall",
                                                "createGreatHall"};
@@ -165,7 +164,7 @@ class AllianceMap {
     const double scale = fabs().number("buildingScale");
     gFunc::setTap(
         building["_imgBuilding"], [this, row, survivors, total] { openAlliance(row, survivors, total); },
-        scale * pressedShare, scale);
+        scale * fabs().number("pressedShare"), scale);
   }
 
   void addBubble(const Prefab& building, int64_t survivors) {

@@ -25,7 +25,6 @@ namespace {
 
 using yamen::FightType;
 
-constexpr double memberRow = 60, survivorRow = 250;
 constexpr int rowsAStep = 7;
 
 PrefabModule fabs() { return gFabsMgr("active.jueDiYaMenView.allianceFabs"); }
@@ -153,7 +152,7 @@ void createSurvivorListView(const StagePtr& stage, const Model& model, const Who
   }
   const bool isFramed = model->release().own.isRankWindowed;
   root.list("_list").setItems(
-      model->getSurvival(alliance), {.rowHeight = survivorRow, .delayRow = rowsAStep},
+      model->getSurvival(alliance), {.rowHeight = fabs().number("survivorRow"), .delayRow = rowsAStep},
       [stage, model, outer, isFramed](Node holder, const PersonRow& member, int) {
         const Prefab row =
             holder.add(fabs().create(isFramed ? "createFramedSurvivorRow" : "createSurvivorRow"));
@@ -213,7 +212,7 @@ void createAllianceCardView(const StagePtr& stage, const Model& model, const All
   }
   if (!state.rows.empty()) {
     root.list("_list").setItems(
-        state.rows, {.rowHeight = memberRow, .delayRow = rowsAStep},
+        state.rows, {.rowHeight = fabs().number("memberRow"), .delayRow = rowsAStep},
         [model, isDecided](Node holder, const PersonRow& member, int) {
           const Prefab row = holder.add(fabs().create("createMemberRow"));
           const RowState shown = isDecided && member.state != RowState::out ? RowState::safe : member.state;

@@ -19,7 +19,6 @@ namespace jueDiYaMen {
 namespace {
 
 constexpr int personal = 1, alliance = 2;
-constexpr double iconRowStep = 140;
 
 phaseStrip::StripOptions stripOf(const JueDiYaMenViewModel& model, int kind) {
   const bool isPersonal = kind == personal;
@@ -53,7 +52,8 @@ double addAllianceCard(ScrollView list, const AllianceTier& tier, double top) {
   card.at(layout.number("cardX"), top);
   card["_imgFrame"].setHeight(height - gap);
   card["_gTitle"].add(details::createRankTitle(tier.min, tier.max, details::RankRule::byFirst));
-  const gUI::AwardRowsOptions look{.rowStep = iconRowStep, .fillsLastRow = true, .hasGlow = true};
+  const gUI::AwardRowsOptions look{
+      .rowStep = layout.number("iconRowStep"), .fillsLastRow = true, .hasGlow = true};
   card["_gLeader"].add(gUI::createAwardRows(leader, look));
   const double memberTop = card["_gLeader"].y() + rowHeight * leaderRows + layout.number("blockGap");
   card["_imgMemberTitle"].setY(memberTop - layout.number("memberTitleRise"));
