@@ -45,7 +45,7 @@ class OwnAllianceView {
     kind_ = model_->isHavePzActivity();
     isOut_ = isOwnOut(*model_);
     createWeedOutBanner(root_["_gBanner"], model_,
-                        [this] { model_->reqRank(root_.whileAlive([this] { addStatePanels(); })); });
+                        [this] { model_->reqRank(root_.whileAlive([this] { showStatePanels(); })); });
     const bool hasVisits = model_->holdsVoucher() && !isOut_ && kind_ != 5;
     // The badge follows the bubble: both are written when the view opens and when the visits answer.
     root_.bind({{"hasVisits", shows(hasVisits)},
@@ -59,7 +59,7 @@ class OwnAllianceView {
         yamen::openVisits(stage_->court, std::make_shared<SceneVisitBook>(model_), {});
       }));
     });
-    addStatePanels();
+    showStatePanels();
     model_->onChange(root_, Topic::allianceNotices, [this] { rebuildNotices(); });
     rebuildNotices();
     gUI::sceneJump(root_, index::ownAlliance, [this] {
@@ -76,7 +76,7 @@ class OwnAllianceView {
                                 root_.whileAlive([this] { rebuildNotices(); }));
   }
 
-  void addStatePanels() const {
+  void showStatePanels() const {
     const Node area = root_["_gState"];
     createAllianceStatePanel(area, *model_);
     if (!model_->holdsVoucher()) return;
