@@ -27,20 +27,23 @@ namespace {
 constexpr int membersPerStep = 4;
 
 void buildMember(Node slot, const WarlordsViewModel& model, const Member& row) {
-  const Prefab item = slot.add(fabs().create("createMenberItem"))
+  const Prefab item = slot.add(fabs().create("createMemberItem"))
                           .at(fabs().number("memberX"), fabs().number("memberRowHeight") / 2);
   item["_gHead"].add(userModel::createHead(row.look)).setScale(fabs().number("memberHeadScale"));
-  item.fill("_txtName", row.name, gUI::alliancePositionName(row.position));
-  item.fill("_txtInfluence", row.influence);
+  item.bind({{"name", [name = row.name] { return name; }},
+             {"post", [post = gUI::alliancePositionName(row.position)] { return post; }},
+             {"influence", [influence = row.influence] { return influence; }},
+             {"contribution", [contribution = row.contribution] { return contribution; }},
+             {"contributionAll", [all = row.contributionAll] { return all; }},
+             {"loggedAgo",
+              [ago = timelib::allianceParseToCn(timelib::getCurTime() - row.lastLogin)] { return ago; }},
+             {"hasRenamed", [renamed = model.hasRenamed(row.userID)] { return renamed; }}});
   const Node office =
       item["_txtOffice"].add(userModel::getOfficeImage({.officeType = userModel::OfficeType::text,
                                                         .officeLV = row.look.officeLV,
                                                         .size = fabs().number("officeFont")}));
   office.setAnchor(0, 0.5).at(fabs().point("officeAt"));
   gColor::setColor(office.f("txtOfficeName"), "green");
-  item.fill("_txtContri", row.contribution, row.contributionAll);
-  item.fill("_txtDate", timelib::allianceParseToCn(timelib::getCurTime() - row.lastLogin));
-  item["_imgChange"].setVisible(model.hasRenamed(row.userID));
 }
 
 }  // namespace
@@ -57,8 +60,9 @@ void showLeaderMessage(Node parent, const LeaderMessage& message, Callback onClo
   const Popup popup = gUI::openPopup({.parent = parent, .closesOnMaskTap = true, .onClose = onClose});
   const Prefab root = popup.add(fabs().create("createMessageView"));
   root["_gHead"].add(userModel::createHead(message.look));
-  root["_txtName"].setText(message.name);
-  const Node text = root["_txtMessage"].setText(message.text);
+  root.bind(
+      {{"name", [name = message.name] { return name; }}, {"text", [text = message.text] { return text; }}});
+  const Node text = root["_txtMessage"];
   // The frame grows with a text longer than it holds.
   if (const double excess = text.height() - fabs().number("messageHeight"); excess > 0) {
     const Node frame = root["_imgBg"];
@@ -75,13 +79,11 @@ void showMessageEditor(Node parent, WarlordsViewModel& model) {
   const cui::InputField field = root.input("_inputMsg");
   field.setHolder(stringUtil::format("点击编辑文本，{1}字以内", limit));
   field.setText(model.message.text);
-  const auto count = [root, field, limit] {
-    const int length = common::ulen(field.text());
-    gColor::setColor(root["_txtWordNum"].setText(concat(length, "/", limit)),
-                     length > limit ? "red" : "white");
-  };
-  count();
-  field.setHandlerFunction([count](cui::InputField::Event) { count(); });
+  const auto typed = [field] { return common::ulen(field.text()); };
+  root.bind({{"typed", typed},
+             {"limit", [limit] { return limit; }},
+             {"typedTone", [typed, limit] { return typed() > limit ? "red" : "white"; }}});
+  field.setHandlerFunction([root](cui::InputField::Event) { root.update(); });
   gFabInit::initButtonFab(root["_btnIssue"], "留言");
   gUI::onClick(root["_btnIssue"], [&model, popup, field, limit] {
     textEntry::end();
@@ -99,7 +101,8 @@ void showMemberList(Node parent, const WarlordsViewModel& model, Callback onClos
   const Popup popup = gUI::openPopup({.parent = parent, .isCentred = false, .onClose = onClose});
   const Prefab root = popup.add(fabs().create("createMemberView"));
   popup.closeWith(root["_btnClose"]);
-  root.fill("_txtCurNum", model.curPeople, model.memberData.size());
+  root.bind({{"renamed", [renamed = model.curPeople] { return renamed; }},
+             {"members", [members = int64_t(model.memberData.size())] { return members; }}});
   root.list("_scrollMember")
       .setItems(model.memberData, {.rowHeight = fabs().number("memberRowHeight"), .delayRow = membersPerStep},
                 [&model](Node slot, const Member& row, int) { buildMember(slot, model, row); });

@@ -11,14 +11,18 @@ class RewardList {
   RewardList(WarlordsViewModel& model, Prefab root, Node view, Callback refillNamePanel)
       : model_(model), root_(root), view_(view), refillNamePanel_(std::move(refillNamePanel)) {}
 
-  void refresh();
+  // The tiers as the list shows them: taken from the model after each answer, and after a claim only once
+  // its stamp and awards have been shown, so that the struck row stays until then.
+  const Value& tiers() const { return tiers_; }
+  cui::RowHook tierHook();
+  void takeTiers();
   // Once, on entry: to the first tier whose claim button was live when the list was first built.
   void scrollToFirstClaimable() const;
 
  private:
-  void buildTier(Node content, const Tier& tier, size_t index);
-  void fillColumn(Prefab item, const Column& column, bool isLeaderSide, const Tier& tier,
-                  const TierLook& look);
+  Value recordOf(const Tier& tier, size_t index) const;
+  void dressTier(Prefab item, const Value& record);
+  void armClaim(Prefab item, bool isLeaderSide, const Tier& tier, const TierLook& look);
   void showNextTier(Prefab item);
   void checkMembers();
   void claim(const Tier& tier, Side side, const TierLook& look, Prefab item);
@@ -30,6 +34,8 @@ class RewardList {
   Callback refillNamePanel_;
   std::optional<int> firstClaimable_;
   bool isBuilt_ = false;
+  Value tiers_ = Value::list();
+  int64_t takes_ = 0;
 };
 
 }  // namespace warlords

@@ -34,10 +34,6 @@ constexpr int ruleStyle = 21;
 const char* const allianceTables[] = {"allianceRecharge", "alliance", "allianceBuild", "allianceBoss",
                                       "allianceExchange"};
 
-void showCount(Node label, int length, int64_t limit) {
-  gColor::setColor(label.setText(concat(length, "/", limit)), length > limit ? "red" : "green");
-}
-
 void gotoAlliance() {
   if (userModel::data().officeLV < allianceOffice)
     return void(gUI::toast(
@@ -60,15 +56,11 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
       textEntry::end();
       gUI::homeORmap();
     });
-    root_.bind(bindings());
+    rewards_ = &root_.own<RewardList>(*model_, root_, view(), [this] { fillNamePanel(); });
+    root_.bind(bindings(), {{"tiers", rewards_->tierHook()}});
 
-    root_.input("_gChangeName/_inputName").setHandlerFunction([this](cui::InputField::Event) {
-      showCount(root_["_gChangeName/_txtNameLen"], common::ulen(nameField().text()), nameCounterLimit);
-    });
-    root_.input("_gPrefixName/_inputPrefix").setHandlerFunction([this](cui::InputField::Event) {
-      showCount(root_["_gPrefixName/_txtPrefixLen"], common::ulen(prefixField().text()),
-                model_->lenLimit.prefix);
-    });
+    nameField().setHandlerFunction([this](cui::InputField::Event) { root_.update(); });
+    prefixField().setHandlerFunction([this](cui::InputField::Event) { root_.update(); });
     gFabInit::initButtonFab(root_["_gChangeName/_btnChange"], "修改");
     gFabInit::initButtonFab(root_["_gPrefixName/_btnPrefix"], "发布");
     gUI::onClick(root_["_gChangeName/_btnChange"], [this] { rename(); });
@@ -83,8 +75,7 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
 
     const Node fire = root_.add(gUI::createEffectSprite({.name = "sutra/fire", .time = 1500ms, .loop = 0}));
     fire.at(fabs().point("fireAt")).setScale(fabs().number("fireScale"));
-    rewards_ = &root_.own<RewardList>(*model_, root_, view(), [this] { fillNamePanel(); });
-    rewards_->refresh();
+    rewards_->takeTiers();
     if (model_->message.isLeft())
       showLeaderMessage(view(), model_->message, whileOpen([this] { rewards_->scrollToFirstClaimable(); }));
     else
@@ -111,9 +102,17 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
         {"prefixName", [this] { return model_->prefixName; }},
         {"isRenamed", [this] { return isRenamed(); }},
         {"isRenameOpen", [this] { return !isRenamed(); }},
+        {"tiers", [this] { return rewards_->tiers(); }},
+        {"nameTyped", [this] { return typedIn(nameField()); }},
+        {"nameLimit", [] { return nameCounterLimit; }},
+        {"nameTone", [this] { return typedIn(nameField()) > nameCounterLimit ? "red" : "green"; }},
+        {"prefixTyped", [this] { return typedIn(prefixField()); }},
+        {"prefixLimit", [this] { return model_->lenLimit.prefix; }},
+        {"prefixTone", [this] { return typedIn(prefixField()) > model_->lenLimit.prefix ? "red" : "green"; }},
     };
   }
 
+  static int typedIn(const cui::InputField& field) { return common::ulen(field.text()); }
   bool canRelease() const { return model_->isInAlliance() && !model_->isReleased() && model_->isLeader(); }
   bool isRenamed() const { return model_->isReleased() && model_->isChange; }
 
@@ -130,7 +129,7 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
 
   void refill() {
     fillNamePanel();
-    rewards_->refresh();
+    rewards_->takeTiers();
   }
 
   cui::InputField nameField() const { return root_.input("_gChangeName/_inputName"); }
@@ -147,10 +146,8 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
       nameField().setText(model_->prefixName).setEnable(true);
       gColor::setGray(root_["_gChangeName/_btnChange"], false);
       if (model_->isChange) lockRenamed(userModel::data().nickName);
-      showCount(root_["_gChangeName/_txtNameLen"], common::ulen(nameField().text()), nameCounterLimit);
-    } else if (model_->isLeader()) {
-      showCount(root_["_gPrefixName/_txtPrefixLen"], 0, model_->lenLimit.prefix);
-    } else {
+      root_.update();
+    } else if (!model_->isLeader()) {
       nameField().setText("").setEnable(false);
       gColor::setGray(root_["_gChangeName/_btnChange"]);
     }
@@ -192,7 +189,7 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
       return refill();
     }
     if (model_->isChange) lockRenamed(name);
-    rewards_->refresh();
+    rewards_->takeTiers();
   }
 
   void offerCard() {

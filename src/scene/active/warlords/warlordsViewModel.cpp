@@ -54,7 +54,7 @@ Member Member::from(const Value& row) {
 }
 
 bool WarlordsViewModel::getIsOpen(int) const {
-  const auto run = ActivityTime::last(bigType, activeType);
+  const auto run = ActivityTime::last(codeOf(Family::warlords), codeOf(Run::warlords));
   return run && run->row.has("aStart") && run->isOpen();
 }
 
@@ -72,7 +72,7 @@ void WarlordsViewModel::reqEnter(const SceneParams&, Reply enter) {
 
 void WarlordsViewModel::mapEntered(const Value& reply) {
   rewardConfig = serverData::table("warlordsAwardConfig").rows<Tier>();
-  activeTimeConfig = ActivityTime::last(bigType, activeType);
+  activeTimeConfig = ActivityTime::last(codeOf(Family::warlords), codeOf(Run::warlords));
   ruleText = ruleTexts(rewardConfig);
   if (const Value& info = reply["info"]; !info.empty()) {
     prefixName = info[1].text();

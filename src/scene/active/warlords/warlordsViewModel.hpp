@@ -13,7 +13,11 @@
 
 namespace warlords {
 
-constexpr int bigType = 13, activeType = 102;
+// The family that holds the warlords in the activity records, and the warlords' run in it.
+enum class Family { warlords = 13 };
+enum class Run { warlords = 102 };
+constexpr int codeOf(Family family) { return static_cast<int>(family); }
+constexpr int codeOf(Run run) { return static_cast<int>(run); }
 constexpr int renameCardID = 25;
 constexpr int leaderPosition = 1;
 

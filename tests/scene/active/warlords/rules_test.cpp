@@ -278,7 +278,7 @@ expect sent 093104 {"level": 1, "position": 2})");
 
 // The count-down still runs in the last second of claiming; the next one ends the screen.
 TEST_F(Warlords, TheScreenEndsAfterTheLastSecondOfClaiming) {
-  const int64_t end = ActivityTime::last(bigType, activeType).value().iEnd;
+  const int64_t end = ActivityTime::last(codeOf(Family::warlords), codeOf(Run::warlords)).value().iEnd;
   for (const auto& [after, isOver] : {std::pair{0, false}, std::pair{1, true}}) {
     timelib::setCurTime(end + after);
     walk("open active.warlordsView");
@@ -290,11 +290,12 @@ TEST_F(Warlords, TheScreenEndsAfterTheLastSecondOfClaiming) {
 
 // A settlement that would outlast the claims, which the clock's phases would keep, does not put the end off.
 TEST_F(Warlords, ASettlementBeyondTheClaimsDoesNotPutTheEndOff) {
-  const ActivityTime run = ActivityTime::last(bigType, activeType).value();
+  const ActivityTime run = ActivityTime::last(codeOf(Family::warlords), codeOf(Run::warlords)).value();
   Value times = serverData::table("activeTime");
-  Value& runs = times.slot(bigType).slot("activeDetail");
+  Value& runs = times.slot(codeOf(Family::warlords)).slot("activeDetail");
   for (int at = 1; at <= runs.size(); ++at)
-    if (runs[at]["smallType"] == activeType) runs.slot(at).set("computeTime", run.iEnd - run.aEnd + 100);
+    if (runs[at]["smallType"] == codeOf(Run::warlords))
+      runs.slot(at).set("computeTime", run.iEnd - run.aEnd + 100);
   serverData::setTable("activeTime", times);
   for (const auto& [after, isOver] : {std::pair{0, false}, std::pair{1, true}}) {
     timelib::setCurTime(run.iEnd + after);

@@ -28,7 +28,8 @@ JueDiYaMenViewModel::JueDiYaMenViewModel(const Release& release)
              .protect = {}} {}
 
 bool JueDiYaMenViewModel::getIsOpen(int) const {
-  const std::optional<ActivityTime> time = ActivityTime::last(crossServerType, release_.activeType);
+  const std::optional<ActivityTime> time =
+      ActivityTime::last(codeOf(Family::crossServer), release_.activeType);
   return time && !(release_.own.isRankWindowed && time->aStart == 0) && time->isOpen();
 }
 
@@ -99,7 +100,7 @@ int64_t JueDiYaMenViewModel::survivorsForWindow() const {
 }
 
 WeedTime JueDiYaMenViewModel::getWeedNumTime() {
-  activeTimeConfig = ActivityTime::last(crossServerType, release_.activeType);
+  activeTimeConfig = ActivityTime::last(codeOf(Family::crossServer), release_.activeType);
   if (!activeTimeConfig) return {};
   const WeedTime weed =
       weedNumTime(*activeTimeConfig, schedule, survivorsForWindow(), isDecided, timelib::getCurTime());
@@ -111,7 +112,8 @@ WeedTime JueDiYaMenViewModel::getWeedNumTime() {
 }
 
 DailyStatus JueDiYaMenViewModel::getDailyStatus() const {
-  const std::optional<ActivityTime> time = ActivityTime::last(crossServerType, release_.activeType);
+  const std::optional<ActivityTime> time =
+      ActivityTime::last(codeOf(Family::crossServer), release_.activeType);
   if (!time) return {Daily::ended, 0, "活动已结束"};
   return dailyStatus(*time, timelib::getCurTime(), timelib::get24Sec());
 }
@@ -125,7 +127,7 @@ std::optional<int> JueDiYaMenViewModel::isHavePzActivity() {
 }
 
 std::optional<ActivityTime> JueDiYaMenViewModel::getRankActiveConfig() {
-  std::optional<ActivityTime> time = ActivityTime::first(crossServerType, release_.activeType);
+  std::optional<ActivityTime> time = ActivityTime::first(codeOf(Family::crossServer), release_.activeType);
   if (time) activeTimeIEnd = time->iEnd;
   return time;
 }

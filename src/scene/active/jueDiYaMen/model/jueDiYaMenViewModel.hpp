@@ -197,7 +197,7 @@ class JueDiYaMenViewModel : public yamen::Battle, public phaseStrip::AwardState 
   void takeRanks(const Value& answer);
   void takeOwnRank(const Value& myrank);
   void shifoutaotai(bool isEliminated);
-  RowState stateOf(int outType, int64_t place) const;
+  RowState stateOf(OutRule outType, int64_t place) const;
   void claim(Op operation, bool isPerson, Callback done);
   int64_t survivorsForWindow() const;
 

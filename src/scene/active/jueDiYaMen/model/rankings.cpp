@@ -12,8 +12,6 @@
 namespace jueDiYaMen {
 namespace {
 
-constexpr int unknownRule = -1;
-
 int lowestOf(const AwardTiers& tiers) {
   int lowest = 0;
   for (const AwardTier& tier : tiers) lowest = std::max(lowest, tier.max);
@@ -44,7 +42,7 @@ std::vector<AllianceRow> alliancesOf(const Value& rows, int strengthField) {
   return read;
 }
 
-RowState JueDiYaMenViewModel::stateOf(int outType, int64_t place) const {
+RowState JueDiYaMenViewModel::stateOf(OutRule outType, int64_t place) const {
   return stateAt(outType, weedLine, place);
 }
 
@@ -54,7 +52,7 @@ void JueDiYaMenViewModel::getMyInfoFill() {
   tThisAllianceInfo.clear();
   rankData.allianceCurNum = rankData.allianceTotalNum = 0;
   const WeedTime weed = getWeedNumTime();
-  const int outType = weed.phase == Phase::none ? unknownRule : weed.outType;
+  const OutRule outType = weed.phase == Phase::none ? OutRule::unknown : weed.outType;
   const Who ownAlliance{ownWho().areaType, rankData.allianceID};
 
   const std::vector<AllianceRow> outAlliances = outLists::alliances(release_.own.strengthField);
@@ -249,7 +247,8 @@ AwardRed JueDiYaMenViewModel::getIsAcceptRed() const {
   AwardRed red;
   red.personInRange = rankData.myRank.isPlaced() && rankData.myRank.place() <= getAbleGetMinAward(1);
   red.allianceInRange = rankData.allianceRank > 0 && rankData.allianceRank <= getAbleGetMinAward(2);
-  const std::optional<ActivityTime> time = ActivityTime::last(crossServerType, release_.activeType);
+  const std::optional<ActivityTime> time =
+      ActivityTime::last(codeOf(Family::crossServer), release_.activeType);
   const int64_t now = timelib::getCurTime();
   if (!time || now < time->settledAt()) return red;
   const bool isOver = weedNumTime(*time, schedule, survivorsForWindow(), isDecided, now).phase == Phase::over;

@@ -11,7 +11,7 @@ constexpr const char* highlight = "DF320A";
 
 std::string notice(const WeedTime& weed, bool isToday) {
   const std::string line = markup::colored(highlight, concat(weed.outNum));
-  if (weed.outType == 1) return "本轮将淘汰排名" + line + "以下玩家";
+  if (weed.outType == OutRule::belowLine) return "本轮将淘汰排名" + line + "以下玩家";
   const std::string when = isToday ? markup::colored(highlight, timelib::formatHour24(weed.outTime) + "点")
                                    : markup::colored(highlight, timelib::formatDayHour(weed.outTime));
   return (isToday ? "本轮" : "") + when + "将淘汰第" + line + "名玩家";

@@ -7,8 +7,9 @@
 
 namespace jueDiYaMen {
 
-// The activity's big type in the activity times.
-constexpr int crossServerType = 9;
+// The activity's family in the activity times: the cross-server events.
+enum class Family { crossServer = 9 };
+constexpr int codeOf(Family family) { return static_cast<int>(family); }
 
 std::vector<OutEntry> scheduleOf(const Release& release);
 std::vector<AllianceTier> allianceTiersOf(const Release& release);

@@ -11,12 +11,12 @@ void insertAt(std::vector<RankEntry>& list, size_t index, RankEntry entry) {
   list.insert(list.begin() + ptrdiff_t(std::min(index, list.size())), std::move(entry));
 }
 
-void markLine(std::vector<RankEntry>& list, int outType, int64_t line) {
+void markLine(std::vector<RankEntry>& list, OutRule outType, int64_t line) {
   for (size_t i = 0; i < list.size(); ++i) {
     if (list[i].marker != Marker::none || list[i].row.rank != line) continue;
-    if (outType == 1) {
+    if (outType == OutRule::belowLine) {
       insertAt(list, ++i, marker(Marker::eliminationLine, "淘汰线"));
-    } else if (outType == 2) {
+    } else if (outType == OutRule::fromLine) {
       insertAt(list, i, marker(Marker::eliminationLine, "淘汰线（包括该名次）"));
       return;
     } else {
@@ -41,8 +41,8 @@ std::vector<RankEntry> markedRanking(const std::vector<PersonRow>& rows, const R
 RowState markedState(const PersonRow& row, const RankParts& parts) {
   RowState state = row.state == RowState::none ? RowState::safe : row.state;
   if (parts.isDecided) return state == RowState::out ? RowState::out : RowState::safe;
-  const bool isBelowLine =
-      parts.window == 0 && parts.outType == 2 && parts.line <= row.rank && row.rank <= int64_t(parts.head);
+  const bool isBelowLine = parts.window == 0 && parts.outType == OutRule::fromLine &&
+                           parts.line <= row.rank && row.rank <= int64_t(parts.head);
   if (isBelowLine && state == RowState::safe) state = RowState::atRisk;
   return state;
 }

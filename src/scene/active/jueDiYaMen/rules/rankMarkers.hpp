@@ -19,7 +19,7 @@ struct RankEntry {
 
 struct RankParts {
   size_t head = 0, window = 0, tail = 0;  // rows of the survivors' top, the own window and the tail
-  int outType = 0;
+  OutRule outType = OutRule::none;
   int64_t line = 0;  // this round's elimination rank
   bool isDecided = false;
 };

@@ -48,7 +48,7 @@ AllianceRow AllianceRow::from(const Value& row, int strengthField) {
 }
 
 OutEntry OutEntry::from(const Value& row) {
-  return {row["outTime"].integer(), row["outNum"].integer(), row["outType"].asInt()};
+  return {row["outTime"].integer(), row["outNum"].integer(), static_cast<OutRule>(row["outType"].asInt())};
 }
 
 AllianceTier AllianceTier::from(const Value& row) {

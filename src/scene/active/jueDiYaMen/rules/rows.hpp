@@ -11,6 +11,15 @@
 // The last stand's rows, read once from the server's positions.
 namespace jueDiYaMen {
 
+// How an elimination draws its line, by the wire's `outType`; an unknown number is kept as it came.
+enum class OutRule : int {
+  unknown = -1,
+  none = 0,
+  belowLine = 1,  // the first `outNum` places stay
+  fromLine = 2,   // the places from `outNum` down go
+  preview = 3,    // no line yet: every row safe
+};
+
 // A player or an alliance of one server; ids of different servers may be equal.
 struct Who {
   int64_t areaType = 0, id = 0;
@@ -59,7 +68,7 @@ struct AllianceRow {
 struct OutEntry {
   int64_t outTime = 0;
   int64_t outNum = 0;  // the line
-  int outType = 0;     // 1 the first `outNum` places stay; 2 the places from `outNum` down go
+  OutRule outType = OutRule::none;
 
   static OutEntry from(const Value& row);
 };

@@ -14,7 +14,6 @@ using Clock = ActivityTime::Phase;
 
 constexpr double settlingShare = 0.3;
 constexpr int64_t shortestWindow = 3;
-constexpr int previewOutType = 3;
 
 WeedTime fromSchedule(const std::vector<OutEntry>& schedule, int64_t survivors, int64_t now, int64_t aEnd) {
   for (const OutEntry& entry : schedule) {
@@ -57,18 +56,18 @@ WeedTime weedNumTime(const ActivityTime& time, const std::vector<OutEntry>& sche
   switch (at) {
     case Clock::before: return {};
     case Clock::preview:
-      return {.phase = Phase::preview, .seconds = time.aStart - now, .outType = previewOutType};
+      return {.phase = Phase::preview, .seconds = time.aStart - now, .outType = OutRule::preview};
     case Clock::running: return fromSchedule(schedule, survivors, now, time.aEnd);
     default: return {.phase = Phase::over, .seconds = time.iEnd - now};
   }
 }
 
-RowState stateAt(int outType, int64_t line, int64_t place) {
+RowState stateAt(OutRule outType, int64_t line, int64_t place) {
   switch (outType) {
-    case 0:
-    case 3: return RowState::safe;
-    case 1: return place <= line ? RowState::safe : RowState::atRisk;
-    case 2: return place < line ? RowState::safe : RowState::atRisk;
+    case OutRule::none:
+    case OutRule::preview: return RowState::safe;
+    case OutRule::belowLine: return place <= line ? RowState::safe : RowState::atRisk;
+    case OutRule::fromLine: return place < line ? RowState::safe : RowState::atRisk;
     default: return RowState::none;
   }
 }
@@ -89,7 +88,7 @@ DailyStatus dailyStatus(const ActivityTime& time, int64_t now, int64_t midnight)
 std::string eliminationNotice(const WeedTime& weed, int64_t line, int64_t now) {
   if (weed.phase != Phase::round) return {};
   const std::string number = concat(line);
-  if (weed.outType == 1) return "本轮将淘汰排名 " + number + " 以下玩家";
+  if (weed.outType == OutRule::belowLine) return "本轮将淘汰排名 " + number + " 以下玩家";
   if (timelib::checkNumIsToday(weed.outTime, now))
     return "本轮" + timelib::formatHour24(weed.outTime) + "点将淘汰第  " + number + "  名玩家";
   return timelib::formatDayHour(weed.outTime) + "将淘汰第  " + number + "  名玩家";

@@ -28,7 +28,7 @@ enum class OverKind : int { no = 0, beforeEnd = 1, afterEnd = 2 };
 struct WeedTime {
   Phase phase = Phase::none;
   int64_t seconds = 0;
-  int outType = 0;
+  OutRule outType = OutRule::none;
   int64_t outNum = 0, outTime = 0;
   OverKind overKind = OverKind::no;
 };
@@ -41,7 +41,7 @@ WeedTime weedNumTime(const ActivityTime& time, const std::vector<OutEntry>& sche
 int64_t settlingWindow(int64_t survivors, int64_t outNum);
 
 // A survivor's state at a place, by the line rule of the phase; none for an unknown rule.
-RowState stateAt(int outType, int64_t line, int64_t place);
+RowState stateAt(OutRule outType, int64_t line, int64_t place);
 
 enum class Daily : int { before = 0, open = 1, ended = 2, closed = 3, notStarted = 4 };
 

@@ -35,8 +35,6 @@ namespace {
 using allianceMap::pageWidth;
 
 constexpr int ruleStyle = 19, pagesAStep = 10;
-constexpr double pressedShare = 0.9;
-constexpr double edgeSlack = 20, halfScreen = 375;
 // A building of each class of `allianceMap::buildingClass`.
 constexpr std::array<const char*, 4> buildings{"createRuin", "createSmallHall", "createHall",
                                                "createGreatHall"};
@@ -65,6 +63,9 @@ class AllianceMap {
         rebuildButton();
       }
     }
+    root_.bind({{"hasLeft", [this] { return hasLeft_; }},
+                {"hasRight", [this] { return hasRight_; }},
+                {"showsLocate", [this] { return showsLocate_; }}});
     scroll_.onScroll([this](ScrollView::Event) { onScroll(); });
     buildPages(false);
     createWeedOutBanner(root_["_gBanner"], model_,
@@ -91,7 +92,7 @@ class AllianceMap {
   void addChat() {
     const chat::ChatBox box = chat::chat({.g = stage_->view,
                                           .cType = 1,
-                                          .activityType = crossServerType,
+                                          .activityType = codeOf(Family::crossServer),
                                           .activeType = model_->release().activeType,
                                           .areaID = model_->areaID});
     root_["_gChat"].add(box).setAnchor(0.5, 0.5);
@@ -163,7 +164,7 @@ class AllianceMap {
     const double scale = fabs().number("buildingScale");
     gFunc::setTap(
         building["_imgBuilding"], [this, row, survivors, total] { openAlliance(row, survivors, total); },
-        scale * pressedShare, scale);
+        scale * fabs().number("pressedShare"), scale);
   }
 
   void addBubble(const Prefab& building, int64_t survivors) {
@@ -187,18 +188,18 @@ class AllianceMap {
     const std::optional<PersonRow>& mine = model_->myPerRankInfo;
     if (mine && row.who() == mine->alliance()) {
       if (model_->tThisAllianceInfo.empty()) return (void)gUI::toast("大人暂未加入联盟");
-      return refreshFor(row, root_.whileAlive([this] { createBattleHall(stage_, model_); }));
+      return askFor(row, root_.whileAlive([this] { createBattleHall(stage_, model_); }));
     }
     const AllianceCard card{.name = row.name,
                             .alliance = row.who(),
                             .total = total,
                             .survivors = survivors,
                             .serverLabel = model_->getAllianceQuFu(row.who())};
-    refreshFor(row, root_.whileAlive([this, card] { createAllianceCardView(stage_, model_, card); }));
+    askFor(row, root_.whileAlive([this, card] { createAllianceCardView(stage_, model_, card); }));
   }
 
   // The second release asks for the alliance's members, the first for the whole ranking.
-  void refreshFor(const AllianceRow& row, Callback open) const {
+  void askFor(const AllianceRow& row, Callback open) const {
     if (model_->release().own.isRankWindowed) return model_->reqGetMemberInfo(row.who(), std::move(open));
     model_->reqRank(std::move(open));
   }
@@ -206,7 +207,8 @@ class AllianceMap {
   void pagesBuilt() {
     hasOffsets_ = isParticipant_;
     if (isParticipant_) {
-      root_["_btnLocate"].setVisible(ownIndex_ > allianceMap::perPage);
+      showsLocate_ = ownIndex_ > allianceMap::perPage;
+      root_.update();
       scrollHome();
     }
     if (isGameOver_ && hasFightButton_) rebuildButton();
@@ -218,15 +220,19 @@ class AllianceMap {
 
   void scrollHome() const { scroll_.scrollToPosition({.x = target(), .time = 1000ms}); }
 
-  void onScroll() const {
+  // The arrows show while there is more map on their side; the locate button while home is out of sight.
+  void onScroll() {
     const double x = scroll_.getContentPosition().x;
     const double width = scroll_.contentSize().width;
-    root_["_imgLeft"].setVisible(x < -edgeSlack);
-    root_["_imgRight"].setVisible(x >= -(width - pageWidth - edgeSlack));
-    if (!isParticipant_ || !hasOffsets_) return;
-    const double centre = -allianceMap::centringOffset(ownIndex_);
-    const bool isHomeInSight = centre - halfScreen <= x && x < centre + halfScreen;
-    root_["_btnLocate"].setVisible(!isHomeInSight);
+    const double slack = fabs().number("arrowSlack");
+    hasLeft_ = x < -slack;
+    hasRight_ = x >= -(width - pageWidth - slack);
+    if (isParticipant_ && hasOffsets_) {
+      const double centre = -allianceMap::centringOffset(ownIndex_);
+      const double sight = fabs().number("homeSight");
+      showsLocate_ = !(centre - sight <= x && x < centre + sight);
+    }
+    root_.update();
   }
 
   // --- Hints and the curtain.
@@ -264,8 +270,8 @@ class AllianceMap {
                                .backIndex = backIndex::none,
                                .motion = PopupOptions::Motion::none,
                                .isPlay = 0});
-    const Prefab curtain = curtain_.add(fabs().create("createCurtain"));
-    curtain["_txtCurtain"].setText(hasShownClosed_ ? "活动开始" : "本轮淘汰已结束");
+    const Prefab curtain = curtain_.add(
+        fabs().create("createCurtain", {{"line", hasShownClosed_ ? "活动开始" : "本轮淘汰已结束"}}));
     // Anywhere on the curtain lifts it, not only its line.
     curtain_.closeWith(curtain);
   }
@@ -282,6 +288,7 @@ class AllianceMap {
   int ownIndex_ = 1;
   bool isParticipant_ = false, isGameOver_ = false, hasShownClosed_ = false, hasOffsets_ = false;
   bool hasFightButton_ = false;
+  bool hasLeft_ = true, hasRight_ = true, showsLocate_ = false;
 };
 
 }  // namespace

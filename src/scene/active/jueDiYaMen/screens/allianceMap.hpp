@@ -4,11 +4,6 @@
 
 namespace jueDiYaMen {
 
-struct MapLook {
-  int chatActiveType = 0;
-  bool hasOneKeySwitch = false;
-};
-
 // The alliance map: a building an alliance, ten a page, with the banner, the fight button, the notices and
 // the ways into every other screen of the scene. Sets the map's stage.
 void createAllianceMapView(const StagePtr& stage, const Model& model);

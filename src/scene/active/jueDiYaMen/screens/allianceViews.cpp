@@ -25,7 +25,6 @@ namespace {
 
 using yamen::FightType;
 
-constexpr double memberRow = 60, survivorRow = 250;
 constexpr int rowsAStep = 7;
 
 PrefabModule fabs() { return gFabsMgr("active.jueDiYaMenView.allianceFabs"); }
@@ -46,7 +45,7 @@ class OwnAllianceView {
     kind_ = model_->isHavePzActivity();
     isOut_ = isOwnOut(*model_);
     createWeedOutBanner(root_["_gBanner"], model_,
-                        [this] { model_->reqRank(root_.whileAlive([this] { refreshStateActivity(); })); });
+                        [this] { model_->reqRank(root_.whileAlive([this] { showStatePanels(); })); });
     const bool hasVisits = model_->holdsVoucher() && !isOut_ && kind_ != 5;
     // The badge follows the bubble: both are written when the view opens and when the visits answer.
     root_.bind({{"hasVisits", shows(hasVisits)},
@@ -60,7 +59,7 @@ class OwnAllianceView {
         yamen::openVisits(stage_->court, std::make_shared<SceneVisitBook>(model_), {});
       }));
     });
-    refreshStateActivity();
+    showStatePanels();
     model_->onChange(root_, Topic::allianceNotices, [this] { rebuildNotices(); });
     rebuildNotices();
     gUI::sceneJump(root_, index::ownAlliance, [this] {
@@ -77,7 +76,7 @@ class OwnAllianceView {
                                 root_.whileAlive([this] { rebuildNotices(); }));
   }
 
-  void refreshStateActivity() const {
+  void showStatePanels() const {
     const Node area = root_["_gState"];
     createAllianceStatePanel(area, *model_);
     if (!model_->holdsVoucher()) return;
@@ -153,7 +152,7 @@ void createSurvivorListView(const StagePtr& stage, const Model& model, const Who
   }
   const bool isFramed = model->release().own.isRankWindowed;
   root.list("_list").setItems(
-      model->getSurvival(alliance), {.rowHeight = survivorRow, .delayRow = rowsAStep},
+      model->getSurvival(alliance), {.rowHeight = fabs().number("survivorRow"), .delayRow = rowsAStep},
       [stage, model, outer, isFramed](Node holder, const PersonRow& member, int) {
         const Prefab row =
             holder.add(fabs().create(isFramed ? "createFramedSurvivorRow" : "createSurvivorRow"));
@@ -213,7 +212,7 @@ void createAllianceCardView(const StagePtr& stage, const Model& model, const All
   }
   if (!state.rows.empty()) {
     root.list("_list").setItems(
-        state.rows, {.rowHeight = memberRow, .delayRow = rowsAStep},
+        state.rows, {.rowHeight = fabs().number("memberRow"), .delayRow = rowsAStep},
         [model, isDecided](Node holder, const PersonRow& member, int) {
           const Prefab row = holder.add(fabs().create("createMemberRow"));
           const RowState shown = isDecided && member.state != RowState::out ? RowState::safe : member.state;

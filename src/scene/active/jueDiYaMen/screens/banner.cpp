@@ -9,8 +9,6 @@
 namespace jueDiYaMen {
 namespace {
 
-constexpr double raisedY = -20;
-
 class Banner {
  public:
   Banner(Node holder, Model model, Callback onExpire)
@@ -20,28 +18,38 @@ class Banner {
     content_.removeSelf();
     const WeedTime weed = model_->getWeedNumTime();
     const BannerLook look = bannerLook(weed, timelib::checkNumIsToday(weed.outTime));
-    const Prefab content = holder_.add(gFabsMgr("active.jueDiYaMenView.mapFabs").create("createBanner"));
-    content_ = content;
-    content.rich("_rtxtStatus").setText(look.status);
-    const Node label = content["_gCount/txtLabel"].setText(look.label);
-    const Node seconds = content["_gCount/txtSeconds"];
-    seconds.setVisible(look.showsSeconds);
-    if (look.isRaised) content["_gCount"].setY(raisedY);
-    const auto write = [label, seconds, shows = look.showsSeconds](const std::string& shown) {
-      seconds.setText(shown);
-      const double width = label.width() + (shows ? seconds.width() : 0);
-      label.setX(-width / 2);
-      seconds.setX(-width / 2 + label.width());
-    };
-    write(timelib::format(weed.seconds));
+    const PrefabModule fabs = gFabsMgr("active.jueDiYaMenView.mapFabs");
+    content_ = holder_.add(fabs.create("createBanner"));
+    if (look.isRaised) content_["_gCount"].setY(fabs.number("raisedCountY"));
+    counting_ = timelib::format(weed.seconds);
+    content_.bind({{"status", [status = look.status] { return status; }},
+                   {"label", [label = look.label] { return label; }},
+                   {"showsSeconds", [shows = look.showsSeconds] { return shows; }},
+                   {"counting", [this] { return counting_; }}});
+    centerCount();
     const Phase ended = weed.phase;
     rounds::runCountdown({.owner = content_,
                           .countdown = {.counting = "{1}", .left = weed.seconds},
-                          .write = write,
+                          .write = [this](const std::string& counting) { count(counting); },
                           .onEnd = [this, ended] { expire(ended); }});
   }
 
  private:
+  void count(const std::string& counting) {
+    counting_ = counting;
+    content_.update();
+    centerCount();
+  }
+
+  // The label and its seconds stand as one line in the middle of the banner.
+  void centerCount() const {
+    const Node label = content_["_gCount/txtLabel"];
+    const Node seconds = content_["_gCount/txtSeconds"];
+    const double width = label.width() + (seconds.isVisible() ? seconds.width() : 0);
+    label.setX(-width / 2);
+    seconds.setX(-width / 2 + label.width());
+  }
+
   void expire(Phase ended) {
     build();
     if (ended == Phase::over) return;
@@ -52,7 +60,8 @@ class Banner {
   Node holder_;
   Model model_;
   Callback onExpire_;
-  Node content_;
+  Prefab content_;
+  std::string counting_;
 };
 
 }  // namespace

@@ -18,12 +18,13 @@
 namespace jueDiYaMen {
 namespace {
 
-constexpr int personal = 1, alliance = 2;
-constexpr double iconRowStep = 140;
+// The two award lists, by their wire numbers.
+enum class AwardKind { personal = 1, alliance = 2 };
+constexpr int codeOf(AwardKind kind) { return static_cast<int>(kind); }
 
-phaseStrip::StripOptions stripOf(const JueDiYaMenViewModel& model, int kind) {
-  const bool isPersonal = kind == personal;
-  phaseStrip::StripOptions strip{.activeType = model.release().activeType, .awardType = kind};
+phaseStrip::StripOptions stripOf(const JueDiYaMenViewModel& model, AwardKind kind) {
+  const bool isPersonal = kind == AwardKind::personal;
+  phaseStrip::StripOptions strip{.activeType = model.release().activeType, .awardType = codeOf(kind)};
   strip.strRank = isPersonal ? "个人排名：" : "联盟排名：";
   strip.btnStr = isPersonal ? "个人榜单" : "联盟榜单";
   strip.iRank = isPersonal ? model.rankData.myRank : Rank(int(model.rankData.allianceRank));
@@ -53,7 +54,8 @@ double addAllianceCard(ScrollView list, const AllianceTier& tier, double top) {
   card.at(layout.number("cardX"), top);
   card["_imgFrame"].setHeight(height - gap);
   card["_gTitle"].add(details::createRankTitle(tier.min, tier.max, details::RankRule::byFirst));
-  const gUI::AwardRowsOptions look{.rowStep = iconRowStep, .fillsLastRow = true, .hasGlow = true};
+  const gUI::AwardRowsOptions look{
+      .rowStep = layout.number("iconRowStep"), .fillsLastRow = true, .hasGlow = true};
   card["_gLeader"].add(gUI::createAwardRows(leader, look));
   const double memberTop = card["_gLeader"].y() + rowHeight * leaderRows + layout.number("blockGap");
   card["_imgMemberTitle"].setY(memberTop - layout.number("memberTitleRise"));
@@ -61,8 +63,8 @@ double addAllianceCard(ScrollView list, const AllianceTier& tier, double top) {
   return height + gap;
 }
 
-details::Tab tabOf(const StagePtr& stage, const Model& model, int kind) {
-  const bool isPersonal = kind == personal;
+details::Tab tabOf(const StagePtr& stage, const Model& model, AwardKind kind) {
+  const bool isPersonal = kind == AwardKind::personal;
   details::RankAward award{
       .model = model,
       .strip = [model, kind] { return stripOf(*model, kind); },
@@ -99,15 +101,16 @@ details::Tab tabOf(const StagePtr& stage, const Model& model, int kind) {
   return {.name = isPersonal ? "个人奖励" : "联盟奖励",
           .fill = fill,
           .award = std::move(award),
-          .isRed = [model, kind] { return model->isAwardDotShown(kind); }};
+          .isRed = [model, kind] { return model->isAwardDotShown(codeOf(kind)); }};
 }
 
 void showSchedule(Node parent, const JueDiYaMenViewModel& model) {
   gMusic::playEffect("button");
   std::vector<rounds::RoundLine> lines;
   for (const OutEntry& entry : model.schedule)
-    lines.push_back({.time = entry.outTime,
-                     .taken = entry.outType == 1 ? concat("<", entry.outNum) : concat(entry.outNum)});
+    lines.push_back(
+        {.time = entry.outTime,
+         .taken = entry.outType == OutRule::belowLine ? concat("<", entry.outNum) : concat(entry.outNum)});
   rounds::showRoundTable({.parent = parent,
                           .title = "cn_title45.png",
                           .head = {"淘汰轮次", "淘汰时间", "淘汰个人排名"},
@@ -140,7 +143,7 @@ void createLastStandDetailsView(const StagePtr& stage, const Model& model, Callb
        .rules = model->ruleExtract(),
        .ruleLinkCaption = "（淘汰轮次）",
        .onRuleLink = [parent, model] { showSchedule(parent, *model); },
-       .tabs = {tabOf(stage, model, personal), tabOf(stage, model, alliance)},
+       .tabs = {tabOf(stage, model, AwardKind::personal), tabOf(stage, model, AwardKind::alliance)},
        .onClose = std::move(onClose)});
 }
 

@@ -1,6 +1,5 @@
 #include "scene/active/jueDiYaMen/screens/noticeStrip.hpp"
 
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "model/servantTexts.hpp"
@@ -13,23 +12,23 @@
 namespace jueDiYaMen {
 namespace {
 
-constexpr double stripWidth = 440, listTextWidth = 490;
-
 yamen::NoticeItem itemOf(const yamen::Court& court, const Model& model, const yamen::NoticeRow& row,
                          double width, Node panel, const yamen::VisitEnds& ends) {
+  const PrefabModule fabs = gFabsMgr("active.jueDiYaMenView.noticeFabs");
+  const double stripWidth = fabs.number("stripWidth");
   const bool isStrip = width <= stripWidth;
-  const Prefab item = gFabsMgr("active.jueDiYaMenView.noticeFabs")
-                          .create("createNoticeItem", {{"width", isStrip ? stripWidth : listTextWidth}});
-  item["_txtName"]
-      .setText(stringUtil::format(yamen::tStr("userid_5"), row.name, row.userID))
-      .setFillColor(gColor::orange);
-  const cui::RichText info = item.rich("_rtxtInfo");
+  const Prefab item =
+      fabs.create("createNoticeItem", {{"width", isStrip ? stripWidth : fabs.number("listTextWidth")}});
   // The second release's strip leaves the streak to the list.
   const std::string servant = servantModel::getName(row.servantID);
-  info.setText(isStrip && model->release().own.isRankWindowed ? yamen::noticeSentence(row, servant)
-                                                              : yamen::noticeText(row, servant));
-  item.fill("_txtTime", row.timeText);
-  yamen::NoticeItem shown{item, info, item["_txtTime"], {}};
+  const std::string info = isStrip && model->release().own.isRankWindowed
+                               ? yamen::noticeSentence(row, servant)
+                               : yamen::noticeText(row, servant);
+  item.bind(
+      {{"who", [who = stringUtil::format(yamen::tStr("userid_5"), row.name, row.userID)] { return who; }},
+       {"info", [info] { return info; }},
+       {"time", [time = row.timeText] { return time; }}});
+  yamen::NoticeItem shown{item, item.rich("_rtxtInfo"), item["_txtTime"], {}};
   if (isStrip || !isChallengeable(*model, row)) return shown;
   const yamen::LastChallenge target{row.userID, row.name, row.areaType, row.allianceID};
   yamen::addChallengeButton(shown, [court, model, panel, target, ends] {

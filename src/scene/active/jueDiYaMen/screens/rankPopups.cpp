@@ -18,7 +18,6 @@
 namespace jueDiYaMen {
 namespace {
 
-constexpr double rankRow = 75, memberRow = 60, lineGap = 50;
 constexpr int membersAStep = 7;
 constexpr const char* unjoined = "未参赛";
 
@@ -70,7 +69,7 @@ void showMembers(Node parent, const Model& model, const std::string& name,
              {"total", shows(std::ssize(rows))},
              {"isEmpty", shows(rows.empty())}});
   root.list("_list").setItems(
-      rows, {.rowHeight = memberRow, .delayRow = membersAStep},
+      rows, {.rowHeight = fabs().number("memberRow"), .delayRow = membersAStep},
       [model, isWindowed](Node holder, const PersonRow& member, int) {
         const Prefab row = holder.add(fabs().create("createMemberRow"));
         row.bind({{"rank", shows(isWindowed ? concat(member.rank) : model->getPersonRank(member.who()))},
@@ -108,7 +107,7 @@ class RankPopup {
 
   void fillAlliances(const Prefab& root) const {
     const JueDiYaMenViewModel& model = *model_;
-    root.list("_list").setItems(model.tAllAlliance, {.rowHeight = rankRow, .delayRow = 1},
+    root.list("_list").setItems(model.tAllAlliance, {.rowHeight = fabs().number("rankRow"), .delayRow = 1},
                                 [this](Node holder, const AllianceRow& alliance, int index) {
                                   addAllianceRow(holder, alliance, index);
                                 });
@@ -187,7 +186,7 @@ class RankPopup {
     } else {
       for (const PersonRow& row : model_->tAllPerson) entries.push_back({.row = row});
     }
-    root.list("_list").setItems(entries, {.rowHeight = rankRow, .delayRow = 1},
+    root.list("_list").setItems(entries, {.rowHeight = fabs().number("rankRow"), .delayRow = 1},
                                 [this, shape](Node holder, const RankEntry& entry, int index) {
                                   entry.marker == Marker::none ? addPerson(holder, entry.row, index, shape)
                                                                : addMarker(holder, entry, shape);
@@ -221,7 +220,7 @@ class RankPopup {
               {"isLine", shows(!isEllipsis)}});
     if (isEllipsis) return;
     // The lines stand either side of the text, as wide as it is.
-    const double offset = row["_txtMarker"].width() / 2 + lineGap;
+    const double offset = row["_txtMarker"].width() / 2 + fabs().number("markerGap");
     row["_imgLeft"].setX(-offset);
     row["_imgRight"].setX(offset);
   }

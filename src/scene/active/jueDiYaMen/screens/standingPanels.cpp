@@ -14,7 +14,6 @@ namespace jueDiYaMen {
 namespace {
 
 constexpr int ruleStyle = 19;
-constexpr double rowHeight = 45;
 constexpr int rowsAStep = 10;
 
 PrefabModule fabs() { return gFabsMgr("active.jueDiYaMenView.standingFabs"); }
@@ -99,7 +98,7 @@ Node createAllianceStatePanel(Node parent, const JueDiYaMenViewModel& model) {
               {"survivors", shows(isWindowed ? concat(counts.surviving, "/", counts.listed)
                                              : concat(own.allianceCurNum, "/", own.allianceTotalNum))}});
   panel.list("_list").setItems(isWindowed ? model.tAllianceInfo : model.tThisAllianceInfo,
-                               {.rowHeight = rowHeight, .delayRow = rowsAStep},
+                               {.rowHeight = fabs().number("rowHeight"), .delayRow = rowsAStep},
                                [&model](Node holder, const PersonRow& row, int) {
                                  holder.add(fabs().create("createMemberRow"))
                                      .as<Prefab>()

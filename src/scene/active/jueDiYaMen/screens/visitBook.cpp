@@ -17,29 +17,41 @@ namespace {
 
 using yamen::DefendRow, yamen::EnemyRow, yamen::SearchMode, yamen::SearchTarget;
 
-constexpr double defendHeight = 180, streakHeight = 220, enemyHeight = 150;
 constexpr int shownStreak = 2;
 
 PrefabModule fabs() { return gFabsMgr("active.jueDiYaMenView.visitFabs"); }
 
-double heightOf(const DefendRow& row) { return row.streak > shownStreak ? streakHeight : defendHeight; }
+double heightOf(const DefendRow& row) {
+  return fabs().number(row.streak > shownStreak ? "streakHeight" : "defendHeight");
+}
+
+// A visitor's or an enemy's own line: who, and how long ago.
+cui::Bindings visitorBindings(const SceneVisitBook& book, const std::string& name, int64_t userID,
+                              int64_t time) {
+  return {{"name", [name] { return name; }},
+          {"userID", [userID] { return userID; }},
+          {"passed", [passed = book.getVisitTime(time)] { return passed; }}};
+}
 
 Prefab defendRow(const SceneVisitBook& book, const DefendRow& row) {
-  const double height = heightOf(row);
-  const Prefab item = fabs().create("createDefendRow", {{"scoreY", height - 45}});
-  item.fill("_txtHeader", row.name, row.userID);
-  item["_txtTime"].setText(book.getVisitTime(row.time));
+  const Prefab item =
+      fabs().create("createDefendRow", {{"scoreY", heightOf(row) - fabs().number("scoreRise")}});
   const bool isSecond = book.model()->release().own.isRankWindowed;
-  item.rich("_rtxtVisit")
-      .setText(yamen::visitText(
-          row, {.servant = servantModel::getName(row.servantID), .memberColor = isSecond ? "" : "6cff00"},
-          userModel::data().userID));
-  if (row.streak > shownStreak)
-    item.rich("_rtxtStreak")
-        .setText(markup::colored("DF320A", yamen::formatStr("challengeInfo_9", {concat(row.streak)})));
+  const std::string visit = yamen::visitText(
+      row, {.servant = servantModel::getName(row.servantID), .memberColor = isSecond ? "" : "6cff00"},
+      userModel::data().userID);
+  const std::string streak =
+      row.streak > shownStreak
+          ? markup::colored("DF320A", yamen::formatStr("challengeInfo_9", {concat(row.streak)}))
+          : "";
   // The second release words a change of 0 as a loss, in the colour of a gain; the first as a gain.
-  item.rich("_rtxtScore")
-      .setText(yamen::scoreText(row, "createVisit_4", "createVisit_5", isSecond ? "createVisit_5" : nullptr));
+  const std::string score =
+      yamen::scoreText(row, "createVisit_4", "createVisit_5", isSecond ? "createVisit_5" : nullptr);
+  cui::Bindings bindings = visitorBindings(book, row.name, row.userID, row.time);
+  bindings.emplace_back("visit", [visit] { return visit; });
+  bindings.emplace_back("streak", [streak] { return streak; });
+  bindings.emplace_back("score", [score] { return score; });
+  item.bind(std::move(bindings));
   return item;
 }
 
@@ -50,14 +62,13 @@ bool canRevenge(JueDiYaMenViewModel& model, const EnemyRow& row) {
 
 Prefab enemyRow(const SceneVisitBook& book, const Model& model, const EnemyRow& row, Callback revenge) {
   const Prefab item = fabs().create("createEnemyRow");
-  item.fill("_txtName", row.name, row.userID);
-  item["_txtTime"].setText(book.getVisitTime(row.time));
-  const std::string alliance = model->getAllianceName({row.areaType, row.allianceID});
-  item.fill("_txtAlliance", alliance);
-  item.fill("_txtScore", row.score);
-  const cui::Button button = item.button("_btnRevenge");
-  button.setVisible(canRevenge(*model, row));
-  button.onRelease(std::move(revenge));
+  cui::Bindings bindings = visitorBindings(book, row.name, row.userID, row.time);
+  bindings.emplace_back(
+      "alliance", [alliance = model->getAllianceName({row.areaType, row.allianceID})] { return alliance; });
+  bindings.emplace_back("score", [score = row.score] { return score; });
+  bindings.emplace_back("canRevenge", [can = canRevenge(*model, row)] { return can; });
+  item.bind(std::move(bindings));
+  item.button("_btnRevenge").onRelease(std::move(revenge));
   return item;
 }
 
@@ -87,14 +98,16 @@ yamen::VisitLook SceneVisitBook::look() const {
   if (!userModel::data().isOpenYamenChase.isOff()) tabs.emplace_back("追捕");
   // The second release sets its tabs closer, with smaller captions.
   std::optional<yamen::VisitLook::TabRow> tabRow;
-  if (model->release().own.isRankWindowed) tabRow = {.step = 160, .font = 24};
+  const Point box = fabs().point("box");
+  if (model->release().own.isRankWindowed)
+    tabRow = {.step = fabs().number("tabStep"), .font = fabs().number("tabFont")};
   return {
       .tabs = tabs,
       .tabRow = tabRow,
       .footLine = "*来访消息为全联盟成员共享",
       .defendHeight = heightOf,
       .defendRow = [this](const DefendRow& row) { return defendRow(*this, row); },
-      .enemyHeight = enemyHeight,
+      .enemyHeight = fabs().number("enemyHeight"),
       .enemyRow = [this, model](const EnemyRow& row,
                                 Callback revenge) { return enemyRow(*this, model, row, std::move(revenge)); },
       .modes = {SearchMode::chase},
@@ -110,13 +123,16 @@ yamen::VisitLook SceneVisitBook::look() const {
       .card = card,
       .mayAct = [model](const SearchTarget*) { return mayChase(*model); },
       .isBareSearch = true,
-      .box = Size{700, 920},
-      .listPanel = 800,
-      .searchPanel = 730,
-      .listHeight = 780,
-      .savedHeight = [](size_t entries) { return entries <= 1   ? 75.0
-                                                 : entries == 2 ? 160.0
-                                                                : 195.0; }};
+      .box = Size{box.x, box.y},
+      .listPanel = fabs().number("listPanel"),
+      .searchPanel = fabs().number("searchPanel"),
+      .listHeight = fabs().number("listHeight"),
+      .savedHeight =
+          [](size_t entries) {
+            return fabs().number(entries <= 1   ? "oneSavedHeight"
+                                 : entries == 2 ? "twoSavedHeight"
+                                                : "savedHeight");
+          }};
 }
 
 }  // namespace jueDiYaMen

@@ -35,7 +35,7 @@ class JueDiYaMenModel : public GameTest {
     serverData::setTable("activeTime", times);
     serverData::setTable("jueDiYaMenTaoTaiConfig",
                          Value::list({{{"outTime", now + timelib::hour}, {"outNum", 2}, {"outType", 1}}}));
-    model->schedule = {{now + timelib::hour, 2, 1}};
+    model->schedule = {{now + timelib::hour, 2, OutRule::belowLine}};
     model->rankData.allianceID = 77;
     storeOutLists("p", "a", Value::list(), Value::list());
   }

@@ -17,8 +17,8 @@ TEST_F(JueDiYaMenBanner, EachPhaseHasItsStatusAndLabel) {
   const std::string line = "本轮将淘汰排名<text color = 'DF320A'>50</text>以下玩家";
   for (const Case& c : std::initializer_list<Case>{
            {{.phase = Phase::preview}, {"活动尚未开始", "开始倒计时："}},
-           {{.phase = Phase::round, .outType = 1, .outNum = 50}, {line, "淘汰倒计时："}},
-           {{.phase = Phase::settling, .outType = 1, .outNum = 50}, {line, "结算中", false}},
+           {{.phase = Phase::round, .outType = OutRule::belowLine, .outNum = 50}, {line, "淘汰倒计时："}},
+           {{.phase = Phase::settling, .outType = OutRule::belowLine, .outNum = 50}, {line, "结算中", false}},
            {{.phase = Phase::decisive}, {"决胜时间段", "决胜倒计时："}},
            {{.phase = Phase::settlement}, {"活动结束结算中", "结算倒计时："}},
            {{.phase = Phase::over, .overKind = OverKind::beforeEnd}, {"", "活动倒计时：", true, true}},
@@ -36,7 +36,7 @@ TEST_F(JueDiYaMenBanner, EachPhaseHasItsStatusAndLabel) {
 
 TEST_F(JueDiYaMenBanner, AnEliminationByPlaceNamesItsHourTodayAndItsDayOtherwise) {
   const int64_t tonight = timelib::timeOf({.year = 2026, .month = 3, .day = 6, .hour = 21});
-  const WeedTime weed{.phase = Phase::round, .outType = 2, .outNum = 50, .outTime = tonight};
+  const WeedTime weed{.phase = Phase::round, .outType = OutRule::fromLine, .outNum = 50, .outTime = tonight};
   EXPECT_EQ(bannerLook(weed, true).status,
             "本轮<text color = 'DF320A'>21点</text>将淘汰第<text color = 'DF320A'>50</text>名玩家");
   EXPECT_EQ(bannerLook(weed, false).status,

@@ -30,13 +30,13 @@ TEST(JueDiYaMenRankMarkers, TheEllipsesStandBetweenTheTopTheOwnWindowAndTheTail)
 
 TEST(JueDiYaMenRankMarkers, TheEliminationLineFollowsOrPrecedesItsRankByTheRule) {
   const std::vector<PersonRow> rows = ranked({48, 49, 50, 51, 52});
-  const auto below = markedRanking(rows, {.head = 5, .outType = 1, .line = 50});
+  const auto below = markedRanking(rows, {.head = 5, .outType = OutRule::belowLine, .line = 50});
   EXPECT_EQ(shapeOf(below), (std::vector<int64_t>{48, 49, 50, -3, 51, 52}));
   EXPECT_EQ(below[3].label, "淘汰线");
-  const auto from = markedRanking(rows, {.head = 5, .outType = 2, .line = 50});
+  const auto from = markedRanking(rows, {.head = 5, .outType = OutRule::fromLine, .line = 50});
   EXPECT_EQ(shapeOf(from), (std::vector<int64_t>{48, 49, -3, 50, 51, 52}));
   EXPECT_EQ(from[2].label, "淘汰线（包括该名次）");
-  EXPECT_EQ(shapeOf(markedRanking(rows, {.head = 5, .outType = 0, .line = 50})),
+  EXPECT_EQ(shapeOf(markedRanking(rows, {.head = 5, .outType = OutRule::none, .line = 50})),
             (std::vector<int64_t>{48, 49, 50, 51, 52}));
 }
 
@@ -47,7 +47,7 @@ TEST(JueDiYaMenRankMarkers, OnceDecidedTheFinalLineEndsTheTopBeforeItsEllipsis) 
 }
 
 TEST(JueDiYaMenRankMarkers, FromTheLineDownTheTopIsAtRiskUnlessAWindowOrTheEndIntervenes) {
-  const RankParts parts{.head = 60, .outType = 2, .line = 50};
+  const RankParts parts{.head = 60, .outType = OutRule::fromLine, .line = 50};
   PersonRow row{.rank = 50, .state = RowState::safe};
   EXPECT_EQ(markedState(row, parts), RowState::atRisk);
   row.rank = 49;
@@ -55,8 +55,10 @@ TEST(JueDiYaMenRankMarkers, FromTheLineDownTheTopIsAtRiskUnlessAWindowOrTheEndIn
   row.rank = 61;
   EXPECT_EQ(markedState(row, parts), RowState::safe);
   row.rank = 55;
-  EXPECT_EQ(markedState(row, {.head = 60, .window = 5, .outType = 2, .line = 50}), RowState::safe);
-  EXPECT_EQ(markedState(row, {.head = 60, .outType = 2, .line = 50, .isDecided = true}), RowState::safe);
+  EXPECT_EQ(markedState(row, {.head = 60, .window = 5, .outType = OutRule::fromLine, .line = 50}),
+            RowState::safe);
+  EXPECT_EQ(markedState(row, {.head = 60, .outType = OutRule::fromLine, .line = 50, .isDecided = true}),
+            RowState::safe);
   row.state = RowState::out;
   EXPECT_EQ(markedState(row, {.isDecided = true}), RowState::out);
 }

@@ -7,7 +7,7 @@ namespace {
 
 // Play from 1000 to 5000, settled by 5100, claims until 9000; eliminations at 2000 (line 100) and 3000.
 const ActivityTime dates{.iStart = 500, .aStart = 1000, .aEnd = 5000, .computeTime = 100, .iEnd = 9000};
-const std::vector<OutEntry> schedule{{2000, 100, 1}, {3000, 50, 2}};
+const std::vector<OutEntry> schedule{{2000, 100, OutRule::belowLine}, {3000, 50, OutRule::fromLine}};
 
 TEST(JueDiYaMenRules, TheSettlingWindowIsThreeTenthsOfThoseAboveTheLineAndNoneBelowThreeSeconds) {
   struct Case {
@@ -68,7 +68,7 @@ TEST(JueDiYaMenRules, TheClockWalksPreviewRoundsSettlingsTheDecisivePeriodSettle
     const WeedTime weed = weedNumTime(dates, schedule, c.survivors, c.isDecided, c.now);
     EXPECT_EQ(weed.phase, c.phase) << c.now;
     EXPECT_EQ(weed.seconds, c.seconds) << c.now;
-    EXPECT_EQ(weed.outType, c.outType) << c.now;
+    EXPECT_EQ(static_cast<int>(weed.outType), c.outType) << c.now;
     EXPECT_EQ(weed.outNum, c.outNum) << c.now;
     EXPECT_EQ(weed.overKind, c.overKind) << c.now;
   }
@@ -118,7 +118,8 @@ TEST(JueDiYaMenRules, TheLineKeepsItsOwnPlaceUnderTheFirstRuleAndLosesItUnderThe
            {3, 500, RowState::safe},  // the preview
            {7, 1, RowState::none},
        }) {
-    EXPECT_EQ(stateAt(c.outType, 50, c.place), c.state) << c.outType << " at " << c.place;
+    EXPECT_EQ(stateAt(static_cast<OutRule>(c.outType), 50, c.place), c.state)
+        << c.outType << " at " << c.place;
   }
 }
 
@@ -185,13 +186,18 @@ TEST_F(JueDiYaMenNotice, TheBannerNamesTheLineAndTheHourOrTheDay) {
   const int64_t now = timelib::timeOf({.year = 2026, .month = 3, .day = 6, .hour = 10});
   const int64_t tonight = timelib::timeOf({.year = 2026, .month = 3, .day = 6, .hour = 21});
   const int64_t tomorrow = timelib::timeOf({.year = 2026, .month = 3, .day = 7, .hour = 9});
-  EXPECT_EQ(eliminationNotice({.phase = Phase::round, .outType = 1, .outTime = tonight}, 50, now),
-            "本轮将淘汰排名 50 以下玩家");
-  EXPECT_EQ(eliminationNotice({.phase = Phase::round, .outType = 2, .outTime = tonight}, 50, now),
-            "本轮21点将淘汰第  50  名玩家");
-  EXPECT_EQ(eliminationNotice({.phase = Phase::round, .outType = 2, .outTime = tomorrow}, 50, now),
-            "03月07日09点将淘汰第  50  名玩家");
-  EXPECT_EQ(eliminationNotice({.phase = Phase::settling, .outType = 1, .outTime = tonight}, 50, now), "");
+  EXPECT_EQ(
+      eliminationNotice({.phase = Phase::round, .outType = OutRule::belowLine, .outTime = tonight}, 50, now),
+      "本轮将淘汰排名 50 以下玩家");
+  EXPECT_EQ(
+      eliminationNotice({.phase = Phase::round, .outType = OutRule::fromLine, .outTime = tonight}, 50, now),
+      "本轮21点将淘汰第  50  名玩家");
+  EXPECT_EQ(
+      eliminationNotice({.phase = Phase::round, .outType = OutRule::fromLine, .outTime = tomorrow}, 50, now),
+      "03月07日09点将淘汰第  50  名玩家");
+  EXPECT_EQ(eliminationNotice({.phase = Phase::settling, .outType = OutRule::belowLine, .outTime = tonight},
+                              50, now),
+            "");
 }
 
 }  // namespace
