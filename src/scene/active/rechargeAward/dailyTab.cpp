@@ -15,7 +15,7 @@ namespace {
 class DailyTab {
  public:
   explicit DailyTab(const TabHost& host) : host_(host), ladder_(host.model.daily), stack_(host.page) {
-    const auto run = ActivityTime::first(dailyBigType);
+    const auto run = firstRun(Event::daily);
     if (run) end_ = std::min(end_, run->aEnd);
     const Prefab header = host.page.add(createPiece("createDailyHeader"));
     header.bind({{"today", [this] { return price_.daily(ladder_.progress); }}});
@@ -76,6 +76,7 @@ class DailyTab {
     claimStamp::strike(host_.screen, stamp, host_.page.whileAlive([this, row, stamp, index] {
       claimStamp::floatAwards(host_.screen, ladder_.at(index).awards, stamp.localToContent());
       showState(row, TierState::claimed);
+      host_.model.showClaimed();
       unlock(index + 1);
     }));
   }

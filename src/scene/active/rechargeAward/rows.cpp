@@ -35,9 +35,9 @@ Prefab createPiece(std::string_view builder, const Value& with) { return layout(
 
 double number(std::string_view name) { return layout().number(name); }
 
-void addEventHeader(Node page, std::string_view builder, int bigType) {
+void addEventHeader(Node page, std::string_view builder, Event event) {
   const Prefab header = page.add(createPiece(builder));
-  const auto run = ActivityTime::first(bigType);
+  const auto run = firstRun(event);
   if (!run) return;
   header.fill("_txtDate", timelib::formatDate(run->aStart), timelib::formatDate(run->aEnd)).show();
   showCountdown(header["_txtTime"], *run);
