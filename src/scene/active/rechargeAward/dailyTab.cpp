@@ -31,9 +31,9 @@ class DailyTab {
 
  private:
   Prefab createRow(int index) {
-    const Tier& tier = ladder_.at(index);
+    Tier tier = ladder_.at(index);
+    if (price_.ratio != 1) tier.title = "今日充值满：" + price_.daily(tier.threshold);
     const Prefab row = createTierRow(tier, price_.shown(ladder_.progress), price_.shown(tier.threshold));
-    if (price_.ratio != 1) row["_txtTitle"].setText("今日充值满：" + price_.daily(tier.threshold));
     showCountdown(row);
     showState(row, ladder_.state(index));
     wireButtons(row, [this, index] { claim(index); });
