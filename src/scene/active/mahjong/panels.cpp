@@ -203,11 +203,11 @@ void showSetPreview(Node view, const MahjongViewModel& model, int kind) {
   const Prefab preview = dialog.box.add(createPiece("createAwardPreview"));
   preview.bind(
       {{"kindName", [kind] { return kindName(kind); }}, {"score", [score = row->score] { return score; }}});
-  // The list's first row lies 180 under its origin; the window scrolls through the rows after it.
-  constexpr double listX = 330, listY = -120, firstRow = 60, rowStep = 112;
+  // The window scrolls through the rows after the first.
   const ScrollView awards = preview.scroll("_scrollProp");
-  awards.add(gUI::createAwardIconList(row->awards)).at(listX, listY);
-  awards.setScrollHeight(firstRow + rowStep * (gUI::awardRowCount(row->awards) - 0.5));
+  awards.add(gUI::createAwardIconList(row->awards)).at(gFabsMgr(layoutPath).point("previewListAt"));
+  awards.setScrollHeight(layoutNumber("previewFirstRow") +
+                         layoutNumber("previewRowStep") * (gUI::awardRowCount(row->awards) - 0.5));
 }
 
 void claimSet(Node view, const SharedModel& model, int kind, Callback leave, Callback shown) {
