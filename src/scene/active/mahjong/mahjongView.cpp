@@ -48,10 +48,6 @@ void leaveMarks(const MahjongViewModel& model) {
   storageData::saveUserAreaStroage();
 }
 
-constexpr const char* ruleSummary =
-    "跨服四人组队，组队期结束后完成任务即可获得次数进行摸牌，队伍同一牌色打出4张即可全员领取奖励和队伍分数，"
-    "最终根据队伍分数排名获得排名奖励。";
-
 std::string areaLabel(int64_t area) { return "(" + gFunc::getPlatString(area) + ")"; }
 
 struct FirstVisit {
@@ -161,7 +157,6 @@ class MahjongView : public ModelScene<MahjongViewModel> {
          .link = root_["_gAreaLink"],
          .linkGap = layoutNumber("areaLinkGap")},
         model_->areaList, {.width = layoutNumber("areaLineWidth")});
-    root_["_rtxtRule"].setText(ruleSummary);
     placeRuleLink();
   }
 
@@ -171,7 +166,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     const Node rule = root_["_rtxtRule"];
     const Node link = root_["_gRule"];
     const common::WrappedText wrapped =
-        common::uWidthTwo(ruleSummary, layoutNumber("ruleWraps"), layoutNumber("ruleFont"));
+        common::uWidthTwo(rule.text(), layoutNumber("ruleWraps"), layoutNumber("ruleFont"));
     const Bounds lines = rule.boundsInParent();
     const double lineHeight = (lines.yMax - lines.yMin) / static_cast<double>(wrapped.lines.size());
     if (wrapped.lastWidth + link.width() <= layoutNumber("ruleWidth"))
