@@ -43,8 +43,8 @@ double addBand(ScrollView list, const Band& band, double top) {
     const Awards& awards = band.sections[section];
     const int rows = std::max(gUI::awardRowCount(awards), 1);
     card.add(newImage(layout.picture("sectionHeading", {{"section", section + 1}})))
-        .at(0, layout.number("bandHeadingY") + shift);
-    card["_gAward"].add(gUI::createAwardIconTable(awards)).at(0, layout.number("bandIconsY") + shift);
+        .at(layout.point("bandHeadingAt") + Point{0, shift});
+    card["_gAward"].add(gUI::createAwardIconTable(awards)).at(layout.point("bandIconsAt") + Point{0, shift});
     shift += sectionLine * rows + sectionGap;
     lines += rows;
   }

@@ -93,7 +93,7 @@ void showTileGain(Node view, const TileGain& gain) {
   }
   box.add(createPiece("createTileGainLine", {{"got", got}, {"then", then}}));
   // The tiles stand side by side, centred under the line.
-  const Node row = box.add(newGroup()).at(0, layoutNumber("gainTilesY"));
+  const Node row = box.add(newGroup()).at(gFabsMgr(layoutPath).point("gainTilesAt"));
   const double scale = layoutNumber("gainTileScale"), gap = layoutNumber("gainGap");
   double x = 0;
   for (const int kind : shown) {

@@ -36,9 +36,11 @@ void buildSlot(Node detail, const CurrencyModel& model, const Slot& place, int g
   const Prefab slot = detail["_gRole"].add(currencyFabs("createCreateRole")).at(place.x, place.y);
   const Node plate = slot["gName"];
   const Node specialty = slot["gName/gTxtSp"];
-  specialty.add(verticalText("特长")).setAnchor(0.5, 0).at(0, -12);
+  specialty.add(verticalText("特长")).setAnchor(0.5, 0).at(currencyLayout().point("specialtyLabelAt"));
   const std::string name = servantModel::getSpecialtyName(servant.specialtyID);
-  specialty.add(verticalText(specialtyText(name))).setAnchor(0.5, 0).at(0, 55);
+  specialty.add(verticalText(specialtyText(name)))
+      .setAnchor(0.5, 0)
+      .at(currencyLayout().point("specialtyAt"));
   plate.at(place.plateX.value_or(plate.x()), place.plateY.value_or(plate.y()));
 
   const Node picture =
