@@ -111,8 +111,8 @@ class ExploreScreen {
     const std::optional<OfficeConfig> office = userModel::getOfficeCfg();
     const int64_t span = int64_t(office ? office->areaDemonSpanMinutes : 0) * 60;
     if (model_->exploreTime > 0) {
-      const Prefab button = area.add(createPiece("createExploreButton")).as<Prefab>();
-      button.fill("_txtLeft", model_->exploreTime);
+      const Prefab button =
+          area.add(createPiece("createExploreButton", {{"explores", model_->exploreTime}})).as<Prefab>();
       animations::breathingScale(button["_btnGo"]);
       gUI::onRelease(button["_btnGo"], [this] { explore(); });
       return;
@@ -120,9 +120,10 @@ class ExploreScreen {
     const Prefab button = area.add(createPiece("createBuyButton")).as<Prefab>();
     animations::breathingScale(button["_btnGo"]);
     gUI::onRelease(button["_btnGo"], [this] { buyExplore(); });
-    const auto tick = [this, button, span](int64_t now) {
-      const int64_t left = model_->nextExploreTime + span - now;
-      if (left > 0) return void(button.fill("_txtNext", timelib::format(left)));
+    const auto secondsLeft = [this, span] { return model_->nextExploreTime + span - timelib::getCurTime(); };
+    button.bind({{"coolDown", [secondsLeft] { return timelib::format(secondsLeft()); }}});
+    const auto tick = [this, button, secondsLeft](int64_t) {
+      if (secondsLeft() > 0) return void(button.update());
       coolDown_.cancel();
       model_->regainExplore();
     };

@@ -68,8 +68,10 @@ class SharedList {
     std::vector<Intel> rows = held_[size_t(tab) - 1].rows;
     if (tab == notKilled) {
       rows = getAllianceOrder(rows, model_->orders().allianceOrder, placeOf);
-      const Prefab head = content.add(createPiece("createNotKilledHead")).as<Prefab>();
-      head.fill("_txtCount", rows.size(), model_->allianceMaxNum);
+      const Prefab head = content
+                              .add(createPiece("createNotKilledHead",
+                                               {{"count", rows.size()}, {"most", model_->allianceMaxNum}}))
+                              .as<Prefab>();
       gUI::createCommonButton({.text = model_->orders().allianceOrder ? "降序" : "升序",
                                .onRelease = [this] { toggleOrder(); },
                                .parent = head["_gOrder"],
