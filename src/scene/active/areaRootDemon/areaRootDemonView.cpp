@@ -15,8 +15,6 @@ namespace {
 
 constexpr int captionedRuleButton = 21;
 
-PrefabModule fabs() { return gFabsMgr("active.areaRootDemonView.areaRootDemonViewFabs"); }
-
 class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
   void create(const SceneParams&) override {
     chat::resetKuafu();
@@ -75,6 +73,8 @@ class AreaRootDemonView : public ModelScene<AreaRootDemonViewModel> {
 const RegisteredReleases<AreaRootDemonView, AreaRootDemonViewModel, firstRelease, secondRelease> screens;
 
 }  // namespace
+
+PrefabModule fabs() { return gFabsMgr("active.areaRootDemonView.areaRootDemonViewFabs"); }
 
 Prefab createPiece(std::string_view builder, const Value& with) { return fabs().create(builder, with); }
 

@@ -22,8 +22,6 @@ namespace {
 
 constexpr int chestIndex = 9, enemyIndex = 10;
 constexpr Millis reveal = 1000ms, figureFade = 1500ms;
-constexpr int iconsInRow = 4;
-constexpr double iconStep = 150, iconGap = 10, awardPanelBase = 320;
 
 const std::string art = "assets/image/scene/rootDemon/";
 
@@ -100,23 +98,25 @@ class EnemyFound {
 void showChestAward(Node chestPopup, const std::string& name, const Awards& awards, Callback onClosed) {
   const Popup popup =
       gUI::openPopup({.parent = chestPopup, .maskAlpha = 0.7, .motion = PopupOptions::Motion::popIn});
-  const Prefab panel = popup.add(createPiece("createChestAward")).as<Prefab>();
-  const int lines = awards.empty() ? 1 : int(awards.size() - 1) / iconsInRow + 1;
-  const double height = awardPanelBase + iconStep * (lines - 1);
-  panel["_imgPanel"].setSize(600, height);
-  panel["_gTitle"].setY(-height / 2).add(particleDesigner::newEmitter("assets/particle/3.json"));
-  panel["_rtxtTitle"].setY(-height / 2 + 80);
-  panel.fill("_rtxtTitle", name);
-  const Node icons = panel["_gAwards"].setY(-height / 2 + 180);
-  const bool fewIcons = awards.size() <= size_t(iconsInRow);
-  const double step = fewIcons ? 0 : iconStep;
+  const Prefab panel = popup.add(createPiece("createChestAward", {{"name", name}})).as<Prefab>();
+  // The panel grows by a row of icons for each line after the first; what it holds hangs from its top.
+  const size_t inRow = size_t(fabs().number("chestIconsInRow"));
+  const double iconStep = fabs().number("chestIconStep");
+  const size_t lines = awards.empty() ? 1 : (awards.size() - 1) / inRow + 1;
+  const Node plate = panel["_imgPanel"];
+  const double height = plate.height() + iconStep * double(lines - 1);
+  plate.setHeight(height);
+  panel["_gTop"].setY(-height / 2);
+  panel["_gTitle"].add(particleDesigner::newEmitter("assets/particle/3.json"));
+  const bool fewIcons = awards.size() <= inRow;
+  const double step = fewIcons ? 0 : iconStep, middle = double(inRow - 1) / 2;
   std::vector<Node> row;
   for (size_t i = 0; i < awards.size(); ++i) {
-    const Node icon = icons.add(gUI::createIconWithNum(awards[i]));
-    icon.at(step * (double(i % iconsInRow) - 1.5), iconStep * double(i / iconsInRow));
+    const Node icon = panel["_gAwards"].add(gUI::createIconWithNum(awards[i]));
+    icon.at(step * (double(i % inRow) - middle), iconStep * double(i / inRow));
     row.push_back(icon);
   }
-  if (fewIcons) layout::centerInX(0, iconGap, row);
+  if (fewIcons) layout::centerInX(0, fabs().number("chestIconGap"), row);
   gMusic::playEffect("up_bgm");
   popup.onMaskTap([popup, onClosed] { popup.close(onClosed); });
 }

@@ -1,6 +1,5 @@
 // The explore screen: the finds left, the explores and their cool-down, the ticker and the watch on the
 // hours.
-#include "cUI/gColor.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/dialogs/rules.hpp"
 #include "gamelib/dialogs/textOption.hpp"
@@ -12,7 +11,6 @@
 #include "model/prop.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
-#include "platform/display/text.hpp"
 #include "scene/active/areaRootDemon/config.hpp"
 #include "scene/active/areaRootDemon/rules.hpp"
 #include "scene/active/areaRootDemon/screens.hpp"
@@ -26,8 +24,6 @@ namespace areaRootDemon {
 namespace {
 
 constexpr int exploreIndex = 7, captionedRuleButton = 21;
-constexpr double tickerGap = 40, tickerHeight = 40, canvasWidth = 750, killedPlateHeight = 200,
-                 wideKiller = 390;
 constexpr Millis tickerStep = 20ms;
 
 std::string nameOfProp(int propID) { return propModel::getPropName(propID); }
@@ -68,7 +64,6 @@ class ExploreScreen {
   void refreshInfo() {
     const Node holder = root_["_gInfo"];
     holder.removeChildren();
-    const Prefab info = holder.add(createPiece("createInfo")).as<Prefab>();
     const std::vector<Remaining>& left = model_->remaining;
     const auto leftOf = [&left](int first, int last) {
       double sum = 0;
@@ -76,18 +71,17 @@ class ExploreScreen {
       return sum;
     };
     const Remaining empress = left.empty() ? Remaining{} : left.front();
-    const Node boss = info.fill("_txtBoss", tables().npc(empressID).name, empressShare(empress.left));
-    info.fill("_txtEnemies", leftOf(2, lastEnemyID));
-    info.fill("_txtChests", leftOf(lastEnemyID + 1, lastChestID));
-    if (!left.empty() && empress.left <= 0) {
-      boss.setFillColor(gColor::red).setY(-75);
-      const Node killer =
-          info.fill("_txtKiller", empress.killerName, gFunc::getPlatString(empress.killerArea)).show();
-      info["_txtEnemies"].setY(10);
-      info["_txtChests"].setY(55);
-      info["_imgPlate"].setHeight(killedPlateHeight);
-      if (killer.width() > info["_imgPlate"].width()) info["_imgPlate"].setWidth(wideKiller);
-    }
+    const bool isKilled = !left.empty() && empress.left <= 0;
+    const Value with{
+        {"boss", tables().npc(empressID).name}, {"share", empressShare(empress.left)},
+        {"enemies", leftOf(2, lastEnemyID)},    {"chests", leftOf(lastEnemyID + 1, lastChestID)},
+        {"killer", empress.killerName},         {"killerArea", gFunc::getPlatString(empress.killerArea)}};
+    const Prefab info =
+        holder.add(createPiece(isKilled ? "createInfoKilled" : "createInfo", with)).as<Prefab>();
+    // A long killer's name widens the plate.
+    const Node plate = info["_imgPlate"];
+    if (isKilled && info["_txtKiller"].width() > plate.width())
+      plate.setWidth(fabs().number("wideKillerPlate"));
     animations::upDownAction(info);
   }
 
@@ -117,8 +111,8 @@ class ExploreScreen {
     const std::optional<OfficeConfig> office = userModel::getOfficeCfg();
     const int64_t span = int64_t(office ? office->areaDemonSpanMinutes : 0) * 60;
     if (model_->exploreTime > 0) {
-      const Prefab button = area.add(createPiece("createExploreButton")).as<Prefab>();
-      button.fill("_txtLeft", model_->exploreTime);
+      const Prefab button =
+          area.add(createPiece("createExploreButton", {{"explores", model_->exploreTime}})).as<Prefab>();
       animations::breathingScale(button["_btnGo"]);
       gUI::onRelease(button["_btnGo"], [this] { explore(); });
       return;
@@ -126,9 +120,10 @@ class ExploreScreen {
     const Prefab button = area.add(createPiece("createBuyButton")).as<Prefab>();
     animations::breathingScale(button["_btnGo"]);
     gUI::onRelease(button["_btnGo"], [this] { buyExplore(); });
-    const auto tick = [this, button, span](int64_t now) {
-      const int64_t left = model_->nextExploreTime + span - now;
-      if (left > 0) return void(button.fill("_txtNext", timelib::format(left)));
+    const auto secondsLeft = [this, span] { return model_->nextExploreTime + span - timelib::getCurTime(); };
+    button.bind({{"coolDown", [secondsLeft] { return timelib::format(secondsLeft()); }}});
+    const auto tick = [this, button, secondsLeft](int64_t) {
+      if (secondsLeft() > 0) return void(button.update());
       coolDown_.cancel();
       model_->regainExplore();
     };
@@ -220,22 +215,23 @@ class ExploreScreen {
   void refreshNotice() {
     ticker_.cancel();
     const ScrollView scroll = root_.scroll("_scrollNotice");
-    if (!row_) row_ = scroll.add(newGroup()).at(canvasWidth, tickerHeight / 2);
+    const Point from = fabs().point("tickerFrom");
+    if (!row_) row_ = scroll.add(newGroup()).at(from);
     row_.removeChildren();
     double x = 0;
+    const double gap = fabs().number("tickerGap");
     const Tables& config = tables();
     for (const Notice& notice : model_->notices) {
       const std::string line =
           noticeText(notice, config.npc(notice.npcID).name, gFunc::getPlatString(notice.area), nameOfProp);
-      const Node text =
-          row_.add(newText(line, {.size = 24, .color = gColor::lightWhite})).setAnchor(0, 0.5).at(x, 0);
-      x += text.width() + tickerGap;
+      const Node text = row_.add(createPiece("createNotice", {{"line", line}})).at(x, 0);
+      x += text.width() + gap;
     }
     const double length = x;
     const bool hasNotices = !model_->notices.empty();
-    ticker_ = row_.every(tickerStep, [row = row_, length, hasNotices] {
+    ticker_ = row_.every(tickerStep, [row = row_, length, hasNotices, from] {
       row.setX(row.x() - 1);
-      if (hasNotices && row.x() < -length) row.setX(canvasWidth);
+      if (hasNotices && row.x() < -length) row.setX(from.x);
     });
   }
 

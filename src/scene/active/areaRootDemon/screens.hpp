@@ -8,6 +8,7 @@ namespace areaRootDemon {
 
 using Model = std::shared_ptr<AreaRootDemonViewModel>;
 
+PrefabModule fabs();
 Prefab createPiece(std::string_view builder, const Value& with = {});
 
 // Over the main screen; `onLeave` leaves the event.

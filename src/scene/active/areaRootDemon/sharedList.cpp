@@ -17,7 +17,6 @@ namespace areaRootDemon {
 namespace {
 
 constexpr int listIndex = 8, notKilled = 1, killed = 2;
-constexpr double listWidth = 650, listHeight = 850, rowHeight = 180, headHeight = 40;
 
 int placeOf(int npcID) { return tables().npc(npcID).infoOrder; }
 
@@ -69,8 +68,10 @@ class SharedList {
     std::vector<Intel> rows = held_[size_t(tab) - 1].rows;
     if (tab == notKilled) {
       rows = getAllianceOrder(rows, model_->orders().allianceOrder, placeOf);
-      const Prefab head = content.add(createPiece("createNotKilledHead")).as<Prefab>();
-      head.fill("_txtCount", rows.size(), model_->allianceMaxNum);
+      const Prefab head = content
+                              .add(createPiece("createNotKilledHead",
+                                               {{"count", rows.size()}, {"most", model_->allianceMaxNum}}))
+                              .as<Prefab>();
       gUI::createCommonButton({.text = model_->orders().allianceOrder ? "降序" : "升序",
                                .onRelease = [this] { toggleOrder(); },
                                .parent = head["_gOrder"],
@@ -78,14 +79,16 @@ class SharedList {
     } else {
       getKillList(rows);
     }
+    const double headHeight = fabs().number("intelHeadHeight");
     if (rows.empty()) return void(content.add(createPiece("createEmpty")).setY(headHeight));
     const auto fill = [this, tab](Node row, const Intel& intel) { fillRow(row, intel, tab == killed); };
+    const Point size = fabs().point("intelListSize");
     content.add(gUI::createRowView(gUI::rowsOf(rows,
-                                               {.width = listWidth,
-                                                .height = listHeight,
-                                                .rowHeight = rowHeight,
+                                               {.width = size.x,
+                                                .height = size.y,
+                                                .rowHeight = fabs().number("intelRowHeight"),
                                                 .isTableView = true,
-                                                .topPadding = 15,
+                                                .topPadding = fabs().number("intelListPadding"),
                                                 .left = 0,
                                                 .top = headHeight},
                                                fill)));
@@ -101,19 +104,13 @@ class SharedList {
   }
 
   void fillRow(Node holder, const Intel& intel, bool isKilledTab) {
-    const Prefab row = holder.add(createPiece("createIntelRow")).as<Prefab>();
-    const Npc& npc = tables().npc(intel.npcID);
     const bool enemy = isEnemy(intel.npcID);
-    row["_imgIcon"].as<Image>().setPicture("assets/image/scene/rootDemon/areaIcon/" +
-                                           std::to_string(intel.npcID) + ".png");
-    const Node name = row["_txtName"].setText(npc.name);
-    row.fill("_txtFinder", intel.finder);
-    row["_txtShare"].setVisible(enemy && !isKilledTab);
-    if (enemy && !isKilledTab) {
-      const std::string share = boss::hpPercentText(intel.hpLeft, intel.hpFull);
-      row.fill("_txtShare", share.substr(0, share.size() - 1)).setX(name.x() + name.width());
-    }
-    if (isKilledTab) return fillTaken(row, intel, enemy);
+    Value with{{"npcID", intel.npcID}, {"name", tables().npc(intel.npcID).name}, {"finder", intel.finder}};
+    if (isKilledTab) return void(holder.add(createTakenRow(intel, enemy, std::move(with))));
+    // The share is a percentage without its sign, which the layout writes.
+    const std::string share = enemy ? boss::hpPercentText(intel.hpLeft, intel.hpFull) : "%";
+    with.set("share", share.substr(0, share.size() - 1)).set("hidesShare", !enemy);
+    const Prefab row = holder.add(createPiece("createIntelRow", with)).as<Prefab>();
     const auto go = [this, intel, enemy] { enemy ? fight(intel) : goToChest(intel); };
     gUI::createCommonButton({.text = enemy ? "战斗" : "前往",
                              .onRelease = go,
@@ -121,14 +118,15 @@ class SharedList {
                              .btnNewType = enemy ? 2 : 4});
   }
 
-  void fillTaken(Prefab row, const Intel& intel, bool enemy) {
-    row["_txtFinder"].setY(80);
-    row.fill("_txtTaker", enemy ? "击杀者：" : "开启者：", intel.taker, gFunc::getPlatString(intel.takerArea))
-        .show()
-        .setY(112);
+  static Prefab createTakenRow(const Intel& intel, bool enemy, Value with) {
     const std::string awards = takenAwardText(intel.awards, propModel::getPropName);
-    row["_txtAwardLabel"].setText(enemy ? "击杀奖励：" : "开启奖励：").setVisible(!awards.empty()).setY(144);
-    row["_txtAwards"].setText(awards).setY(144);
+    with.set("takerRole", enemy ? "击杀者：" : "开启者：")
+        .set("taker", intel.taker)
+        .set("takerArea", gFunc::getPlatString(intel.takerArea))
+        .set("awardLabel", enemy ? "击杀奖励：" : "开启奖励：")
+        .set("awards", awards)
+        .set("hidesAwards", awards.empty());
+    return createPiece("createTakenRow", with);
   }
 
   void fight(const Intel& intel) {
@@ -175,7 +173,7 @@ void createSharedEnemyView(Node host, Model model, Callback onRefresh) {
   const BoxDialog dialog = gNewUI::openBox({.size = 5,
                                             .title = "assets/image/scene/rootDemon/title/title10.png",
                                             .popup = {.parent = host, .backIndex = listIndex}});
-  dialog.box.imgBase().setY(120).setHeight(900);
+  dialog.box.imgBase().setY(fabs().number("intelBaseY")).setHeight(fabs().number("intelBaseHeight"));
   const Prefab root = dialog.box.add(createPiece("createSharedList")).as<Prefab>();
   root.own<SharedList>(dialog, root, host, std::move(model), std::move(onRefresh));
 }

@@ -12,9 +12,7 @@
 namespace mahjong {
 namespace {
 
-constexpr double previewPanel = 740;
 constexpr int rankAwardKind = 4;
-constexpr double areaLineWidth = 280;
 
 // A band of places pays two sections, each under its own heading.
 struct Band {
@@ -31,11 +29,11 @@ std::vector<Band> bandsOf(const std::vector<RankReward>& rows) {
   return bands;
 }
 
-constexpr double bandBase = 290, iconLine = 115, sectionLine = 120, sectionGap = 40, bandOverlap = 30,
-                 headingY = 78, iconsY = 40;
-
-// Gives the height it takes in the list.
+// Gives the height it takes in the list. Each section stands under the one before; each line of icons past
+// the first makes the card taller.
 double addBand(ScrollView list, const Band& band, double top) {
+  const PrefabModule layout = gFabsMgr(layoutPath);
+  const double sectionLine = layout.number("bandSectionLine"), sectionGap = layout.number("bandSectionGap");
   const Prefab card = list.add(gFabsMgr("common.activeDetailViewFabs").create("createAwardItem_2"));
   card.at(list.width() / 2, top);
   card["_gRank"].add(details::createRankTitle(band.first, band.last, details::RankRule::byExact));
@@ -44,13 +42,14 @@ double addBand(ScrollView list, const Band& band, double top) {
   for (size_t section = 0; section < band.sections.size(); ++section) {
     const Awards& awards = band.sections[section];
     const int rows = std::max(gUI::awardRowCount(awards), 1);
-    card.add(newImage(concat("assets/image/scene/horseRace/tip/alliance", section + 1, ".png")))
-        .at(0, headingY + shift);
-    card["_gAward"].add(gUI::createAwardIconTable(awards)).at(0, iconsY + shift);
+    card.add(newImage(layout.picture("sectionHeading", {{"section", section + 1}})))
+        .at(layout.point("bandHeadingAt") + Point{0, shift});
+    card["_gAward"].add(gUI::createAwardIconTable(awards)).at(layout.point("bandIconsAt") + Point{0, shift});
     shift += sectionLine * rows + sectionGap;
     lines += rows;
   }
-  return card["_imgBg"].setHeight(bandBase + (lines - 1) * iconLine).height() - bandOverlap;
+  const double height = layout.number("bandBase") + (lines - 1) * layout.number("bandIconLine");
+  return card["_imgBg"].setHeight(height).height() - layout.number("bandOverlap");
 }
 
 void listBands(ScrollView list, const std::vector<Band>& bands) {
@@ -127,7 +126,7 @@ void showDetails(Node view, const SharedModel& model, Callback onClose) {
        .areas = model->areaList,
        .areasLabel = "参与区服",
        .areasUnit = "区",
-       .areaCut = {.width = areaLineWidth},
+       .areaCut = {.width = layoutNumber("areaLineWidth")},
        .summary =
            "跨服四人组队，组队期结束后完成任务即可获得次数进行摸牌，队伍同一牌色打出4张即可全员领取奖励和"
            "队伍分数，最终根据队伍分数排名获得排名奖励。",
@@ -143,7 +142,7 @@ void showDetails(Node view, const SharedModel& model, Callback onClose) {
                  {},
                  {},
                  {},
-                 previewPanel}},
+                 layoutNumber("previewPanel")}},
        .onClose = onClose});
 }
 

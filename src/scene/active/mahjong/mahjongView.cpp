@@ -48,10 +48,6 @@ void leaveMarks(const MahjongViewModel& model) {
   storageData::saveUserAreaStroage();
 }
 
-constexpr const char* ruleSummary =
-    "跨服四人组队，组队期结束后完成任务即可获得次数进行摸牌，队伍同一牌色打出4张即可全员领取奖励和队伍分数，"
-    "最终根据队伍分数排名获得排名奖励。";
-
 std::string areaLabel(int64_t area) { return "(" + gFunc::getPlatString(area) + ")"; }
 
 struct FirstVisit {
@@ -161,22 +157,21 @@ class MahjongView : public ModelScene<MahjongViewModel> {
          .link = root_["_gAreaLink"],
          .linkGap = layoutNumber("areaLinkGap")},
         model_->areaList, {.width = layoutNumber("areaLineWidth")});
-    root_["_rtxtRule"].setText(ruleSummary);
     placeRuleLink();
   }
 
   // The link follows the summary's last line where it fits there; the count-down stands under the summary.
   void placeRuleLink() const {
     // Measured where the summary really wraps, so the link meets the end of the line shown.
-    constexpr double wraps = 577, width = 570, size = 22, gap = 5, timeGap = 20;
     const Node rule = root_["_rtxtRule"];
     const Node link = root_["_gRule"];
-    const common::WrappedText wrapped = common::uWidthTwo(ruleSummary, wraps, size);
+    const common::WrappedText wrapped =
+        common::uWidthTwo(rule.text(), layoutNumber("ruleWraps"), layoutNumber("ruleFont"));
     const Bounds lines = rule.boundsInParent();
     const double lineHeight = (lines.yMax - lines.yMin) / static_cast<double>(wrapped.lines.size());
-    if (wrapped.lastWidth + link.width() <= width)
-      link.at(rule.x() + wrapped.lastWidth + gap, lines.yMax - lineHeight / 2);
-    root_["_rtxtTime1"].setY(lines.yMax + timeGap);
+    if (wrapped.lastWidth + link.width() <= layoutNumber("ruleWidth"))
+      link.at(rule.x() + wrapped.lastWidth + layoutNumber("ruleLinkGap"), lines.yMax - lineHeight / 2);
+    root_["_rtxtTime1"].setY(lines.yMax + layoutNumber("ruleTimeGap"));
   }
 
   // The count-down, on dates that the server may move; and what the screen redraws once a phase that it has
@@ -292,9 +287,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
   void openApplications() {
     if (model_->refusesAsOver()) return;
     const auto createRow = [](const team::Member& applicant) {
-      const Prefab row = createPiece("createMenberItem");
-      row.fill("_txtArea", gFunc::getPlatString(applicant.key.area));
-      return row;
+      return createPiece("createMenberItem", {{"area", gFunc::getPlatString(applicant.key.area)}});
     };
     team::showApplications(teamHost(), {.rowHeight = layoutNumber("applicantRow"),
                                         .createRow = createRow,
@@ -338,11 +331,9 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     const DeskRow held = model_->rowOf(kind) ? *model_->rowOf(kind) : DeskRow{kind, 0, 0, {}};
     for (size_t slot = 0; slot < held.seats.size() && slot < setSize; ++slot) {
       const auto seat = model_->seats.find(held.seats[slot]);
-      const Node place = row["_gSlots"].add(newGroup());
+      const Prefab place = row["_gSlots"].add(createPiece("createSeat", {{"seat", held.seats[slot]}}));
       place.at(layoutNumber("slotPitch") * static_cast<double>(slot), 0);
-      if (seat != model_->seats.end())
-        place.add(userModel::createHead(seat->second.member.look)).setScale(0.25);
-      place.add(newImage(seatPicture(held.seats[slot]))).setScale(0.5).at(0, 14);
+      if (seat != model_->seats.end()) place["_gHead"].add(userModel::createHead(seat->second.member.look));
     }
     const bool isOpen = held.unclaimed > 0;
     if (isOpen) firstUnclaimed_ = std::min(firstUnclaimed_, kind);
@@ -498,8 +489,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     if (model_->tNotice.empty()) return;
     const auto add = [this](Node line, double x, int index) {
       const Notice& notice = model_->tNotice[static_cast<size_t>(index)];
-      const Node text = line.add(createPiece("createNotice"))["_txt"];
-      text.setText(noticeText(notice));
+      const Node text = line.add(createPiece("createNotice", {{"line", noticeText(notice)}}))["_txt"];
       text.setX(x);
       return text.width();
     };

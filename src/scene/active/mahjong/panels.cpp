@@ -51,11 +51,13 @@ std::vector<Choice> choicesOf(int propID) {
 void chooseReward(Node view, int propID, int64_t count, Fn<void(const Choice&)> chosen) {
   const BoxDialog dialog = gNewUI::openBox(
       {.size = 3, .title = "assets/newImage/scene/prop/title7.png", .popup = {.parent = view}});
-  const Prefab root = dialog.box.add(createPiece("createChooseAward")).as<Prefab>();
-  root.fill("_txtTip", propModel::getPropName(propID), count);
+  const Prefab root =
+      dialog.box
+          .add(createPiece("createChooseAward", {{"prop", propModel::getPropName(propID)}, {"count", count}}))
+          .as<Prefab>();
   const ScrollView list = root.scroll("_scrollChoices");
   const auto picked = std::make_shared<Choice>();
-  const auto lights = std::make_shared<std::vector<Node>>();
+  const auto cells = std::make_shared<std::vector<Prefab>>();
   const std::vector<Choice> choices = choicesOf(propID);
   const double cellWidth = layoutNumber("cellWidth"), cellHeight = layoutNumber("cellHeight"),
                cellGap = layoutNumber("cellGap"), cellMargin = layoutNumber("cellMargin");
@@ -66,13 +68,15 @@ void chooseReward(Node view, int propID, int64_t count, Fn<void(const Choice&)> 
                  line = static_cast<double>(index / cellColumns);
     cell.at(cellMargin + column * (cellWidth + cellGap) + cellWidth / 2,
             cellMargin + line * (cellHeight + cellGap) + cellHeight / 2);
-    const int kind = choices[index].kind;
-    cell.bind({{"kind", [kind] { return kind; }}, {"kindName", [kind] { return kindName(kind); }}});
-    lights->push_back(cell["_imgLight"]);
+    const int kind = choices[index].kind, option = choices[index].option;
+    cell.bind({{"kind", [kind] { return kind; }},
+               {"kindName", [kind] { return kindName(kind); }},
+               {"isPicked", [picked, option] { return picked->option == option; }}});
+    cells->push_back(cell);
     animations::breathingAlpha(cell["_imgLight"], {.showAlpha = 0.8, .hideAlpha = 0.1});
-    gUI::onClick(cell["_btn"], [picked, lights, index, choice = choices[index]] {
+    gUI::onClick(cell["_btn"], [picked, cells, choice = choices[index]] {
       *picked = choice;
-      for (size_t other = 0; other < lights->size(); ++other) (*lights)[other].setVisible(other == index);
+      for (const Prefab& each : *cells) each.update();
     });
   }
   gUI::onClick(root["_btnOk"], [dialog, picked, chosen] {
@@ -203,11 +207,11 @@ void showSetPreview(Node view, const MahjongViewModel& model, int kind) {
   const Prefab preview = dialog.box.add(createPiece("createAwardPreview"));
   preview.bind(
       {{"kindName", [kind] { return kindName(kind); }}, {"score", [score = row->score] { return score; }}});
-  // The list's first row lies 180 under its origin; the window scrolls through the rows after it.
-  constexpr double listX = 330, listY = -120, firstRow = 60, rowStep = 112;
+  // The window scrolls through the rows after the first.
   const ScrollView awards = preview.scroll("_scrollProp");
-  awards.add(gUI::createAwardIconList(row->awards)).at(listX, listY);
-  awards.setScrollHeight(firstRow + rowStep * (gUI::awardRowCount(row->awards) - 0.5));
+  awards.add(gUI::createAwardIconList(row->awards)).at(gFabsMgr(layoutPath).point("previewListAt"));
+  awards.setScrollHeight(layoutNumber("previewFirstRow") +
+                         layoutNumber("previewRowStep") * (gUI::awardRowCount(row->awards) - 0.5));
 }
 
 void claimSet(Node view, const SharedModel& model, int kind, Callback leave, Callback shown) {

@@ -5,21 +5,16 @@
 
 namespace mahjong {
 
+inline constexpr const char* layoutPath = "active.mahjongView.mahjongViewFabs";
+
 inline Prefab createPiece(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.mahjongView.mahjongViewFabs").create(builder, with);
+  return gFabsMgr(layoutPath).create(builder, with);
 }
 
 // A place or a size that the layout names.
-inline double layoutNumber(const char* name) {
-  return gFabsMgr("active.mahjongView.mahjongViewFabs").number(name);
-}
+inline double layoutNumber(const char* name) { return gFabsMgr(layoutPath).number(name); }
 
-inline std::string tilePicture(int kind) {
-  return "assets/newImage/scene/mahjong/mahjong/" + std::to_string(kind) + ".png";
-}
-inline std::string seatPicture(int seat) {
-  return "assets/newImage/scene/mahjong/seat/" + std::to_string(seat) + ".png";
-}
+inline std::string tilePicture(int kind) { return gFabsMgr(layoutPath).picture("tile", {{"kind", kind}}); }
 
 // The panels open over the table's `view`; what follows their closing or their ceremony is their argument.
 using SharedModel = std::shared_ptr<MahjongViewModel>;

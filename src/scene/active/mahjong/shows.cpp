@@ -1,6 +1,7 @@
 #include "scene/active/mahjong/shows.hpp"
 
-#include "cUI/richText.hpp"
+#include "scene/active/mahjong/panels.hpp"
+
 #include "gamelib/dialogs/successBox.hpp"
 #include "gamelib/media/effectSprite.hpp"
 #include "gamelib/media/skeletalRole.hpp"
@@ -13,9 +14,7 @@
 namespace mahjong {
 namespace {
 
-constexpr const char* art = "assets/newImage/scene/mahjong/";
 constexpr const char* gainTitle = "assets/newImage/common/title/cn_title18.png";
-constexpr double gainTitleY = -155, gainTextY = -30, gainTilesY = 87, gainGap = 20, lineSize = 24;
 constexpr Millis backShown = 550ms, redrawAt = 2400ms, singleEnd = 2000ms, redrawEnd = 4500ms,
                  fadeTime = 500ms;
 
@@ -31,15 +30,11 @@ SuccessBox openGainBox(Node view, Callback onClose) {
   gMusic::playEffect("up_bgm");
   return gNewUI::createSuccessBoxView({.parent = view,
                                        .imgTitlePath = gainTitle,
-                                       .baseTitleY = gainTitleY,
+                                       .baseTitleY = layoutNumber("gainTitleY"),
                                        .onComplete = [onClose = std::move(onClose)] {
                                          gMusic::playEffect("button");
                                          if (onClose) onClose();
                                        }});
-}
-
-void addLine(const SuccessBox& box, const std::string& markup, double y) {
-  box.add(cui::newRichText(markup, {.size = lineSize})).at(0, y);
 }
 
 }  // namespace
@@ -47,10 +42,10 @@ void addLine(const SuccessBox& box, const std::string& markup, double y) {
 void playDrawShow(Node view, bool isRedraw, Callback next) {
   const Popup popup = gUI::openPopup(
       {.parent = view, .maskAlpha = 0.4, .backIndex = backIndex::none, .motion = PopupOptions::Motion::none});
-  popup.add(newImage(concat(art, "bg2.jpg")));
-  const Node back = popup.add(newImage(concat(art, "mahjong.png"))).at(20, 13);
+  const Prefab stage = popup.add(createPiece("createDrawShow"));
+  const Node back = stage["_imgBack"];
   const Skeleton figure = gUI::newSkeletalRole({.sprineName = "mahjong/draw", .isAutoContrl = false});
-  if (figure) popup.add(figure).at(0, -37);
+  if (figure) stage["_gFigure"].add(figure);
   const auto play = [figure] {
     if (figure) figure.setAnimationByName(0, "idle", false);
   };
@@ -63,8 +58,7 @@ void playDrawShow(Node view, bool isRedraw, Callback next) {
   Sequence show(popup);
   show.wait(10ms).call(play).wait(backShown - 10ms).call([back] { back.hide(); });
   if (isRedraw) {
-    const Node tip = popup.add(newImage(concat(art, "cn_tip3.png"))).at(0, -472).hide();
-    animations::seal(tip);
+    animations::seal(stage["_imgRedrawTip"]);
     show.wait(redrawAt - backShown)
         .call([back, play] {
           back.show();
@@ -86,25 +80,28 @@ void playDrawShow(Node view, bool isRedraw, Callback next) {
 void showTileGain(Node view, const TileGain& gain) {
   const SuccessBox box = openGainBox(view, gain.listener);
   std::vector<int> shown = gain.kinds;
-  std::string got;
+  std::string got, then;
   if (gain.isFlower) {
     shown = {flowerKind};
-    got = "花×1</text>，将重摸两张牌";
+    got = "花×1";
+    then = "，将重摸两张牌";
   } else if (gain.count > 0 && !shown.empty()) {
     shown.resize(1);
-    got = stringUtil::format("{1}×{2}</text>", kindName(shown[0]), gain.count);
+    got = stringUtil::format("{1}×{2}", kindName(shown[0]), gain.count);
   } else {
-    got = getMahjongName(shown) + "</text>";
+    got = getMahjongName(shown);
   }
-  addLine(box, "恭喜大人获得<text color = '6CFF00'>" + got, gainTextY);
-  const Node row = box.add(newGroup()).at(0, gainTilesY);
+  box.add(createPiece("createTileGainLine", {{"got", got}, {"then", then}}));
+  // The tiles stand side by side, centred under the line.
+  const Node row = box.add(newGroup()).at(gFabsMgr(layoutPath).point("gainTilesAt"));
+  const double scale = layoutNumber("gainTileScale"), gap = layoutNumber("gainGap");
   double x = 0;
   for (const int kind : shown) {
-    const Node tile = row.add(newImage(tilePicture(kind))).setScale(0.7);
-    tile.at(x + tile.width() * 0.35, 0);
-    x += tile.width() * 0.7 + gainGap;
+    const Node tile = row.add(newImage(tilePicture(kind))).setScale(scale);
+    tile.at(x + tile.width() * scale / 2, 0);
+    x += tile.width() * scale + gap;
   }
-  row.setX(-(x - gainGap) / 2);
+  row.setX(-(x - gap) / 2);
 }
 
 void showDrawResult(Node view, const MahjongViewModel& model, Callback refresh) {
@@ -163,12 +160,8 @@ void celebrateSet(Node view, const PlayShow& shown, Prefab row, int kind) {
         .wait(100ms)
         .await([view, kind, score = shown.addScore](Callback next) {
           const SuccessBox box = openGainBox(view, next);
-          box.setImgBgHeight(400);
-          addLine(box,
-                  stringUtil::format("恭喜大人对碰<text color = '6cff00'>{1}×4</text>获得以下奖励",
-                                     kindName(kind)),
-                  -30);
-          addLine(box, stringUtil::format("队伍分数<text color = '6cff00'>+{1}</text>", score), 35);
+          box.setImgBgHeight(layoutNumber("setGainHeight"));
+          box.add(createPiece("createSetGainLines", {{"kind", kindName(kind)}, {"score", score}}));
         });
   }
   show.play([shield] { shield.removeSelf(); });

@@ -16,7 +16,7 @@ constexpr Millis scrollTime = 800ms, glowTime = 500ms;
 class AccumulativeTab {
  public:
   explicit AccumulativeTab(const TabHost& host) : host_(host), ladder_(host.model.accumulative) {
-    addEventHeader(host.page, "createAccumulativeHeader", accumulativeBigType);
+    addEventHeader(host.page, "createAccumulativeHeader", Event::accumulative);
     table_ = host.page.add(createPiece("createTable")).list("_list").view().as<TableView>();
     table_.onRowRender([this](Node slot, int index) { fillRow(slot, index); });
     for (const Tier& tier : ladder_.tiers) table_.insertRows(1, rowHeight(tier.awards));
@@ -57,6 +57,7 @@ class AccumulativeTab {
         .wait(300ms)
         .call([this] {
           gUI::toast("领取成功");
+          host_.model.showClaimed();
           table_.scrollToIndex(host_.model.getScrollLayer(), scrollTime);
         })
         .wait(scrollTime)

@@ -15,7 +15,7 @@ namespace {
 class DailyTab {
  public:
   explicit DailyTab(const TabHost& host) : host_(host), ladder_(host.model.daily), stack_(host.page) {
-    const auto run = ActivityTime::first(dailyBigType);
+    const auto run = firstRun(Event::daily);
     if (run) end_ = std::min(end_, run->aEnd);
     const Prefab header = host.page.add(createPiece("createDailyHeader"));
     header.bind({{"today", [this] { return price_.daily(ladder_.progress); }}});
@@ -31,9 +31,9 @@ class DailyTab {
 
  private:
   Prefab createRow(int index) {
-    const Tier& tier = ladder_.at(index);
+    Tier tier = ladder_.at(index);
+    if (price_.ratio != 1) tier.title = "今日充值满：" + price_.daily(tier.threshold);
     const Prefab row = createTierRow(tier, price_.shown(ladder_.progress), price_.shown(tier.threshold));
-    if (price_.ratio != 1) row["_txtTitle"].setText("今日充值满：" + price_.daily(tier.threshold));
     showCountdown(row);
     showState(row, ladder_.state(index));
     wireButtons(row, [this, index] { claim(index); });
@@ -76,6 +76,7 @@ class DailyTab {
     claimStamp::strike(host_.screen, stamp, host_.page.whileAlive([this, row, stamp, index] {
       claimStamp::floatAwards(host_.screen, ladder_.at(index).awards, stamp.localToContent());
       showState(row, TierState::claimed);
+      host_.model.showClaimed();
       unlock(index + 1);
     }));
   }

@@ -20,7 +20,7 @@ class RebateTab {
  public:
   explicit RebateTab(const TabHost& host) : host_(host), ladder_(host.model.rebate), stack_(host.page) {
     if (hasLists_) rebateItemsNews.set(0);
-    addEventHeader(host.page, "createRebateHeader", rebateBigType);
+    addEventHeader(host.page, "createRebateHeader", Event::rebate);
     std::vector<int> indices(ladder_.tiers.size());
     std::iota(indices.begin(), indices.end(), 1);
     stack_.build(
@@ -83,6 +83,7 @@ class RebateTab {
       claimStamp::floatAwards(host_.screen, hasLists_ ? tier.awards : Awards{Award::gold(goldOf(tier))},
                               stamp.localToContent({0, hasLists_ ? 0 : -number("goldRise")}));
       showState(row, TierState::claimed);
+      host_.model.showClaimed();
       unlock(index + 1);
     }));
   }

@@ -24,8 +24,8 @@ struct Memories {
 };
 
 // Both ends of play shut.
-bool isRunning(int bigType) {
-  return std::ranges::any_of(ActivityTime::all(bigType), [](const ActivityTime& run) {
+bool isRunning(Event event) {
+  return std::ranges::any_of(ActivityTime::all(static_cast<int>(event)), [](const ActivityTime& run) {
     return run.phase(ActivityTime::playWithinEnds) == ActivityTime::Phase::running;
   });
 }
@@ -52,21 +52,23 @@ std::vector<GiftPack> packsUnlockedToday() {
 
 }  // namespace
 
+std::optional<ActivityTime> firstRun(Event event) { return ActivityTime::first(static_cast<int>(event)); }
+
 Memory& memory() {
   return state<Memories>().byPlayer[{runtimeData::data().areaType, userModel::data().userID}];
 }
 
 bool checkRechargeRebateOpen() {
-  if (isRunning(rebateBigType)) return true;
+  if (isRunning(Event::rebate)) return true;
   // The next run's items are news again.
   rebateItemsNews.set(1);
   return false;
 }
 
-bool checkDayRechargeOpen() { return isRunning(dailyBigType); }
+bool checkDayRechargeOpen() { return isRunning(Event::daily); }
 
 bool accumulativeRechargeOpen() {
-  const auto run = ActivityTime::first(accumulativeBigType);
+  const auto run = firstRun(Event::accumulative);
   return run && run->phase(ActivityTime::playThroughEnd) == ActivityTime::Phase::running;
 }
 
@@ -103,13 +105,12 @@ void RechargeAwardViewModel::mapEntered(const Value& reply) {
 
 void RechargeAwardViewModel::claim(Ladder& ladder, const char* code, const char* field, int64_t threshold,
                                    Callback done) {
-  request(code, {{field, threshold}}, [this, &ladder, threshold, done](const Value& reply) {
+  request(code, {{field, threshold}}, [&ladder, threshold, done](const Value& reply) {
     // A rebate in gold comes as one bare entry.
     const Value& reward = reply["reward"];
     const bool isOneEntry = reward.has(1) && !reward[1].isTable();
     ladder.claimed.push_back(threshold);
     userModel::award(isOneEntry ? Awards{Award::from(reward)} : Award::listFrom(reward));
-    changed();
     done();
   });
 }
@@ -183,6 +184,8 @@ int RechargeAwardViewModel::havePropShowRed() const {
   }
   return memory().showPropIndex;
 }
+
+void RechargeAwardViewModel::showClaimed() { changed(); }
 
 void RechargeAwardViewModel::markPropNewsSeen() {
   memory().showPropIndex = 0;

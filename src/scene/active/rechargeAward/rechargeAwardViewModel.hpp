@@ -2,13 +2,17 @@
 
 #include "data/storageData.hpp"
 #include "data/storedSlot.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/rechargeAward/tiers.hpp"
 
 namespace rechargeAward {
 
 constexpr int dailyTab = 1, rebateTab = 2, accumulativeTab = 3;
-constexpr int rebateBigType = 3, dailyBigType = 5, accumulativeBigType = 10;
+// The three events' families in the activity time list.
+enum class Event { rebate = 3, daily = 5, accumulative = 10 };
+
+std::optional<ActivityTime> firstRun(Event event);
 
 // What one visit leaves for the next.
 struct Memory {
@@ -39,6 +43,8 @@ class RechargeAwardViewModel : public ViewModel {
   void reqRechargeAward(int64_t rmb, Callback done);
   void reqRechargeRebateGetAward(int64_t rmb, Callback done);
   void reqAccumulativeRechargeAward(int64_t day, Callback done);
+  // A claim is told once its stamp has landed, not when its answer does: the tab dots wait for it.
+  void showClaimed();
 
   std::vector<int> getOpenActiveIndexs() const;
   bool isDailyShown(int index) const;

@@ -35,9 +35,9 @@ Prefab createPiece(std::string_view builder, const Value& with) { return layout(
 
 double number(std::string_view name) { return layout().number(name); }
 
-void addEventHeader(Node page, std::string_view builder, int bigType) {
+void addEventHeader(Node page, std::string_view builder, Event event) {
   const Prefab header = page.add(createPiece(builder));
-  const auto run = ActivityTime::first(bigType);
+  const auto run = firstRun(event);
   if (!run) return;
   header.fill("_txtDate", timelib::formatDate(run->aStart), timelib::formatDate(run->aEnd)).show();
   showCountdown(header["_txtTime"], *run);
@@ -56,16 +56,15 @@ double rowHeight(const Awards& awards) {
 }
 
 Prefab createTierRow(const Tier& tier, int64_t progress, int64_t goal, Millis glowTime) {
-  const Prefab row = createPiece("createTierRow");
+  const Prefab row =
+      createPiece("createTierRow", {{"title", tier.title}, {"progress", progress}, {"goal", goal}});
   const double height = rowHeight(tier.awards) - number("rowGap");
   row["_imgPanel"].setHeight(height);
   row["_gFooter"].setY(height - number("footerRise"));
-  row["_txtTitle"].setText(tier.title);
   const gUI::AwardRowsOptions grid{
       .rowStep = number("awardRowStep"), .fillsLastRow = true, .hasGlow = true, .glowTime = glowTime};
   row["_gAwards"].insertWithTag("grid", gUI::createAwardRows(tier.awards, grid));
   gUI::pakProgress(row["_imgBar"], goal > 0 ? 100.0 * progress / goal : 100);
-  row.fill("_txtProgress", progress, goal);
   return row;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cUI/prefab.hpp"
-#include "scene/active/rechargeAward/tiers.hpp"
+#include "scene/active/rechargeAward/rechargeAwardViewModel.hpp"
 
 // What the three tabs share.
 namespace rechargeAward {
@@ -10,7 +10,7 @@ Prefab createPiece(std::string_view builder, const Value& with = {});
 // One of the layout's named places or sizes.
 double number(std::string_view name);
 // The banner, the dates and the countdown; the event's end sends the player home.
-void addEventHeader(Node page, std::string_view builder, int bigType);
+void addEventHeader(Node page, std::string_view builder, Event event);
 
 // With the gap below the row.
 double rowHeight(const Awards& awards);

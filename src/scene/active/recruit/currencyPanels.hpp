@@ -12,8 +12,9 @@ using CurrencyModel = std::shared_ptr<CurrencyRecruitViewModel>;
 
 inline constexpr int listIndex = 4, detailIndex = 5, cardIndex = 6;
 
-inline Prefab currencyFabs(std::string_view builder) {
-  return gFabsMgr("active.currencyRecruitView.MainViewFabs").create(builder);
+inline PrefabModule currencyLayout() { return gFabsMgr("active.currencyRecruitView.MainViewFabs"); }
+inline Prefab currencyFabs(std::string_view builder, const Value& with = {}) {
+  return currencyLayout().create(builder, with);
 }
 
 // The group's servants on its poster and its halos; `onClose` when it goes.

@@ -11,7 +11,6 @@ namespace recruit {
 namespace {
 
 constexpr Millis itemTick = 10ms;
-constexpr double itemOverlap = 3;
 const std::string ended = "<text color = 'DF320A'>活动已结束</text>";
 // The records listed are open, so play has begun.
 const ActivityTime::CountdownLines countdownLines{.running = "倒计时：<text color = 'dfdfdf'>{1}</text>",
@@ -46,7 +45,7 @@ class CurrencyRecruitView : public ModelScene<CurrencyRecruitViewModel> {
     if (!storage::exists(itemPicture(time.smallType))) return;
     const ScrollView list = root_.scroll("_scrollView");
     const Prefab item = list.add(currencyFabs("createItemView")).at(list.width() / 2, nextY_);
-    nextY_ += item["container_1"].height() - itemOverlap;
+    nextY_ += item["container_1"].height() - currencyLayout().number("itemOverlap");
     list.setScrollHeight(nextY_);
     item["_gImgBg"].add(newImage(itemPicture(time.smallType)));
     now_ = timelib::getCurTime();

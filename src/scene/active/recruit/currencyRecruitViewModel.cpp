@@ -33,7 +33,7 @@ void CurrencyRecruitViewModel::setSeenGroups(const std::vector<int>& groups) {
 }
 
 std::vector<ActivityTime> CurrencyRecruitViewModel::getHaveTimeAttiveConfig() const {
-  return openRecords(groupBigType, timelib::getCurTime());
+  return openRecords(static_cast<int>(Family::group), timelib::getCurTime());
 }
 
 bool CurrencyRecruitViewModel::getIsOpen(int) const {

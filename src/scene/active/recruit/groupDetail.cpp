@@ -12,16 +12,15 @@
 namespace recruit {
 namespace {
 
-constexpr double haloScale = 1.2, haloGap = 15, bubbleBottom = 1130, mirrorFrom = 450;
-constexpr double bubbleWidth = 400, bubbleHeight = 180;
 constexpr Color specialtyColor = gColor::exact(0xFDDA85);
+
+// Drawn in code: the layout's text of these lines lands a shade apart on the plate.
+Text verticalText(const std::string& text) {
+  return newText(text, {.size = 20, .color = specialtyColor, .width = 20, .align = Align::center});
+}
 
 std::string groupArt(int group, std::string_view file) {
   return concat("assets/image/scene2/newRecruit/", group, "/", file);
-}
-
-Text verticalText(const std::string& text) {
-  return newText(text, {.size = 20, .color = specialtyColor, .width = 20, .align = Align::center});
 }
 
 // Grey while he is locked; in colour, with the glow, once he serves.
@@ -37,9 +36,11 @@ void buildSlot(Node detail, const CurrencyModel& model, const Slot& place, int g
   const Prefab slot = detail["_gRole"].add(currencyFabs("createCreateRole")).at(place.x, place.y);
   const Node plate = slot["gName"];
   const Node specialty = slot["gName/gTxtSp"];
-  specialty.add(verticalText("特长")).setAnchor(0.5, 0).at(0, -12);
+  specialty.add(verticalText("特长")).setAnchor(0.5, 0).at(currencyLayout().point("specialtyLabelAt"));
   const std::string name = servantModel::getSpecialtyName(servant.specialtyID);
-  specialty.add(verticalText(specialtyText(name))).setAnchor(0.5, 0).at(0, 55);
+  specialty.add(verticalText(specialtyText(name)))
+      .setAnchor(0.5, 0)
+      .at(currencyLayout().point("specialtyAt"));
   plate.at(place.plateX.value_or(plate.x()), place.plateY.value_or(plate.y()));
 
   const Node picture =
@@ -78,33 +79,27 @@ using OpenBubble = std::shared_ptr<Bubble>;
 void showBubble(Node detail, const OpenBubble& open, const HaloEntry& halo, const std::string& groupName,
                 double iconX, double touchX) {
   open->close();
-  open->shield = cui::newMaskLayer(detail).moveBy(0, 470 - 667);
+  const PrefabModule layout = currencyLayout();
+  open->shield = cui::newMaskLayer(detail).moveBy(0, layout.number("haloShieldDrop"));
   gFunc::touchRelease(open->shield, [open] { open->close(); });
 
   // Mirrored it grows to the left; either way the frame's bottom stands on the line.
-  const bool isMirrored = touchX > mirrorFrom;
-  const Node bubble = open->shown = newGroup(detail).at(iconX, bubbleBottom);
-  const Point centre{isMirrored ? -bubbleWidth * 0.4 : bubbleWidth * 0.4, -bubbleHeight / 2};
-  bubble
-      .add(cui::newSprite9Image({.path = "assets/image/chat/chat22.png",
-                                 .width = bubbleWidth,
-                                 .height = bubbleHeight,
-                                 .edge = Edges{10, 10, 50, 10}}))
-      .at(centre)
-      .setXScale(isMirrored ? -1 : 1);
+  const bool isMirrored = touchX > layout.number("haloMirrorFrom");
+  const Node bubble = open->shown = newGroup(detail).at(iconX, layout.number("haloBubbleBottom"));
+  Point centre = layout.point("haloBubbleCentre");
+  if (isMirrored) centre.x = -centre.x;
   const HaloText text = haloText(halo, groupName);
-  const auto line = [bubble, centre](const std::string& shown, double y, double size, Color color) {
-    bubble.add(newText(shown, {.size = size, .color = color}))
-        .setAnchor(0, 0.5)
-        .at(centre.x - 180, centre.y + y);
-  };
-  line(text.name, -60, 24, gColor::lightWhite);
-  line(text.effect, -10, 22, gColor::green);
-  if (text.condition) line(*text.condition, 20, 22, gColor::green);
+  const Prefab shown =
+      bubble.add(currencyFabs("createHaloBubble", {{"name", text.name},
+                                                   {"effect", text.effect},
+                                                   {"condition", text.condition.value_or("")},
+                                                   {"hidesCondition", !text.condition}}));
+  shown.at(centre)["imgFrame"].setXScale(isMirrored ? -1 : 1);
 }
 
 void buildHaloRow(Node detail, Node row, const Servant& leader, const std::string& groupName) {
   const OpenBubble open = std::make_shared<Bubble>();
+  const double haloScale = currencyLayout().number("haloScale"), haloGap = currencyLayout().number("haloGap");
   // The step leaves the scale out, so wide icons come close.
   double x = 0, right = 0;
   std::vector<Node> icons;
@@ -132,7 +127,6 @@ void showGroupDetail(Node root, const CurrencyModel& model, int group, Callback 
   const Node holder = newGroup(root);
   cui::newMaskLayer(holder);
   const Prefab detail = holder.add(currencyFabs("createNewDetaView"));
-  detail["_gRole"].setY(0);
   detail["_gBg"].add(newImage(groupArt(group, "bg1.jpg")));
   detail["_gDown/group_1"].add(newImage(groupArt(group, "skillBg.png")));
   detail["_gTop"].add(newImage(concat("assets/newImage/scene/currencyRecruit/", group, "/cn_1.png")));

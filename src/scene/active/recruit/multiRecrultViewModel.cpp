@@ -7,7 +7,7 @@
 namespace recruit {
 
 std::optional<ActivityTime> MultiRecrultViewModel::getOpenAcctive(int position) const {
-  const std::vector<ActivityTime> all = ActivityTime::all(groupBigType);
+  const std::vector<ActivityTime> all = ActivityTime::all(static_cast<int>(Family::group));
   if (position < 1 || position > static_cast<int>(all.size())) return std::nullopt;
   const ActivityTime& time = all[position - 1];
   if (!isOpenRecord(time, timelib::getCurTime())) return std::nullopt;

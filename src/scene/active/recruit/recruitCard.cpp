@@ -11,8 +11,7 @@
 namespace recruit {
 namespace {
 
-constexpr double infoWidth = 400, infoRight = 105, frameTop = 440, booksPerLine = 3, bookStep = 230,
-                 lineStep = 55, lightWider = 6;
+PrefabModule layout() { return gFabsMgr("active.recruitingView.recruitFabs"); }
 
 struct LineRule {
   double frameHeight = 130;
@@ -35,24 +34,25 @@ LineRule lineRuleOf(const Theme& theme, size_t bookCount) {
 void drawLines(Prefab card, const Theme& theme, const LineRule& rule) {
   card.image("_imgFrame").setHeight(rule.frameHeight);
   const Image light = card.image("_imgLight");
-  light.setWidth(light.width() + lightWider);
+  light.setWidth(light.width() + layout().number("lightWider"));
   if (theme.lines == Theme::Lines::none) return;
-  const double centre = theme.lines == Theme::Lines::byBooks ? 390 : 400;
+  const double centre = layout().number(theme.lines == Theme::Lines::byBooks ? "bookLinesX" : "linesX");
   const Node lines = card["_gLines"];
   for (const double y : rule.rows) lines.add(newImage(theme.art["hLine"].text())).at(centre, y);
-  for (const double x : {280.0, 510.0}) {
+  const Point columns = layout().point("columnsX");
+  for (const double x : {columns.x, columns.y}) {
     lines.add(newImage(theme.art["vLine"].text())).at(x, rule.columnsY).setYScale(rule.columnsScale);
   }
 }
 
 void drawBooks(Prefab card, const Theme& theme, const Servant& servant) {
+  const auto perLine = static_cast<size_t>(layout().number("booksPerLine"));
+  const Point step = layout().point("bookStep");
   for (size_t index = 0; index < servant.books.size(); ++index) {
     const Book& book = servant.books[index];
     const Value with{{"bookColor", theme.bookColor}, {"star", theme.art["star"]}};
-    const Prefab entry =
-        card["_gBooks"].add(gFabsMgr("active.recruitingView.recruitFabs").create("createBook", with));
-    entry.at(static_cast<double>(index % 3) * bookStep,
-             std::floor(static_cast<double>(index) / booksPerLine) * lineStep);
+    const Prefab entry = card["_gBooks"].add(layout().create("createBook", with));
+    entry.at(static_cast<double>(index % perLine) * step.x, static_cast<double>(index / perLine) * step.y);
     entry.bind(
         {{"name", [name = book.name] { return name; }}, {"stars", [stars = book.star] { return stars; }}});
     const Image star = entry.image("_imgStar");
@@ -68,7 +68,9 @@ void drawFigure(Prefab card, const Theme& theme, const Servant& servant) {
   card["_gFigure"].add(figure).setScale(theme.figureScale);
   // A wide caption keeps to the card's right edge.
   const Node info = card["_gInfo"].add(servantModel::createImageInfo(servant.servantID));
-  if (info.width() > infoWidth) info.setScale(infoWidth / info.width()).setAnchor(1, 0.5).setX(infoRight);
+  const double widest = layout().number("infoWidth");
+  if (info.width() > widest)
+    info.setScale(widest / info.width()).setAnchor(1, 0.5).setX(layout().number("infoRight"));
   card["_gName"].add(servantModel::createImageName(servant.servantID, "name2")).setAnchor(0.5, 0);
 }
 
@@ -80,7 +82,7 @@ void drawTotal(Prefab card, const Theme& theme, const Servant& servant) {
                                         .xSpan = 8,
                                         .parent = tip});
   layout::centerInX(0, {label, total});
-  total.moveBy(10, 0);
+  total.moveBy(layout().number("totalShift"), 0);
 }
 
 }  // namespace
@@ -88,7 +90,7 @@ void drawTotal(Prefab card, const Theme& theme, const Servant& servant) {
 CardView CardView::build(const Theme& theme, const RecruitCard& card) {
   const Value with = Value(theme.art).merge(
       {{"figureX", theme.figureX}, {"nameTop", theme.nameTop}, {"bookColor", theme.bookColor}});
-  const Prefab root = gFabsMgr("active.recruitingView.recruitFabs").create("createCard", with);
+  const Prefab root = layout().create("createCard", with);
   const Servant servant = Servant::of(card.servantID);
   const LineRule rule = lineRuleOf(theme, servant.books.size());
   drawFigure(root, theme, servant);
@@ -97,7 +99,8 @@ CardView CardView::build(const Theme& theme, const RecruitCard& card) {
   drawBooks(root, theme, servant);
 
   const std::optional<Award> token = tokenOf(card.servantID);
-  CardView view{root, frameTop + rule.frameHeight, token ? heldOf(*token) : 0, token ? token->amount : 0};
+  CardView view{root, layout().number("frameTop") + rule.frameHeight, token ? heldOf(*token) : 0,
+                token ? token->amount : 0};
   view.now = std::make_shared<int64_t>(timelib::getCurTime());
   root.bind(bindings(theme, card, view));
   return view;

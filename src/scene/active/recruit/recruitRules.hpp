@@ -10,7 +10,8 @@
 // settlement that the client makes once the server accepts a recruit.
 namespace recruit {
 
-inline constexpr int groupBigType = 24;
+// The group event's family in the activity time list.
+enum class Family { group = 24 };
 
 struct ServantEntry {
   int servantID = 0;

@@ -14,8 +14,6 @@
 namespace recruit {
 namespace {
 
-constexpr double cardGap = 20;
-
 // The single-servant and the group recruit: one themed list of cards, told apart by their models.
 template <class Model>
 class RecruitView : public ModelScene<Model> {
@@ -57,7 +55,7 @@ class RecruitView : public ModelScene<Model> {
     for (const RecruitCard& card : cards_) {
       const CardView built = CardView::build(*theme_, card);
       list.add(built.root).at(list.width() / 2, y);
-      y += built.height + cardGap;
+      y += built.height + gFabsMgr("active.recruitingView.recruitFabs").number("cardGap");
       const size_t index = views_.size();
       built.root.button("_btnRecruit").onRelease([this, index] { askToRecruit(index); });
       views_.push_back(built);

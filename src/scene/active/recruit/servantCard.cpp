@@ -17,8 +17,6 @@
 namespace recruit {
 namespace {
 
-constexpr double cellWidth = 345, cellHeight = 90, cellLeft = 172, cellTop = 45;
-
 struct Card {
   Node holder;
   Prefab view;
@@ -45,11 +43,13 @@ ScrollView buildBooks(const Prefab& view, const Servant& servant) {
                                                               .height = background.height() - 140,
                                                               .horizontalScrollDisabled = true}));
   books.at(background.x(), background.y() + 60);
+  // Two cells a line, from the first cell's centre.
+  const Point step = currencyLayout().point("bookCellStep"), first = currencyLayout().point("bookCellAt");
   for (size_t index = 0; index < servant.books.size(); ++index) {
     const Book& book = servant.books[index];
     const Prefab cell = books.add(currencyFabs("createBookCell"))
-                            .at(static_cast<double>(index % 2) * cellWidth + cellLeft,
-                                static_cast<double>(index / 2) * cellHeight + cellTop);
+                            .at(static_cast<double>(index % 2) * step.x + first.x,
+                                static_cast<double>(index / 2) * step.y + first.y);
     cell["_gIcon"].add(bookModel::createIcon(book.bookID));
     cell["_gStars"].add(bookModel::createStarT(book.star));
     cell.bind({{"name", [name = book.name] { return name; }},

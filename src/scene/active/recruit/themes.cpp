@@ -29,8 +29,7 @@ Theme Theme::from(const Value& row) {
                            "star", "close"}) {
     art.set(name, row[name].text());
   }
-  return {.bigType = row["bigType"].asInt(),
-          .group = row["group"].asInt(),
+  return {.group = row["group"].asInt(),
           .token = row["token"].asInt(),
           .isPortrait = row["figure"].text() == "portrait",
           .figureX = row["figureX"].number(),

@@ -11,8 +11,7 @@ namespace recruit {
 struct Theme {
   enum class Lines { none, one, two, byBooks };
 
-  int bigType = 0;  // of the single-servant screen
-  int group = 0;    // the record position of the group screen; 0 for none
+  int group = 0;  // the record position of the group screen; 0 for none
   int token = 0;
   bool isPortrait = false;  // a portrait picture in place of the full figure
   double figureX = 0, figureScale = 1;

@@ -86,6 +86,22 @@ TEST_F(RechargeAward, EachTabPaysItsTiersAndRevealsTheNext) {
     monkey 80 1)");
 }
 
+// The tab's dot tells a claim once the stamp has landed, not when the answer does.
+TEST_F(RechargeAward, ATabDotClearsAfterTheStamp) {
+  login();
+  const Value daily = serverData::table("activeTime")[static_cast<int>(Event::daily)];
+  serverData::setTable("activeTime", Value::record().set(static_cast<int>(Event::daily), daily));
+  walk(R"(open active.rechargeAwardView
+    wait 700
+    tap "领取奖励"
+    wait 1500
+    tap "领取奖励"
+    expect sent 090801 {"rmb": 30}
+    expect tag imgRed
+    wait 1500
+    expect no tag imgRed)");
+}
+
 TEST_F(RechargeAward, OnlyTheDaysEventIncludesItsFirstAndLastSecond) {
   const int64_t now = timelib::getCurTime();
   const std::tuple<int, int, bool, bool> cases[] = {
@@ -182,10 +198,10 @@ TEST_F(RechargeAward, TheHeaderCountsDownToEachEdgeOfPlay) {
     const int64_t now = timelib::getCurTime();
     const Value run{
         {"iStart", now + c.iStart}, {"aStart", now + c.aStart}, {"aEnd", now + c.aEnd}, {"iEnd", now + 20}};
-    serverData::setTable("activeTime",
-                         Value::record().set(rebateBigType, {{"activeDetail", Value::list({run})}}));
+    serverData::setTable("activeTime", Value::record().set(static_cast<int>(Event::rebate),
+                                                           {{"activeDetail", Value::list({run})}}));
     const Node page = stage().add(newGroup());
-    addEventHeader(page, "createRebateHeader", rebateBigType);
+    addEventHeader(page, "createRebateHeader", Event::rebate);
     EXPECT_EQ(page.children().front().as<Prefab>()["_txtTime"].text(), c.line) << c.aEnd;
     walk(c.isEnded ? "wait 1000\nexpect text \"活动已结束\"\ntap \"确定\""
                    : "wait 1000\nexpect no text \"活动已结束\"");

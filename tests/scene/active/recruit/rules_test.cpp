@@ -92,7 +92,7 @@ TEST_F(RecruitRules, ADotNeedsAConfiguredLockedServantWhoseTokenIsCovered) {
 }
 
 TEST_F(RecruitRules, AGroupStandsOnTheRecordAtItsPositionAndItsRow) {
-  setRecords(groupBigType,
+  setRecords(static_cast<int>(Family::group),
              Value::list({record(1, now - 5, now + 5, now + 9), record(2, now + 5, now + 9, now + 20),
                           record(3, now - 5, now + 5, now + 9), record(4, now - 5, now + 5, now + 9)}));
   setRows(
@@ -122,7 +122,7 @@ TEST_F(RecruitRules, OnlyAnOfferedLockedAffordableServantOfASettledRowLightsAGro
 }
 
 TEST_F(RecruitRules, TheCurrencyListRunsInStartOrderAndMarksItsGroupsSeen) {
-  setRecords(groupBigType,
+  setRecords(static_cast<int>(Family::group),
              Value::list({record(3, now - 50, now + 5, now + 9), record(1, now - 100, now + 5, now + 9),
                           record(4, now - 200, now - 100, now - 1), record(2, now - 50, now + 5, now + 9)}));
   setRows("[]");
@@ -137,7 +137,7 @@ TEST_F(RecruitRules, TheCurrencyListRunsInStartOrderAndMarksItsGroupsSeen) {
   EXPECT_EQ(CurrencyRecruitViewModel::seenGroups(), (std::vector<int>{1, 3, 2}));
   EXPECT_FALSE(currency->getAllRed());
 
-  setRecords(groupBigType, Value::list({record(6, now - 50, now + 5, now + 9)}));
+  setRecords(static_cast<int>(Family::group), Value::list({record(6, now - 50, now + 5, now + 9)}));
   CurrencyRecruitViewModel::setSeenGroups({5, 6, 7});
   std::make_shared<CurrencyRecruitViewModel>()->mapEntered({});
   EXPECT_EQ(CurrencyRecruitViewModel::seenGroups(), (std::vector<int>{6, 6, 7}));
@@ -150,11 +150,11 @@ TEST_F(RecruitRules, WhenNothingIsOpenTheSeenGroupsAreForgotten) {
   EXPECT_TRUE(isDone) << "an empty list still builds the screen";
   EXPECT_TRUE(currency->tActiveConfig.empty());
 
-  setRecords(groupBigType, Value::list({record(3, now - 50, now - 10, now - 1)}));
+  setRecords(static_cast<int>(Family::group), Value::list({record(3, now - 50, now - 10, now - 1)}));
   CurrencyRecruitViewModel::setSeenGroups({3});
   EXPECT_FALSE(currency->getIsOpen());
   EXPECT_TRUE(CurrencyRecruitViewModel::seenGroups().empty());
-  setRecords(groupBigType, Value::list({record(3, now - 50, now + 10, now + 20)}));
+  setRecords(static_cast<int>(Family::group), Value::list({record(3, now - 50, now + 10, now + 20)}));
   EXPECT_TRUE(currency->getIsOpen());
   EXPECT_TRUE(currency->getIsHaveNewActive()) << "a group seen in an earlier event is new again";
 }
