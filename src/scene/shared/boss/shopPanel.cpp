@@ -16,9 +16,9 @@ class Shop {
  public:
   Shop(Prefab root, const ShopOptions& options) : root_(root), options_(options) {
     for (int index = 0; const ShopTab& tab : options_.tabs) {
-      const Node group = root_["_gTabs"].add(gFabsMgr("shared.boss.shopPanelFabs").create("createTab"));
+      const Node group = root_["_gTabs"].add(
+          gFabsMgr("shared.boss.shopPanelFabs").create("createTab", {{"tabName", tab.name}}));
       group.at(index * options_.tabStep, 0).setVisible(options_.tabs.size() > 1);
-      group["btnName"].setText(tab.name);
       tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { select(index); },
                                           .defaultColor = options_.tabColor,
                                           .overColor = options_.tabOverColor}));
