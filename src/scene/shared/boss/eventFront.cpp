@@ -12,7 +12,6 @@
 namespace boss {
 namespace {
 
-constexpr double lineHeight = 30, datesGap = 15;
 constexpr Color red = gColor::exact(0xF6271D);
 
 using Phase = ActivityTime::Phase;
@@ -25,19 +24,26 @@ void fillEventDetails(Prefab root, const PrefabModule& fabs, const RankModel& mo
   const Prefab areasPiece = details.add(fabs.create("createAreas")).as<Prefab>();
   std::string list;
   for (const std::string& label : numlib::quSortConnact(areas)) list += (list.empty() ? "" : "、") + label;
-  const Node text = areasPiece["_txtAreas"].setText(list + "区");
+  areasPiece.bind({{"areas", [list] { return list + "区"; }}});
+  // The servers scroll in a window of up to two and a half lines, and the dates follow it.
+  const Node text = areasPiece["_txtAreas"], scroll = areasPiece["_scroll"];
+  const double lineHeight = fabs.number("areaLineHeight");
   const double lines = std::ceil(text.height() / lineHeight);
   const double shown = lines <= 1 ? 1 : lines <= 2 ? 2 : 2.5;
-  areasPiece["_scroll"].setSize(680, shown * lineHeight);
+  scroll.setSize(scroll.width(), shown * lineHeight);
   areasPiece.scroll("_scroll").setScrollHeight(text.height());
-  const Prefab dates =
-      details.add(fabs.create("createDates")).at(0, shown * lineHeight + datesGap + 12).as<Prefab>();
+  const Prefab dates = details.add(fabs.create("createDates"))
+                           .at(0, shown * lineHeight + fabs.number("datesGap"))
+                           .as<Prefab>();
   const ActivityTime& time = model.timeConfig();
   const bool isPlayer = !model.isSpectator();
-  dates.fill("_rtxtDates", timelib::formatDayHour(time.aStart) + "-" + timelib::formatDayHour(time.aEnd));
-  dates.fill("_rtxtHours", time.pStart, time.pEnd);
-  dates.fill(isPlayer ? "_txtHas" : "_txtHasNot", propName);
-  dates[isPlayer ? "_txtHasNot" : "_txtHas"].hide();
+  const std::string days = timelib::formatDayHour(time.aStart) + "-" + timelib::formatDayHour(time.aEnd);
+  dates.bind({{"dates", [days] { return days; }},
+              {"playStart", [start = time.pStart] { return start; }},
+              {"playEnd", [end = time.pEnd] { return end; }},
+              {"propName", [propName] { return propName; }},
+              {"isPlayer", [isPlayer] { return isPlayer; }},
+              {"isSpectator", [isPlayer] { return !isPlayer; }}});
 }
 
 EventStatus::EventStatus(Prefab root, std::shared_ptr<const RankModel> model, EventStatusLook look)

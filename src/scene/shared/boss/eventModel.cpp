@@ -10,7 +10,8 @@
 namespace boss {
 namespace {
 
-constexpr int crossServerType = 9;
+// The big types of the activity table that these events run under.
+enum class BigType { crossServer = 9 };
 
 }  // namespace
 
@@ -21,7 +22,7 @@ RequestScope EventModel::scope() const {
 }
 
 bool EventModel::getIsOpen(int) const {
-  const auto found = ActivityTime::last(crossServerType, event_.activeType);
+  const auto found = ActivityTime::last(int(BigType::crossServer), event_.activeType);
   return found && (!event_.needsPlayStart || found->aStart != 0) && isOpenFromPlay(*found);
 }
 
@@ -57,7 +58,7 @@ void EventModel::mapEntry(const Value& answer) {
   const auto& addresses = userModel::data().crossUrl;
   if (addresses.contains(type)) runtimeData::data().areaRankUrl = addresses.at(type);
   areaID = serverData::table("multiAreaConfig")[type]["areaID"].integer();
-  time = ActivityTime::last(crossServerType, type).value_or(ActivityTime{});
+  time = ActivityTime::last(int(BigType::crossServer), type).value_or(ActivityTime{});
   personalTiers_ = serverData::table("multiPerRankAward")[areaID]["rankDetail"].rows<AwardTier>();
   serverTiers_ = serverData::table("multiAreaRankAward")[areaID]["rankDetail"].rows<AwardTier>();
 }

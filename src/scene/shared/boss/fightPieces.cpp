@@ -14,18 +14,21 @@
 namespace boss {
 namespace {
 
+const PrefabModule fabs = gFabsMgr("shared.boss.fightPanelFabs");
+
+// The rule of the pinned row reads it without a layout.
 constexpr double rankRowHeight = 37;
-constexpr double resultRow = 125, leaveHintGap = 30;
 constexpr Millis boardSlide = 500ms;
 
 // An area of 0 names no server.
-void fillRankRow(Prefab row, int place, const std::string& name, int64_t area, int64_t damage,
+void bindRankRow(Prefab row, int place, const std::string& name, int64_t area, int64_t damage,
                  const std::string& hit, const std::string& serverPattern) {
-  row.fill("_txtPlace", place);
-  row["_txtName"].setText(name);
-  row["_txtArea"].setText(area == 0 ? "" : stringUtil::format(serverPattern, gFunc::getPlatString(area)));
-  row["_txtHit"].setText(hit);
-  row.fill("_txtDamage", numlib::Y(double(damage)));
+  const std::string server = area == 0 ? "" : stringUtil::format(serverPattern, gFunc::getPlatString(area));
+  row.bind({{"place", [place] { return place; }},
+            {"name", [name] { return name; }},
+            {"server", [server] { return server; }},
+            {"hit", [hit] { return hit; }},
+            {"damage", [damage] { return numlib::Y(double(damage)); }}});
 }
 
 // The last of the player's rows counts.
@@ -54,9 +57,7 @@ bool isRowInWindow(int place, double offset, double window) {
   return bottom > 0 && bottom <= window;
 }
 
-Prefab createFightPiece(std::string_view builder, const Value& with) {
-  return gFabsMgr("shared.boss.fightPanelFabs").create(builder, with);
-}
+Prefab createFightPiece(std::string_view builder, const Value& with) { return fabs.create(builder, with); }
 
 EnemyLook enemyLook(const FightLook& look, int enemyID) {
   if (look.enemy) return look.enemy(enemyID);
@@ -67,21 +68,21 @@ void showDamageRanking(Node holder, const Fight& fight, const std::string& hit, 
                        bool namesServers, double window, const std::string& serverPattern) {
   holder.removeChildren();
   const Prefab ranking = holder.add(createFightPiece("createRanking", {{"window", window}}));
-  if (fight.damage.empty()) ranking["_txtEmpty"].setText(noDamage);
+  ranking.bind(
+      {{"noDamage", [noDamage, isEmpty = fight.damage.empty()] { return isEmpty ? noDamage : ""; }}});
   const cui::RowList list = ranking.list("_list");
   list.setItems(fight.damage, {.rowHeight = rankRowHeight},
                 [hit, namesServers, serverPattern](Node slot, const DamageRow& row, int place) {
                   const bool isOwn = row.key == PlayerKey::own();
                   const Prefab item =
                       slot.add(createFightPiece("createRankRow", {{"ink", isOwn ? "green" : "lightWhite"}}));
-                  fillRankRow(item, place, row.name, namesServers ? row.key.area : 0, row.damage, hit,
+                  bindRankRow(item, place, row.name, namesServers ? row.key.area : 0, row.damage, hit,
                               serverPattern);
                 });
   const std::optional<OwnDamage> pinnedDamage = pinnedOf(fight);
   if (!pinnedDamage) return;
   const Prefab pinned = ranking["_gOwn"].add(createFightPiece("createOwnRow")).piece("_ownRow");
-  pinned.at(-367.5, -rankRowHeight / 2);
-  fillRankRow(pinned, pinnedDamage->place, userModel::data().nickName,
+  bindRankRow(pinned, pinnedDamage->place, userModel::data().nickName,
               namesServers ? runtimeData::data().areaType : 0, pinnedDamage->damage, hit, serverPattern);
   // Without an own row in the list the pinned one stays.
   const int listed = ownPlace(fight);
@@ -96,25 +97,28 @@ void showKillBoard(Node holder, const Fight& fight, const FightTexts& texts) {
   holder.removeChildren();
   const Prefab board = holder.add(createFightPiece("createKillBoard"));
   board["_gParticles"].add(particleDesigner::newEmitter("assets/particle/3.json"));
-  board["_txtKiller"].setText(
-      stringUtil::format(texts.killer, fight.killerName, gFunc::getPlatString(fight.killer.area)));
   const bool pays = (fight.isMyKill || texts.paysShownToAll) && fight.killAward;
-  board["_txtKillPays"].setVisible(pays);
-  board["_txtKillProp"].setVisible(pays && fight.killAward->prop);
-  if (pays) {
-    board["_txtKillPays"].setText(
-        stringUtil::format(texts.killPays, texts.scoreName, texts.pointsName, fight.killAward->bonus));
-    if (const std::optional<Award>& prop = fight.killAward->prop)
-      board.fill("_txtKillProp", propModel::getPropName(prop->id), prop->amount);
-    if (!fight.killAward->awards.empty()) {
-      // The lines move up to leave the icons room inside the frame.
-      board["_txtKiller"].moveBy(0, -25);
-      board["_txtKillPays"].moveBy(0, -25);
-      board["_gKillAwards"].add(gUI::createAwardRows(fight.killAward->awards, {.gap = 5}));
-    }
+  const std::optional<Award> prop = pays ? fight.killAward->prop : std::nullopt;
+  const std::string killer =
+      stringUtil::format(texts.killer, fight.killerName, gFunc::getPlatString(fight.killer.area));
+  const std::string killPays =
+      pays ? stringUtil::format(texts.killPays, texts.scoreName, texts.pointsName, fight.killAward->bonus)
+           : "";
+  board.bind({{"killer", [killer] { return killer; }},
+              {"pays", [pays] { return pays; }},
+              {"killPays", [killPays] { return killPays; }},
+              {"paysProp", [prop] { return prop.has_value(); }},
+              {"propName", [prop] { return prop ? propModel::getPropName(prop->id) : ""; }},
+              {"propAmount", [prop] { return prop ? prop->amount : 0; }}});
+  if (pays && !fight.killAward->awards.empty()) {
+    // The lines move up to leave the icons room inside the frame.
+    const double lift = fabs.number("killAwardsLift");
+    board["_txtKiller"].moveBy(0, -lift);
+    board["_txtKillPays"].moveBy(0, -lift);
+    board["_gKillAwards"].add(gUI::createAwardRows(fight.killAward->awards, {.gap = 5}));
   }
   if (!fight.isMyKill) gUI::toast(texts.killedByOther);
-  board.setY(-700).to({.time = boardSlide, .y = 0});
+  board.setY(fabs.number("killBoardFrom")).to({.time = boardSlide, .y = 0});
 }
 
 ResultGains resultGains(const Fight& fight, bool isKill) {
@@ -144,18 +148,20 @@ void showFightResult(const ResultOptions& options) {
   const Prefab result = box.add(createFightPiece("createResult", {{"gainFont", options.look->gainFont}}));
   const ResultGains gains = resultGains(fight, isKill);
   const bool pays = gains.pays;
-  const int64_t gain = gains.score, pointsGain = gains.points;
-  result["_txtHit"].setText(isKill ? stringUtil::format(texts.killed, options.enemyName, fight.fightDamage)
-                                   : stringUtil::format(texts.hit, options.enemyName, fight.fightDamage));
-  result["_txtScore"].setText(texts.scoreName);
-  result["_txtPoints"].setText(texts.pointsName);
-  result.fill("_txtScoreGain", gain);
-  result.fill("_txtPointsGain", pointsGain);
+  const std::string hitLine =
+      stringUtil::format(isKill ? texts.killed : texts.hit, options.enemyName, fight.fightDamage);
+  result.bind({{"hitLine", [hitLine] { return hitLine; }},
+               {"scoreName", [name = texts.scoreName] { return name; }},
+               {"pointsName", [name = texts.pointsName] { return name; }},
+               {"scoreGain", [gains] { return gains.score; }},
+               {"pointsGain", [gains] { return gains.points; }},
+               {"capLine", [cap = pays ? fight.killAward->capLine : ""] { return cap; }}});
   if (pays) {
     // Side by side, with the prop below.
-    result["_txtPoints"].moveBy(220, -44);
-    result["_txtPointsGain"].moveBy(220, -44);
-    result["_gGains"].moveBy(-110, 0);
+    const Point beside = fabs.point("paidPointsShift");
+    result["_txtPoints"].moveBy(beside.x, beside.y);
+    result["_txtPointsGain"].moveBy(beside.x, beside.y);
+    result["_gGains"].moveBy(fabs.number("paidGainsShift"), 0);
     if (const std::optional<Award>& prop = fight.killAward->prop) {
       result["_gProp"].add(options.look->isKillPropTappable ? gUI::createIconWithNum(*prop)
                                                             : gUI::createIconWithNumNotTap(*prop));
@@ -164,15 +170,15 @@ void showFightResult(const ResultOptions& options) {
       result["_gProp"].add(gUI::createAwardRows(fight.killAward->awards, {.gap = 5}));
     // The red line takes the row below the last of the icons, and the panel grows by each row past the first.
     const int rows = std::max(gUI::awardRowCount(fight.killAward->awards), 1);
-    const std::string& capLine = fight.killAward->capLine;
-    result["_txtCap"].setText(capLine).moveBy(0, resultRow * (rows - 1));
-    const int extra = rows - 1 + (capLine.empty() ? 0 : 1);
+    const double resultRow = fabs.number("resultRow");
+    result["_txtCap"].moveBy(0, resultRow * (rows - 1));
+    const int extra = rows - 1 + (fight.killAward->capLine.empty() ? 0 : 1);
     if (extra > 0) box.setImgBgHeight(box["_imgBg"].height() + resultRow * extra);
   }
   if (!texts.leaveHint.empty()) {
     const Node back = box["_imgBg"];
     box.add(createFightPiece("createLeaveHint", {{"hint", texts.leaveHint}}))
-        .setY(back.y() + back.height() + leaveHintGap);
+        .setY(back.y() + back.height() + fabs.number("leaveHintGap"));
   }
 }
 

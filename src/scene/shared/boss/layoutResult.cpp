@@ -14,11 +14,11 @@ namespace {
 
 constexpr Millis armDelay = 500ms;  // a second tap on the fight button does not close it
 constexpr int awardColumns = 4;
-constexpr double awardStep = 150, killLineX = 175;
 
 // Rows of four under the gains; the plate grows by a row's step for each, its top edge kept.
-void showKillAwards(Prefab result, const Awards& awards) {
+void showKillAwards(Prefab result, const PrefabModule& fabs, const Awards& awards) {
   if (awards.empty()) return;
+  const double awardStep = fabs.number("killAwardStep");
   const int columns = std::clamp(static_cast<int>(awards.size()), 1, awardColumns);
   result["_gAward"].add(
       gUI::createAwardRows(awards, {.columns = columns, .step = awardStep, .scale = 1, .gap = std::nullopt}));
@@ -40,20 +40,25 @@ void showLayoutResult(const ResultOptions& options) {
                                       .onClose = options.onClose});
   holdFlagFor(armDelay, popup, PlayerFlag::isServantBack, false);
   gMusic::playEffect("fight_success");
-  const Prefab result = popup.add(gFabsMgr(options.layout->module).create("createFightResultView"));
+  const PrefabModule fabs = gFabsMgr(options.layout->module);
+  const Prefab result = popup.add(fabs.create("createFightResultView"));
   const Node title = result["_gTitle"];
   title.add(newImage(isKill ? options.look->killTitle : options.look->hitTitle));
   title.add(particleDesigner::newEmitter("assets/particle/3.json"));
-  result["_txtTip"].setText(isKill ? stringUtil::format(texts.killed, options.enemyName)
-                                   : stringUtil::format(texts.hit, options.enemyName, fight.fightDamage));
+  const std::string tip = isKill ? stringUtil::format(texts.killed, options.enemyName)
+                                 : stringUtil::format(texts.hit, options.enemyName, fight.fightDamage);
   const ResultGains gains = resultGains(fight, isKill);
-  result.fill("_txtScore", texts.scoreName, gains.score);
-  result.fill("_txtSur", texts.pointsName, gains.points);
+  result.bind({{"tip", [tip] { return tip; }},
+               {"scoreName", [name = texts.scoreName] { return name; }},
+               {"pointsName", [name = texts.pointsName] { return name; }},
+               {"scoreGain", [gains] { return gains.score; }},
+               {"pointsGain", [gains] { return gains.points; }}});
   if (!gains.pays) return;
   // The two gains share a line, and the kill's awards take the room below it.
+  const double killLineX = fabs.number("killLineX");
   result["_txtScore"].setX(-killLineX);
   result["_txtSur"].setX(killLineX).setY(result["_txtScore"].y());
-  showKillAwards(result, fight.killAward->awards);
+  showKillAwards(result, fabs, fight.killAward->awards);
 }
 
 }  // namespace boss

@@ -25,7 +25,9 @@ constexpr Millis effectCycle = 1800ms, hitTime = 1000ms, killSlide = 500ms, kill
                  killFlash = 2000ms;
 constexpr double effectScale = 2, roleScale = 0.8, enemyDrop = 50, figureRise = 48, tipGap = 30;
 constexpr double killLinesDrop = 120, killLineGap = 20;
-constexpr double rankRowHeight = 65, killStop = _H - 95, nameGap = 14, lineRankingHeight = 264;
+constexpr double killStop = _H - 95, lineRankingHeight = 264;
+
+const PrefabModule fabs = gFabsMgr("shared.boss.fightPanelFabs");
 
 Node loopedEffect(const std::string& name) {
   return gUI::createEffectSprite({.name = name, .time = effectCycle, .loop = 0}).setScale(effectScale);
@@ -117,15 +119,14 @@ class LayoutStage : public FightStage {
                                texts.noDamage, !texts.hidesServers, rankWindow_, serverPattern_);
     rankHolder_.removeChildren();
     const Prefab ranking = rankHolder_.add(createFightPiece("createHitRanking"));
-    if (fight.damage.empty()) {
-      ranking.list("_list").hide();
-      ranking["_txtEmpty"].setText(texts.noDamage);
-      return;
-    }
-    ranking["_txtEmpty"].hide();
+    const bool isEmpty = fight.damage.empty();
+    ranking.bind({{"isEmpty", [isEmpty] { return isEmpty; }},
+                  {"hasDamage", [isEmpty] { return !isEmpty; }},
+                  {"noDamage", [noDamage = texts.noDamage] { return noDamage; }}});
+    if (isEmpty) return;
     const std::string hit = stringUtil::format(texts.rankRow, enemyName);
     ranking.list("_list").setItems(
-        fight.damage, {.rowHeight = rankRowHeight},
+        fight.damage, {.rowHeight = fabs.number("hitRowHeight")},
         [hit](Node slot, const DamageRow& row, int place) { fillRankRow(slot, row, place, hit); });
   }
 
@@ -181,12 +182,14 @@ class LayoutStage : public FightStage {
   static void fillRankRow(Node slot, const DamageRow& row, int place, const std::string& hit) {
     const bool isOwn = row.key == PlayerKey::own();
     const Prefab item = slot.add(createFightPiece("createHitRow", {{"ink", isOwn ? "green" : "fff9d7"}}));
-    item.fill("_txtPlace", place);
-    const Node name = item["_txtName"].setText(row.name);
-    const Node honor = item["_gHonor"];
+    item.bind({{"place", [place] { return place; }},
+               {"name", [name = row.name] { return name; }},
+               {"hit", [hit] { return hit; }},
+               {"damage", [damage = row.damage] { return numlib::Y(double(damage)); }}});
+    // The honour follows the name, whatever its length.
+    const Node name = item["_txtName"], honor = item["_gHonor"];
     honor.add(userModel::createHonorImg(row.honorID)).setScale(userModel::getHonorType(row.honorID).scale);
-    honor.setX(name.x() + name.width() + nameGap + honor.width() * honor.xScale() / 2);
-    item.fill("_txtHit", hit, numlib::Y(double(row.damage)));
+    honor.setX(name.x() + name.width() + fabs.number("honorGap") + honor.width() * honor.xScale() / 2);
   }
 
   static void fillKill(Prefab kill, const Fight& fight, const FightTexts& texts, bool hasParticles) {

@@ -13,36 +13,42 @@ namespace boss {
 namespace {
 
 constexpr Millis figureFade = 1500ms, trailTime = 1000ms, tauntStay = 2000ms, tauntFade = 1500ms;
-constexpr double trailWidth = 740, cardScale = 0.8;
+
+const PrefabModule fabs = gFabsMgr("shared.boss.fightPanelFabs");
 
 class PanelStage : public FightStage {
  public:
   PanelStage(Node panel, const FightLook& look)
       : root_(panel.add(createFightPiece("createPanel", {{"background", look.background}}))),
-        emblem_(look.emblem) {}
+        emblem_(look.emblem) {
+    root_.bind({{"charmPercent", [this] { return charm_; }}});
+  }
 
   Prefab root() const override { return root_; }
   Node closeButton() const override { return root_["_btnClose"]; }
   Node shopButton() const override { return root_["_btnShop"]; }
 
   void buildEnemy(const EnemyLook& look) override {
-    const Prefab enemy = root_["_gEnemy"].add(createFightPiece("createEnemy", {{"emblem", emblem_}}));
+    const Prefab enemy = root_["_gEnemy"].add(
+        createFightPiece("createEnemy", {{"emblem", emblem_}, {"enemyName", look.name}}));
     enemy["_gArt"].add(newImage(look.art));
     if (!look.figure.empty() && gUI::hasSkeletalRole(look.figure)) {
       const Node figure = enemy["_gFigure"].add(gUI::newSkeletalRole({.sprineName = look.figure}));
       figure.setAlpha(0).to({.time = figureFade, .alpha = 1});
     }
-    enemy["_txtName"].setText(look.name);
     blood_ = root_["_gBlood"].add(createFightPiece("createBlood"));
+    blood_.bind({{"hp", [this] { return hpText_; }}});
     showTaunt(look.taunts);
   }
 
   void showHP(double percent, const std::string& text, bool isHit) override {
     const Prefab blood = blood_;
     if (!blood) return;
-    blood.fill("_txtHP", text);
+    hpText_ = text;
+    blood.update();
     blood.progress("_barHP").setValue(percent);
     blood["_rectTrail"].cancelTweens();
+    const double trailWidth = fabs.number("trailWidth");
     if (isHit) {
       blood["_rectTrail"].to({.time = trailTime, .width = trailWidth * percent / 100});
     } else {
@@ -53,14 +59,17 @@ class PanelStage : public FightStage {
   void showServant(const ServantShown& shown) override {
     root_["_gServant"].removeChildren();
     root_["_gFightBtn"].removeChildren();
-    card_ = root_["_gServant"].add(createFightPiece("createServantCard")).setScale(cardScale).as<Prefab>();
+    card_ = root_["_gServant"]
+                .add(createFightPiece("createServantCard"))
+                .setScale(fabs.number("cardScale"))
+                .as<Prefab>();
     const Prefab card = card_;
-    card["_gPlate"].setVisible(shown.servantID.has_value());
-    if (shown.servantID) {
-      card["_btnCard"].hide();
-      card["_gBody"].add(servantModel::createFullBody(*shown.servantID)).setScale(0.55);
-      card.fill("_txtPower", numlib::YW(double(shown.power)));
-    }
+    const bool hasServant = shown.servantID.has_value();
+    card.bind({{"hasServant", [hasServant] { return hasServant; }},
+               {"isEmpty", [hasServant] { return !hasServant; }},
+               {"power", [power = numlib::YW(double(shown.power))] { return power; }}});
+    if (hasServant)
+      card["_gBody"].add(servantModel::createFullBody(*shown.servantID)).setScale(fabs.number("bodyScale"));
     const Callback onFight = shown.servantID ? shown.onFight : shown.onNone;
     if (onFight) {
       const Node button = root_["_gFightBtn"].add(createFightPiece("createFightButton"));
@@ -83,7 +92,10 @@ class PanelStage : public FightStage {
     showDamageRanking(root_["_gBottom"], fight, stringUtil::format(texts.rankRow, enemyName), texts.noDamage);
   }
 
-  void showCharm(double percent) override { root_.fill("_txtCharm", percent); }
+  void showCharm(double percent) override {
+    charm_ = percent;
+    root_.update();
+  }
 
   void showKill(const Fight& fight, const FightTexts& texts, Callback) override {
     for (const char* tag : {"_gServant", "_gFightBtn", "_gEnemy", "_gBlood", "_gTaunt"})
@@ -95,9 +107,9 @@ class PanelStage : public FightStage {
  private:
   void showTaunt(const std::vector<std::string>& taunts) {
     if (taunts.empty()) return;
-    const Prefab taunt = root_["_gTaunt"].add(createFightPiece("createTaunt"));
-    taunt["_txtTaunt"].setText(taunts[size_t(rng::between(1, int(taunts.size()))) - 1]);
-    taunt.setScale(0.2).to({.time = 200ms, .scale = 1, .ease = Ease::outBack});
+    const std::string& said = taunts[size_t(rng::between(1, int(taunts.size()))) - 1];
+    const Prefab taunt = root_["_gTaunt"].add(createFightPiece("createTaunt", {{"taunt", said}}));
+    taunt.setScale(fabs.number("tauntFrom")).to({.time = 200ms, .scale = 1, .ease = Ease::outBack});
     taunt.to(
         {.time = tauntFade, .delay = tauntStay, .alpha = 0, .onComplete = [taunt] { taunt.removeSelf(); }});
   }
@@ -105,6 +117,8 @@ class PanelStage : public FightStage {
   const Prefab root_;
   const std::string emblem_;
   Prefab blood_, card_;
+  std::string hpText_;
+  double charm_ = 0;
 };
 
 }  // namespace

@@ -10,13 +10,21 @@
 namespace boss {
 namespace {
 
-constexpr double rowHeight = 70, baseHeight = 850, baseY = 70, areaShift = 110, scoreShift = 40;
-constexpr int rowsAStep = 10, medals = 3;
-constexpr std::array<std::string_view, 3> columnTags{"_txtFirst", "_txtSecond", "_txtThird"};
+const PrefabModule fabs = gFabsMgr("shared.boss.rankPanelsFabs");
 
-void showPlace(Node holder, int place) {
-  if (place <= medals) return (void)holder.add(newImage(concat("assets/image/other/rank", place, ".png")));
-  holder.add(createRankPiece("createPlacePlate"))["_txtPlace"].setText(place);
+constexpr int rowsAStep = 10, medals = 3;
+
+// The first places show their medal, the others a plate with the number.
+cui::Bindings placeBindings(int place) {
+  return {{"place", [place] { return place; }},
+          {"hasMedal", [place] { return place <= medals; }},
+          {"hasPlate", [place] { return place > medals; }},
+          {"medal", [place] { return place <= medals ? fabs.picture("medalArt", {{"place", place}}) : ""; }}};
+}
+
+cui::Bindings withPlace(cui::Bindings bindings, int place) {
+  std::ranges::move(placeBindings(place), std::back_inserter(bindings));
+  return bindings;
 }
 
 // A row's colour: the event's by place, else whether it is of the player's server.
@@ -28,15 +36,17 @@ struct RowLook {
 void fillRow(Node slot, const RankRow& row, int place, RankKind kind, const RowLook& look) {
   const bool isOwnServer = row.key.area == runtimeData::data().areaType;
   const std::string ink = look.ink ? look.ink(place) : isOwnServer ? "7ebae8" : "df320a";
-  const Prefab item = slot.add(createRankPiece("createRankRow", {{"ink", ink}}));
-  showPlace(item["_gPlace"], place);
-  item["_txtArea"].setText(gFunc::getPlatString(row.key.area)).setVisible(look.namesServers);
-  item["_txtScore"].setText(row.score);
-  item["_txtName"].setVisible(kind == RankKind::personal);
-  if (kind == RankKind::server) return;
-  item["_txtName"].setText(row.name);
-  item["_txtArea"].moveBy(areaShift, 0);
-  item["_txtScore"].moveBy(scoreShift, 0);
+  const Prefab item = slot.add(fabs.create("createRankRow", {{"ink", ink}}));
+  const bool isPersonal = kind == RankKind::personal;
+  item.bind(withPlace({{"name", [name = row.name] { return name; }},
+                       {"server", [area = row.key.area] { return gFunc::getPlatString(area); }},
+                       {"score", [score = row.score] { return score; }},
+                       {"isPersonal", [isPersonal] { return isPersonal; }},
+                       {"namesServers", [namesServers = look.namesServers] { return namesServers; }}},
+                      place));
+  if (!isPersonal) return;
+  item["_txtArea"].moveBy(fabs.number("personalAreaShift"), 0);
+  item["_txtScore"].moveBy(fabs.number("personalScoreShift"), 0);
   gFunc::setTap(item["_sensor"], [key = row.key] {
     gMusic::playEffect("button");
     gUI::playerInfo({.userID = key.userID, .area = key.area});
@@ -44,23 +54,49 @@ void fillRow(Node slot, const RankRow& row, int place, RankKind kind, const RowL
 }
 
 void fillColumnsRow(Node slot, const RankRow& row, int place, const RankColumns& columns) {
-  const Prefab item = slot.add(createRankPiece("createColumnsRow", {{"ink", columns.ink(place)}}));
-  showPlace(item["_gPlace"], place);
+  const Prefab item = slot.add(fabs.create("createColumnsRow", {{"ink", columns.ink(place)}}));
   const std::array<std::string, 3> cells = columns.cells(row);
-  for (size_t column = 0; column < cells.size(); ++column) item[columnTags[column]].setText(cells[column]);
+  item.bind(withPlace({{"first", [cells] { return cells[0]; }},
+                       {"second", [cells] { return cells[1]; }},
+                       {"third", [cells] { return cells[2]; }}},
+                      place));
 }
 
 void showColumnsList(const Prefab& root, const RankList& list, const RankColumns& columns) {
-  for (size_t column = 0; column < columns.titles.size(); ++column)
-    root[columnTags[column]].setText(columns.titles[column]);
+  const std::array<std::string, 3>& titles = columns.titles;
+  root.bind({{"firstTitle", [titles] { return titles[0]; }},
+             {"secondTitle", [titles] { return titles[1]; }},
+             {"thirdTitle", [titles] { return titles[2]; }}});
   root.list("_list").setItems(
-      list.rows, {.rowHeight = rowHeight, .delayRow = rowsAStep},
+      list.rows, {.rowHeight = fabs.number("rowHeight"), .delayRow = rowsAStep},
       [columns](Node slot, const RankRow& row, int place) { fillColumnsRow(slot, row, place, columns); });
-  const Prefab own = root["_gOwn"].add(createRankPiece("createOwnColumns")).as<Prefab>();
-  own.fill("_rtxtFirst", columns.titles[0], columns.own[0]);
-  own.fill("_rtxtSecond", columns.titles[1], columns.own[1]);
-  own.fill("_rtxtRank", placeText(list.ownRank));
-  own.fill("_rtxtThird", columns.titles[2], columns.own[2]);
+  const Prefab own = root["_gOwn"].add(fabs.create("createOwnColumns")).as<Prefab>();
+  own.bind({{"firstTitle", [titles] { return titles[0]; }},
+            {"secondTitle", [titles] { return titles[1]; }},
+            {"thirdTitle", [titles] { return titles[2]; }},
+            {"firstOwn", [cell = columns.own[0]] { return cell; }},
+            {"secondOwn", [cell = columns.own[1]] { return cell; }},
+            {"thirdOwn", [cell = columns.own[2]] { return cell; }},
+            {"ownPlace", [place = placeText(list.ownRank)] { return place; }}});
+}
+
+// The own box under the list: who the player is, and the place and score of the list's answer.
+cui::Bindings ownBindings(bool isServer, const RankList& list, const RankLook& look) {
+  const std::string server = gFunc::getPlatString(runtimeData::data().areaType);
+  const std::string& name = userModel::data().nickName;
+  const bool isSpectator = look.list.isSpectator && look.list.isSpectator() && !isServer;
+  return {
+      {"isPersonal", [isServer] { return !isServer; }},
+      {"namesServers", [namesServers = look.namesServers] { return namesServers; }},
+      {"whoTitle", [isServer] { return isServer ? "区服：" : "昵称："; }},
+      {"who", [who = isServer       ? server
+                     : name.empty() ? look.noName
+                                    : name] { return who; }},
+      {"namesOwnServer", [shows = look.list.namesOwnServer && !isServer] { return shows; }},
+      {"ownServer", [server] { return server; }},
+      {"ownPlace", [place = isSpectator ? std::string("未参与") : placeText(list.ownRank)] { return place; }},
+      {"ownScore", [score = list.ownScore] { return score; }},
+      {"hasScore", [isSpectator] { return !isSpectator; }}};
 }
 
 }  // namespace
@@ -73,43 +109,29 @@ Popup showRankList(Node screen, RankKind kind, const RankList& list, const RankL
                                                       .maskAlpha = look.list.maskAlpha,
                                                       .backIndex = look.listIndex,
                                                       .onClose = onClose}});
-  dialog.box.imgBase().setY(baseY);
-  dialog.box.setBaseHeight(baseHeight);
+  dialog.box.imgBase().setY(fabs.number("listBaseY"));
+  dialog.box.setBaseHeight(fabs.number("listBaseHeight"));
   if (look.list.frame) {
     dialog.box.imgBg().setSize(look.list.frame->width, look.list.frame->height);
     gUI::centreOnCanvas(dialog.box);
   }
   const Value sizes = Value::record().set("listHeight", look.list.listHeight);
   if (look.columns) {
-    showColumnsList(dialog.box.add(createRankPiece("createColumnsList", sizes)), list, *look.columns);
+    showColumnsList(dialog.box.add(fabs.create("createColumnsList", sizes)), list, *look.columns);
     return dialog.popup;
   }
-  const Prefab root = dialog.box.add(createRankPiece("createRankList", sizes));
-  root["_txtName"].setVisible(!isServer);
-  root.label("_txtName").setText(look.list.nameTitle);
-  root["_txtArea"].setVisible(look.namesServers);
+  const Prefab root =
+      dialog.box.add(fabs.create("createRankList", Value(sizes).set("nameTitle", look.list.nameTitle)));
   if (!isServer) {
-    root["_txtArea"].moveBy(areaShift, 0);
-    root["_txtScore"].moveBy(scoreShift, 0);
+    root["_txtArea"].moveBy(fabs.number("personalAreaShift"), 0);
+    root["_txtScore"].moveBy(fabs.number("personalScoreShift"), 0);
   }
   root.list("_list").setItems(
-      list.rows, {.rowHeight = rowHeight, .delayRow = rowsAStep},
+      list.rows, {.rowHeight = fabs.number("rowHeight"), .delayRow = rowsAStep},
       [kind, rowLook = RowLook{look.ink, look.namesServers}](Node slot, const RankRow& row, int place) {
         fillRow(slot, row, place, kind, rowLook);
       });
-  if (isServer) {
-    root.fill("_rtxtWho", "区服：", gFunc::getPlatString(runtimeData::data().areaType));
-  } else {
-    const std::string& name = userModel::data().nickName;
-    root.fill("_rtxtWho", "昵称：", name.empty() ? look.noName : name);
-  }
-  const bool namesServer = look.list.namesOwnServer && !isServer;
-  root["_rtxtArea"].setVisible(namesServer);
-  if (namesServer) root.fill("_rtxtArea", gFunc::getPlatString(runtimeData::data().areaType));
-  const bool isSpectator = look.list.isSpectator && look.list.isSpectator() && !isServer;
-  root.fill("_rtxtRank", isSpectator ? std::string("未参与") : placeText(list.ownRank));
-  root.fill("_rtxtScore", list.ownScore);
-  root["_rtxtScore"].setVisible(!isSpectator);
+  root.bind(ownBindings(isServer, list, look));
   return dialog.popup;
 }
 

@@ -7,8 +7,7 @@
 namespace boss {
 namespace {
 
-constexpr double cardGap = 10, scrollWidth = 690, frameTop = 170;
-
+const PrefabModule fabs = gFabsMgr("shared.boss.rankPanelsFabs");
 const RankPage sharedPage{};
 
 Prefab createPagePiece(const RankLook& look, std::string_view builder, const Value& with = {}) {
@@ -18,7 +17,7 @@ Prefab createPagePiece(const RankLook& look, std::string_view builder, const Val
 
 // A page that gives its list a height stands it in the middle of its frame.
 ScrollView fitList(ScrollView list, std::optional<double> height, double frame) {
-  if (height) list.setSize(list.width(), *height).setY(frameTop + frame / 2);
+  if (height) list.setSize(list.width(), *height).setY(fabs.number("frameTop") + frame / 2);
   return list;
 }
 
@@ -41,29 +40,32 @@ class Rewards {
       tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { select(index); },
                                           .defaultColor = "newTabDefault",
                                           .overColor = "newTabOver"}));
-      if (index < ranked())
-        dots_.push_back(root_["_gDots"]
-                            .add(createRankPiece("createDot"))
-                            .at(page_.dotAt + Point{index * page_.tabStep, 0}));
+      if (index < ranked()) addDot(index);
       ++index;
     }
-    refreshDots();
     select(0, false);
     if (options_.onRefresh)
       options_.onRefresh(root_.whileAlive([this] {
         select(open_, false);
-        refreshDots();
+        updateDots();
       }));
   }
 
-  void refreshDots() const {
-    const bool isSettled = timelib::getCurTime() >= model_->claimsFrom();
-    for (size_t index = 0; index < dots_.size(); ++index) {
-      dots_[index].setVisible(isSettled && model_->mayClaim(options_.rankings[index]));
-    }
+ private:
+  // A ranking's dot shows once the ranks have settled and while its award may be claimed.
+  void addDot(int index) {
+    const Prefab dot = root_["_gDots"].add(createRankPiece("createDot")).as<Prefab>();
+    dot.at(page_.dotAt + Point{index * page_.tabStep, 0});
+    dot.bind({{"mayClaim", [this, kind = options_.rankings[size_t(index)]] {
+                 return timelib::getCurTime() >= model_->claimsFrom() && model_->mayClaim(kind);
+               }}});
+    dots_.push_back(dot);
   }
 
- private:
+  void updateDots() const {
+    for (const Prefab& dot : dots_) dot.update();
+  }
+
   void select(int index, bool isTapped = true) {
     if (isTapped) gMusic::playEffect("button");
     open_ = index;
@@ -96,7 +98,7 @@ class Rewards {
     double y = cards.top;
     for (const TierCardOptions& shown : cards.cards) {
       const TierCard card = createTierCard(shown);
-      scroll.add(card.node).at(scrollWidth / 2, y);
+      scroll.add(card.node).at(fabs.number("cardListWidth") / 2, y);
       y += card.height + cards.gap;
     }
     scroll.setScrollHeight(y);
@@ -107,7 +109,7 @@ class Rewards {
   }
 
   TierCards cardsOf(RankKind kind) const {
-    TierCards cards{.gap = cardGap};
+    TierCards cards{.gap = fabs.number("cardGap")};
     for (int place = 1; const AwardTier& tier : model_->tiers(kind)) {
       cards.cards.push_back(
           {.place = place++, .min = tier.min, .max = tier.max, .lists = {{"", tier.rewardFormat}}});
@@ -132,7 +134,7 @@ class Rewards {
                                    .fontSize = 26,
                                    .btnNewType = 2,
                                    .parent = holder_,
-                                   .imgHaveGetXY = Point{565, 1260},
+                                   .imgHaveGetXY = fabs.point("stampAt"),
                                    .onRank = [this] { openList(); },
                                    .onClaim = [this] { claim(); },
                                    .onSettle = [this] { reaskOwnRanks(); }};
@@ -155,7 +157,7 @@ class Rewards {
                    .kind = kind_,
                    .stampHolder = claimRow_,
                    .rebuildStrip = [this] { buildStrip(); },
-                   .afterClaim = [this] { refreshDots(); },
+                   .afterClaim = [this] { updateDots(); },
                    .congratulation = options_.look.congratulation,
                    .congratulate = options_.look.congratulate});
   }
@@ -163,7 +165,7 @@ class Rewards {
   void reaskOwnRanks() {
     model_->reqOwnRanks(root_.whileAlive([this] {
       buildStrip();
-      refreshDots();
+      updateDots();
     }));
   }
 
@@ -174,7 +176,7 @@ class Rewards {
   const std::shared_ptr<phaseStrip::StripMarks> marks_ = std::make_shared<phaseStrip::StripMarks>();
   const RankPage page_;
   std::vector<Tab> tabs_;
-  std::vector<Node> dots_;
+  std::vector<Prefab> dots_;
   RankKind kind_ = RankKind::personal;
   int open_ = 0;
   Node claimRow_, holder_;

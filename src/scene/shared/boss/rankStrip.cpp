@@ -9,23 +9,36 @@
 namespace boss {
 namespace {
 
-constexpr double tabStep = 370, lineStep = 32;
+const PrefabModule fabs = gFabsMgr("shared.boss.rankPanelsFabs");
 const RankKind stripTabs[] = {RankKind::server, RankKind::personal};
 
-// Fills a row or the own line: the place, the name, the server and the score.
-void fillLine(Prefab line, RankKind kind, const std::string& place, const std::string& mark,
-              const std::string& name, int64_t area, const std::string& score) {
-  if (kind == RankKind::server) {
-    line["_txtPlace"].setText(concat(place, mark, gFunc::getPlatString(area)));
-    line["_txtScore"].setText(score).setX(400);
-    line["_txtName"].hide();
-    line["_txtArea"].hide();
-    return;
-  }
-  const Node placeText = line["_txtPlace"].setText(concat(place, mark)).setX(25);
-  line["_txtName"].setText(name).setX(25 + placeText.width());
-  line["_txtArea"].setText(gFunc::getPlatString(area));
-  line["_txtScore"].setText(score).setX(450);
+// What a row or the own line shows: the place, the name, the server and the score.
+struct Line {
+  RankKind kind = RankKind::server;
+  std::string place, mark, name;
+  int64_t area = 0;
+  std::string score;
+  bool hasScore = true;
+};
+
+// A server's line names the server after its place; a player's line puts the name right after the place.
+void showLine(Prefab line, const Line& shown) {
+  const bool isPersonal = shown.kind == RankKind::personal;
+  const std::string server = gFunc::getPlatString(shown.area);
+  line.bind({{"placeLine",
+              [shown, server, isPersonal] {
+                return isPersonal ? concat(shown.place, shown.mark) : concat(shown.place, shown.mark, server);
+              }},
+             {"name", [name = shown.name] { return name; }},
+             {"server", [server] { return server; }},
+             {"score", [score = shown.score] { return score; }},
+             {"isPersonal", [isPersonal] { return isPersonal; }},
+             {"hasScore", [has = shown.hasScore] { return has; }}});
+  if (!isPersonal) return void(line["_txtScore"].setX(fabs.number("serverScoreX")));
+  const double placeX = fabs.number("personalPlaceX");
+  const Node place = line["_txtPlace"].setX(placeX);
+  line["_txtName"].setX(placeX + place.width());
+  line["_txtScore"].setX(fabs.number("personalScoreX"));
 }
 
 class Strip {
@@ -34,14 +47,12 @@ class Strip {
       : root_(root), model_(std::move(model)), look_(look) {
     const std::string captions[] = {look_.serverStripTab, look_.personalStripTab};
     const std::string names[] = {look_.serverStripName, look_.personalStripName};
+    const double tabStep = fabs.number("stripTabStep");
     for (int index = 0; index < 2; ++index) {
-      const Prefab group = root_["_gTabs"].add(
-          createRankPiece("createStripTab", {{"n", index + 1}, {"caption", captions[index]}}));
+      const Prefab group = root_["_gTabs"].add(createRankPiece(
+          "createStripTab", {{"n", index + 1}, {"caption", captions[index]}, {"tabName", names[index]}}));
       group.at(index * tabStep, 0);
-      if (const std::string& name = names[index]; !name.empty()) {
-        group["btnName"].setText(name);
-        group["imgDefault"].hide();
-      }
+      group.bind({{"showsCaption", [isNamed = !names[index].empty()] { return !isNamed; }}});
       tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { select(index); }}));
     }
     select(start == RankKind::server ? 0 : 1, false);
@@ -68,26 +79,34 @@ class Strip {
   void show(RankKind kind, const RankList& list) {
     root_["_gContent"].removeChildren();
     const Prefab content = root_["_gContent"].add(createRankPiece("createStripList"));
-    content["_txtEmpty"].setVisible(list.rows.empty());
+    content.bind({{"isEmpty", [isEmpty = list.rows.empty()] { return isEmpty; }}});
     const PlayerKey own = PlayerKey::own();
     const std::string ownPlace = list.ownRank.text();
     content.list("_list").setItems(
-        list.rows, {.rowHeight = lineStep},
+        list.rows, {.rowHeight = fabs.number("stripLineStep")},
         [this, kind, own, ownPlace](Node slot, const RankRow& row, int place) {
           const bool isOwn = look_.stripMarksByPlace    ? std::to_string(place) == ownPlace
                              : kind == RankKind::server ? row.key.area == own.area
                                                         : row.key == own;
           const Prefab line =
               slot.add(createRankPiece("createStripRow", {{"ink", isOwn ? "green" : "lightWhite"}}));
-          fillLine(line, kind, std::to_string(place), look_.stripMark, row.name, row.key.area,
-                   scoreText(kind, row.score));
+          showLine(line, {.kind = kind,
+                          .place = std::to_string(place),
+                          .mark = look_.stripMark,
+                          .name = row.name,
+                          .area = row.key.area,
+                          .score = scoreText(kind, row.score)});
         });
     if (list.rows.empty()) return;
     const Prefab ownLine = content["_gOwn"].add(createRankPiece("createStripRow", {{"ink", "green"}}));
     const bool isBarred = kind == RankKind::personal && model_->isSpectator();
-    fillLine(ownLine, kind, isBarred ? look_.stripBarred : placeText(list.ownRank), look_.stripMark,
-             userModel::data().nickName, own.area, scoreText(kind, list.ownScore));
-    ownLine["_txtScore"].setVisible(!isBarred);
+    showLine(ownLine, {.kind = kind,
+                       .place = isBarred ? look_.stripBarred : placeText(list.ownRank),
+                       .mark = look_.stripMark,
+                       .name = userModel::data().nickName,
+                       .area = own.area,
+                       .score = scoreText(kind, list.ownScore),
+                       .hasScore = !isBarred});
   }
 
   std::string scoreText(RankKind kind, int64_t score) const {

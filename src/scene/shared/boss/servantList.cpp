@@ -12,7 +12,7 @@
 namespace boss {
 namespace {
 
-constexpr double listWidth = 670, listTop = 125, toggleGap = 45;
+const PrefabModule fabs = gFabsMgr("shared.boss.fightPanelFabs");
 
 class ServantList {
  public:
@@ -21,8 +21,8 @@ class ServantList {
 
   void build() {
     turns_ = model_.servantOrder();
-    root_.fill("_txtCharm", model_.charmPercent());
-    root_["_gCharm"].setVisible(!options_.look->isCharmless);
+    root_.bind({{"charmPercent", [this] { return model_.charmPercent(); }},
+                {"hasCharm", [this] { return !options_.look->isCharmless; }}});
     root_.list("_list").clearGroup().setItems(
         turns_,
         {.rowHeight = options_.look->servantRowHeight,
@@ -46,17 +46,18 @@ class ServantList {
     const Prefab row = slot.add(createFightPiece(
         "createServantRow", {{"nameFont", look.servantNameFont}, {"lineFont", look.servantLineFont}}));
     row["_gHead"].add(servantModel::createHead(servantModel::Card::of(*servant)));
-    row["_txtName"].setText(servant->name);
-    row["_txtLv"].setText(servant->lv);
-    row["_txtForce"].setText(servant->getBookAttr(Attribute::force));
-    row["_txtPower"].setText(numlib::YW(double(model_.shownPower(turn.servantID))));
+    const int extra = model_.extraRestores(turn.servantID);
+    row.bind({{"name", [name = servant->name] { return name; }},
+              {"level", [level = servant->lv] { return level; }},
+              {"force", [force = servant->getBookAttr(Attribute::force)] { return force; }},
+              {"power", [power = numlib::YW(double(model_.shownPower(turn.servantID)))] { return power; }},
+              {"extraRestores", [extra] { return extra; }},
+              {"hasExtraRestores", [extra] { return extra > 0; }}});
     // Each value follows its label, whatever the size of the lines.
     for (const auto& [label, value] : {std::pair{"_txtLvLabel", "_txtLv"},
                                        {"_txtForceLabel", "_txtForce"},
                                        {"_txtPowerLabel", "_txtPower"}})
       row[value].setX(row[label].x() + row[label].width());
-    if (const int extra = model_.extraRestores(turn.servantID); extra > 0)
-      row.fill("_txtExtra", extra).show();
     if (turn.state == ServantState::usedUp) return;
     const bool isFree = turn.state == ServantState::free;
     gUI::createCommonButton({.text = isFree ? "出战" : "恢复",
@@ -118,9 +119,10 @@ Callback showServantList(const ServantListOptions& options) {
   });
   if (options.look->servantBaseHeight > 0) dialog.box.setBaseHeight(options.look->servantBaseHeight);
   const double height = options.look->servantListHeight;
-  const Prefab root = dialog.box.add(
-      createFightPiece("createServantList", {{"listSize", Value::list({listWidth, height})},
-                                             {"toggleAt", Value::list({0, listTop + height + toggleGap})}}));
+  const double toggleY = fabs.number("servantListTop") + height + fabs.number("toggleGap");
+  const Prefab root = dialog.box.add(createFightPiece(
+      "createServantList", {{"listSize", Value::list({fabs.number("servantListWidth"), height})},
+                            {"toggleAt", Value::list({0, toggleY})}}));
   root.own<ServantList>(dialog, root, options).build();
   return [popup = dialog.popup] { popup.removeSelf(); };
 }

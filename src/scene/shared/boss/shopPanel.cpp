@@ -9,16 +9,14 @@
 namespace boss {
 namespace {
 
-// A box of an event's own size holds its panel from under the tabs, where the content begins.
-constexpr double panelWidth = 650, panelTop = 125;
+const PrefabModule fabs = gFabsMgr("shared.boss.shopPanelFabs");
 
 class Shop {
  public:
   Shop(Prefab root, const ShopOptions& options) : root_(root), options_(options) {
     for (int index = 0; const ShopTab& tab : options_.tabs) {
-      const Node group = root_["_gTabs"].add(gFabsMgr("shared.boss.shopPanelFabs").create("createTab"));
+      const Node group = root_["_gTabs"].add(fabs.create("createTab", {{"tabName", tab.name}}));
       group.at(index * options_.tabStep, 0).setVisible(options_.tabs.size() > 1);
-      group["btnName"].setText(tab.name);
       tabs_.push_back(gUI::pakTab(group, {.listener = [this, index] { select(index); },
                                           .defaultColor = options_.tabColor,
                                           .overColor = options_.tabOverColor}));
@@ -48,10 +46,7 @@ Node oldFrame(Popup popup, const ShopOptions& options) {
   const Size size = options.frameSize.value_or(Size{700, 950});
   const OldBox box = gUI::createBattlefieldBox(size.width, size.height, popup);
   popup.closeWith(box.btnClose());
-  box.setField(
-      "imgBase",
-      box.add(
-          gFabsMgr("shared.boss.shopPanelFabs").create("createOldPanel", {{"height", options.baseHeight}})));
+  box.setField("imgBase", box.add(fabs.create("createOldPanel", {{"height", options.baseHeight}})));
   box.add(newImage(options.titleArt));
   return box;
 }
@@ -61,9 +56,10 @@ Node newFrame(Popup popup, const ShopOptions& options) {
   popup.closeWith(box.btnClose());
   box.add(newImage(options.titleArt));
   box.setBaseHeight(options.baseHeight);
+  // A box of an event's own size holds its panel from under the tabs, where the content begins.
   if (options.frameSize) {
     box.imgBg().setSize(options.frameSize->width, options.frameSize->height);
-    box.imgBase().setWidth(panelWidth).setY(panelTop);
+    box.imgBase().setWidth(fabs.number("panelWidth")).setY(fabs.number("panelTop"));
     gUI::centreOnCanvas(box);
   }
   return box;
@@ -76,7 +72,7 @@ Popup showShopPanel(const ShopOptions& options) {
       {.parent = options.parent, .maskAlpha = options.maskAlpha, .onClose = options.onComplete});
   const Node box = options.isOldFrame ? oldFrame(popup, options) : newFrame(popup, options);
   gUI::sceneJump(popup, options.backIndex, [popup] { popup.close(); });
-  const Prefab root = box.add(gFabsMgr("shared.boss.shopPanelFabs").create("createShop"));
+  const Prefab root = box.add(fabs.create("createShop"));
   root.own<Shop>(root, options);
   return popup;
 }

@@ -36,8 +36,8 @@ struct ExchangeLook {
   double cellStep = 210;                     // between the middles of two cells of a line
   std::string lineArt;                       // a strip behind each line of three; none by default
   std::string nameColor = "ffa000";
-  int buttonType = 0;              // old art for the button; by default the new one
-  std::optional<Size> buttonSize;  // by default the art's
+  std::optional<int> oldButtonArt;  // the button's old art by its number; by default the new art
+  std::optional<Size> buttonSize;   // by default the art's
 };
 
 // Awards for points, three to a line; by default at the boss's rising price.

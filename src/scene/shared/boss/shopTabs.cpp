@@ -17,45 +17,54 @@
 namespace boss {
 namespace {
 
-constexpr double packRowHeight = 185, cellStep = 300, cellBottom = 280;
-constexpr double middleX = 319, cellListWidth = 650;  // the middle cell's x in a list 650 wide
+const PrefabModule fabs = gFabsMgr("shared.boss.shopPanelFabs");
 
-Prefab create(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("shared.boss.shopPanelFabs").create(builder, with);
-}
+Prefab create(std::string_view builder, const Value& with = {}) { return fabs.create(builder, with); }
 
 int64_t priceOf(const ShopModel& model, const PackRow& pack) {
   return pack.isCharm() ? charmPrice(pack.price.amount, model.charmsToday()) : pack.price.amount;
 }
 
-void showPrice(Prefab row, int64_t price) {
-  row["_gPrice"].removeChildren();
-  const Prefab line = row["_gPrice"].add(create(price == 0 ? "createFreePrice" : "createGoldPrice"));
-  if (price != 0) line["_txtPrice"].setText(price);
-}
+// The gold line first shows the whole figure, and its short form once a purchase has changed it.
+struct GoldLine {
+  bool isShort = false;
+};
 
 class PackLine {
  public:
-  PackLine(Prefab row, std::shared_ptr<ShopModel> model, PackRow pack, Node effects, Prefab tab)
-      : row_(row), model_(std::move(model)), pack_(std::move(pack)), effects_(effects), tab_(tab) {
+  PackLine(Prefab row, std::shared_ptr<ShopModel> model, PackRow pack, Node effects, Prefab tab,
+           std::shared_ptr<GoldLine> gold)
+      : row_(row),
+        model_(std::move(model)),
+        pack_(std::move(pack)),
+        effects_(effects),
+        tab_(tab),
+        gold_(std::move(gold)) {
     left_ = pack_.limit - model_->bought(pack_.id);
     const Award shown = pack_.awards.empty() ? Award{} : pack_.awards.front();
     row_["_gIcon"].add(gUI::createIconWithNumNotTap(shown));
-    if (pack_.isCharm()) {
-      row_["_txtName"].setText(clientData::table("baseAttr")[pack_.charmValue]["name"].text());
-      row_["_txtEffect"].setText(stringUtil::format("提高副本门客战斗力{1}%(当天有效)", model_->charmStep()));
-    } else {
-      row_["_txtName"].setText(propModel::getPropName(shown.id));
-      row_["_txtEffect"].setText(propModel::getPropEffect(shown.id));
-    }
-    showPrice(row_, priceOf(*model_, pack_));
-    row_["_txtLimit"].setVisible(pack_.limit != -1);
-    row_.fill("_txtLimit", std::max<int64_t>(left_, 0));
+    row_.bind(bindings(shown));
     gUI::createCommonButton(
         {.text = "购买", .onRelease = [this] { buy(); }, .parent = row_["_gBuy"], .btnNewType = 2});
   }
 
  private:
+  cui::Bindings bindings(const Award& shown) const {
+    const bool isCharm = pack_.isCharm();
+    const std::string name = isCharm ? clientData::table("baseAttr")[pack_.charmValue]["name"].text()
+                                     : propModel::getPropName(shown.id);
+    const std::string effect =
+        isCharm ? stringUtil::format("提高副本门客战斗力{1}%(当天有效)", model_->charmStep())
+                : propModel::getPropEffect(shown.id);
+    return {{"packName", [name] { return name; }},
+            {"packEffect", [effect] { return effect; }},
+            {"price", [this] { return priceOf(*model_, pack_); }},
+            {"isPriced", [this] { return priceOf(*model_, pack_) != 0; }},
+            {"isFree", [this] { return priceOf(*model_, pack_) == 0; }},
+            {"hasLimit", [this] { return pack_.limit != -1; }},
+            {"buysLeft", [this] { return std::max<int64_t>(left_, 0); }}};
+  }
+
   void buy() {
     gMusic::playEffect("button");
     const int64_t price = priceOf(*model_, pack_);
@@ -71,9 +80,9 @@ class PackLine {
       packs::flyOut(effects_, row_["_gIcon"].localToContent(), pack_.awards.front(), {.isShifted = true});
     }
     left_ = std::max<int64_t>(left_ - 1, 0);
-    row_.fill("_txtLimit", left_);
-    tab_["_txtGold"].setText(numlib::Y(double(userModel::data().gold)));
-    if (pack_.isCharm()) showPrice(row_, priceOf(*model_, pack_));
+    row_.update();
+    gold_->isShort = true;
+    tab_.update();
   }
 
   const Prefab row_;
@@ -81,51 +90,49 @@ class PackLine {
   const PackRow pack_;
   const Node effects_;
   const Prefab tab_;
+  const std::shared_ptr<GoldLine> gold_;
   int64_t left_ = 0;
 };
 
 class ExchangeCell {
  public:
   ExchangeCell(Prefab cell, std::shared_ptr<ShopModel> model, ExchangeRow row, Prefab tab,
-               std::string pointsLine, ExchangePrice price, const ExchangeLook& look)
+               ExchangePrice price, const ExchangeLook& look)
       : cell_(cell),
         model_(std::move(model)),
         row_(std::move(row)),
         tab_(tab),
-        pointsLine_(std::move(pointsLine)),
         price_(std::move(price)),
         isButtonGreyed_(look.isButtonGreyed),
         isSpentPriced_(look.isSpentPriced) {
     left_ = row_.limit - model_->exchanged(row_.id);
+    shownCost_ = cost();
     const Award shown = row_.awards.empty() ? Award{} : row_.awards.front();
-    cell_["_txtName"].setText(userModel::getFormatName(shown));
     icon_ = cell_["_gIcon"].add(gUI::createIconWithNum(shown).hideAmount());
-    cell_.fill("_txtCost", cost());
     const Size size = look.buttonSize.value_or(Size{});
     button_ = gUI::createCommonButton({.text = "兑换",
                                        .width = size.width,
                                        .height = size.height,
                                        .onRelease = [this] { exchange(); },
                                        .parent = cell_["_gButton"],
-                                       .btnType = look.buttonType,
-                                       .btnNewType = look.buttonType != 0 ? 0 : 4});
-    refresh();
+                                       .btnType = look.oldButtonArt.value_or(0),
+                                       .btnNewType = look.oldButtonArt ? 0 : newButtonArt});
+    cell_.bind({{"awardName", [name = userModel::getFormatName(shown)] { return name; }},
+                {"cost", [this] { return shownCost_; }},
+                {"hasLeft", [this] { return left_ > 0; }},
+                {"exchangesLeft", [this] { return left_; }}});
+    if (left_ <= 0) spend();
   }
 
  private:
+  static constexpr int newButtonArt = 4;
+
   int64_t cost() const { return price_(row_, row_.limit - left_); }
 
-  void refresh() {
-    cell_["_gBadge"].hide();
-    if (left_ <= 0) {
-      if (isSpentPriced_) cell_.fill("_txtCost", cost());
-      icon_.setGrey(1);
-      if (isButtonGreyed_) button_.setEnabled(false).setGrey(1);
-      return;
-    }
-    cell_["_gBadge"].show();
-    cell_["_txtLeft"].setText(left_);
-    cell_.fill("_txtCost", cost());
+  // A spent cell keeps the price last paid, unless the event shows the next one.
+  void spend() {
+    icon_.setGrey(1);
+    if (isButtonGreyed_) button_.setEnabled(false).setGrey(1);
   }
 
   void exchange() {
@@ -137,8 +144,10 @@ class ExchangeCell {
 
   void exchanged() {
     --left_;
-    refresh();
-    tab_["_txtPoints"].setText(stringUtil::format(pointsLine_, model_->points()));
+    if (left_ > 0 || isSpentPriced_) shownCost_ = cost();
+    cell_.update();
+    if (left_ <= 0) spend();
+    tab_.update();
     if (row_.awards.empty()) return;
     const Node rise = cell_.add(gUI::createAwardFullEffect({row_.awards.front()}));
     rise.at(cell_["_gButton"].position());
@@ -148,13 +157,32 @@ class ExchangeCell {
   const std::shared_ptr<ShopModel> model_;
   const ExchangeRow row_;
   const Prefab tab_;
-  const std::string pointsLine_;
   const ExchangePrice price_;
   const bool isButtonGreyed_, isSpentPriced_;
   Node icon_;
   CommonButton button_;
-  int64_t left_ = 0;
+  int64_t left_ = 0, shownCost_ = 0;
 };
+
+// Three cells to a line; a wider list keeps them centred.
+void addExchangeCells(const Prefab& tab, const std::shared_ptr<ShopModel>& model, const ExchangePrice& price,
+                      const ExchangeLook& look) {
+  const ScrollView scroll = tab.scroll("_scroll");
+  const double lineStep = fabs.number("cellLineStep"), middleX = fabs.number("middleCellX");
+  const double shift = (look.listWidth - fabs.number("cellListWidth")) / 2;
+  const std::vector<ExchangeRow>& rows = model->exchanges();
+  for (size_t index = 0; index < rows.size(); ++index) {
+    const double lineY = double(index / 3) * lineStep;
+    if (index % 3 == 0 && !look.lineArt.empty())
+      scroll.add(create("createExchangeLine", {{"lineArt", look.lineArt}})).moveBy(shift, lineY);
+    const Prefab cell =
+        scroll.add(create("createExchangeCell", {{"cardArt", look.cardArt}, {"nameColor", look.nameColor}}));
+    cell.at(middleX + shift + (double(index % 3) - 1) * look.cellStep, lineY);
+    cell.own<ExchangeCell>(cell, model, rows[index], tab, price, look);
+  }
+  const double lines = double((rows.size() + 2) / 3);
+  scroll.setScrollHeight(lines > 0 ? (lines - 1) * lineStep + fabs.number("cellBottom") : 0);
+}
 
 }  // namespace
 
@@ -162,12 +190,16 @@ ShopTab packTab(std::shared_ptr<ShopModel> model, Node effects, std::string name
   return {std::move(name), [model, effects, look](Node content) {
             const Prefab tab =
                 content.add(create("createPackTab", {{"listSize", Value::list({650, look.listHeight})}}));
-            tab["_txtGold"].setText(userModel::data().gold);
+            const auto gold = std::make_shared<GoldLine>();
+            tab.bind({{"gold", [gold] {
+                         const int64_t held = userModel::data().gold;
+                         return gold->isShort ? numlib::Y(double(held)) : std::to_string(held);
+                       }}});
             tab.list("_list").setItems(
-                model->packs(), {.rowHeight = packRowHeight},
-                [model, effects, tab, look](Node slot, const PackRow& pack, int) {
+                model->packs(), {.rowHeight = fabs.number("packRowHeight")},
+                [model, effects, tab, look, gold](Node slot, const PackRow& pack, int) {
                   const Prefab row = slot.add(create("createPackRow", {{"packNameColor", look.nameColor}}));
-                  row.own<PackLine>(row, model, pack, effects, tab);
+                  row.own<PackLine>(row, model, pack, effects, tab, gold);
                 });
           }};
 }
@@ -180,21 +212,9 @@ ShopTab exchangeTab(std::shared_ptr<ShopModel> model, std::string name, std::str
             const Prefab tab = content.add(
                 create("createExchangeTab", {{"pointsArt", look.pointsArt},
                                              {"listSize", Value::list({look.listWidth, look.listHeight})}}));
-            tab["_txtPoints"].setText(stringUtil::format(pointsLine, model->points()));
-            const ScrollView scroll = tab.scroll("_scroll");
-            const std::vector<ExchangeRow>& rows = model->exchanges();
-            for (size_t index = 0; index < rows.size(); ++index) {
-              const double lineY = double(index / 3) * cellStep;
-              const double shift = (look.listWidth - cellListWidth) / 2;
-              if (index % 3 == 0 && !look.lineArt.empty())
-                scroll.add(create("createExchangeLine", {{"lineArt", look.lineArt}})).moveBy(shift, lineY);
-              const Prefab cell = scroll.add(
-                  create("createExchangeCell", {{"cardArt", look.cardArt}, {"nameColor", look.nameColor}}));
-              cell.at(middleX + shift + (double(index % 3) - 1) * look.cellStep, lineY);
-              cell.own<ExchangeCell>(cell, model, rows[index], tab, pointsLine, price, look);
-            }
-            const double lines = double((rows.size() + 2) / 3);
-            scroll.setScrollHeight(lines > 0 ? (lines - 1) * cellStep + cellBottom : 0);
+            tab.bind({{"pointsLine",
+                       [model, pointsLine] { return stringUtil::format(pointsLine, model->points()); }}});
+            addExchangeCells(tab, model, price, look);
           }};
 }
 

@@ -8,7 +8,6 @@
 namespace boss {
 namespace {
 
-constexpr double noteHeight = 40;
 constexpr int medals = 4;
 
 std::string titleOf(int min, int max) {
@@ -47,13 +46,15 @@ TierCard createTierCard(const TierCardOptions& options) {
   } else if (options.titleArt.empty()) {
     const bool isMedalled = (options.isMedalByFirst ? options.min : options.max) <= 3;
     const int medal = isMedalled ? std::clamp(options.place, 1, medals) : medals;
-    card.image("_imgMedal").setPicture(concat("assets/newImage/scene/newMultiActive/image/", medal, ".png"));
+    card.image("_imgMedal")
+        .setPicture(gFabsMgr("shared.boss.rankPanelsFabs").picture("tierMedal", {{"medal", medal}}));
     card.fill("_txtTitle", titleOf(options.min, options.max));
   } else {
     card["_imgMedal"].hide();
     card["_txtTitle"].hide();
     card["_gPlate"].add(createRankPiece("createCardPlate", {{"titleArt", options.titleArt}}));
   }
+  const double noteHeight = gFabsMgr("shared.boss.rankPanelsFabs").number("noteHeight");
   double y = 0;
   for (const CardAwards& list : options.lists) {
     if (list.awards.empty()) continue;

@@ -133,6 +133,13 @@ TEST_F(RankPanels, TheRankListColoursTheOwnServerAndOpensPlayers) {
   EXPECT_EQ(model->listAsks, (std::vector{RankKind::personal, RankKind::server}));
 }
 
+TEST_F(RankPanels, TheOwnLineShowsANicknameAsWrittenNotAsMarkup) {
+  userModel::data().nickName = "<text color = 'ff0000'>假</text>";
+  showRankList(stage(), RankKind::personal, model->personalList);
+  walk(R"(wait 300
+          expect text "<text color = 'ff0000'>假</text>")");
+}
+
 TEST_F(RankPanels, AnEventTabShowsItsOwnCardsWithoutAStrip) {
   openRewards({{"击杀预览", [](ScrollView list) {
                   const TierCard card = createTierCard(

@@ -167,7 +167,7 @@ boss::ShopOptions exchangeShopOptions(Node root, std::shared_ptr<WhiteReligionVi
           .tabs = {boss::exchangeTab(
               std::make_shared<LotusShop>(model), "积分兑换", "活动积分：{1}",
               [model](const boss::ExchangeRow& row, int64_t done) { return model->getNeedInt(row.id, done); },
-              {.isButtonGreyed = true, .listHeight = 810, .buttonType = 153, .buttonSize = Size{140, 65}})},
+              {.isButtonGreyed = true, .listHeight = 810, .oldButtonArt = 153, .buttonSize = Size{140, 65}})},
           .titleArt = "assets/image/title/title127.png",
           .baseHeight = 850,
           .frameSize = Size{700, 950},
