@@ -34,6 +34,11 @@ struct NewestSummitPanel {
   Fn<void(const std::vector<RankRow>&)> redraw;
 };
 
+// What a summit panel shows besides its lines.
+struct SummitRows {
+  bool isEmpty = false;
+};
+
 struct Standings {
   std::vector<Line> lines;
   std::optional<Line> own;  // pinned under the list
@@ -108,15 +113,19 @@ Standings allianceStandings(const std::vector<RankRow>& rows, const ContestData:
   return shown;
 }
 
-// The ranks are out of sight, and out of reach, during the settlement.
-Prefab createPanel(const char* builder, const RankPanelOptions& options, Callback openFullList) {
+// The ranks are out of sight, and out of reach, during the settlement. `hasLink` tells whether the link to
+// the full list shows.
+Prefab createPanel(
+    const char* builder, const RankPanelOptions& options, Callback openFullList,
+    Fn<bool()> hasLink = [] { return true; }) {
   const Prefab panel =
       options.g.add(listFabs().create(builder, {{"score", scoreKindName(options.activeType)}}));
   const auto isSettling = [time = options.model->getRankActiveConfig(options.activeType)] {
     return isSettlingAt(time, timelib::getCurTime());
   };
   const Prefab ranks = panel.piece("_ranks");
-  gFunc::everySecond(panel, [lines = ranks["_gLines"], isSettling] { lines.setVisible(!isSettling()); });
+  ranks.bind({{"isOpen", [isSettling] { return !isSettling(); }}, {"hasLink", std::move(hasLink)}});
+  gFunc::everySecond(panel, [ranks] { ranks.update(); });
   const auto onLink = [isSettling, openFullList] {
     gMusic::playEffect("button");
     if (!isSettling()) return openFullList();
@@ -145,16 +154,20 @@ Node createSummitPanel(const RankPanelOptions& options) {
     createRankView(*model, type, g);
     refreshSummitRank(*model);
   });
+  const auto shown = std::make_shared<SummitRows>();
   const Prefab panel = createPanel(
       "createSummitPanel", options,
-      [model, type = options.activeType, showFullList] { model->reqRankList(type, showFullList); });
-  auto& redraw = state<NewestSummitPanel>().redraw;
-  redraw = panel.whileAlive([panel, model](const std::vector<RankRow>& rows) {
+      [model, type = options.activeType, showFullList] { model->reqRankList(type, showFullList); },
+      [shown] { return !shown->isEmpty; });
+  const auto redraw = [panel, model, shown](const std::vector<RankRow>& rows) {
+    shown->isEmpty = rows.empty();
     show(panel, "createShortNamedLine", summitStandings(rows, model->data.myScore));
-    panel["_txtEmpty"].setVisible(rows.empty());
-    panel["_ranks/_link"].setVisible(!rows.empty());
-  });
+    panel.update();
+    panel.piece("_ranks").update();
+  };
   redraw(options.rankList.value_or(model->data.rankList));
+  panel.bind({{"isEmpty", [shown] { return shown->isEmpty; }}});
+  state<NewestSummitPanel>().redraw = panel.whileAlive(redraw);
   return panel;
 }
 
