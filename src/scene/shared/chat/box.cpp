@@ -64,7 +64,7 @@ void Box::showFace() {
   face_.removeSelf();
   if (isTicker()) {
     const char* builder = session_->cType == worldSlot ? "createWorldTicker" : "createCrossTicker";
-    face_ = root_.add(boxFabs().create(builder)).at(_MW, boxFabs().number("tickerY")).setVisible(false);
+    face_ = root_.add(boxFabs().create(builder)).at(_MW, boxFabs().number("tickerY"));
     face_.bind(tickerBindings());
     animations::aniView(face_, {.y = -60, .delay = 300ms});
   } else {

@@ -82,7 +82,7 @@ Node createAgreeButton(const chat::Message& application, const std::shared_ptr<H
       *seat = SeatStat::accepted;
       view.update();
       host->refreshDesks();
-      refreshScrollGroup();
+      rebuildScreenList();
     });
   });
   return view;

@@ -54,7 +54,7 @@ void showCoachingLeft(Prefab line) {
 void finish(const Session& session) {
   // A banquet's panel goes on listening to the room.
   if (!session.isBanquet) session.transport.leave();
-  refreshBoxes(session);
+  showNewestInBoxes(session);
   if (session.family != Family::group) session.host->refreshChat();
 }
 
@@ -119,7 +119,7 @@ class Screen {
   void bindSwitch(const char* tag, bool isOn, void (*set)(bool)) const {
     frame_.checkBox(tag).setChecked(isOn).onRelease([set](bool isChecked) {
       set(isChecked);
-      refreshScrollGroup();
+      rebuildScreenList();
     });
   }
 
@@ -152,7 +152,7 @@ class Screen {
 
   void select(const ChatTab& tab) {
     session_->transport.leave();
-    refreshBoxes(*session_);
+    showNewestInBoxes(*session_);
     for (const TabButton& each : buttons_) each.button.setChecked(each.tab == &tab);
     open(tab);
   }

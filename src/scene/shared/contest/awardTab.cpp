@@ -184,7 +184,7 @@ class AwardTab {
     model_.reqRankList(smallType_, view_.whileAlive([this] {
       createRankView(model_, smallType_, host_.root);
       drawStrip();
-      if (model_.isNewSummit(smallType_)) refreshSummitRank(model_);
+      if (model_.isNewSummit(smallType_)) followSummitList(model_);
     }));
   }
 

@@ -114,7 +114,7 @@ void showOwnMembers(Prefab body, const ContestData& data, Node group) {
       const auto vote = data.mvpVoteData.find(member.userID);
       line.cells.push_back(concat(vote == data.mvpVoteData.end() ? 0 : vote->second.votes));
       line.decorate = [isMvp = data.isMvpGet && lines.empty()](Prefab node) {
-        node["_gMvp"].setVisible(isMvp);
+        node.bind({{"isMvp", [isMvp] { return isMvp; }}});
       };
     }
     lines.push_back(line);

@@ -27,7 +27,6 @@ using rankStrip::Line;
 using rankStrip::pinOwnLine;
 using rankStrip::writeLine;
 
-constexpr double lineHeight = 35;
 constexpr size_t areaLines = 6, summitLines = 3, topLines = 10;
 
 struct NewestSummitPanel {
@@ -136,6 +135,7 @@ Prefab createPanel(
 }
 
 Prefab show(Prefab panel, const char* lineBuilder, const Standings& standings) {
+  const double lineHeight = listFabs().number("shortLineHeight");
   const Prefab ranks = panel.piece("_ranks");
   fillList(ranks.list("_list"), standings.lines, {lineBuilder, lineHeight});
   const Node holder = ranks["_gOwn"];
@@ -152,7 +152,7 @@ Node createSummitPanel(const RankPanelOptions& options) {
   const std::shared_ptr<ContestModel>& model = options.model;
   const Callback showFullList = options.g.whileAlive([model, type = options.activeType, g = options.g] {
     createRankView(*model, type, g);
-    refreshSummitRank(*model);
+    followSummitList(*model);
   });
   const auto shown = std::make_shared<SummitRows>();
   const Prefab panel = createPanel(
@@ -202,7 +202,7 @@ Node multiTopRank(const RankPanelOptions& options) {
                                 options.myScore.value_or(data.myScore)));
 }
 
-void refreshSummitRank(ContestModel& model) {
+void followSummitList(ContestModel& model) {
   ContestData& data = model.data;
   data.myScore = data.tMyData;
   state<NewestSummitPanel>().redraw(data.tPlayerData);
