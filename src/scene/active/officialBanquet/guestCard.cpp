@@ -43,7 +43,7 @@ void decide(Screen& screen, Popup card, const Guest& guest, Deal deal, SeatStat 
                                card.whileAlive([deal, card, onComplete, &screen](const Value&) {
                                  gUI::toast(dealToast(deal));
                                  screen.model->refreshDesks();
-                                 chat::refreshScrollGroup();
+                                 chat::rebuildScreenList();
                                  onComplete();
                                  card.removeSelf();
                                }));

@@ -31,7 +31,7 @@ Node createRoomChatBox(Screen& screen, Node parent) {
         filterSwitch.set(!filterSwitch.get());
         storageData::saveUserAreaStroage();
         bar.update();
-        chat::refreshPanelScrollGroup();
+        chat::rebuildPanelList();
       },
       1);
 

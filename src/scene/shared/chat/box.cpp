@@ -21,11 +21,12 @@ namespace {
 using chat::Channel;
 
 constexpr int crossServerSlot = 3, worldSlot = 4;
-constexpr double stripY = 1185, generalStripY = 1202, tickerY = 198, tickerTextWidth = 590;
 constexpr int openedChatEvent = 68;
 
-void setLine(Text line, const std::string& text, double width) {
-  line.setText(common::firstLine(text, width, line.style().size));
+PrefabModule boxFabs() { return fabs("boxFabs"); }
+
+std::string firstLineOf(Text line, const std::string& text, double width) {
+  return common::firstLine(text, width, line.style().size);
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ void Box::build(Node root, const Session& session, double textLen) {
   textLen_ = textLen;
   if (session.isBanquet) panelPlace_ = newGroup(session.g);
   showFace();
-  setRefresher(session, root.whileAlive([this] { refresh(); }));
+  setRefresher(session, root.whileAlive([this] { showHeld(); }));
 
   const ChatTab* tab = session.tabAt(session.family == Family::activity ? 1 : session.cType);
   if (session.family == Family::mixed && session.cType == 2 &&
@@ -63,11 +64,13 @@ void Box::showFace() {
   face_.removeSelf();
   if (isTicker()) {
     const char* builder = session_->cType == worldSlot ? "createWorldTicker" : "createCrossTicker";
-    face_ = root_.add(fabs("boxFabs").create(builder)).at(_MW, tickerY).setVisible(false);
+    face_ = root_.add(boxFabs().create(builder)).at(_MW, boxFabs().number("tickerY"));
+    face_.bind(tickerBindings());
     animations::aniView(face_, {.y = -60, .delay = 300ms});
   } else {
-    face_ = root_.add(fabs("boxFabs").create("createStrip"))
-                .at(_MW, family == Family::general ? generalStripY : stripY);
+    face_ = root_.add(boxFabs().create("createStrip"))
+                .at(_MW, boxFabs().number(family == Family::general ? "generalStripY" : "stripY"));
+    face_.bind(stripBindings());
     if (session_->cType == 1 && (family == Family::general || family == Family::group))
       animations::aniView(face_, {.y = 35, .moveTime = 100ms, .delay = 300ms});
   }
@@ -75,36 +78,60 @@ void Box::showFace() {
   gFunc::setTap(face_["_chatBox"], [this] { tap(); }, 1);
 }
 
-void Box::show(const chat::Message& message) const {
-  isTicker() ? showOnTicker(message) : showOnStrip(message);
+void Box::show(const chat::Message& message) {
+  shown_ = message;
+  face_.update();
+  if (isTicker()) return void(face_.show());
+  // The line begins where the name ends, and takes the rest of the strip.
+  const Node name = face_["_txtName"];
+  const Text line = face_.label("_txtMessage");
+  line.setX(name.width());
+  line.setText(firstLineOf(line, stripText(), textLen_ - name.width()));
 }
 
-void Box::showOnTicker(const chat::Message& message) const {
-  const int64_t line = session_->cType == worldSlot ? message.platformID : 0;
-  face_.show();
-  face_.fill("_txtName", message.nickName, gFunc::getPlatString(message.areaType, line));
-  setLine(face_.label("_txtMessage"), message.text, tickerTextWidth);
+cui::Bindings Box::tickerBindings() const {
+  return {{"name", [this] { return shown().nickName; }},
+          {"area",
+           [this] {
+             if (!shown_) return std::string();
+             const int64_t line = session_->cType == worldSlot ? shown_->platformID : 0;
+             return gFunc::getPlatString(shown_->areaType, line);
+           }},
+          {"message", [this] {
+             return firstLineOf(face_.label("_txtMessage"), shown().text,
+                                boxFabs().number("tickerTextWidth"));
+           }}};
 }
 
-void Box::showOnStrip(const chat::Message& message) const {
+// A mixed box's server line names the sender's server, in grey.
+cui::Bindings Box::stripBindings() const {
+  const bool isServerLine = session_->family == Family::mixed && session_->cType == 1;
+  if (isServerLine) face_["_gText"].setFillColor(gColor::gray);
+  return {{"name",
+           [this, isServerLine] {
+             if (!shown_) return std::string();
+             return isServerLine
+                        ? concat(shown_->nickName, "（", gFunc::getPlatString(shown_->areaType), "）：")
+                        : shown_->nickName + "：";
+           }},
+          {"isShown", [this] {
+             return !shown_ || session_->family != Family::general ||
+                    !isHiddenInvitation(session_->transport, *shown_);
+           }}};
+}
+
+const chat::Message& Box::shown() const {
+  static const chat::Message none;
+  return shown_ ? *shown_ : none;
+}
+
+std::string Box::stripText() const {
   const Session& session = *session_;
-  const bool isHidden = session.family == Family::general && isHiddenInvitation(session.transport, message);
-  face_["_gText"].setVisible(!isHidden);
-
-  std::string text = session.hasJoinFlag ? withoutJoinFlag(message.text) : message.text;
+  std::string text = session.hasJoinFlag ? withoutJoinFlag(shown().text) : shown().text;
   if (session.isBanquet) text = userModel::isOBanquetMsg(text).text;
   if (session.family == Family::general || session.family == Family::mixed)
     text = userModel::isCoachMsg(text).text;
-
-  const Text name = face_.label("_txtName"), line = face_.label("_txtMessage");
-  if (session.family == Family::mixed && session.cType == 1) {
-    name.setText(concat(message.nickName, "（", gFunc::getPlatString(message.areaType), "）："));
-    face_["_gText"].setFillColor(gColor::gray);
-  } else {
-    name.setText(message.nickName + "：");
-  }
-  line.setX(name.width());
-  setLine(line, text, textLen_ - name.width());
+  return text;
 }
 
 void Box::fetchNewest(const chat::Room& room) {
@@ -120,8 +147,8 @@ void Box::fetchNewest(const chat::Room& room) {
                                    }));
 }
 
-void Box::refresh() {
-  if (isTicker()) return refreshTicker();
+void Box::showHeld() {
+  if (isTicker()) return turnTicker();
   const ChatTab* tab = session_->tabAt(session_->cType);
   if (!tab) return;
   if (const chat::Messages& held = session_->catalogue().messages(tab->room); !held.empty())
@@ -129,7 +156,7 @@ void Box::refresh() {
 }
 
 // A ticker turns to whichever of its two channels was read last.
-void Box::refreshTicker() {
+void Box::turnTicker() {
   for (const int slot : {worldSlot, crossServerSlot}) {
     const chat::Messages& held = session_->catalogue().messages(session_->tabAt(slot)->room);
     if (held.empty()) continue;

@@ -17,18 +17,21 @@ class Box {
  private:
   bool isTicker() const { return session_->family == Family::general && session_->cType >= 3; }
   void showFace();
-  void show(const chat::Message& message) const;
-  void showOnTicker(const chat::Message& message) const;
-  void showOnStrip(const chat::Message& message) const;
+  void show(const chat::Message& message);
+  cui::Bindings tickerBindings() const;
+  cui::Bindings stripBindings() const;
+  std::string stripText() const;
+  const chat::Message& shown() const;
   void fetchNewest(const chat::Room& room);
-  void refresh();
-  void refreshTicker();
+  void showHeld();
+  void turnTicker();
   void tap();
 
   SharedSession session_;
   Node root_, panelPlace_;
   Prefab face_;
   double textLen_ = 0;
+  std::optional<chat::Message> shown_;  // none before the first
 };
 
 }  // namespace chat

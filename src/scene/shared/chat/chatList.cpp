@@ -6,9 +6,9 @@
 namespace chat {
 namespace {
 
-constexpr double margin = 20, rowGap = 10;
-constexpr double pullDistance = 150, nearTheEnd = 100, olderGlimpse = 80;
 constexpr Millis followTime = 500ms;
+
+double number(const char* name) { return fabs("rowFabs").number(name); }
 
 }  // namespace
 
@@ -18,6 +18,7 @@ ChatList::ChatList(Node parent, const Options& options, Callback onPull)
       view_(root_.scroll("_scroll")),
       spinner_(root_.add(gNet::createLoading()).at(0, 0).hide()) {
   view_.setY(options.height / 2);
+  root_.bind({{"isEmpty", [this] { return options_.tellsWhenEmpty && rowsHeight_ == 0; }}});
   view_.onScroll([this, onPull](ScrollView::Event event) { hear(event, onPull); });
 }
 
@@ -33,12 +34,12 @@ void ChatList::fill(const chat::Messages& messages) {
 void ChatList::fillWithOlder(const chat::Messages& messages) {
   const double heightBefore = rowsHeight_;
   fill(messages);
-  view_.jumpTo({0, heightBefore - rowsHeight_ + olderGlimpse});
+  view_.jumpTo({0, heightBefore - rowsHeight_ + number("olderGlimpse")});
 }
 
 void ChatList::addRow(const chat::Messages& messages, Follow follow) {
   // On its way to the end it counts as there, or a burst of messages would shake the reader off.
-  const bool isAtEnd = following_.isActive() || offset() < view_.endPosition().y + nearTheEnd;
+  const bool isAtEnd = following_.isActive() || offset() < view_.endPosition().y + number("nearTheEnd");
   if (!append(messages) || !(isAtEnd || follow == Follow::always) || view_.isDragged()) return;
   view_.scrollToPosition({.y = view_.endPosition().y, .time = followTime});
   following_ = view_.after(followTime, {});
@@ -47,7 +48,7 @@ void ChatList::addRow(const chat::Messages& messages, Follow follow) {
 void ChatList::setIsLocked(bool isLocked) const { view_.setIsLocked(isLocked, ScrollView::Axis::vertical); }
 
 bool ChatList::append(const chat::Messages& messages) {
-  const double heightBefore = rowsHeight_;
+  const double heightBefore = rowsHeight_, margin = number("margin"), rowGap = number("rowGap");
   for (const chat::Message& message : messages) {
     if (options_.isLeftOut(message) || !listed_.insert(message.identity()).second) continue;
     const Row row = options_.createItem(message);
@@ -55,11 +56,12 @@ bool ChatList::append(const chat::Messages& messages) {
     rowsHeight_ += row.height + rowGap;
   }
   view_.setScrollHeight(rowsHeight_ - rowGap + 2 * margin);
-  root_["_txtEmpty"].setVisible(options_.tellsWhenEmpty && rowsHeight_ == 0);
+  root_.update();
   return rowsHeight_ > heightBefore;
 }
 
 void ChatList::hear(ScrollView::Event event, const Callback& onPull) const {
+  const double pullDistance = number("pullDistance");
   spinner_.setVisible(offset() >= pullDistance).setY(offset() / 2);
   if (event == ScrollView::Event::released && offset() > pullDistance) onPull();
 }

@@ -17,78 +17,113 @@ namespace {
 
 using chat::Channel;
 
-constexpr double leastHeight = 176, footHeight = 44, widthBesideButton = 400;
 constexpr int firstGrandClass = 5;
 
-std::string art(const Shown& name) { return concat("assets/newImage/scene/chat/image/", name, ".png"); }
+PrefabModule rowFabs() { return fabs("rowFabs"); }
+double number(const char* name) { return rowFabs().number(name); }
 
-void showBackground(Prefab row, const RowLook& look, int honorID) {
-  constexpr const char* strips[] = {"0_white", "0_blue", "0_red"};
-  row.image("_imgSide").setPicture(art(strips[static_cast<size_t>(look.side)]));
-  if (!look.isApplication && !look.honor.hasChatBubble) return;
-  row.image("_imgBg").setPicture(look.isApplication ? art("oBanquest") : art(honorID));
-  row["_gPlain"].hide();
+std::string sideName(Side side) {
+  switch (side) {
+    case Side::own: return "blue";
+    case Side::other: return "red";
+    case Side::neutral: break;
+  }
+  return "white";
+}
+
+std::string translationKey(const chat::Message& message, const std::string& text) {
+  return concat(message.userID, text, message.sendTime);
+}
+
+// A known translation stands in for the text.
+std::string shownText(const chat::Message& message, const std::string& text) {
+  const auto known = gUI::chatTranRecord().find(translationKey(message, text));
+  return known == gUI::chatTranRecord().end() ? text : known->second;
+}
+
+cui::Bindings rowBindings(const RowLook& look, const chat::Message& message, const Session& session,
+                          bool isWorld) {
+  const int64_t localTimeZone = session.catalogue().settings.localTimeZone;
+  const bool hasBackdrop = look.isApplication || look.honor.hasChatBubble;
+  return {
+      {"side", [side = look.side] { return sideName(side); }},
+      {"backdrop",
+       [look, honorID = message.honorID] {
+         if (look.isApplication) return std::string("oBanquest");
+         return look.honor.hasChatBubble ? concat(honorID) : std::string("0");
+       }},
+      {"isPlain", [hasBackdrop] { return !hasBackdrop; }},
+      {"hasLabel", [label = look.label] { return !label.empty(); }},
+      {"label", [label = look.label] { return label; }},
+      {"lineName", [lineName = look.lineName] { return lineName; }},
+      {"name", [name = look.name] { return name; }},
+      {"time",
+       [isWorld, localTimeZone, sendTime = message.sendTime] {
+         return isWorld ? timelib::getTimePass(timelib::stringToNum(sendTime) + localTimeZone)
+                        : gFunc::getChatTime(sendTime);
+       }},
+      {"message", [message, isWorld, text = look.text] { return isWorld ? shownText(message, text) : text; }},
+      {"isUntranslated", [message, text = look.text] {
+         return !gUI::chatTranRecord().contains(translationKey(message, text));
+       }}};
 }
 
 void showHead(Node place, const chat::Message& message) {
   const int frameID = std::max(message.chatFrameID, 0);
   place.add(gFileCache::creatDefaultImg({.loadType = gFileCache::LoadType::headBg, .zipID = frameID}).node)
-      .at(0, 0);
+      .at(rowFabs().point("frameAt"));
   place.add(userModel::createHead({message.figureID, message.officeLV, message.honorID, message.fashionID}))
-      .at(0, -8);
+      .at(rowFabs().point("headAt"));
 }
 
-// Gives where the name may begin.
-double showLabel(Prefab row, const RowLook& look) {
-  const Node label = row["_gLabel"].setVisible(!look.label.empty()), plate = row["_imgLabel"];
+// The label's plate fits its text. Gives where the name may begin.
+double placeLabel(Prefab row, const RowLook& look) {
   if (look.label.empty()) return row["_gName"].x();
-  const double width = std::max(plate.width(), row["_txtLabel"].setText(look.label).width() + 16);
+  const Node label = row["_gLabel"], plate = row["_imgLabel"];
+  const double width = std::max(plate.width(), row["_txtLabel"].width() + number("labelPadding"));
   plate.setWidth(width);
   row["_txtLabel"].setX(width / 2);
-  row["_txtLine"].setText(look.lineName).setX(width / 2);
-  if (!look.lineName.empty()) label.moveBy(0, 10);
-  return label.x() + width + 10;
+  row["_txtLine"].setX(width / 2);
+  if (!look.lineName.empty()) label.moveBy(0, number("lineNameDrop"));
+  return label.x() + width + number("labelGap");
 }
 
-void showName(Prefab row, const RowLook& look, const chat::Message& message) {
-  const Node name = row["_gName"].setX(showLabel(row, look));
-  const double width = row["_txtName"].setText(look.name).width();
+void placeName(Prefab row, const RowLook& look, const chat::Message& message) {
+  const Node name = row["_gName"].setX(placeLabel(row, look));
+  const double width = row["_txtName"].width();
   row["_rectLine"].setWidth(width);
-  const Node badge = look.showsTitle      ? Node(userModel::createHonorImg(message.honorID).setScale(0.8))
-                     : message.vipLV != 0 ? userModel::createVipImg(message.vipLV).setScale(0.7)
-                                          : Node();
-  name.add(badge).setAnchor(0, 0.5).at(width + 6, 0);
+  const Node badge =
+      look.showsTitle      ? Node(userModel::createHonorImg(message.honorID).setScale(number("titleScale")))
+      : message.vipLV != 0 ? userModel::createVipImg(message.vipLV).setScale(number("vipScale"))
+                           : Node();
+  name.add(badge).setAnchor(0, 0.5).at(width + number("badgeGap"), 0);
   if (userModel::getHonorType(message.honorID).honorClass < firstGrandClass) return;
-  row["_gNameLine"].moveBy(0, 8);
-  row["_rectTap"].moveBy(0, 10);
+  row["_gNameLine"].moveBy(0, number("grandNameDrop"));
+  row["_rectTap"].moveBy(0, number("grandTapDrop"));
 }
 
 // Makes the row as high as its text needs.
 double fitHeight(Prefab row) {
   const Node text = row["_txtMessage"];
-  const double height = std::max(leastHeight, text.y() + text.height() + footHeight);
+  const double height = std::max(number("leastHeight"), text.y() + text.height() + number("footHeight"));
   row["_imgBg"].setHeight(height);
   row["_imgTop"].setHeight(height);
-  row["_txtTime"].setY(height - 22);
-  row["_gHead"].setY(height / 2 + 24);
+  row["_txtTime"].setY(height - number("timeAboveBottom"));
+  row["_gHead"].setY(height / 2 + number("headBelowMiddle"));
   return height;
 }
 
 // The list does not move for a longer translation, so that shrinks to the room that there is.
-void offerTranslation(Prefab row, const chat::Message& message, const std::string& text, bool isOffered) {
-  const std::string key = concat(message.userID, text, message.sendTime);
-  if (const auto known = gUI::chatTranRecord().find(key); known != gUI::chatTranRecord().end()) {
-    row["_txtMessage"].setText(known->second);
-  } else if (isOffered) {
-    const auto show = [row, key](const std::string& translation) {
-      const Text shown = row.label("_txtMessage");
-      TextStyle style = shown.style();
-      style.limitHeight = row["_imgBg"].height() - shown.y() - footHeight;
-      shown.setStyle(style).setText(gUI::chatTranRecord()[key] = translation);
-      row["_gTranslate"].hide();
-    };
-    row["_gTranslate"].add(gUI::googleTrans({text, show, message.platformID}));
-  }
+void offerTranslation(Prefab row, const chat::Message& message, const std::string& text) {
+  const auto show = [row, key = translationKey(message, text)](const std::string& translation) {
+    const Text shown = row.label("_txtMessage");
+    TextStyle style = shown.style();
+    style.limitHeight = row["_imgBg"].height() - shown.y() - number("footHeight");
+    shown.setStyle(style);
+    gUI::chatTranRecord()[key] = translation;
+    row.update();
+  };
+  row["_gTranslate"].add(gUI::googleTrans({text, show, message.platformID}));
 }
 
 Callback cardOpener(Node row, const chat::Message& message, const RowLook& look, const Session& session,
@@ -120,20 +155,18 @@ Row createChatItem(const chat::Message& message, const Session& session, const c
   const bool isWorld = room.channel == Channel::world;
   const bool isCoachable = look.inviterID && canOfferCoaching(message);
 
-  const Prefab row = fabs("rowFabs").create("createRow");
-  showBackground(row, look, message.honorID);
-  showHead(row["_gFace"], message);
-  showName(row, look, message);
-  row["_txtTime"].setText(
-      isWorld ? timelib::getTimePass(timelib::stringToNum(message.sendTime) + settings.localTimeZone)
-              : gFunc::getChatTime(message.sendTime));
-
+  const Prefab row = rowFabs().create("createRow");
+  // An honour's own colour, and room for a button beside the text.
   const Text text = row.label("_txtMessage");
   TextStyle style = text.style();
   if (!look.honor.chatColor.empty()) style.color = gColor::hex(look.honor.chatColor);
-  if (isCoachable || look.isApplication) style.width = widthBesideButton;
-  text.setStyle(style).setText(look.text);
-  if (isWorld) offerTranslation(row, message, look.text, settings.isOpenfanyi);
+  if (isCoachable || look.isApplication) style.width = number("widthBesideButton");
+  text.setStyle(style);
+  row.bind(rowBindings(look, message, session, isWorld));
+  showHead(row["_gFace"], message);
+  placeName(row, look, message);
+  const bool isKnown = gUI::chatTranRecord().contains(translationKey(message, look.text));
+  if (isWorld && settings.isOpenfanyi && !isKnown) offerTranslation(row, message, look.text);
 
   const Callback openCard = cardOpener(row, message, look, session, room.channel);
   gFunc::setTap(row["_gFace"], openCard, 0.9);

@@ -22,26 +22,32 @@ struct CoachRecord {
   }
 };
 
-void showCoached(Prefab view, bool isCoached) {
-  view["_btnCoach"].hide();
-  view["_txtCoached"].setVisible(isCoached);
+// Until the offer is answered its button shows; after, whether the ally was coached.
+struct CoachAnswer {
+  std::optional<bool> isCoached;
+};
+
+void showCoached(Prefab view, CoachAnswer& answer, bool isCoached) {
+  answer.isCoached = isCoached;
+  view.update();
 }
 
-void coach(Prefab view, int64_t inviterID, const std::string& sendTime, Callback onCoached) {
+void coach(Prefab view, const std::shared_ptr<CoachAnswer>& answer, int64_t inviterID,
+           const std::string& sendTime, Callback onCoached) {
   if (!timelib::checkStrIsToday(sendTime)) return void(gUI::toast("该玩家今日未发出邀请，无法辅导！"));
-  const auto done = [view, onCoached] {
-    showCoached(view, true);
+  const auto done = [view, answer, onCoached] {
+    showCoached(view, *answer, true);
     onCoached();
   };
-  gReq::reqCoach(inviterID, sendTime, done, [view](gReq::CoachRefusal refusal) {
-    showCoached(view, refusal == gReq::CoachRefusal::coachedToday);
+  gReq::reqCoach(inviterID, sendTime, done, [view, answer](gReq::CoachRefusal refusal) {
+    showCoached(view, *answer, refusal == gReq::CoachRefusal::coachedToday);
   });
 }
 
-void showSeat(Prefab view, SeatStat seat, const Host& host) {
-  view["_btnAgree"].setVisible(seat == SeatStat::open && host.isRoomBoss());
-  view["_imgAccepted"].setVisible(seat == SeatStat::accepted);
-  view["_imgBarred"].setVisible(seat == SeatStat::barred);
+cui::Bindings seatBindings(const std::shared_ptr<SeatStat>& seat, const std::shared_ptr<Host>& host) {
+  return {{"canAgree", [seat, host] { return *seat == SeatStat::open && host->isRoomBoss(); }},
+          {"isAccepted", [seat] { return *seat == SeatStat::accepted; }},
+          {"isBarred", [seat] { return *seat == SeatStat::barred; }}};
 }
 
 }  // namespace
@@ -58,20 +64,25 @@ Node createCoachButton(const chat::Message& invitation, int64_t inviterID, const
   const PlayerData& player = userModel::data();
   const CoachRecord record = CoachRecord::of(invitation);
   const bool hasLeft = !player.memberData.empty() && !player.memberData.contains(invitation.userID);
+  const auto answer = std::make_shared<CoachAnswer>();
   if (player.alreadyCoach >= player.coachLimit || hasLeft || record.isCoached || record.isFull)
-    showCoached(view, record.isCoached);
-  gUI::onClick(view["_btnCoach"], [=] { coach(view, inviterID, invitation.sendTime, onCoached); });
+    answer->isCoached = record.isCoached;
+  view.bind({{"isOffered", [answer] { return !answer->isCoached; }},
+             {"isCoached", [answer] { return answer->isCoached.value_or(false); }}});
+  gUI::onClick(view["_btnCoach"], [=] { coach(view, answer, inviterID, invitation.sendTime, onCoached); });
   return view;
 }
 
 Node createAgreeButton(const chat::Message& application, const std::shared_ptr<Host>& host) {
   const Prefab view = fabs("rowFabs").create("createApplication");
-  showSeat(view, host->setSeatStat(application.userID, application.areaType), *host);
-  gUI::onClick(view["_btnAgree"], [view, application, host] {
-    host->reqApplyManage(application, [view, host] {
-      showSeat(view, SeatStat::accepted, *host);
+  const auto seat = std::make_shared<SeatStat>(host->setSeatStat(application.userID, application.areaType));
+  view.bind(seatBindings(seat, host));
+  gUI::onClick(view["_btnAgree"], [view, seat, application, host] {
+    host->reqApplyManage(application, [view, seat, host] {
+      *seat = SeatStat::accepted;
+      view.update();
       host->refreshDesks();
-      refreshScrollGroup();
+      rebuildScreenList();
     });
   });
   return view;

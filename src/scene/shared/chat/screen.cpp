@@ -22,8 +22,8 @@ namespace {
 using chat::Channel;
 
 constexpr int generalBackIndex = 1014, activityBackIndex = 1017;
-constexpr double tabSpacing = 165;
-constexpr double listY = 210, listYUnderCoaching = 230;
+
+PrefabModule screenFabs() { return fabs("screenFabs"); }
 
 int backIndexOf(Family family) {
   if (family == Family::group) return backIndex::chatPopup;
@@ -40,37 +40,35 @@ bool hasCoachingLine(const ChatTab& tab) { return tab.room.channel == Channel::a
 // The coaching line and the filter switches take their room from the list.
 double listHeightOf(const ChatTab& tab, const Host& host) {
   const bool hasSwitch = hasCoachingLine(tab) && userModel::data().isOpenFilterSutraMsg.isOn();
-  return hasSwitch || host.isGuoLvBanquest() ? 900 : hasCoachingLine(tab) ? 930 : 960;
+  const char* height = hasSwitch || host.isGuoLvBanquest() ? "listHeightUnderSwitches"
+                       : hasCoachingLine(tab)              ? "listHeightUnderCoaching"
+                                                           : "listHeight";
+  return screenFabs().number(height);
 }
 
 void showCoachingLeft(Prefab line) {
-  const PlayerData& player = userModel::data();
-  line.fill("_txtLeft", player.coachLimit - player.alreadyCoach, player.coachLimit);
+  line.update();
   layout::centerInX(0, {line["_txtLeftTip"], line["_txtLeft"]});
 }
 
 void finish(const Session& session) {
   // A banquet's panel goes on listening to the room.
   if (!session.isBanquet) session.transport.leave();
-  refreshBoxes(session);
+  showNewestInBoxes(session);
   if (session.family != Family::group) session.host->refreshChat();
 }
 
 class Screen {
  public:
   Screen(Popup popup, SharedSession session)
-      : session_(std::move(session)),
-        popup_(popup),
-        frame_(popup.add(fabs("screenFabs").create("createScreen"))) {
+      : session_(std::move(session)), popup_(popup), frame_(popup.add(screenFabs().create("createScreen"))) {
     runMarquee(frame_["_txtWarning"]);
-    gUI::onClick(frame_["_btnBlackList"].setVisible(!session_->isBanquet &&
-                                                    !userModel::data().isOpenBlackList.isOff()),
-                 [this] { openBlackList(); });
+    frame_.bind(bindings());
+    gUI::onClick(frame_["_btnBlackList"], [this] { openBlackList(); });
     frame_.button("_top/btnClose").onRelease([this] { close(); });
     session_->transport.onCutOff(popup, [this] { close(); });
     bindSwitch("_checkCoach", isCoachFilterOn(), setCoachFilter);
     bindSwitch("_checkApply", isApplyFilterOn(), setApplyFilter);
-    showHorns();
     createTabs();
     if (const ChatTab* first = initialTab()) select(*first);
   }
@@ -80,6 +78,30 @@ class Screen {
     const ChatTab* tab;
     Tab button;
   };
+
+  // What the frame shows for the tab in hand; before there is one, none of the tabs' own lines.
+  cui::Bindings bindings() {
+    const auto isIn = [this](Channel channel) { return tab_ && tab_->room.channel == channel; };
+    return {{"hasBlackList",
+             [this] { return !session_->isBanquet && !userModel::data().isOpenBlackList.isOff(); }},
+            {"crossHorns", [] { return userModel::propNumber(crossServerHorn); }},
+            {"worldHorns", [] { return userModel::propNumber(worldHorn); }},
+            {"showsCrossHorns", [isIn] { return isIn(Channel::crossServer); }},
+            {"showsWorldHorns", [isIn] { return isIn(Channel::world); }},
+            {"showsCoachFilter", [this] { return showsCoachFilter(); }},
+            {"showsApplyFilter", [this] { return tab_ && session_->isBanquet; }},
+            {"showsChatIcon",
+             [this, isIn] {
+               return !isIn(Channel::crossServer) && !isIn(Channel::world) && !showsCoachFilter() &&
+                      !(tab_ && session_->isBanquet);
+             }},
+            {"hint",
+             [this] { return tab_ ? speakingHint(*tab_, session_->catalogue().settings) : std::string(); }}};
+  }
+
+  bool showsCoachFilter() const {
+    return tab_ && tab_->room.channel == Channel::alliance && isCoachFilterOffered(session_->transport);
+  }
 
   void close() const {
     textEntry::end();
@@ -97,21 +119,16 @@ class Screen {
   void bindSwitch(const char* tag, bool isOn, void (*set)(bool)) const {
     frame_.checkBox(tag).setChecked(isOn).onRelease([set](bool isChecked) {
       set(isChecked);
-      refreshScrollGroup();
+      rebuildScreenList();
     });
-  }
-
-  void showHorns() const {
-    frame_["_txtCrossHorns"].setText(userModel::propNumber(crossServerHorn));
-    frame_["_txtWorldHorns"].setText(userModel::propNumber(worldHorn));
   }
 
   void createTabs() {
     for (const ChatTab& tab : session_->tabs) {
       if (!session_->isOffered(tab)) continue;
-      const Node group =
-          frame_["_gTabs"].add(fabs("screenFabs").create("createTab")).at(tabSpacing * buttons_.size(), 0);
-      group["btnName"].setText(tab.label);
+      const Node group = frame_["_gTabs"]
+                             .add(screenFabs().create("createTab", {{"label", tab.label}}))
+                             .at(screenFabs().number("tabSpacing") * static_cast<double>(buttons_.size()), 0);
       const auto choose = [this, &tab] {
         gMusic::playEffect("button");
         select(tab);
@@ -135,7 +152,7 @@ class Screen {
 
   void select(const ChatTab& tab) {
     session_->transport.leave();
-    refreshBoxes(*session_);
+    showNewestInBoxes(*session_);
     for (const TabButton& each : buttons_) each.button.setChecked(each.tab == &tab);
     open(tab);
   }
@@ -145,7 +162,8 @@ class Screen {
     textEntry::end();
     visit_.removeSelf();
     visit_ = newGroup(frame_["_gContent"]);
-    showBottomArea(tab);
+    tab_ = &tab;
+    frame_.update();
     if (channel == Channel::crossServer || channel == Channel::world) showChannel(tab);
     session_->transport.forgetAround(tab.room);
     session_->transport.join(tab.join);
@@ -171,30 +189,12 @@ class Screen {
     });
   }
 
-  void showBottomArea(const ChatTab& tab) const {
-    const Channel channel = tab.room.channel;
-    const std::pair<const char*, bool> items[] = {
-        {"_gCrossHorns", channel == Channel::crossServer},
-        {"_gWorldHorns", channel == Channel::world},
-        {"_gCoachFilter", channel == Channel::alliance && isCoachFilterOffered(session_->transport)},
-        {"_gApplyFilter", session_->isBanquet}};
-    frame_["_imgChatIcon"].show();
-    for (const auto& [tag, isShown] : items) {
-      frame_[tag].setVisible(isShown);
-      if (isShown) frame_["_imgChatIcon"].hide();
-    }
-    showHint(tab);
-  }
-
-  void showHint(const ChatTab& tab) const {
-    frame_["_txtHint"].setText(speakingHint(tab, session_->catalogue().settings));
-  }
-
   void showChannel(const ChatTab& tab) {
     textEntry::end();
     visit_.removeChildren();
-    showHint(tab);
-    const Node place = newGroup(visit_).at(_MW, hasCoachingLine(tab) ? listYUnderCoaching : listY);
+    frame_.update();
+    const Node place =
+        newGroup(visit_).at(_MW, screenFabs().number(hasCoachingLine(tab) ? "listYUnderCoaching" : "listY"));
     const Callback onCoached = hasCoachingLine(tab) ? addCoachingLine(tab) : Callback();
     Feed& feed = place.own<Feed>(place, Feed::Options{session_->transport, tab.room, listOf(tab, onCoached)});
     state<OpenLists>().rebuildScreenList = place.whileAlive([&feed] { feed.rebuild(); });
@@ -223,24 +223,27 @@ class Screen {
 
   // Gives what counts the coachings anew.
   Callback addCoachingLine(const ChatTab& tab) {
-    const Prefab line = visit_.add(fabs("screenFabs").create("createCoachingLine")).at(_MW, listY);
+    const Prefab line =
+        visit_.add(screenFabs().create("createCoachingLine")).at(_MW, screenFabs().number("listY"));
     const Callback reopen = line.whileAlive([this, &tab] { open(tab); });
+    line.bind({{"left", [] { return userModel::data().coachLimit - userModel::data().alreadyCoach; }},
+               {"limit", [] { return userModel::data().coachLimit; }},
+               {"hasSummary", [] { return userModel::data().isOpenCoachSum.isOn(); }}});
     showCoachingLeft(line);
-    gUI::onClick(
-        line["_btnSummary"].setVisible(userModel::data().isOpenCoachSum.isOn()), [this, line, reopen] {
-          gReq::reqMember(true, line.whileAlive([this, reopen] { gUI::getSutraMsg(popup_, reopen); }));
-        });
+    gUI::onClick(line["_btnSummary"], [this, line, reopen] {
+      gReq::reqMember(true, line.whileAlive([this, reopen] { gUI::getSutraMsg(popup_, reopen); }));
+    });
     gFunc::atSecond(line, timelib::get24Sec(), [this, reopen] { startNewDay(reopen); });
     return line.whileAlive([line] { showCoachingLeft(line); });
   }
 
   void liftOverKeyboard(bool isEditing) const {
-    const double lift = session_->family == Family::group ? _MH : 1200 - _MH;
+    const double lift = session_->family == Family::group ? _MH : screenFabs().number("keyboardTop") - _MH;
     frame_.setY(isEditing ? -lift : 0);
   }
 
   void showHornSpent(Channel channel) const {
-    showHorns();
+    frame_.update();
     animations::zoomObject(frame_[channel == Channel::world ? "_txtWorldHorns" : "_txtCrossHorns"]);
   }
 
@@ -248,6 +251,7 @@ class Screen {
   Popup popup_;
   Prefab frame_;
   std::vector<TabButton> buttons_;
+  const ChatTab* tab_ = nullptr;
   // Lasts for one stay on a tab, so that late answers for an earlier one come to nothing.
   Node visit_;
 };

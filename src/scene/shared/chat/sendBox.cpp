@@ -13,8 +13,6 @@ namespace {
 
 using chat::Channel;
 
-constexpr Color withinLimit = Color::hex(0xE4E539), overLimit = Color::hex(0xE71F19);
-
 struct Condition {
   int officeLV = 0, vipLV = 0;
 
@@ -47,9 +45,13 @@ bool canPay(Channel channel) {
   return false;
 }
 
-void showCount(Prefab box, int limit) {
-  const int count = common::ulen(box["_input"].text());
-  box.fill("_txtCount", count, limit).setFillColor(count > limit ? overLimit : withinLimit);
+// The count of what is typed, against the session's limit.
+cui::Bindings countBindings(Prefab box, int limit) {
+  const auto count = [box] { return common::ulen(box["_input"].text()); };
+  return {
+      {"count", count},
+      {"limit", [limit] { return limit; }},
+      {"countColor", [count, limit] { return std::string(count() > limit ? "overLimit" : "withinLimit"); }}};
 }
 
 void send(Prefab box, const SendBoxOptions& options) {
@@ -64,9 +66,9 @@ void send(Prefab box, const SendBoxOptions& options) {
   if (!text || !canPay(options.tab.room.channel)) return;
 
   const char* joinFlag = !session.hasJoinFlag ? "" : session.isJoin ? "1" : "0";
-  const auto clear = [box, limit = session.textLimit] {
+  const auto clear = [box] {
     box["_input"].setText("");
-    showCount(box, limit);
+    box.update();
   };
   options.feed->send({numlib::escape(joinFlag + *text), session.attachData}, clear, options.onPaid);
 }
@@ -86,9 +88,9 @@ std::string speakingHint(const ChatTab& tab, const chat::Settings& settings) {
 Node createSendBox(const SendBoxOptions& options) {
   using Event = cui::InputField::Event;
   const Prefab box = fabs("screenFabs").create("createSendBox");
-  showCount(box, options.session->textLimit);
+  box.bind(countBindings(box, options.session->textLimit));
   box.input("_input").setHandlerFunction([box, options](Event event) {
-    showCount(box, options.session->textLimit);
+    box.update();
     if (event != Event::edited) options.onEditing(event == Event::began);
   });
   gUI::onClick(box["_btnSend"], [box, options] { send(box, options); });

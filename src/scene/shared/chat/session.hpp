@@ -51,9 +51,9 @@ using SharedSession = std::shared_ptr<Session>;
 
 // Each box shows the newest of its cache again. A box takes the place of an earlier one of its kind.
 void setRefresher(const Session& session, Callback refresh);
-void refreshBoxes(const Session& session);
+void showNewestInBoxes(const Session& session);
 
-// What `refreshScrollGroup` and `refreshPanelScrollGroup` run.
+// What the functions of the same names run: each rebuilds an open list.
 struct OpenLists {
   Callback rebuildScreenList, rebuildPanelList;
 };

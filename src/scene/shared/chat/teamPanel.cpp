@@ -12,8 +12,6 @@
 namespace chat {
 namespace {
 
-constexpr double listHeight = 210;
-
 Row createLine(const chat::Message& message, const Host& host) {
   const std::string name = host.isAreaFlag()
                                ? concat(message.nickName, " (", gFunc::getPlatString(message.areaType), ")")
@@ -30,7 +28,7 @@ void showRoom(Prefab panel, const SharedSession& session) {
   const Feed::Options options{
       .transport = session->transport,
       .room = session->tabs.front().room,
-      .list = {.height = listHeight,
+      .list = {.height = fabs("boxFabs").number("panelListHeight"),
                .createItem = [host = session->host](
                                  const chat::Message& message) { return createLine(message, *host); },
                .isLeftOut = isHiddenApplication,

@@ -140,26 +140,26 @@ class AwardTab {
     holder.add(phaseStrip::createDtime(stripOptions())).setY(style_.stripY);
   }
 
-  void refresh() {
+  void redraw() {
     drawStrip();
-    host_.refreshRed();
+    host_.showAwardDots();
   }
 
   void settle() {
     if (kind_ == TabKind::join) drawTiers();
-    if (style_.rankKind != RankKind::personal) return refresh();
+    if (style_.rankKind != RankKind::personal) return redraw();
     const bool isAlliance = kind_ == TabKind::alliance;
     model_.reqAwardList(smallType_, isAlliance ? host_.options.allianceID : 0,
                         view_.whileAlive([this, isAlliance](const std::optional<std::string>& myMvpName) {
                           if (isAlliance && myMvpName) host_.myMvpName = myMvpName;
-                          refresh();
+                          redraw();
                         }));
   }
 
   void claim() {
     const ContestModel::Claimed done = [view = view_, this,
-                                        refreshRed = host_.refreshRed](const Awards& reward) {
-      view ? showClaimed(reward) : refreshRed();
+                                        showAwardDots = host_.showAwardDots](const Awards& reward) {
+      view ? showClaimed(reward) : showAwardDots();
     };
     kind_ == TabKind::alliance ? model_.reqGetAlliAward(smallType_, done)
                                : model_.reqGetAtListAward(smallType_, style_.awardType, done);
@@ -172,7 +172,7 @@ class AwardTab {
   }
 
   void showClaimed(const Awards& reward) {
-    refresh();
+    redraw();
     const auto reveal = [this, reward] {
       gUI::showRewardReveal(reward, {.parent = host_.root, .caption = claimCaption()});
       if (kind_ == TabKind::personal) drawStrip();
@@ -184,7 +184,7 @@ class AwardTab {
     model_.reqRankList(smallType_, view_.whileAlive([this] {
       createRankView(model_, smallType_, host_.root);
       drawStrip();
-      if (model_.isNewSummit(smallType_)) refreshSummitRank(model_);
+      if (model_.isNewSummit(smallType_)) followSummitList(model_);
     }));
   }
 

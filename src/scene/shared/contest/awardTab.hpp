@@ -13,7 +13,7 @@ struct TabHost {
   ActivityTime time;
   std::optional<std::string> myMvpName;
   Node root;  // takes the dialogs that a tab opens
-  Callback showTimeLeft, refreshRed;
+  Callback showTimeLeft, showAwardDots;
 };
 
 // The tiers of one award with a phase strip under them. The host must last as long as `parent`.

@@ -1,4 +1,3 @@
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/controls.hpp"
 #include "gamelib/dialogs/frames.hpp"
@@ -17,8 +16,10 @@ namespace {
 constexpr int detailsBackIndex = 6;
 constexpr int lastRaceSmallID = 200;
 
+constexpr const char* detailsFabs = "shared.contestDetailsFabs";
+
 Prefab create(const char* builder, const Value& with = {}) {
-  return gFabsMgr("shared.contestDetailsFabs").create(builder, with);
+  return gFabsMgr(detailsFabs).create(builder, with);
 }
 
 class DetailsDialog {
@@ -28,16 +29,15 @@ class DetailsDialog {
         smallType_(host.options.smallType),
         isAlliance_(host.model->isAlliActive(smallType_)),
         isSummit_(host.model->isNewSummit(smallType_)) {
-    host_.showTimeLeft = [this] { showTimeLeft(); };
-    host_.refreshRed = host_.root.whileAlive([this] { refreshRed(); });
+    host_.showTimeLeft = [this] { info_.update(); };
+    host_.showAwardDots = host_.root.whileAlive([this] { showAwardDots(); });
     openFrame();
     addInfo();
     addTabs();
-    root_["_txtSummit"].setVisible(isSummit_);
     // Without the voucher only the server's award is in reach.
     const bool hasServerTab = isAlliance_ ? hasTiers(awardKind::area) : !isSummit_;
     choose(host_.options.isPlayer == spectator && hasServerTab ? 1 : 0);
-    refreshRed();
+    showAwardDots();
   }
 
  private:
@@ -60,20 +60,15 @@ class DetailsDialog {
     popup.closeWith(
         (isAlliance_ ? gUI::createBattlefieldBox : gUI::createCommonBox)(710, 1150, popup).btnClose());
     root_ = popup.add(create("createDetails"));
+    root_.bind({{"isAlliance", [this] { return isAlliance_; }}, {"isSummit", [this] { return isSummit_; }}});
   }
 
   void addInfo() {
     // The list of an alliance contest's servers can be long.
-    info_ = root_[isAlliance_ ? "_scrollInfo" : "_gInfo"].show().add(create("createInfo"));
-    info_["_txtTheme"].setText(contestTheme(smallType_));
-    info_.fill("_txtDates", timelib::formatDate(host_.time.aStart), timelib::formatDate(host_.time.aEnd));
-    showTimeLeft();
-    if (isAlliance_) {
-      const Node areas =
-          info_.fill("_txtAreas", stringUtil::join(numlib::quSortConnact(areaList(smallType_)), "、"));
-      info_["_gAreas"].show();
-      info_["_gRules"].moveBy(0, areas.height() + 5);
-    }
+    info_ = root_[isAlliance_ ? "_scrollInfo" : "_gInfo"].add(create("createInfo"));
+    info_.bind(infoBindings());
+    if (isAlliance_)
+      info_["_gRules"].moveBy(0, info_["_txtAreas"].height() + gFabsMgr(detailsFabs).number("areasGap"));
     // This also names the voucher for the rule rows.
     const std::vector<std::string> texts = host_.model->getActiveDetailsText(smallType_);
     info_["_gRuleText"].add(createRulesWithLink(
@@ -81,13 +76,21 @@ class DetailsDialog {
          .rules = contestRules(smallType_, hasTiers(awardKind::area), host_.options.outNumber)}));
   }
 
-  void showTimeLeft() const {
-    const int64_t now = timelib::getCurTime(), left = host_.time.aEnd - now;
-    info_["_txtTimeLeft"]
-        .setText(left > 0                       ? timelib::format(left)
-                 : now < host_.time.settledAt() ? "结算中"
-                                                : "活动已结束")
-        .setFillColor(left > 0 ? gColor::green : gColor::red);
+  cui::Bindings infoBindings() const {
+    const auto left = [this] { return host_.time.aEnd - timelib::getCurTime(); };
+    return {{"theme", [this] { return contestTheme(smallType_); }},
+            {"start", [this] { return timelib::formatDate(host_.time.aStart); }},
+            {"end", [this] { return timelib::formatDate(host_.time.aEnd); }},
+            {"timeLeft",
+             [this, left] {
+               if (left() > 0) return timelib::format(left());
+               return std::string(timelib::getCurTime() < host_.time.settledAt() ? "结算中" : "活动已结束");
+             }},
+            {"timeLeftColor", [left] { return std::string(left() > 0 ? "running" : "over"); }},
+            {"isAlliance", [this] { return isAlliance_; }},
+            {"areas", [this] {
+               return isAlliance_ ? stringUtil::join(numlib::quSortConnact(areaList(smallType_)), "、") : "";
+             }}};
   }
 
   void addTabs() {
@@ -102,13 +105,15 @@ class DetailsDialog {
   }
 
   void addTextTab(TabKind kind, const char* label) {
-    addTab(kind, create("createTextTab", {{"label", label}}), 150);
+    addTab(kind, create("createTextTab", {{"label", label}}), "textTabWidth");
   }
   void addImageTab(TabKind kind, const char* label) {
-    addTab(kind, create("createImageTab", {{"label", label}}), 188);
+    addTab(kind, create("createImageTab", {{"label", label}}), "imageTabWidth");
   }
 
-  void addTab(TabKind kind, Node group, double width) {
+  void addTab(TabKind kind, Prefab group, const char* widthName) {
+    const double width = gFabsMgr(detailsFabs).number(widthName);
+    group.bind({{"hasAwardWaiting", [this, kind] { return hasAwardWaiting(kind, host_); }}});
     root_["_gTabs"].add(group).setX(tabsWidth_ + width / 2);
     tabsWidth_ += width;
     const auto onTap = [this, index = tabs_.size()] {
@@ -128,9 +133,8 @@ class DetailsDialog {
     for (size_t i = 0; i < tabs_.size(); ++i) tabs_[i].button.setChecked(i == index);
   }
 
-  void refreshRed() const {
-    for (const AwardTab& tab : tabs_)
-      tab.button.group()["imgRed"].setVisible(hasAwardWaiting(tab.kind, host_));
+  void showAwardDots() const {
+    for (const AwardTab& tab : tabs_) tab.button.group().as<Prefab>().update();
   }
 
   TabHost host_;

@@ -57,6 +57,8 @@ class MainScreen {
                                                         {"title", look.title},
                                                         {"who", isAlliance_ ? "联盟" : "玩家昵称"},
                                                         {"score", scoreKindName(type_)}}));
+    root_.bind({{"hasLower", [this] { return !isSummit_ && !isBare(); }},
+                {"showsRows", [this] { return now_ < time_.aEnd || now_ > time_.settledAt(); }}});
     screen.closeWith(root_["_btnClose"]);
     gUI::onClick(root_["_btnDetails"], [this] { openDetails({}); });
     arrangeBottom(parent);
@@ -68,15 +70,18 @@ class MainScreen {
   }
 
  private:
+  // An alliance contest without position awards shows only its chat below.
+  bool isBare() const { return isAlliance_ && !hasPositionAwards(type_); }
+
   void arrangeBottom(Node parent) {
-    const bool isBare = isAlliance_ && !hasPositionAwards(type_);
-    root_["_gLower"].setVisible(!isSummit_ && !isBare);
     if (isSummit_) root_["_gChat"].add(fabs().create("createSummitBottom"));
     const Node chat = chat::chat({.g = parent,
                                   .cType = 1,
                                   .activityType = crossServerType,
                                   .activeType = isSummit_ ? summitSmallID : type_});
-    root_["_gChat"].add(chat).setY(isSummit_ ? -1 : isBare ? 125 : -110);
+    root_["_gChat"].add(chat).setY(fabs().number(isSummit_  ? "summitChatY"
+                                                 : isBare() ? "bareChatY"
+                                                            : "chatY"));
   }
 
   void openDetails(Callback onClose) const {
@@ -172,7 +177,8 @@ class MainScreen {
   }
 
   void tick(int64_t now) {
-    root_["_gRows"].setVisible(now < time_.aEnd || now > time_.settledAt());
+    now_ = now;
+    root_.update();
     if (now > time_.iEnd) return announceEnd();
     if (now <= time_.aEnd) return;
     isEnded_ = true;
@@ -195,6 +201,7 @@ class MainScreen {
   const ActivityTime time_ = model_->getRankActiveConfig(type_);
   const bool isAlliance_ = model_->isAlliActive(type_), isSummit_ = model_->isNewSummit(type_);
   Prefab root_;
+  int64_t now_ = timelib::getCurTime();
   bool isEnded_ = false, isOver_ = false;
   bool isStale_ = true;  // the hint and the panels await a rebuild once play has ended
 };

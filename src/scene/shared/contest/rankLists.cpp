@@ -51,13 +51,19 @@ struct RankDialog {
   Prefab body;
 };
 
-RankDialog openRankDialog(const DialogStyle& style, Node group, int activeType, std::vector<Line> lines) {
+cui::Bindings emptyBinding(const std::vector<Line>& lines) {
+  return {{"isEmpty", [isEmpty = lines.empty()] { return isEmpty; }}};
+}
+
+// `bindings` are those of the dialog's own lines, and are written once.
+RankDialog openRankDialog(const DialogStyle& style, Node group, int activeType, std::vector<Line> lines,
+                          cui::Bindings bindings = {}) {
   const Popup popup =
       gUI::openPopup({.parent = group, .maskAlpha = style.maskAlpha, .backIndex = style.backIndex});
   const OldBox box = style.createBox(style.size.width, style.size.height, popup);
   popup.closeWith(box.btnClose());
   const Prefab body = box.add(listFabs().create(style.builder, {{"score", scoreKindName(activeType)}}));
-  body.f("_txtEmpty").setVisible(lines.empty());
+  if (!bindings.empty()) body.bind(std::move(bindings));
   fillList(body.list("_list"), std::move(lines), style.line);
   return {popup, body};
 }
@@ -73,10 +79,12 @@ Node openAreaList(const DialogStyle& style, const AreaListOptions& options, std:
 
   const int64_t ownArea = runtimeData::data().areaType;
   const int place = placeOf(ownArea, options.scoreList);
-  const Prefab footer = body.piece("_footer");
-  footer.fill("_txtArea", gFunc::getPlatString(ownArea));
-  if (place > 0) footer["_txtRank"].setText(place);
-  footer["_txtScore"].setText(format(place > 0 ? options.scoreList[place - 1].score : 0));
+  body.piece("_footer").bind({{"area", [ownArea] { return gFunc::getPlatString(ownArea); }},
+                              {"place", [place] { return place; }},
+                              {"hasPlace", [place] { return place > 0; }},
+                              {"hasNoPlace", [place] { return place <= 0; }},
+                              {"ownScore", [ownScore = format(place > 0 ? options.scoreList[place - 1].score
+                                                                        : 0)] { return ownScore; }}});
   return popup;
 }
 
@@ -86,9 +94,18 @@ Line memberLine(const Member& member, size_t index, const PlayerCardOptions& car
           .onTap = [card] { gUI::playerInfo(card); }};
 }
 
-void showOwnAlliance(Prefab body, const ContestData& data, Node group) {
-  body.fill("_txtAlliance", data.myAllianceInfo.name);
-  body.fill("_txtScore", fullScore(data.myAlliRank.score));
+cui::Bindings allianceBindings(const std::string& name, int64_t score) {
+  return {{"alliance", [name] { return name; }}, {"allianceScore", [score] { return fullScore(score); }}};
+}
+
+cui::Bindings ownAllianceBindings(const ContestData& data) {
+  cui::Bindings bindings = allianceBindings(data.myAllianceInfo.name, data.myAlliRank.score);
+  bindings.emplace_back("hasNoMembers",
+                        [hasNoMembers = data.myAlliRank.members.empty()] { return hasNoMembers; });
+  return bindings;
+}
+
+void showOwnMembers(Prefab body, const ContestData& data, Node group) {
   const bool showsVotes = userModel::data().isOpenMvpVote.isOn();
   std::vector<Line> lines;
   for (const Member& member : data.myAlliRank.members) {
@@ -97,12 +114,11 @@ void showOwnAlliance(Prefab body, const ContestData& data, Node group) {
       const auto vote = data.mvpVoteData.find(member.userID);
       line.cells.push_back(concat(vote == data.mvpVoteData.end() ? 0 : vote->second.votes));
       line.decorate = [isMvp = data.isMvpGet && lines.empty()](Prefab node) {
-        node["_gMvp"].setVisible(isMvp);
+        node.bind({{"isMvp", [isMvp] { return isMvp; }}});
       };
     }
     lines.push_back(line);
   }
-  body["_txtNoMember"].setVisible(lines.empty());
   fillList(body.list("_listMember"), std::move(lines), showsVotes ? votedMemberLine : memberDialog.line);
 }
 
@@ -140,10 +156,13 @@ Node newAlliRank(std::shared_ptr<ContestModel> model, int activeType, Node group
                      podiumColor(lines),
                      [=] { model->reqGatAlliDetail(activeType, alliance, showMembers); }});
   }
-  const bool isSpectator = userModel::data().isPlayer == spectator;
+  cui::Bindings bindings = emptyBinding(lines);
+  if (userModel::data().isPlayer == spectator)
+    return openRankDialog(spectatorDialog, group, activeType, std::move(lines), std::move(bindings)).popup;
+  std::ranges::move(ownAllianceBindings(model->data), std::back_inserter(bindings));
   const auto [popup, body] =
-      openRankDialog(isSpectator ? spectatorDialog : allianceDialog, group, activeType, std::move(lines));
-  if (!isSpectator) showOwnAlliance(body, model->data, group);
+      openRankDialog(allianceDialog, group, activeType, std::move(lines), std::move(bindings));
+  showOwnMembers(body, model->data, group);
   return popup;
 }
 
@@ -154,10 +173,9 @@ Node alliDetail(const ContestModel& model, int activeType, const std::string& al
     lines.push_back(
         memberLine(member, lines.size(), {.userID = member.userID, .area = member.area, .parent = group}));
   }
-  const auto [popup, body] = openRankDialog(memberDialog, group, activeType, std::move(lines));
-  body.fill("_txtAlliance", alliName);
-  body.fill("_txtScore", fullScore(alliance.score));
-  return popup;
+  return openRankDialog(memberDialog, group, activeType, std::move(lines),
+                        allianceBindings(alliName, alliance.score))
+      .popup;
 }
 
 Node createRankView(const ContestModel& model, int activeType, Node group) {
@@ -169,14 +187,15 @@ Node createRankView(const ContestModel& model, int activeType, Node group) {
          row.area == model.areaType ? gColor::blue1 : gColor::red,
          [row, group] { gUI::playerInfo({.userID = row.id, .area = row.area, .parent = group}); }});
   }
-  const auto [popup, body] = openRankDialog(playerDialog, group, activeType, std::move(lines));
-  body.fill("_txtName", userModel::data().nickName);
-  body.fill("_txtArea", gFunc::getPlatString(runtimeData::data().areaType));
-  body.fill("_txtRank", data.tMyData.rank.text());
-  const Node score = body.fill("_txtScore", numlib::Y(data.tMyData.score));
-  if (data.outNumber != noOutNumber && data.tMyData.score <= data.outNumber)
-    score.setFillColor(gColor::gray2);
-  return popup;
+  const bool isOut = data.outNumber != noOutNumber && data.tMyData.score <= data.outNumber;
+  cui::Bindings bindings = emptyBinding(lines);
+  bindings.insert(bindings.end(),
+                  {{"nickName", [] { return userModel::data().nickName; }},
+                   {"area", [] { return gFunc::getPlatString(runtimeData::data().areaType); }},
+                   {"place", [rank = data.tMyData.rank.text()] { return rank; }},
+                   {"ownScore", [score = data.tMyData.score] { return numlib::Y(score); }},
+                   {"scoreColor", [isOut] { return std::string(isOut ? "outScore" : "keptScore"); }}});
+  return openRankDialog(playerDialog, group, activeType, std::move(lines), std::move(bindings)).popup;
 }
 
 }  // namespace contest

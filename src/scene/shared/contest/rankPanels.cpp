@@ -27,11 +27,15 @@ using rankStrip::Line;
 using rankStrip::pinOwnLine;
 using rankStrip::writeLine;
 
-constexpr double lineHeight = 35;
 constexpr size_t areaLines = 6, summitLines = 3, topLines = 10;
 
 struct NewestSummitPanel {
   Fn<void(const std::vector<RankRow>&)> redraw;
+};
+
+// What a summit panel shows besides its lines.
+struct SummitRows {
+  bool isEmpty = false;
 };
 
 struct Standings {
@@ -108,15 +112,19 @@ Standings allianceStandings(const std::vector<RankRow>& rows, const ContestData:
   return shown;
 }
 
-// The ranks are out of sight, and out of reach, during the settlement.
-Prefab createPanel(const char* builder, const RankPanelOptions& options, Callback openFullList) {
+// The ranks are out of sight, and out of reach, during the settlement. `hasLink` tells whether the link to
+// the full list shows.
+Prefab createPanel(
+    const char* builder, const RankPanelOptions& options, Callback openFullList,
+    Fn<bool()> hasLink = [] { return true; }) {
   const Prefab panel =
       options.g.add(listFabs().create(builder, {{"score", scoreKindName(options.activeType)}}));
   const auto isSettling = [time = options.model->getRankActiveConfig(options.activeType)] {
     return isSettlingAt(time, timelib::getCurTime());
   };
   const Prefab ranks = panel.piece("_ranks");
-  gFunc::everySecond(panel, [lines = ranks["_gLines"], isSettling] { lines.setVisible(!isSettling()); });
+  ranks.bind({{"isOpen", [isSettling] { return !isSettling(); }}, {"hasLink", std::move(hasLink)}});
+  gFunc::everySecond(panel, [ranks] { ranks.update(); });
   const auto onLink = [isSettling, openFullList] {
     gMusic::playEffect("button");
     if (!isSettling()) return openFullList();
@@ -127,6 +135,7 @@ Prefab createPanel(const char* builder, const RankPanelOptions& options, Callbac
 }
 
 Prefab show(Prefab panel, const char* lineBuilder, const Standings& standings) {
+  const double lineHeight = listFabs().number("shortLineHeight");
   const Prefab ranks = panel.piece("_ranks");
   fillList(ranks.list("_list"), standings.lines, {lineBuilder, lineHeight});
   const Node holder = ranks["_gOwn"];
@@ -143,18 +152,22 @@ Node createSummitPanel(const RankPanelOptions& options) {
   const std::shared_ptr<ContestModel>& model = options.model;
   const Callback showFullList = options.g.whileAlive([model, type = options.activeType, g = options.g] {
     createRankView(*model, type, g);
-    refreshSummitRank(*model);
+    followSummitList(*model);
   });
+  const auto shown = std::make_shared<SummitRows>();
   const Prefab panel = createPanel(
       "createSummitPanel", options,
-      [model, type = options.activeType, showFullList] { model->reqRankList(type, showFullList); });
-  auto& redraw = state<NewestSummitPanel>().redraw;
-  redraw = panel.whileAlive([panel, model](const std::vector<RankRow>& rows) {
+      [model, type = options.activeType, showFullList] { model->reqRankList(type, showFullList); },
+      [shown] { return !shown->isEmpty; });
+  const auto redraw = [panel, model, shown](const std::vector<RankRow>& rows) {
+    shown->isEmpty = rows.empty();
     show(panel, "createShortNamedLine", summitStandings(rows, model->data.myScore));
-    panel["_txtEmpty"].setVisible(rows.empty());
-    panel["_ranks/_link"].setVisible(!rows.empty());
-  });
+    panel.update();
+    panel.piece("_ranks").update();
+  };
   redraw(options.rankList.value_or(model->data.rankList));
+  panel.bind({{"isEmpty", [shown] { return shown->isEmpty; }}});
+  state<NewestSummitPanel>().redraw = panel.whileAlive(redraw);
   return panel;
 }
 
@@ -189,7 +202,7 @@ Node multiTopRank(const RankPanelOptions& options) {
                                 options.myScore.value_or(data.myScore)));
 }
 
-void refreshSummitRank(ContestModel& model) {
+void followSummitList(ContestModel& model) {
   ContestData& data = model.data;
   data.myScore = data.tMyData;
   state<NewestSummitPanel>().redraw(data.tPlayerData);

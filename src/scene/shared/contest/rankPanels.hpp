@@ -21,7 +21,7 @@ Node multiPersonalRank(const RankPanelOptions& options);
 Node multiTopRank(const RankPanelOptions& options);
 
 // After `reqRankList` in a summit contest: the own score and the newest personal list follow the full list.
-void refreshSummitRank(ContestModel& model);
+void followSummitList(ContestModel& model);
 
 struct NumberPair {
   int64_t blue = 0, red = 0;  // the own side and the other

@@ -14,6 +14,9 @@
 namespace contest {
 namespace {
 
+PrefabModule boardFabs() { return gFabsMgr("shared.contestDetailsFabs"); }
+double number(const char* name) { return boardFabs().number(name); }
+
 struct Sides {
   AreaScore own, other;
 };
@@ -31,11 +34,13 @@ Sides sidesOf(const ResultOptions& options) {
 void fillSide(Node side, const AreaScore& row, int labelGlyphs, double x) {
   const gFunc::Plat plat = gFunc::getPlat(row.area);
   const std::string label = concat(plat.group > 0 ? concat(plat.group, "f") : "", plat.area, "q");
-  side.add(gUI::createNumImg({.num = label, .imgType = labelGlyphs})).setAnchor(0.5, 0.5).at(x, -25);
+  side.add(gUI::createNumImg({.num = label, .imgType = labelGlyphs}))
+      .setAnchor(0.5, 0.5)
+      .at(x, number("sideLabelY"));
   side.add(gUI::createNumImg({.num = numlib::greaterToY(row.score, 1e9), .imgType = 5, .xSpan = -3}))
       .setAnchor(0.5, 0.5)
-      .setScale(1.2)
-      .at(x, 35);
+      .setScale(number("sideScoreScale"))
+      .at(x, number("sideScoreY"));
 }
 
 // Past its place to meet the other side, and back.
@@ -49,8 +54,8 @@ void charge(Node side, double fromX, double meetX) {
 
 void playEntry(Prefab board, bool isLoud, Callback onRest) {
   const Node mark = board["_imgVs"].setAlpha(0.01);
-  charge(board["_gOwn"], -187, 250);
-  charge(board["_gOther"], 934, 497);
+  charge(board["_gOwn"], number("ownChargeFrom"), number("ownMeetX"));
+  charge(board["_gOther"], number("otherChargeFrom"), number("otherMeetX"));
   Sequence(board)
       .wait(300ms)
       .call([isLoud] {
@@ -73,14 +78,14 @@ void playStamp(Prefab board, Node loser) {
 }  // namespace
 
 Node createResultAnimation(const ResultOptions& options) {
-  const Prefab board = gFabsMgr("shared.contestDetailsFabs").create("createVersusBoard");
+  const Prefab board = boardFabs().create("createVersusBoard");
   const Sides sides = sidesOf(options);
-  fillSide(board["_gOwn"], sides.own, 39, -30);
-  fillSide(board["_gOther"], sides.other, 38, 30);
+  fillSide(board["_gOwn"], sides.own, 39, -number("sideLabelX"));
+  fillSide(board["_gOther"], sides.other, 38, number("sideLabelX"));
 
   const bool hasWinner = options.isEnd && !options.data.empty();
   const bool isLeading = hasWinner && options.data.front().area == sides.own.area;
-  const Node stamp = board["_imgWin"].setX(isLeading ? 280 : 480);
+  const Node stamp = board["_imgWin"].setX(number(isLeading ? "ownWinX" : "otherWinX"));
   const Node loser = board[isLeading ? "_gOther" : "_gOwn"];
   const int64_t settledAt = options.tItemConfig.settledAt();
   const bool isSettled = settledAt <= timelib::getCurTime();

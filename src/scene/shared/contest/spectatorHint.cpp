@@ -9,8 +9,6 @@
 namespace contest {
 namespace {
 
-constexpr double lineStep = 40;
-
 struct Window {
   HintKind kind;
   const char* label;
@@ -57,19 +55,29 @@ void addLine(Node hint, const HintLine& line, double y) {
 }  // namespace
 
 Node createSpectatorHint(const ContestModel& model, int smallType) {
-  const Prefab hint = gFabsMgr("shared.contest.mainFabs").create("createHint");
+  const PrefabModule mainFabs = gFabsMgr("shared.contest.mainFabs");
+  const Prefab hint = mainFabs.create("createHint");
   const ActivityTime time = model.getRankActiveConfig(smallType);
   const std::optional<Window> window = windowAt(time, timelib::getCurTime());
   const auto lines = window ? hintLines(model, smallType, window->kind) : std::vector<HintLine>();
 
-  double y = -lineStep * lines.size() / 2;
+  const double lineStep = mainFabs.number("hintLineStep");
+  double y = -lineStep * static_cast<double>(lines.size()) / 2;
   for (const HintLine& line : lines) {
     addLine(hint, line, y);
     y += lineStep;
   }
-  gFunc::everySecond(hint, [countdown = hint["_txtCountdown"].setY(y), time](int64_t now) {
+  hint["_txtCountdown"].setY(y);
+  // Past the last window the countdown keeps what it showed last.
+  const auto countdown = std::make_shared<std::string>();
+  const auto tick = [time, countdown](int64_t now) {
     if (const auto current = windowAt(time, now))
-      countdown.setText(current->label + timelib::format(current->end - now));
+      *countdown = current->label + timelib::format(current->end - now);
+  };
+  hint.bind({{"countdown", [countdown] { return *countdown; }}});
+  gFunc::everySecond(hint, [hint, tick](int64_t now) {
+    tick(now);
+    hint.update();
   });
   return hint;
 }

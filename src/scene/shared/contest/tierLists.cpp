@@ -10,50 +10,55 @@
 namespace contest {
 namespace {
 
-constexpr double contentTop = 410;
-
-Prefab create(const char* builder) { return gFabsMgr("shared.contestDetailsFabs").create(builder); }
+PrefabModule tierFabs() { return gFabsMgr("shared.contestDetailsFabs"); }
+double number(const char* name) { return tierFabs().number(name); }
+Node picture(const char* name, const Value& with = {}) { return newImage(tierFabs().picture(name, with)); }
 
 Node placeList(const std::vector<TierPanel>& panels, const TierListOptions& options = {},
-               double top = contentTop) {
-  return createTierList(panels, options).at(_MW, top + options.height / 2);
+               std::optional<double> top = std::nullopt) {
+  return createTierList(panels, options).at(_MW, top.value_or(number("contentTop")) + options.height / 2);
 }
 
 Node createJoinLabel(const AwardTier& tier, bool isFirst) {
   const Node label = newGroup();
   if (isFirst && tier.min == tier.max) {
-    label.add(newImage("assets/image/tip/cn_tip2.png"));
+    label.add(picture("soleFirst"));
   } else {
     const std::string ranks = tier.min == tier.max ? concat(tier.min) : concat(tier.min, "~", tier.max);
-    label.add(newImage("assets/image/other/theword.png"));
+    label.add(picture("placeBefore"));
     label.add(gUI::createNumImg({.num = ranks, .imgType = 9}));
-    label.add(newImage("assets/image/other/nameword.png"));
-    for (const Node part : label.children()) part.setScale(0.65);
+    label.add(picture("placeAfter"));
+    for (const Node part : label.children()) part.setScale(number("placeScale"));
   }
-  label.add(newImage("assets/image/tip/cn_tip3.png"));
+  label.add(picture("joinAward"));
   layout::centerInX(0, label.children());
   return label;
 }
 
 void addPart(TierPanel panel, int part, const Awards& awards, double headerY) {
   const std::string header = userModel::data().isOpenMvpVote.isOn() ? concat(part, "_", part) : concat(part);
-  panel.add(newImage(concat("assets/image/scene/allianceRank/tip/", header, ".png"))).at(0, headerY);
-  panel.addAwards(awards, headerY + 78);
+  panel.add(picture("partHeader", {{"header", header}})).at(0, headerY);
+  panel.addAwards(awards, headerY + number("awardsBelowHeader"));
 }
 
+// Two lists of awards in one frame, and above the second who has claimed the first.
 TierPanel createPairPanel(const AwardTier& row, const AwardTier& partner,
                           const std::optional<std::string>& claimer, Node label) {
-  constexpr double firstHeaderY = 86;
+  const double firstHeaderY = number("firstHeaderY");
   const Awards& first = (row.positionId == 1 ? row : partner).rewardFormat;
   const Awards& second = (row.positionId == 1 ? partner : row).rewardFormat;
   const int firstRows = gUI::awardRowCount(first);
-  const double extra = claimer ? 40 : 0;
-  const double secondHeaderY = firstHeaderY + firstRows * 120 + 40 + extra;
+  const double extra = claimer ? number("claimerRoom") : 0;
+  const double secondHeaderY = firstHeaderY + firstRows * number("partRowHeight") + number("partGap") + extra;
+  const double rows = firstRows + gUI::awardRowCount(second) - 1;
   const TierPanel panel = createTierFrame(
-      label, 290 + extra + (firstRows + gUI::awardRowCount(second) - 1) * 115, {TierLook::alliance});
+      label, number("pairHeight") + extra + rows * number("pairRowHeight"), {TierLook::alliance});
   addPart(panel, 1, first, firstHeaderY);
   addPart(panel, 2, second, secondHeaderY);
-  if (claimer) panel.add(create("createClaimerLine")).at(0, secondHeaderY - 50).fill("_txtClaimer", *claimer);
+  if (claimer) {
+    panel.add(tierFabs().create("createClaimerLine", {{"claimer", *claimer}}))
+        .at(0, secondHeaderY - number("claimerAbove"));
+  }
   return panel;
 }
 
@@ -63,10 +68,9 @@ Node createRaceTiers(const AwardTiers& tiers) {
   std::vector<TierPanel> panels;
   for (size_t i = 0; i < tiers.size(); ++i) {
     const bool isWinner = i == 0;
-    const Node title =
-        newImage(concat("assets/image/scene/multiListRank/title/title", isWinner ? 5 : 6, ".png"));
-    panels.push_back(
-        createTierPanel(title.setScale(0.8), tiers[isWinner ? 0 : 1].rewardFormat, {.titleWidth = 280}));
+    const Node title = picture(isWinner ? "winnerTitle" : "loserTitle").setScale(number("raceTitleScale"));
+    panels.push_back(createTierPanel(title, tiers[isWinner ? 0 : 1].rewardFormat,
+                                     {.titleWidth = number("raceTitleWidth")}));
   }
   return placeList(panels);
 }
@@ -79,17 +83,20 @@ Node createRankedTiers(const AwardTiers& tiers, TierLook look) {
 }
 
 Node createJoinTiers(const AwardTiers& tiers, const std::optional<std::string>& champion) {
-  const Prefab root = create("createJoinBand");
-  const double bandHeight = champion ? 80 : 55;
+  const Prefab root = tierFabs().create("createJoinBand");
+  root.bind({{"champion", [champion] { return champion.value_or(""); }}});
+  const double bandHeight = number(champion ? "championBandHeight" : "bandHeight");
+  const double top = number("contentTop");
   root["_imgBand"].setHeight(bandHeight);
-  const Node championLine = root.fill("_rtxtChampion", champion.value_or(""));
+  const Node championLine = root["_rtxtChampion"];
   if (!champion) championLine.removeSelf();
-  layout::centerInY(contentTop + bandHeight / 2, 5, {root["_txtAllies"], championLine});
+  layout::centerInY(top + bandHeight / 2, number("bandLineGap"), {root["_txtAllies"], championLine});
 
   std::vector<TierPanel> panels;
   for (const AwardTier& tier : tiers)
     panels.push_back(createTierPanel(createJoinLabel(tier, panels.empty()), tier.rewardFormat));
-  root.add(placeList(panels, {.height = 660 - bandHeight}, contentTop + bandHeight + 15));
+  root.add(placeList(panels, {.height = number("joinTiersHeight") - bandHeight},
+                     top + bandHeight + number("bandGap")));
   return root;
 }
 

@@ -132,7 +132,7 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
     chat::chat({.g = root_["_gChat/gStrip"],
                 .cType = 1,
                 .isActive = chat::Mode::mixed,
-                .cType2 = 2,
+                .secondTabSlot = 2,
                 .activityType = chatActivityType,
                 .activeType = activeType});
   }
