@@ -26,8 +26,8 @@ constexpr Millis slide = 100ms;
 
 PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.noticeFabs"); }
 
-Value skinOf(int uiType) {
-  if (uiType != 2) return {};
+Value skinOf(NoticeSkin skin) {
+  if (skin != NoticeSkin::purple) return {};
   return {
       {"strip", "assets/newImage/common/image9/img4"},      {"toggle", "assets/newImage/common/tip/cn_tip1"},
       {"toggleOver", "assets/newImage/common/tip/cn_tip1"}, {"arrow", "assets/newImage/common/other/angel"},
@@ -225,7 +225,8 @@ class ChallengePanel::Strip {
     if (!options_.itemView) return;
     const Prefab frame = slot.add(fabs().create("createRowFrame"));
     frame["_txtRank"].setText(std::to_string(index));
-    if (options_.uiType == 2) frame.image("_imgRule").setFillColor(gColor::purpleWhite).setAlpha(0.1);
+    if (options_.uiType == NoticeSkin::purple)
+      frame.image("_imgRule").setFillColor(gColor::purpleWhite).setAlpha(0.1);
     frame["_gItem"].add(options_.itemView(row, listWidth, root_).group);
   }
 
@@ -264,7 +265,7 @@ void addChallengeButton(NoticeItem& item, Callback onTap) {
 }
 
 void challengePlayer(const Court& court, Node panel, const yamen::LastChallenge& target,
-                     const VisitEnds& ends, int pickerTextType, bool isFromNotices) {
+                     const VisitEnds& ends, PickerNotes pickerTextType, bool isFromNotices) {
   const yamen::Model* model = court.model.get();
   if (!model || !isFree(*model)) return;
   const PickerOptions picker{.challengeType = PickKind::challenge,
