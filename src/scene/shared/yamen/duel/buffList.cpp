@@ -119,7 +119,7 @@ class BuffList {
     for (const Node button : buyButtons_) button.hide();
     const Node stamp = row["_imgBought"];
     animations::sealEffect({.group = court_.parent(),
-                            .path = "assets/image/tip/tip22.png",
+                            .path = duel::fabs().picture("seal"),
                             .obj = stamp,
                             .onListener = panel_.whileAlive([this, offer, stamp] {
                               panel_["_gRes"].as<Prefab>().update();
@@ -154,8 +154,8 @@ class BuffList {
 
 Node createBuffList(const Court& court, Callback refresh, const BuffListOptions& options) {
   if (!duel::courtModel(court, "buff list")) return {};
-  const BoxDialog dialog = gNewUI::openBox(
-      {.size = 4, .title = "assets/newImage/scene/yamen/title/cn_2.png", .popup = {.maskAlpha = 0.7}});
+  const BoxDialog dialog =
+      gNewUI::openBox({.size = 4, .title = duel::fabs().picture("buffTitle"), .popup = {.maskAlpha = 0.7}});
   dialog.box.setBaseHeight(duel::fabs().number("buffBoxHeight"));
   if (options.oldIsPlay) holdFlag(dialog.popup, PlayerFlag::isPlay, *options.oldIsPlay);
   const Prefab panel = dialog.box.add(duel::createPiece("createBuffList"));

@@ -222,7 +222,7 @@ Node createOneKeyFight(const Court& court, const OneKeyOptions& options) {
   outer.add(cui::newMaskLayer(0.6)).at(_MW, _MH);
   const CommonBox box = gNewUI::createCommonBox(4, outer);
   box.setBaseHeight(gap("oneKeyBoxHeight"));
-  box.gTop().add(newImage("assets/newImage/scene/yamen/title/cn_4.png"));
+  box.gTop().add(newImage(duel::fabs().picture("oneKeyTitle")));
   animations::popIn(box);
   outer.own<OneKeyDialog>(outer, box, court, options).build();
   return outer;

@@ -50,8 +50,9 @@ class ChallengePanel : public Node {
   ChallengePanel() = default;
   ChallengePanel(Node root, Strip& strip) : Node(root), strip_(&strip) {}
 
-  // Kind 1: the condition of the list; any other: the newest notice.
-  void refresh(int kind = 0) const;
+  // What the closed strip shows: the newest notice, or while the list is open the list's condition.
+  enum class Line { notice, condition };
+  void refresh(Line line = Line::notice) const;
 
  private:
   Strip* strip_ = nullptr;  // owned by the node

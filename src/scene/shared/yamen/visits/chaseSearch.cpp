@@ -228,14 +228,10 @@ class Search {
         isAlliance
             ? Value{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "联盟："}, {"l4", "衙门涨幅："}}
             : Value{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "衙门分数："}, {"l4", "分数排行："}};
-    const Prefab card = holder.add(createTargetCard(target, labels, areaBadge(target.areaType)));
-    if (isAlliance) {
-      card.fill("_txtValue3", target.allianceName);
-      card.fill("_txtValue4", target.score);
-    } else {
-      card.fill("_txtValue3", target.score);
-      card.fill("_txtValue4", target.place.numberOr("10000+"));
-    }
+    holder.add(createTargetCard(target, labels, areaBadge(target.areaType),
+                                isAlliance
+                                    ? std::array<Value, 2>{target.allianceName, target.score}
+                                    : std::array<Value, 2>{target.score, target.place.numberOr("10000+")}));
   }
 
   void act() {
