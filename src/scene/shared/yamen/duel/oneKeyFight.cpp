@@ -192,10 +192,10 @@ class OneKeyDialog {
             {"hasGold", [hasGold = result.gold != 0] { return hasGold; }},
             {"star", amount(result.waterNum)},
             {"starInk", ink(result.waterNum)},
-            {"bonus1", [line = bonus.first] { return line; }},
-            {"hasBonus1", [shown = bonus.isShown] { return shown; }},
-            {"bonus2", [line = bonus.second] { return line; }},
-            {"hasBonus2", [shown = !bonus.second.empty()] { return shown; }}};
+            {"bonusLine", [line = bonus.first] { return line; }},
+            {"hasBonus", [shown = bonus.isShown] { return shown; }},
+            {"bonusDetail", [line = bonus.second] { return line; }},
+            {"hasBonusDetail", [shown = !bonus.second.empty()] { return shown; }}};
   }
 
   static void centreGains(const Prefab& lines, const yamen::OneKeyResult& result) {

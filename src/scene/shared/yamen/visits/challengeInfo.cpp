@@ -18,9 +18,8 @@
 namespace yamen {
 namespace {
 
-constexpr double stripItemTop = -36, stripWidth = 440, listWidth = 655, rowHeight = 200,
-                 stripTop = _H - 122 * 0.8;
-constexpr double openedAt = stripTop, closedAt = 2 * _H;
+// The open list rises to the strip's top: its art is 122 high, shown at 0.8.
+constexpr double openedAt = _H - 122 * 0.8, closedAt = 2 * _H;
 constexpr int listBackIndex = 13, pickerBackIndex = 16, rowsPerStep = 50;
 constexpr Millis slide = 100ms;
 
@@ -84,17 +83,20 @@ class ChallengePanel::Strip {
     const yamen::YamenData& data = model->yamenData();
     if (line == Line::condition) {
       if (data.noticeConditions == 0 && !options_.showsZeroCondition) return;
-      content.add(fabs().create("createCondition")).as<Prefab>().fill("_txtCondition", data.noticeConditions);
+      content.add(fabs().create("createCondition"))
+          .as<Prefab>()
+          .bind({{"condition", [condition = data.noticeConditions] { return condition; }}});
       content.toFront();
       return;
     }
     if (data.noticeInfo.empty() || !options_.itemView) return;
+    const double stripWidth = fabs().number("stripWidth");
     const NoticeItem item = options_.itemView(data.noticeInfo.front(), stripWidth, Node());
     content.add(item.group);
     if (item.btnChallenge) item.btnChallenge.hide();
     if (item.txtTime) item.txtTime.hide();
     cutToFirstLine(item.txtInfo);
-    item.group.at(-stripWidth / 2, stripItemTop);
+    item.group.at(-stripWidth / 2, fabs().number("stripItemTop"));
   }
 
  private:
@@ -159,7 +161,7 @@ class ChallengePanel::Strip {
     }
     const std::vector<yamen::NoticeRow> rows = data.noticeInfo;
     list.list("_list").setItems(
-        rows, {.rowHeight = rowHeight, .delayRow = rowsPerStep},
+        rows, {.rowHeight = fabs().number("rowHeight"), .delayRow = rowsPerStep},
         [this](Node slot, const yamen::NoticeRow& row, int index) { buildRow(slot, row, index); });
     return group.as<Prefab>();
   }
@@ -248,7 +250,7 @@ class ChallengePanel::Strip {
     frame.bind({{"rank", [index] { return index; }}});
     if (options_.uiType == NoticeSkin::purple)
       frame.image("_imgRule").setFillColor(gColor::purpleWhite).setAlpha(0.1);
-    frame["_gItem"].add(options_.itemView(row, listWidth, root_).group);
+    frame["_gItem"].add(options_.itemView(row, fabs().number("listWidth"), root_).group);
   }
 
   Node root_;

@@ -88,15 +88,15 @@ class Picker {
     const int propID = propOf(options_.challengeType);
     const Notes& notes = options_.txtType == PickerNotes::damage ? damageNotes : yamenNotes;
     const PickKind kind = options_.challengeType;
-    const char* note1 = kind == PickKind::protect ? notes.protect : "";
-    const char* note2 = kind == PickKind::protect ? notes.protectDay
+    const char* upper = kind == PickKind::protect ? notes.protect : "";
+    const char* lower = kind == PickKind::protect ? notes.protectDay
                         : kind == PickKind::chase ? notes.chase
                                                   : "";
     return {{"target", [target = targetLine(options_)] { return target; }},
             {"propName", [propID] { return propName(propID); }},
             {"propCount", [propID] { return userModel::propNumber(propID); }},
-            {"note1", [note1] { return note1; }},
-            {"note2", [note2] { return note2; }}};
+            {"upperNote", [upper] { return upper; }},
+            {"lowerNote", [lower] { return lower; }}};
   }
 
   void buildRow(Node slot, int servantID) {

@@ -34,10 +34,10 @@ Prefab createTargetCard(const yamen::SearchTarget& target, const Value& labels, 
   }
   gUI::createNumImg({.num = areaBadge, .imgType = 43, .parent = card["_gAreaNum"]});
   card.bind({{"name", [name = target.name] { return name; }},
-             {"value1", [power = target.power] { return power; }},
-             {"value2", [count = target.servantCount] { return count; }},
-             {"value3", [value = lastValues[0]] { return value; }},
-             {"value4", [value = lastValues[1]] { return value; }}});
+             {"power", [power = target.power] { return power; }},
+             {"servantCount", [count = target.servantCount] { return count; }},
+             {"detail", [value = lastValues[0]] { return value; }},
+             {"standing", [value = lastValues[1]] { return value; }}});
   return card;
 }
 

@@ -71,6 +71,9 @@ class Visits {
       }
       tabs_.emplace_back(group, Tab::Options{.listener = [this, i] { select(i); }});
     }
+    root_.bind({{"foot", [this] { return tab_ == 0 ? look_.footLine : ""; }},
+                {"empty", [this] { return empty_ ? empty_ : ""; }},
+                {"hasEmpty", [this] { return empty_ != nullptr; }}});
     tabs_.front().check();
   }
 
@@ -79,16 +82,16 @@ class Visits {
     textEntry::end();
     const Node content = root_["_gContent"];
     content.removeChildren();
-    root_["_txtEmpty"].hide();
+    tab_ = index;
+    empty_ = nullptr;
+    root_.update();
     const Node panel =
         root_["_imgPanel"].setHeight(index == 2 ? look_.searchPanel.value_or(number("searchPanelHeight"))
                                                 : look_.listPanel.value_or(number("panelHeight")));
     if (look_.panelTop) panel.setY(*look_.panelTop);
     // A taller panel pushes the foot line down with it.
     const double belowPanel = panel.y() + panel.height() + number("footGap");
-    root_["_txtFoot"]
-        .setText(index == 0 ? look_.footLine : "")
-        .setY(look_.box ? belowPanel : std::max(number("footY"), belowPanel));
+    root_["_txtFoot"].setY(look_.box ? belowPanel : std::max(number("footY"), belowPanel));
     if (index == 0) showDefence(content);
     if (index == 1) showEnemies(content);
     if (index == 2) buildChaseTab(court_, content, popup_, book_, ends_);
@@ -106,14 +109,17 @@ class Visits {
     return content.add(frame).as<Prefab>().list("_list").view().as<TableView>();
   }
 
-  void showEmpty(const char* text) const { root_["_txtEmpty"].setText(text).show(); }
+  void showEmpty(const char* text) {
+    empty_ = text;
+    root_.update();
+  }
 
   double heightOf(const DefendRow& row) const {
     if (look_.defendHeight) return look_.defendHeight(row);
     return number(row.streak > shownStreak ? "streakHeight" : "defendHeight");
   }
 
-  void showDefence(Node content) const {
+  void showDefence(Node content) {
     const std::vector<DefendRow> rows = book_->getDefendListTimes();
     if (rows.empty()) return showEmpty("暂无防守信息");
     const TableView list = newList(content);
@@ -227,6 +233,8 @@ class Visits {
   VisitEnds ends_;
   yamen::VisitLook look_;
   std::vector<Tab> tabs_;
+  size_t tab_ = 0;
+  const char* empty_ = nullptr;  // what an empty list says
 };
 
 }  // namespace
