@@ -49,8 +49,10 @@ yamen::ChallengePanel createNoticePanel(const yamen::Court& court, const ChuHanB
                      {"time", row.timeText}});
     return yamen::NoticeItem{item, item.rich("_rtxtInfo"), item["_txtTime"], {}};
   };
-  return yamen::challengeInfo(
-      court, {.uiType = 2, .itemView = itemView, .funKill = killColours, .onEmptyList = std::move(onEmpty)});
+  return yamen::challengeInfo(court, {.uiType = yamen::NoticeSkin::purple,
+                                      .itemView = itemView,
+                                      .funKill = killColours,
+                                      .onEmptyList = std::move(onEmpty)});
 }
 
 }  // namespace chuHanBattle

@@ -211,7 +211,7 @@ class RankPopup {
     const yamen::PickerOptions picker{
         .challengeType = isChase ? yamen::PickKind::chase : yamen::PickKind::challenge,
         .enemyName = isChase ? row.name : "",
-        .txtType = 2,
+        .txtType = yamen::PickerNotes::damage,
         .parent = popup_.content()};
     yamen::optionalBox(court_, picker, popup_.whileAlive([this, row, type](int servantID, const Callback&) {
       model_->reqReady({.fightType = type,

@@ -43,7 +43,7 @@ void askRival(const StagePtr& stage, const Model& model) {
                                               .enemyAreaType = model->notMustEmenyInfo.areaType},
                                              stage->view.whileAlive([stage] { openPreFight(stage); }));
                                        }),
-                                       .imgBgType = 2,
+                                       .imgBgType = yamen::ReportHall::lastStand,
                                        .curSceneLv2 = index::report});
   }));
 }

@@ -87,7 +87,7 @@ class JueDiYaMenView : public ModelScene<JueDiYaMenViewModel> {
       gMusic::rePlayBGM("yamen");
       yamen::createSelect(stage_->court, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
                                           .isFightEnd = true,
-                                          .imgBgType = 2,
+                                          .imgBgType = yamen::ReportHall::lastStand,
                                           .curSceneLv2 = index::report});
     } else {
       preFightView(model_->data.isYaMenShow, fromMap);

@@ -33,7 +33,7 @@ yamen::NoticeItem itemOf(const yamen::Court& court, const Model& model, const ya
   const yamen::LastChallenge target{row.userID, row.name, row.areaType, row.allianceID};
   yamen::addChallengeButton(shown, [court, model, panel, target, ends] {
     if (model->data.haveAccept) return (void)gUI::toast("已有门客正在战斗中！");
-    yamen::challengePlayer(court, panel, target, ends, 1, true);
+    yamen::challengePlayer(court, panel, target, ends, yamen::PickerNotes::yamen, true);
   });
   return shown;
 }

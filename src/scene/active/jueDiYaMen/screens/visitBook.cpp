@@ -74,10 +74,9 @@ Prefab enemyRow(const SceneVisitBook& book, const Model& model, const EnemyRow& 
 
 Prefab card(const SearchTarget& target) {
   const Value labels{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "联盟："}, {"l4", "分数排名："}};
-  const Prefab card = yamen::createTargetCard(target, labels, concat(target.areaType, "区"));
-  card.fill("_txtValue3", target.allianceName.empty() ? std::string("暂无联盟") : target.allianceName);
-  card.fill("_txtValue4", target.place.numberOr("0"));
-  return card;
+  return yamen::createTargetCard(target, labels, concat(target.areaType, "区"),
+                                 {target.allianceName.empty() ? std::string("暂无联盟") : target.allianceName,
+                                  target.place.numberOr("0")});
 }
 
 bool mayChase(JueDiYaMenViewModel& model) {

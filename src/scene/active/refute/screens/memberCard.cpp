@@ -122,7 +122,10 @@ class Card {
     const bool isChase = kind == yamen::PickKind::chase;
     yamen::optionalBox(
         scene_->court,
-        {.challengeType = kind, .enemyName = isChase ? member.name : "", .txtType = 2, .parent = host_},
+        {.challengeType = kind,
+         .enemyName = isChase ? member.name : "",
+         .txtType = yamen::PickerNotes::damage,
+         .parent = host_},
         group_.whileAlive([scene = scene_, group = group_, member, isChase](int servantID, Callback close) {
           RefuteViewModel& now = *scene->model;
           now.reqReady({.fightType = isChase ? yamen::FightType::chase : yamen::FightType::challenge,

@@ -298,8 +298,8 @@ class WarMap {
                                                                  .servantID = now.myServantID},
                                                                 toPreFight);
                                                           }),
-                                                          .txtType = 1,
-                                                          .imgBgType = 2}));
+                                                          .txtType = yamen::ReportAsk::arrest,
+                                                          .imgBgType = yamen::ReportHall::lastStand}));
         }));
       case VisitState::running:
         return model.reqEnterPreFight(war_.whileAlive([this] {

@@ -89,10 +89,11 @@ yamen::ChallengePanel createWarNotices(const yamen::Court& court, const RefuteVi
     }
     return yamen::NoticeItem{item, item.rich("_rtxtInfo"), item["_txtTime"], button};
   };
-  return yamen::challengeInfo(
-      court, {.uiType = 2, .itemView = itemView, .funKill = [sideOne, ownArea](const yamen::KillInfo& kill) {
-                return killColours(kill, sideOne, ownArea);
-              }});
+  return yamen::challengeInfo(court, {.uiType = yamen::NoticeSkin::purple,
+                                      .itemView = itemView,
+                                      .funKill = [sideOne, ownArea](const yamen::KillInfo& kill) {
+                                        return killColours(kill, sideOne, ownArea);
+                                      }});
 }
 
 }  // namespace refute

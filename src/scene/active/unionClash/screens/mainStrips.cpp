@@ -154,8 +154,8 @@ void pressAction(Stage* stage, const Model& model, yamen::VisitState state) {
           stage->court,
           {.index = model->data.myServantID,
            .btnListener1 = [stage, model] { createDispatchView(stage, model, yamen::FightType::arrest); },
-           .txtType = 2,
-           .imgBgType = 2,
+           .txtType = yamen::ReportAsk::sendServant,
+           .imgBgType = yamen::ReportHall::lastStand,
            .curSceneLv2 = reportIndex});
       return;
     case VisitState::running:

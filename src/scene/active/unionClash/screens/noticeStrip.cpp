@@ -11,7 +11,7 @@
 namespace unionClash {
 namespace {
 
-constexpr int warNotes = 2;  // the servant picker speaks of damage
+constexpr yamen::PickerNotes warNotes = yamen::PickerNotes::damage;
 
 CityPlace placeOf(const UnionClashViewModel& model, int64_t area) {
   const auto found = model.clash.areaCityMapping.find(area);

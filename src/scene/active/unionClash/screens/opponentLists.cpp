@@ -22,7 +22,7 @@ namespace {
 
 using yamen::DefendRow, yamen::EnemyRow, yamen::SearchMode;
 
-constexpr int shownStreak = 2, smallOffice = 19, damageNotes = 2;
+constexpr int shownStreak = 2, smallOffice = 19;
 
 PrefabModule fabs() { return gFabsMgr("active.unionClashView.opponentFabs"); }
 
@@ -198,7 +198,7 @@ yamen::VisitLook WarVisitBook::look() const {
   const double defendHeight = fabs.number("defendHeight");
   return {
       .tabs = tabsOf(),
-      .pickerTextType = damageNotes,
+      .pickerTextType = yamen::PickerNotes::damage,
       .footLine = limit == 0 ? "" : concat("当城池血量≤", limit, "%时方可攻打城主/副城主"),
       .defendHeight = [defendHeight](const DefendRow&) { return defendHeight; },
       .defendRow = [model](const DefendRow& row) { return defendRow(*model, row); },

@@ -216,8 +216,8 @@ class UnionClashView : public ModelScene<UnionClashViewModel> {
     yamen::createSelect(stage_->court, {.index = model_->data.fightInfo.fightData.roleOne.servantID,
                                         .isFightEnd = true,
                                         .btnListener2 = whileOpen([model] { model->tellHitPoints(); }),
-                                        .txtType = 2,
-                                        .imgBgType = 2,
+                                        .txtType = yamen::ReportAsk::sendServant,
+                                        .imgBgType = yamen::ReportHall::lastStand,
                                         .curSceneLv2 = reportIndex});
   }
 

@@ -1,11 +1,19 @@
 #include "scene/shared/yamen/duel/art.hpp"
 
+#include "model/userModel.hpp"
 #include "scene/shared/yamen/court.hpp"
 #include "util/logging.hpp"
 
 namespace yamen::duel {
 
-Prefab createPiece(std::string_view builder) { return gFabsMgr("shared.yamen.duelFabs").create(builder); }
+PrefabModule fabs() { return gFabsMgr("shared.yamen.duelFabs"); }
+
+Prefab createPiece(std::string_view builder) { return fabs().create(builder); }
+
+void bindResources(Node resources) {
+  resources.as<Prefab>().bind(
+      {{"gold", [] { return userModel::data().gold; }}, {"star", [] { return userModel::data().star; }}});
+}
 
 yamen::Model* courtModel(const Court& court, std::string_view view) {
   yamen::Model* model = court.model.get();

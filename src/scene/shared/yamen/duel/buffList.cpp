@@ -17,7 +17,6 @@ namespace {
 using yamen::BuffType;
 
 constexpr int levels = 3;
-constexpr double rowHeight = 150, rowGap = 20;
 
 const char* typeName(BuffType type) {
   switch (type) {
@@ -37,71 +36,56 @@ class BuffList {
       : dialog_(dialog), panel_(panel), court_(std::move(court)), refresh_(std::move(refresh)) {}
 
   void build() {
-    showResources();
-    showBonuses();
-    const auto& info = myInfo();
-    panel_["_barHp"].as<cui::Progress>().setValue(hpPercent(info));
+    duel::bindResources(panel_["_gRes"]);
+    panel_.bind({{"fightAdd", [this] { return myInfo().fightAdd; }},
+                 {"skillAdd", [this] { return myInfo().skillAdd; }},
+                 {"hpPercent", [this] { return numlib::numPointTwo(hpPercent(myInfo())); }}});
+    panel_["_barHp"].as<cui::Progress>().setValue(hpPercent(myInfo()));
     const cui::CheckBox hide = panel_.checkBox("_chkHide");
     hide.setChecked(model_.yamenData().isYaMenShow);
     hide.onRelease([this](bool isChecked) {
       gMusic::playEffect("button");
       model_.yamenData().isYaMenShow = isChecked;
     });
-    dialog_.box.add(gUI::createRowView({.width = 665,
-                                        .height = 495,
-                                        .rowHeight = rowHeight + rowGap,
+    const PrefabModule fabs = duel::fabs();
+    const Point size = fabs.point("buffList");
+    dialog_.box.add(gUI::createRowView({.width = size.x,
+                                        .height = size.y,
+                                        .rowHeight = fabs.number("buffRowHeight") + fabs.number("buffRowGap"),
                                         .rowNum = levels,
                                         .createItemFunc = [this](Node row, int level) { addRow(row, level); },
-                                        .top = 95,
+                                        .top = fabs.number("buffListTop"),
                                         .isBounceEnabled = false}));
   }
 
  private:
   const yamen::MyInfo& myInfo() const { return model_.yamenData().fightInfo.myInfo; }
 
-  void showResources() {
-    panel_["_gRes/_txtGold"].setText(userModel::data().gold);
-    panel_["_gRes/_txtStar"].setText(userModel::data().star);
-  }
-
-  void showBonuses() {
-    panel_["_txtFight"].setText(concat(myInfo().fightAdd, "%"));
-    panel_["_txtSkill"].setText(concat(myInfo().skillAdd, "%"));
-    panel_["_txtHp"].setText(concat(numlib::numPointTwo(hpPercent(myInfo())), "%"));
-  }
-
   void addRow(Node holder, int level) {
     const yamen::BuffOffer* offer = myInfo().buffAt(level);
     if (!offer) return;
-    const Prefab row = holder.add(duel::createPiece("createBuffRow")).at(0, rowHeight / 2).as<Prefab>();
-    row.image("_imgIcon")
-        .setPicture(
-            concat("assets/image/props/yamen_skill/", static_cast<int>(offer->type), "_", level, ".png"));
-    row["_txtLevel"].setText(yamen::buffLevelName(level));
-    row["_txtType"].setText(typeName(offer->type));
-    row["_txtTemp"].setText(concat("临时", typeName(offer->type), offer->value, "%"));
-    showPrice(row, level);
+    const Prefab row = holder.add(duel::createPiece("createBuffRow"))
+                           .at(0, duel::fabs().number("buffRowHeight") / 2)
+                           .as<Prefab>();
+    const auto prices = model_.getTempAttribute(level);
+    const bool hasCost = !prices.empty() && prices.front().cost() != 0;
     const int bought = myInfo().buyLevel;
-    row["_imgBought"].setVisible(bought == level);
-    const cui::Button buy = row.button("_btnBuy/btn");
-    row["_btnBuy"].setVisible(bought == 0);
-    buy.onRelease([this, level, offer = *offer, row] {
+    row.bind({{"buffType", [type = static_cast<int>(offer->type)] { return type; }},
+              {"level", [level] { return level; }},
+              {"levelName", [level] { return yamen::buffLevelName(level); }},
+              {"typeName", [type = offer->type] { return typeName(type); }},
+              {"value", [value = offer->value] { return value; }},
+              {"hasCost", [hasCost] { return hasCost; }},
+              {"cost", [cost = hasCost ? prices.front().cost() : 0] { return cost; }},
+              {"costArt",
+               [isGold = !hasCost || prices.front().isGold()] { return isGold ? "goldCost" : "starCost"; }},
+              {"canBuy", [bought] { return bought == 0; }},
+              {"isBought", [bought, level] { return bought == level; }}});
+    row.button("_btnBuy/btn").onRelease([this, level, offer = *offer, row] {
       gMusic::playEffect("button");
       ask(level, offer, row);
     });
     buyButtons_.push_back(row["_btnBuy"]);
-  }
-
-  void showPrice(const Prefab& row, int level) {
-    const auto prices = model_.getTempAttribute(level);
-    if (prices.empty() || prices.front().cost() == 0) {
-      row["_txtCost"].hide();
-      row["_imgCost"].hide();
-      return;
-    }
-    const yamen::BuffPrice& price = prices.front();
-    row.fill("_txtCost", price.cost());
-    if (!price.isGold()) row.image("_imgCost").setPicture("assets/image/other/6.png");
   }
 
   void ask(int level, const yamen::BuffOffer& offer, Prefab row) {
@@ -135,10 +119,10 @@ class BuffList {
     for (const Node button : buyButtons_) button.hide();
     const Node stamp = row["_imgBought"];
     animations::sealEffect({.group = court_.parent(),
-                            .path = "assets/image/tip/tip22.png",
+                            .path = duel::fabs().picture("seal"),
                             .obj = stamp,
                             .onListener = panel_.whileAlive([this, offer, stamp] {
-                              showResources();
+                              panel_["_gRes"].as<Prefab>().update();
                               stamp.show();
                               if (refresh_) refresh_();
                               showGain(offer.type, [dialog = dialog_] { dialog.popup.removeSelf(); });
@@ -146,7 +130,7 @@ class BuffList {
   }
 
   void showGain(BuffType type, Callback done) {
-    showBonuses();
+    panel_.update();
     if (type == BuffType::hitPoints) {
       panel_["_barHp"].as<cui::Progress>().setAnimationValue(hpPercent(myInfo()), done, 1000ms);
       return;
@@ -170,9 +154,9 @@ class BuffList {
 
 Node createBuffList(const Court& court, Callback refresh, const BuffListOptions& options) {
   if (!duel::courtModel(court, "buff list")) return {};
-  const BoxDialog dialog = gNewUI::openBox(
-      {.size = 4, .title = "assets/newImage/scene/yamen/title/cn_2.png", .popup = {.maskAlpha = 0.7}});
-  dialog.box.setBaseHeight(505);
+  const BoxDialog dialog =
+      gNewUI::openBox({.size = 4, .title = duel::fabs().picture("buffTitle"), .popup = {.maskAlpha = 0.7}});
+  dialog.box.setBaseHeight(duel::fabs().number("buffBoxHeight"));
   if (options.oldIsPlay) holdFlag(dialog.popup, PlayerFlag::isPlay, *options.oldIsPlay);
   const Prefab panel = dialog.box.add(duel::createPiece("createBuffList"));
   panel.own<BuffList>(dialog, panel, court, std::move(refresh)).build();

@@ -1,5 +1,7 @@
 #include "scene/shared/yamen/duel/fightEnd.hpp"
 
+#include <optional>
+
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/dialogs/successBox.hpp"
@@ -23,23 +25,29 @@ std::string scoreLabel(const Look& look, const FightEndParams& options) {
   return options.strScore.value_or(defaultScoreLabel);
 }
 
-Prefab wonLines(const yamen::Model& model, const std::string& label, bool& isAwardDue) {
+// A chase that was won says so over the gains.
+Prefab wonLines(const yamen::Model& model, const std::string& label,
+                const std::optional<std::string>& chaseLine, bool& isAwardDue) {
   const auto& info = model.yamenData().fightInfo;
   const auto& result = info.fighgEffectInfo.result;
   const Prefab lines = duel::createPiece("createFightWon");
-  lines.rich("_rtxtScore").format(lines.rich("_rtxtScore").source(), label, result.score);
-  lines.rich("_rtxtBook").format(lines.rich("_rtxtBook").source(), result.bookExp);
-  lines.fill("_txtStar", result.star);
-  layout::centerInX(0, 6, {lines["_imgStar"], lines["_txtStar"]});
+  lines.bind({{"scoreLabel", [label] { return label; }},
+              {"score", [score = result.score] { return score; }},
+              {"bookExp", [exp = result.bookExp] { return exp; }},
+              {"star", [star = result.star] { return star; }},
+              {"chaseLine", [line = chaseLine.value_or("")] { return line; }},
+              {"isChaseWon", [isChase = chaseLine.has_value()] { return isChase; }}});
+  layout::centerInX(0, duel::fabs().number("starGap"), {lines["_imgStar"], lines["_txtStar"]});
   isAwardDue = showStreak(lines, model, info.enemyInfo.deadServantNum);
   return lines;
 }
 
 Prefab lostLines(const yamen::Model& model, const std::string& label) {
   const Prefab lines = duel::createPiece("createFightLost");
-  lines["_txtLabel"].setText(label);
-  lines["_txtScore"].setText(model.yamenData().fightInfo.fighgEffectInfo.result.score);
-  layout::centerInX(0, 8, {lines["_txtLabel"], lines["_txtScore"]});
+  lines.bind(
+      {{"scoreLabel", [label] { return label; }},
+       {"score", [score = model.yamenData().fightInfo.fighgEffectInfo.result.score] { return score; }}});
+  layout::centerInX(0, duel::fabs().number("scoreGap"), {lines["_txtLabel"], lines["_txtScore"]});
   return lines;
 }
 
@@ -80,11 +88,13 @@ Node createFightEndView(const Court& court, Callback onClose, const FightEndPara
 
   const Look& look = yamen::look(court.activeType);
   const std::string label = scoreLabel(look, options);
-  const Prefab lines = isWon ? wonLines(*model, label, *isAwardDue) : lostLines(*model, label);
-  box.add(lines).setY(isChase ? 30 : 0);
-  if (isChase || (isWon && lines["_gHint"].isVisible())) box.setImgBgHeight(580);
-  if (isChase && isWon) lines["_txtChase"].setText(look.chaseLine).show();
-  if (isWon) box.add(particleDesigner::newEmitter("assets/particle/4.json")).setY(-120);
+  const std::optional<std::string> chaseLine =
+      isChase ? std::optional<std::string>(Shown(look.chaseLine).text) : std::nullopt;
+  const Prefab lines = isWon ? wonLines(*model, label, chaseLine, *isAwardDue) : lostLines(*model, label);
+  const PrefabModule fabs = duel::fabs();
+  box.add(lines).setY(isChase ? fabs.number("chaseDrop") : 0);
+  if (isChase || (isWon && lines["_gHint"].isVisible())) box.setImgBgHeight(fabs.number("tallBoxHeight"));
+  if (isWon) box.add(particleDesigner::newEmitter("assets/particle/4.json")).setY(fabs.number("sparksY"));
   return box;
 }
 

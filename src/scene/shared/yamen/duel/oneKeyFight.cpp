@@ -22,9 +22,10 @@ namespace yamen {
 namespace {
 
 constexpr int levels = 3;
-constexpr double rowHeight = 150, rowGap = 20, iconGap = 130;
 
 std::string signedText(int64_t value) { return value >= 0 ? concat("+", value) : concat(value); }
+
+double gap(std::string_view name) { return duel::fabs().number(name); }
 
 class OneKeyDialog {
  public:
@@ -33,9 +34,8 @@ class OneKeyDialog {
 
   void build() {
     const Prefab panel = box_.add(duel::createPiece("createOneKey"));
-    panel["_gRes/_txtGold"].setText(userModel::data().gold);
-    panel["_gRes/_txtStar"].setText(userModel::data().star);
-    for (int level = 1; level <= levels; ++level) addRow(panel["_gRows"], level);
+    duel::bindResources(panel["_gRes"]);
+    for (int level = 1; level <= levels; ++level) addRow(panel[concat("_gRow", level)], level);
     gUI::onClick(panel["_btnOk"], [this] { confirm(); });
     gUI::onClick(panel["_btnCancel"], [outer = outer_] { outer.removeSelf(); });
     gUI::onClick(box_.btnClose(), [this] { close(); });
@@ -50,20 +50,17 @@ class OneKeyDialog {
     animations::popOut(box_, {.onComplete = [outer = outer_] { outer.removeSelf(); }});
   }
 
-  void addRow(Node rows, int level) {
-    const Prefab row =
-        rows.add(duel::createPiece("createOneKeyRow")).at(0, (rowHeight + rowGap) * (level - 1)).as<Prefab>();
-    row.image("_imgIcon").setPicture(concat("assets/image/props/yamen_skill/jc_", level, ".png"));
-    row["_txtName"].setText(concat("自动购买", yamen::buffLevelName(level), "加成"));
+  void addRow(Node holder, int level) {
+    const Prefab row = holder.add(duel::createPiece("createOneKeyRow"));
     const auto prices = model_.getTempAttribute(level, true);
-    if (!prices.empty() && prices.front().cost() != 0) {
-      const yamen::BuffPrice& price = prices.front();
-      if (!price.isGold()) row.image("_imgCost").setPicture("assets/image/other/6.png");
-      row.fill("_txtCost", price.cost());
-      layout::rightInX(0, 4, {row["_txtCostHead"], row["_imgCost"], row["_txtCost"]});
-    } else {
-      row["_gCost"].hide();
-    }
+    const bool hasCost = !prices.empty() && prices.front().cost() != 0;
+    row.bind({{"level", [level] { return level; }},
+              {"levelName", [level] { return yamen::buffLevelName(level); }},
+              {"hasCost", [hasCost] { return hasCost; }},
+              {"cost", [cost = hasCost ? prices.front().cost() : 0] { return cost; }},
+              {"costArt",
+               [isGold = !hasCost || prices.front().isGold()] { return isGold ? "goldCost" : "starCost"; }}});
+    if (hasCost) layout::rightInX(0, gap("costGap"), {row["_txtCostHead"], row["_imgCost"], row["_txtCost"]});
     const cui::CheckBox check = row.checkBox("_chk");
     checks_.push_back(check);
     check.onRelease([this, level](bool) {
@@ -98,15 +95,15 @@ class OneKeyDialog {
     const Node text = newGroup();
     double y = 0;
     for (const duel::WarningLine& line : lines) {
-      text.add(newText(line.text, {.size = 28,
+      text.add(newText(line.text, {.size = gap("warningFont"),
                                    .color = line.isDone ? gColor::green : gColor::red,
-                                   .width = 600,
+                                   .width = gap("warningWidth"),
                                    .align = Align::center}))
           .setAnchor(0.5, 0)
           .at(0, y);
-      y += 38;
+      y += gap("warningStep");
     }
-    text.add(newText("是否继续战斗？", {.size = 26})).setAnchor(0.5, 0).at(0, y + 10);
+    text.add(newText("是否继续战斗？", {.size = 26})).setAnchor(0.5, 0).at(0, y + gap("warningAskGap"));
     gUI::showCusOption({.obj = text,
                         .okListener = outer_.whileAlive([this, mask] {
                           mask.removeSelf();
@@ -135,69 +132,77 @@ class OneKeyDialog {
     gMusic::playEffect(isWon ? "fight_success" : "fight_fail");
     if (!isWon) return showLoss(box, result);
     const Prefab lines = box.add(duel::createPiece("createOneKeyWon"));
-    fillGains(lines, result);
-    if (showBonus(lines)) lines.moveBy(0, -20);
+    const Bonus bonus = bonusOf();
+    lines.bind(gainBindings(result, bonus));
+    centreGains(lines, result);
+    if (bonus.isShown) lines.moveBy(0, -gap("bonusLift"));
     if (!result.reward.empty() && result.reward.front().amount > 0) {
-      box.setImgBgHeight(650);
-      box.moveBy(0, 50);
+      box.setImgBgHeight(gap("awardsBoxHeight"));
+      box.moveBy(0, gap("awardsDrop"));
       std::vector<Node> icons;
       for (const Award& award : result.reward)
         icons.push_back(lines["_gAwards"].add(gUI::createIconWithNum(award)));
       for (size_t i = 0; i < icons.size(); ++i)
-        icons[i].setX((i - (icons.size() - 1) / 2.0) * (iconGap + 15));
+        icons[i].setX((i - (icons.size() - 1) / 2.0) * gap("awardStep"));
     }
   }
 
   void showLoss(const SuccessBox& box, const yamen::OneKeyResult& result) const {
     const Prefab lines = box.add(duel::createPiece("createFightLost"));
-    lines["_txtLabel"].setText(scoreLabel());
-    lines["_txtScore"].setText(result.score);
-    layout::centerInX(0, 8, {lines["_txtLabel"], lines["_txtScore"]});
+    lines.bind({{"scoreLabel", [label = scoreLabel()] { return label; }},
+                {"score", [score = result.score] { return score; }}});
+    layout::centerInX(0, gap("scoreGap"), {lines["_txtLabel"], lines["_txtScore"]});
   }
 
-  void fillGains(const Prefab& lines, const yamen::OneKeyResult& result) const {
-    lines.rich("_rtxtBeat")
-        .format(lines.rich("_rtxtBeat").source(), servantModel::getName(options_.servantID), result.num);
-    lines.rich("_rtxtScore").format(lines.rich("_rtxtScore").source(), scoreLabel(), result.score);
-    lines.rich("_rtxtBook").format(lines.rich("_rtxtBook").source(), result.bookExp);
-    lines.rich("_rtxtSkill").format(lines.rich("_rtxtSkill").source(), result.skillExp);
-    layout::centerInX(0, 20, {lines["_rtxtScore"], lines["_rtxtBook"], lines["_rtxtSkill"]});
-    showAmount(lines["_txtGold"], result.gold);
-    showAmount(lines["_txtStar"], result.waterNum);
-    const bool hasGold = result.gold != 0;
-    lines["_imgGold"].setVisible(hasGold);
-    lines["_txtGold"].setVisible(hasGold);
-    std::vector<Node> row{lines["_imgStar"], lines["_txtStar"]};
-    if (hasGold) row.insert(row.begin(), {lines["_imgGold"], lines["_txtGold"]});
-    layout::centerInX(0, 8, row);
-  }
+  // The variant's red lines under the gains, the second only with the first.
+  struct Bonus {
+    bool isShown = false;
+    std::string first, second;
+  };
 
-  static void showAmount(Node text, int64_t value) {
-    text.setText(value >= 0 ? signedText(value) : concat(value));
-    text.setFillColor(value >= 0 ? gColor::green : gColor::red);
-  }
-
-  // The variant's red lines; true when there are any.
-  bool showBonus(const Prefab& lines) const {
+  Bonus bonusOf() const {
     const auto& data = model_.yamenData();
     const bool isChase = data.fightType == yamen::FightType::chase;
-    if (look(court_.activeType).oneKeyBonus == OneKeyBonus::chaseOnly) {
-      if (isChase) lines["_txtBonus1"].setText(look(court_.activeType).chaseLine).show();
-      return isChase;
-    }
+    if (look(court_.activeType).oneKeyBonus == OneKeyBonus::chaseOnly)
+      return {.isShown = isChase, .first = Shown(isChase ? look(court_.activeType).chaseLine : "").text};
     const auto* city = dynamic_cast<const yamen::CityWarModel*>(&model_);
     const auto& enemy = data.fightInfo.enemyInfo;
     const bool hasPost = city && (enemy.position == 1 || enemy.position == 2);
     const int64_t extra = hasPost ? city->getPosSub(enemy.position, isChase) : 0;
     const std::string post = hasPost ? city->getPosInfo(enemy.position, enemy.enemyCityID).title : "";
-    if (isChase) {
-      lines["_txtBonus1"].setText("追捕加成：伤害翻倍").show();
-      if (extra > 0) lines["_txtBonus2"].setText(concat("（目标", post, "：追加", extra, "点伤害）")).show();
-      return true;
-    }
-    if (extra <= 0) return false;
-    lines["_txtBonus1"].setText(concat("目标", post, "：追加", extra, "点伤害")).show();
-    return true;
+    if (isChase)
+      return {.isShown = true,
+              .first = "追捕加成：伤害翻倍",
+              .second = extra > 0 ? concat("（目标", post, "：追加", extra, "点伤害）") : ""};
+    if (extra <= 0) return {};
+    return {.isShown = true, .first = concat("目标", post, "：追加", extra, "点伤害")};
+  }
+
+  cui::Bindings gainBindings(const yamen::OneKeyResult& result, const Bonus& bonus) const {
+    const auto amount = [](int64_t value) { return [value] { return signedText(value); }; };
+    const auto ink = [](int64_t value) { return [value] { return value >= 0 ? "green" : "red"; }; };
+    return {{"servant", [name = servantModel::getName(options_.servantID)] { return name; }},
+            {"beaten", [beaten = result.num] { return beaten; }},
+            {"scoreLabel", [label = scoreLabel()] { return label; }},
+            {"score", [score = result.score] { return score; }},
+            {"bookExp", [exp = result.bookExp] { return exp; }},
+            {"skillExp", [exp = result.skillExp] { return exp; }},
+            {"gold", amount(result.gold)},
+            {"goldInk", ink(result.gold)},
+            {"hasGold", [hasGold = result.gold != 0] { return hasGold; }},
+            {"star", amount(result.waterNum)},
+            {"starInk", ink(result.waterNum)},
+            {"bonusLine", [line = bonus.first] { return line; }},
+            {"hasBonus", [shown = bonus.isShown] { return shown; }},
+            {"bonusDetail", [line = bonus.second] { return line; }},
+            {"hasBonusDetail", [shown = !bonus.second.empty()] { return shown; }}};
+  }
+
+  static void centreGains(const Prefab& lines, const yamen::OneKeyResult& result) {
+    layout::centerInX(0, gap("gainGap"), {lines["_rtxtScore"], lines["_rtxtBook"], lines["_rtxtSkill"]});
+    std::vector<Node> row{lines["_imgStar"], lines["_txtStar"]};
+    if (result.gold != 0) row.insert(row.begin(), {lines["_imgGold"], lines["_txtGold"]});
+    layout::centerInX(0, gap("resourceGap"), row);
   }
 
   Node outer_;
@@ -216,8 +221,8 @@ Node createOneKeyFight(const Court& court, const OneKeyOptions& options) {
   const Node outer = (options.parent ? options.parent : court.parent()).add(newGroup());
   outer.add(cui::newMaskLayer(0.6)).at(_MW, _MH);
   const CommonBox box = gNewUI::createCommonBox(4, outer);
-  box.setBaseHeight(690);
-  box.gTop().add(newImage("assets/newImage/scene/yamen/title/cn_4.png"));
+  box.setBaseHeight(gap("oneKeyBoxHeight"));
+  box.gTop().add(newImage(duel::fabs().picture("oneKeyTitle")));
   animations::popIn(box);
   outer.own<OneKeyDialog>(outer, box, court, options).build();
   return outer;

@@ -40,31 +40,32 @@ void OwnPanel::refresh() {
   panel["_gBody"].add(own ? servantModel::createFullBody(*own)
                           : servantModel::createFullBody(servant.servantID));
   const FigureLine& figure = look(options_.court.activeType).ownFigure;
-  panel["_txtNick"].setText(
-      concat(userModel::data().nickName, figureText(figure, figureValue(model, figure.source))));
-  panel["_txtServant"].setText(
-      concat(servantModel::getName(servant.servantID), "（等级：", servant.lv, "）"));
+  const int beaten = data.fightInfo.enemyInfo.deadServantNum;
+  panel.bind(
+      {{"nick", [nick = concat(userModel::data().nickName,
+                               figureText(figure, figureValue(model, figure.source)))] { return nick; }},
+       {"servant", [line = concat(servantModel::getName(servant.servantID), "（等级：", servant.lv,
+                                  "）")] { return line; }},
+       {"attr", [attr = servant.totalAttr] { return attr; }},
+       {"fightAdd", [add = info.fightAdd] { return add; }},
+       {"skillAdd", [add = info.skillAdd] { return add; }},
+       {"hp", [hp = hpText(info.curHP, info.maxHP)] { return hp; }},
+       {"hasKills", [beaten] { return beaten > 0; }},
+       {"hasNoBuff", [bought = info.buyLevel] { return bought == 0; }},
+       {"offersOneKey", [offers = options_.oneKeySwitch == 1] { return offers; }}});
 
   gUI::onClick(panel["_btnBuff"], [this] { openBuffList(); });
-  if (info.buyLevel == 0) animations::breathingAlpha(panel["_imgBuffGlow"].show(), {.hideAlpha = 0});
+  if (info.buyLevel == 0) animations::breathingAlpha(panel["_imgBuffGlow"], {.hideAlpha = 0});
   if (options_.oneKeySwitch == 1) addOneKey(panel);
-
-  const int beaten = data.fightInfo.enemyInfo.deadServantNum;
-  if (beaten > 0) {
-    panel["_gKills"].show();
+  if (beaten > 0)
     gUI::createNumImg({.num = beaten, .imgType = killDigits, .parent = panel["_gKillNum"]})
         .setAnchor(0.5, 0.5);
-  }
-  panel["_txtAttr"].setText(servant.totalAttr);
-  panel["_txtFight"].setText(concat(info.fightAdd, "%"));
-  panel["_txtSkill"].setText(concat(info.skillAdd, "%"));
   panel.progress("_barHp").setRatio(info.curHP, info.maxHP);
-  panel["_txtHp"].setText(hpText(info.curHP, info.maxHP));
 }
 
 void OwnPanel::addOneKey(const Prefab& panel) const {
   const yamen::YamenData& data = options_.court.model->yamenData();
-  const Node button = panel["_btnOneKey"].show();
+  const Node button = panel["_btnOneKey"];
   std::string refusal;
   if (userModel::data().vipLV < data.oneKeyNeedVIP) {
     refusal = concat("解锁条件：VIP等级达到VIP", data.oneKeyNeedVIP);

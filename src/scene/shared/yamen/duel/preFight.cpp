@@ -30,7 +30,7 @@ class PreFight {
 
   void build() {
     const bool isField = look(options_.court.activeType).preFight == PreFightLayout::field;
-    screen_["_gField"].setVisible(isField);
+    screen_.bind(duel::enemyBindings(options_.court));
     animations::breathingScale(screen_["_imgGate"], {.hideScale = 0.9});
     duel::showEnemy(options_.court, screen_, [this](int slot) { ask(slot); });
     own_.refresh();

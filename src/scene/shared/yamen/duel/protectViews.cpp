@@ -55,7 +55,7 @@ void protectFight(const Court& court, const yamen::ProtectIntro& tInfo, Callback
   intro["_gAfter"].add(servantModel::createFullBody(tInfo.servantID, tInfo.skinID));
   intro["_gMasked"].add(servantModel::createFullBody(tInfo.servantID, tInfo.skinID));
   intro["_gName"].add(servantModel::createImageName(tInfo.servantID, "name3"));
-  intro["_txtPlayer"].setText(tInfo.name);
+  intro.bind({{"player", [name = tInfo.name] { return name; }}});
 
   // The next view is built before this one goes, so that the player's flag stays held between them.
   const auto finish = [group, mask, done, isDone = std::make_shared<bool>(false)] {
@@ -84,15 +84,14 @@ Node protectEndView(const Court& court, bool isWon, Callback onClose) {
                                       .closeSound = "",
                                       .onClose = onClose});
   const Prefab view = popup.add(duel::createPiece("createProtectEnd"));
+  view.bind({{"endArt", [isWon] { return isWon ? "wonEnd" : "lostEnd"; }},
+             {"endTitle", [isWon] { return isWon ? "wonEndTitle" : "lostEndTitle"; }},
+             {"endLine", [isWon] {
+                return isWon ? "恭喜大人击退敌方援军，该援军保护已失效！" : "虽败犹荣，该援军保护已失效！";
+              }}});
   gMusic::playEffect(isWon ? "fight_success" : "fight_fail");
-  if (isWon) {
+  if (isWon)
     view.add(particleDesigner::newEmitter("assets/particle/4.json")).at(view["_imgTitle"].position());
-  } else {
-    view.image("_imgBg").setPicture("assets/image/bg/bg56.png");
-    view.image("_imgTitle").setPicture("assets/image/tip/tip24.png");
-  }
-  view["_txtEnd"].setText(isWon ? "恭喜大人击退敌方援军，该援军保护已失效！"
-                                : "虽败犹荣，该援军保护已失效！");
   return view;
 }
 

@@ -1,5 +1,8 @@
 #include "scene/shared/yamen/duel/replay.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/dialogs/heldFlag.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
@@ -65,11 +68,14 @@ class Replay {
     const yamen::Fighter& two = info().fightData.roleTwo;
     enemy_ = fighter("Enemy", enemyFigure(two), art.enemyScale, two);
     own_ = fighter("Own", ownFigure(one), ownScale, one);
-    if (isProtectDuel()) {
-      stage_.label("_txtProtector")
-          .setText(concat(args_.tInfo.name, "[", gFunc::getPlatString(args_.tInfo.areaType), "]",
-                          " 门客前来援助"));
-    }
+    cui::Bindings bindings = enemy_.bindings("enemy");
+    std::ranges::move(own_.bindings("own"), std::back_inserter(bindings));
+    const std::string protector =
+        isProtectDuel()
+            ? concat(args_.tInfo.name, "[", gFunc::getPlatString(args_.tInfo.areaType), "]", " 门客前来援助")
+            : "";
+    bindings.emplace_back("protector", [protector] { return protector; });
+    stage_.bind(std::move(bindings));
   }
 
   Node enemyFigure(const yamen::Fighter& two) {
@@ -93,8 +99,7 @@ class Replay {
                      .front = stage_.progress(concat("_bar", side)),
                      .back = stage_.progress(concat("_bar", side, "Back")),
                      .hpText = stage_[concat("_txt", side, "Hp")],
-                     .name = stage_[concat("_txt", side, "Name")],
-                     .attr = stage_[concat("_txt", side, "Attr")]};
+                     .stage = stage_};
     view.showName(record);
     view.showHp(record.curHP, record.maxHP);
     return view;

@@ -13,16 +13,20 @@ namespace yamen {
 namespace {
 
 constexpr int cardCount = 6, perRow = 3;
-constexpr double cardScale = 1.2, columnGap = 190, rowGap = 155, dropReach = 60;
 constexpr Millis narrowTime = 300ms, widenTime = 400ms;
 
 // The panel from its drop to its closing tap.
 class AwardPanel {
  public:
   AwardPanel(Popup popup, Prefab root, std::shared_ptr<yamen::Model> model, int64_t winNum)
-      : popup_(popup), root_(root), model_(std::move(model)), winNum_(winNum) {}
+      : popup_(popup),
+        root_(root),
+        model_(std::move(model)),
+        winNum_(winNum),
+        cardScale_(duel::fabs().number("cardScale")) {}
 
   void drop() {
+    const double dropReach = duel::fabs().number("dropReach");
     const Node panel = root_["_gPanel"];
     catcher_ = popup_.add(cui::newMaskLayer()).at(_MW, _MH).setHitTestable();
     catcher_.onTap([this, panel](const Touch&) {
@@ -40,14 +44,18 @@ class AwardPanel {
   }
 
   Node addCard(int slot) {
-    const double x = columnGap * (slot % perRow - 1), y = rowGap * (slot / perRow - 0.5);
+    const Point step = duel::fabs().point("cardStep");
+    const double x = step.x * (slot % perRow - 1), y = step.y * (slot / perRow - 0.5);
     const auto card = root_["_gCards"].add(cui::newButton(
-        {.normal = "assets/image/button/btn32.png", .onRelease = [this, slot] { pick(slot); }}));
-    card.setScale(cardScale).at(x, y);
+        {.normal = duel::fabs().picture("awardCard"), .onRelease = [this, slot] { pick(slot); }}));
+    card.setScale(cardScale_).at(x, y);
     return card;
   }
 
   void build() {
+    root_.bind({{"hasCaption", [this] { return hasCaption_; }},
+                {"awardName", [this] { return awards_.empty() ? "" : userModel::getFormatName(awards_[0]); }},
+                {"awardAmount", [this] { return awards_.empty() ? 0 : awards_[0].amount; }}});
     for (int slot = 0; slot < cardCount; ++slot) cards_.push_back(addCard(slot));
   }
 
@@ -94,7 +102,7 @@ class AwardPanel {
                if (slot == picked_) isNarrowed_ = true;
                const Node face = showFace(slot, entry);
                face.setXScale(0).to(
-                   {.time = widenTime, .xScale = cardScale, .onComplete = [this, slot, face, done] {
+                   {.time = widenTime, .xScale = cardScale_, .onComplete = [this, slot, face, done] {
                       if (slot == picked_) animations::breathingScale(face, {});
                       done();
                     }});
@@ -105,16 +113,15 @@ class AwardPanel {
     if (faces_.contains(slot)) return faces_[slot];
     const Prefab face = duel::createPiece("createCardFace");
     face["_gIcon"].add(gUI::createIconWithNumNotTap(awards_[entry]));
-    root_["_gCards"].add(face).setScale(cardScale).at(cards_[slot].position());
+    root_["_gCards"].add(face).setScale(cardScale_).at(cards_[slot].position());
     cards_[slot].removeSelf();
     faces_[slot] = face;
     return face;
   }
 
   void showCaption() {
-    const Award& award = awards_[0];
-    root_["_txtCaption"].setText(concat("获得", userModel::getFormatName(award), "+", award.amount));
-    root_["_gCaption"].show();
+    hasCaption_ = true;
+    root_.update();
   }
 
   // Every face at full width, the picked one breathing; the mask now closes the panel.
@@ -126,7 +133,7 @@ class AwardPanel {
       const bool isPicked = slot == picked_;
       const Node face = showFace(slot, isPicked ? 0 : entry++);
       face.cancelTweens();
-      face.setScale(cardScale);
+      face.setScale(cardScale_);
       if (isPicked) animations::breathingScale(face, {});
     }
     showCaption();
@@ -139,12 +146,13 @@ class AwardPanel {
   Prefab root_;
   std::shared_ptr<yamen::Model> model_;
   int64_t winNum_;
+  double cardScale_;
   std::vector<Node> cards_;
   std::map<int, Node> faces_;
   Awards awards_;
   Node catcher_, shield_, skip_;
   int picked_ = -1;
-  bool isNarrowed_ = false, isClosable_ = false;
+  bool isNarrowed_ = false, isClosable_ = false, hasCaption_ = false;
 };
 
 }  // namespace

@@ -18,20 +18,19 @@
 namespace yamen {
 namespace {
 
-constexpr double stripItemTop = -36, stripWidth = 440, listWidth = 655, rowHeight = 200,
-                 stripTop = _H - 122 * 0.8;
-constexpr double openedAt = stripTop, closedAt = 2 * _H;
+// The open list rises to the strip's top: its art is 122 high, shown at 0.8.
+constexpr double openedAt = _H - 122 * 0.8, closedAt = 2 * _H;
 constexpr int listBackIndex = 13, pickerBackIndex = 16, rowsPerStep = 50;
 constexpr Millis slide = 100ms;
 
 PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.noticeFabs"); }
 
-Value skinOf(int uiType) {
-  if (uiType != 2) return {};
-  return {
-      {"strip", "assets/newImage/common/image9/img4"},      {"toggle", "assets/newImage/common/tip/cn_tip1"},
-      {"toggleOver", "assets/newImage/common/tip/cn_tip1"}, {"arrow", "assets/newImage/common/other/angel"},
-      {"listBg", "assets/newImage/common/image9/img22"},    {"listAlpha", 0.8}};
+Value skinOf(NoticeSkin skin) {
+  if (skin != NoticeSkin::purple) return {};
+  const PrefabModule art = fabs();
+  return {{"strip", art.picture("purpleStrip")},       {"toggle", art.picture("purpleToggle")},
+          {"toggleOver", art.picture("purpleToggle")}, {"arrow", art.picture("purpleArrow")},
+          {"listBg", art.picture("purpleList")},       {"listAlpha", 0.8}};
 }
 
 // The strip keeps the first line, and four dots after it when there was more.
@@ -56,6 +55,8 @@ bool isFree(const yamen::Model& model) {
 
 class ChallengePanel::Strip {
  public:
+  using Line = ChallengePanel::Line;
+
   Strip(Node root, Court court, ChallengeOptions options)
       : root_(root), court_(std::move(court)), options_(std::move(options)) {}
 
@@ -63,7 +64,7 @@ class ChallengePanel::Strip {
     strip_ = root_.add(fabs().create("createStrip", skinOf(options_.uiType)));
     const yamen::Model* model = court_.model.get();
     if (!model || model->yamenData().noticeInfo.empty()) return;
-    refresh(0);
+    refresh(Line::notice);
     const Prefab toggle = root_.add(fabs().create("createToggle", skinOf(options_.uiType)));
     arrow_ = toggle["_imgArrow"];
     animations::upDownAction(arrow_, {.distance = 5, .time = 1000ms});
@@ -74,25 +75,28 @@ class ChallengePanel::Strip {
     });
   }
 
-  void refresh(int kind) const {
+  void refresh(Line line) const {
     const yamen::Model* model = court_.model.get();
     const Node content = strip_["_gContent"];
     content.removeChildren();
     if (!model) return;
     const yamen::YamenData& data = model->yamenData();
-    if (kind == 1) {
+    if (line == Line::condition) {
       if (data.noticeConditions == 0 && !options_.showsZeroCondition) return;
-      content.add(fabs().create("createCondition")).as<Prefab>().fill("_txtCondition", data.noticeConditions);
+      content.add(fabs().create("createCondition"))
+          .as<Prefab>()
+          .bind({{"condition", [condition = data.noticeConditions] { return condition; }}});
       content.toFront();
       return;
     }
     if (data.noticeInfo.empty() || !options_.itemView) return;
+    const double stripWidth = fabs().number("stripWidth");
     const NoticeItem item = options_.itemView(data.noticeInfo.front(), stripWidth, Node());
     content.add(item.group);
     if (item.btnChallenge) item.btnChallenge.hide();
     if (item.txtTime) item.txtTime.hide();
     cutToFirstLine(item.txtInfo);
-    item.group.at(-stripWidth / 2, stripItemTop);
+    item.group.at(-stripWidth / 2, fabs().number("stripItemTop"));
   }
 
  private:
@@ -106,7 +110,7 @@ class ChallengePanel::Strip {
       const yamen::Model* bound = court_.model.get();
       strip_["_gContent"].removeChildren();
       if (!bound || bound->yamenData().noticeInfo.empty()) {
-        refresh(0);
+        refresh(Line::notice);
         if (options_.onEmptyList) options_.onEmptyList();
         return;
       }
@@ -115,7 +119,7 @@ class ChallengePanel::Strip {
       list_.to({.time = slide, .y = openedAt, .onComplete = [this, guard] {
                   guard.removeSelf();
                   isOpen_ = true;
-                  refresh(1);
+                  refresh(Line::condition);
                 }});
       arrow_.setRotation(180);
       gUI::sceneJump(list_, listBackIndex, [this] { close(); });
@@ -128,7 +132,7 @@ class ChallengePanel::Strip {
     strip_["_gContent"].removeChildren();
     gUI::releaseBackKey(list_);
     list_.to({.time = slide, .y = closedAt, .onComplete = [this, guard] {
-                refresh(0);
+                refresh(Line::notice);
                 list_.removeSelf();
                 arrow_.setRotation(0);
                 guard.removeSelf();
@@ -141,58 +145,81 @@ class ChallengePanel::Strip {
     const Node group = root_.add(newGroup()).at(0, closedAt);
     cui::newMaskLayer(group, 0.6).at(0, -closedAt);
     const Prefab list = group.add(fabs().create("createOpenList", skinOf(options_.uiType)));
-    fillHeader(list, data);
-    if (fillKill(list, data.killInfo)) makeRoomForKill(list);
+    const Header header = headerOf(data);
+    const std::string kill = killLine(data.killInfo);
+    list.bind({{"hasHeader", [room = header.room] { return room == Room::header; }},
+               {"lastName", [name = header.last] { return name; }},
+               {"lastInk", [isNamed = header.isNamed] { return isNamed ? "orange" : "lightWhite"; }},
+               {"hasLast", [isNamed = header.isNamed] { return isNamed; }},
+               {"hasKill", [hasKill = !kill.empty()] { return hasKill; }},
+               {"kill", [kill] { return kill; }}});
+    makeRoom(list, header.room);
+    if (header.isNamed) onLast(list, data.lastChallenge);
+    if (!kill.empty()) {
+      animations::breathingScale(list["_imgLaba"], {.showScale = 1.1, .hideScale = 0.9});
+      makeRoomForKill(list);
+    }
     const std::vector<yamen::NoticeRow> rows = data.noticeInfo;
     list.list("_list").setItems(
-        rows, {.rowHeight = rowHeight, .delayRow = rowsPerStep},
+        rows, {.rowHeight = fabs().number("rowHeight"), .delayRow = rowsPerStep},
         [this](Node slot, const yamen::NoticeRow& row, int index) { buildRow(slot, row, index); });
     return group.as<Prefab>();
   }
 
-  void fillHeader(Prefab list, const yamen::YamenData& data) const {
-    if (options_.lastChallengeName) return fillNamedHeader(list, data.lastChallenge);
+  // What the list's head holds, and how the list takes the room of a head that is gone.
+  enum class Room { header, switchedOff, noRival };
+  struct Header {
+    std::string last = "无";
+    bool isNamed = false;
+    Room room = Room::header;
+  };
+
+  Header headerOf(const yamen::YamenData& data) const {
+    // Without a last opponent a named head says so, and keeps its room so that the list does not cover it.
+    if (options_.lastChallengeName) {
+      if (data.lastChallenge.isEmpty()) return {};
+      return {.last = options_.lastChallengeName(data.lastChallenge), .isNamed = true};
+    }
     // The yamen's switch gates its own last opponent; an activity that says when its own shows does not ask
     // it.
     const Switch& allowed = userModel::data().isOpenAreaYaMen;
     const bool isSwitched = !options_.showsLast;
     const bool hasRival =
         options_.showsLast ? options_.showsLast() : !data.lastChallenge.isEmpty() && !data.isActiveOver;
-    if (isSwitched && allowed.isOff()) {
-      list["_gHeader"].hide();
-      list["_imgBg"].setHeight(850).moveBy(0, 50);
-      list["_gKill"].moveBy(0, -71 + 100);
-      return;
+    if (isSwitched && allowed.isOff()) return {.room = Room::switchedOff};
+    if (isSwitched && !allowed.isOn()) return {};
+    if (!hasRival) return {.room = Room::noRival};
+    return {.last = data.lastChallenge.name, .isNamed = true};
+  }
+
+  static void makeRoom(Prefab list, Room room) {
+    const auto number = [](std::string_view name) { return fabs().number(name); };
+    if (room == Room::switchedOff) {
+      list["_imgBg"].setHeight(number("headlessHeight")).moveBy(0, number("headlessDrop"));
+      list["_gKill"].moveBy(0, number("headlessKillDrop"));
+    } else if (room == Room::noRival) {
+      const Point size = fabs().point("rivallessList");
+      list["_list"].setSize(size.x, size.y);
+      list["_list"].setY(number("rivallessListY"));
+      list["_gKill"].moveBy(0, number("rivallessKillLift"));
     }
-    if (isSwitched && !allowed.isOn()) return;
-    if (!hasRival) {
-      list["_gHeader"].hide();
-      list["_list"].setSize(740, 920);
-      list["_list"].setY(-470);
-      list["_gKill"].moveBy(0, -71);
-      return;
-    }
-    list["_txtLast"].setText(data.lastChallenge.name).setFillColor(gColor::orange);
-    list["_btnLast"].show();
-    list.button("_btnLast").onRelease([this] {
+  }
+
+  // A named head challenges the opponent it names; the yamen's own asks the model at the tap.
+  void onLast(Prefab list, const yamen::LastChallenge& named) const {
+    list.button("_btnLast").onRelease([this, named] {
       gMusic::playEffect("button");
+      if (options_.lastChallengeName) {
+        if (!options_.mayChallenge || options_.mayChallenge(named))
+          challengePlayer(court_, root_, named, options_.ends, options_.pickerTextType,
+                          options_.isFromNotices);
+        return;
+      }
       const yamen::Model* model = court_.model.get();
       if (!model) return;
       const yamen::LastChallenge& last = model->yamenData().lastChallenge;
       if (last.userID == 0) return void(gUI::toast("没有可以上次挑战的对手"));
       challengePlayer(court_, root_, last, options_.ends, options_.pickerTextType, options_.isFromNotices);
-    });
-  }
-
-  // Without a last opponent the row says so, and keeps its room so that the list does not cover it.
-  void fillNamedHeader(Prefab list, const yamen::LastChallenge& last) const {
-    if (last.isEmpty()) return void(list["_txtLast"].setText("无"));
-    list["_txtLast"].setText(options_.lastChallengeName(last)).setFillColor(gColor::orange);
-    list["_btnLast"].show();
-    list.button("_btnLast").onRelease([this, last] {
-      gMusic::playEffect("button");
-      if (!options_.mayChallenge || options_.mayChallenge(last))
-        challengePlayer(court_, root_, last, options_.ends, options_.pickerTextType, options_.isFromNotices);
     });
   }
 
@@ -206,27 +233,24 @@ class ChallengePanel::Strip {
     rows.moveBy(0, overlap / 2);
   }
 
-  bool fillKill(Prefab list, const yamen::KillInfo& kill) const {
-    if (kill.isEmpty() || !options_.funKill) return false;
+  // The kill streak's line, empty when there is none to tell.
+  std::string killLine(const yamen::KillInfo& kill) const {
+    if (kill.isEmpty() || !options_.funKill) return "";
     const auto [first, second] = options_.funKill(kill);
     const bool withServer = look(court_.activeType).killStreakKey == std::string_view("challengeInfo_12");
-    const std::string text =
-        withServer ? formatStr("challengeInfo_12", {kill.killer, kill.victim, std::to_string(kill.streak),
-                                                    first, second, gFunc::getPlatString(kill.killerArea)})
-                   : formatStr("challengeInfo_6",
-                               {kill.killer, kill.victim, std::to_string(kill.streak), first, second});
-    list["_gKill"].show();
-    list.rich("_rtxtKill").setText(text);
-    animations::breathingScale(list["_imgLaba"], {.showScale = 1.1, .hideScale = 0.9});
-    return true;
+    return withServer ? formatStr("challengeInfo_12", {kill.killer, kill.victim, std::to_string(kill.streak),
+                                                       first, second, gFunc::getPlatString(kill.killerArea)})
+                      : formatStr("challengeInfo_6",
+                                  {kill.killer, kill.victim, std::to_string(kill.streak), first, second});
   }
 
   void buildRow(Node slot, const yamen::NoticeRow& row, int index) const {
     if (!options_.itemView) return;
     const Prefab frame = slot.add(fabs().create("createRowFrame"));
-    frame["_txtRank"].setText(std::to_string(index));
-    if (options_.uiType == 2) frame.image("_imgRule").setFillColor(gColor::purpleWhite).setAlpha(0.1);
-    frame["_gItem"].add(options_.itemView(row, listWidth, root_).group);
+    frame.bind({{"rank", [index] { return index; }}});
+    if (options_.uiType == NoticeSkin::purple)
+      frame.image("_imgRule").setFillColor(gColor::purpleWhite).setAlpha(0.1);
+    frame["_gItem"].add(options_.itemView(row, fabs().number("listWidth"), root_).group);
   }
 
   Node root_;
@@ -238,8 +262,8 @@ class ChallengePanel::Strip {
   bool isOpen_ = false;
 };
 
-void ChallengePanel::refresh(int kind) const {
-  if (isExist()) strip_->refresh(kind);
+void ChallengePanel::refresh(Line line) const {
+  if (isExist()) strip_->refresh(line);
 }
 
 ChallengePanel challengeInfo(const Court& court, const ChallengeOptions& options) {
@@ -253,8 +277,8 @@ void addChallengeButton(NoticeItem& item, Callback onTap) {
   const CommonButton button = gUI::createCommonButton({.text = "挑战",
                                                        .width = 130,
                                                        .height = 58,
-                                                       .path = "assets/image/button/btn36.png",
-                                                       .pathOver = "assets/image/button/btn36_over.png"});
+                                                       .path = fabs().picture("challenge"),
+                                                       .pathOver = fabs().picture("challengeOver")});
   button.onRelease([onTap = std::move(onTap)] {
     gMusic::playEffect("button");
     onTap();
@@ -264,7 +288,7 @@ void addChallengeButton(NoticeItem& item, Callback onTap) {
 }
 
 void challengePlayer(const Court& court, Node panel, const yamen::LastChallenge& target,
-                     const VisitEnds& ends, int pickerTextType, bool isFromNotices) {
+                     const VisitEnds& ends, PickerNotes pickerTextType, bool isFromNotices) {
   const yamen::Model* model = court.model.get();
   if (!model || !isFree(*model)) return;
   const PickerOptions picker{.challengeType = PickKind::challenge,

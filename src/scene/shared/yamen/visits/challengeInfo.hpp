@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cUI/richText.hpp"
+#include "scene/shared/yamen/visits/pickerNotes.hpp"
 #include "scene/shared/yamen/visits/visitStart.hpp"
 
 // The notice strip at the foot of a yamen screen, which opens into every notice, the last challenge and the
@@ -22,8 +23,11 @@ using ItemView = Fn<NoticeItem(const yamen::NoticeRow& row, double width, Node p
 // The colours of the first and second name of the kill streak, six hexadecimal digits each.
 using KillColours = Fn<std::pair<std::string, std::string>(const yamen::KillInfo&)>;
 
+// The notices' look: the yamen's own, or the purple one of the battlefields.
+enum class NoticeSkin { yamen, purple };
+
 struct ChallengeOptions {
-  int uiType = 1;  // the skin, 1 or 2
+  NoticeSkin uiType = NoticeSkin::yamen;
   ItemView itemView;
   KillColours funKill;              // needed whenever there is a kill streak
   VisitEnds ends;                   // of a challenge started here
@@ -34,7 +38,7 @@ struct ChallengeOptions {
   Fn<std::string(const yamen::LastChallenge&)> lastChallengeName;
   // Asked before the servant picker opens for the last challenged player; it toasts why not.
   Fn<bool(const yamen::LastChallenge&)> mayChallenge;
-  int pickerTextType = 1;      // the servant picker's notes: 1 the yamen's, 2 the damage's
+  PickerNotes pickerTextType = PickerNotes::yamen;
   Fn<bool()> isQuiet;          // the toggle does nothing while it holds
   Fn<bool()> showsLast;        // whether the last challenger is offered; by default while anyone is named
   bool isFromNotices = false;  // a visit started here sends the empty notice date
@@ -46,8 +50,9 @@ class ChallengePanel : public Node {
   ChallengePanel() = default;
   ChallengePanel(Node root, Strip& strip) : Node(root), strip_(&strip) {}
 
-  // Kind 1: the condition of the list; any other: the newest notice.
-  void refresh(int kind = 0) const;
+  // What the closed strip shows: the newest notice, or while the list is open the list's condition.
+  enum class Line { notice, condition };
+  void refresh(Line line = Line::notice) const;
 
  private:
   Strip* strip_ = nullptr;  // owned by the node
@@ -61,6 +66,7 @@ void addChallengeButton(NoticeItem& item, Callback onTap);
 
 // Picks a servant and challenges the player; the panel gives way to the visit once it is accepted.
 void challengePlayer(const Court& court, Node panel, const yamen::LastChallenge& target,
-                     const VisitEnds& ends, int pickerTextType = 1, bool isFromNotices = false);
+                     const VisitEnds& ends, PickerNotes pickerTextType = PickerNotes::yamen,
+                     bool isFromNotices = false);
 
 }  // namespace yamen

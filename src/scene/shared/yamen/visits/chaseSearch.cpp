@@ -24,10 +24,10 @@ namespace {
 
 using yamen::SearchMode, yamen::SearchTarget, yamen::RecentTarget;
 
-constexpr int pickerBackIndex = 20, listedServers = 6;
-constexpr double serverRow = 50, historyRow = 80, footY = 450, bareLift = 120, bareRuleY = -365;
+constexpr int pickerBackIndex = 20;
 
 PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.searchFabs"); }
+double number(std::string_view name) { return fabs().number(name); }
 
 const char* ruleOf(SearchMode mode) {
   return mode == SearchMode::chase
@@ -35,7 +35,11 @@ const char* ruleOf(SearchMode mode) {
              : "目标被复仇、挑战、追捕时，优先挑战援助门客\n保护效果在次日或触发一次论战后失效";
 }
 
-double historyHeight(size_t entries) { return entries <= 1 ? 80 : entries == 2 ? 160 : 195; }
+// The drop shows up to two saved searches whole, and more in a window a little taller.
+double historyHeight(size_t entries) {
+  const double row = number("historyRow");
+  return entries <= 1 ? row : entries == 2 ? 2 * row : number("historyMaxHeight");
+}
 
 std::string areaBadge(int64_t area) {
   const gFunc::Plat plat = gFunc::getPlat(area);
@@ -74,19 +78,18 @@ class Search {
                                                  {"inputX", inputX},
                                                  {"historyX", inputX + (hasPicker ? 125 : 245)},
                                                  {"action", mode == SearchMode::chase ? "追捕" : "保护"}}));
-    root_["_txtRule"].setText(isChase && !look_.chaseRule.empty() ? look_.chaseRule : ruleOf(mode));
+    root_.bind(bindings(isChase && !look_.chaseRule.empty() ? look_.chaseRule : ruleOf(mode), hasPicker));
     const std::string foot = look_.searchFootLine.value_or(look_.footLine);
     const std::optional<yamen::VisitLook::SearchPlaces>& places = look_.searchPlaces;
     if (isChase && !foot.empty())
-      content_.add(newText(foot, {.size = 22, .color = gColor::red})).at(0, places ? places->footY : footY);
+      content_.add(newText(foot, {.size = 22, .color = gColor::red}))
+          .at(0, places ? places->footY : number("footY"));
     buildModes();
     if (look_.isBareSearch) bare();
     if (places) {
       for (const Node child : root_.children()) child.moveBy(0, -places->lift);
       root_["_btnAction"].setY(places->actionY);
     }
-    root_["_gServer"].setVisible(hasPicker);
-    showServer();
     root_.button("_btnServer").onRelease([this, hasPicker] {
       gMusic::playEffect("button");
       textEntry::end();
@@ -96,8 +99,6 @@ class Search {
     buildInput();
     buildHistory();
     root_.button("_btnSearch").onRelease([this] { search(); });
-    const yamen::Model* model = court_.model.get();
-    root_["_btnAction"].setVisible(model && !model->yamenData().isActiveOver);
     root_.button("_btnAction").onRelease([this] { act(); });
   }
 
@@ -107,10 +108,21 @@ class Search {
     return mode == SearchMode::chase || userModel::data().isOpenProtect.isOn();
   }
 
+  cui::Bindings bindings(std::string rule, bool hasPicker) {
+    const bool isBare = look_.isBareSearch;
+    const yamen::Model* model = court_.model.get();
+    return {{"offersChase", [shows = !isBare && offers(SearchMode::chase)] { return shows; }},
+            {"offersProtect", [shows = !isBare && offers(SearchMode::protect)] { return shows; }},
+            {"hasRuleBox", [isBare] { return !isBare; }},
+            {"rule", [rule = std::move(rule)] { return rule; }},
+            {"hasPicker", [hasPicker] { return hasPicker; }},
+            {"server", [this] { return gFunc::getPlatString(server_); }},
+            {"hasHistory", [this] { return !history_.empty(); }},
+            {"canAct", [isOpen = model && !model->yamenData().isActiveOver] { return isOpen; }}};
+  }
+
   void buildModes() {
     const bool allowsProtect = offers(SearchMode::protect);
-    root_["_gProtectMode"].setVisible(allowsProtect);
-    root_["_gChaseMode"].setVisible(offers(SearchMode::chase));
     const auto pick = [this](cui::CheckBox box, SearchMode mode) {
       box.setChecked(mode == mode_);
       box.onRelease([this, box, mode](bool) {
@@ -126,18 +138,18 @@ class Search {
 
   // Without the row of modes and the rule's box the search rides higher, in a shorter panel.
   void bare() const {
-    for (const Node child : root_.children()) child.moveBy(0, -bareLift);
-    root_["_gChaseMode"].hide();
-    root_["_gProtectMode"].hide();
-    root_["_imgRule"].hide();
-    root_["_txtRule"].setY(bareRuleY);
+    const double lift = number("bareLift");
+    for (const Node child : root_.children()) child.moveBy(0, -lift);
+    root_["_txtRule"].setY(number("bareRuleY"));
   }
 
-  void showServer() const { root_["_txtServer"].setText(gFunc::getPlatString(server_)); }
+  void showServer() const { root_.update(); }
 
   void buildServerList(const std::vector<int64_t>& areas) {
     searchDrops::buildServers(root_["_gServerList"], areas,
-                              {.rowHeight = serverRow, .shownRows = listedServers, .fullHeight = 325},
+                              {.rowHeight = number("serverRow"),
+                               .shownRows = static_cast<size_t>(number("listedServers")),
+                               .fullHeight = number("serverListHeight")},
                               [this](int64_t area) {
                                 server_ = area;
                                 queried_ = 0;
@@ -156,7 +168,7 @@ class Search {
 
   void buildHistory() {
     root_["_gHistory"].removeChildren();
-    root_["_btnHistory"].setVisible(!history_.empty());
+    root_.update();
     root_.button("_btnHistory").onRelease([this] {
       gMusic::playEffect("button");
       root_["_gHistory"].setVisible(!root_["_gHistory"].isVisible());
@@ -167,7 +179,7 @@ class Search {
     searchDrops::buildSaved(
         root_["_gHistory"], saved,
         {.width = root_["_imgInputBg"].width(),
-         .rowHeight = historyRow,
+         .rowHeight = number("historyRow"),
          .height = look_.savedHeight ? look_.savedHeight : Fn<double(size_t)>(historyHeight)},
         [this](const searchDrops::SavedSearch& entry) {
           root_.input("_input").setText(concat(entry.userID));
@@ -216,14 +228,10 @@ class Search {
         isAlliance
             ? Value{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "联盟："}, {"l4", "衙门涨幅："}}
             : Value{{"l1", "势力："}, {"l2", "门客数量："}, {"l3", "衙门分数："}, {"l4", "分数排行："}};
-    const Prefab card = holder.add(createTargetCard(target, labels, areaBadge(target.areaType)));
-    if (isAlliance) {
-      card.fill("_txtValue3", target.allianceName);
-      card.fill("_txtValue4", target.score);
-    } else {
-      card.fill("_txtValue3", target.score);
-      card.fill("_txtValue4", target.place.numberOr("10000+"));
-    }
+    holder.add(createTargetCard(target, labels, areaBadge(target.areaType),
+                                isAlliance
+                                    ? std::array<Value, 2>{target.allianceName, target.score}
+                                    : std::array<Value, 2>{target.score, target.place.numberOr("10000+")}));
   }
 
   void act() {

@@ -14,8 +14,9 @@
 namespace yamen {
 namespace {
 
-constexpr double bodyHeight = 470, riseFrom = 200, endFrameHeight = 800, endFrameLift = 50;
 constexpr Millis entrance = 500ms;
+
+PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.reportFabs"); }
 
 struct Outcome {
   const char* text;
@@ -46,10 +47,34 @@ std::string withCamp(const std::string& label, const Court& court) {
   return stringUtil::format("{1}({2})", label, siege->getFieldNameByFieldID(siege->enemyCampID()));
 }
 
+std::string reportOf(const SelectOptions& options, const Court& court) {
+  const yamen::Model& model = *court.model;
+  if (options.isFightEnd) {
+    const yamen::EnemyInfo& enemy = model.yamenData().fightInfo.enemyInfo;
+    return markup::format(outcomeOf(enemy).text, withServer(enemy.name, options.enemyAreaType));
+  }
+  if (options.txtType == ReportAsk::sendServant)
+    return markup::format(sendText, servantModel::getName(options.index));
+  return markup::format(arrestText,
+                        withCamp(withServer(model.yamenData().enemyName, options.enemyAreaType), court));
+}
+
+cui::Bindings bindings(const SelectOptions& options, const Court& court) {
+  const bool asksLeave = !options.isFightEnd;
+  const char* answer = asksLeave ? "1.准奏" : outcomeOf(court.model->yamenData().fightInfo.enemyInfo).answer;
+  return {
+      {"hall",
+       [hall = options.imgBgType] { return hall == ReportHall::lastStand ? "lastStandHall" : "yamenHall"; }},
+      {"report", [report = reportOf(options, court)] { return report; }},
+      {"answer", [answer] { return answer; }},
+      {"asksLeave", [asksLeave] { return asksLeave; }},
+      {"hasVisited", [asksLeave] { return !asksLeave; }}};
+}
+
 // The servant stands on the hall's floor, no taller than the room the dialog gives him.
-void standInHall(Node body) {
+void standInHall(Node body, double room) {
   const double height = body.boundsInParent().height();
-  if (height > bodyHeight) body.setScale(bodyHeight / height);
+  if (height > room) body.setScale(room / height);
   const Bounds placed = body.boundsInParent();
   body.moveBy(-placed.centre().x, -placed.yMax);
 }
@@ -59,51 +84,26 @@ void fadeIn(Prefab dialog) {
     dialog[tag].to({.time = entrance, .alpha = 1});
 }
 
-void fillBeforeVisit(Prefab dialog, Popup popup, const SelectOptions& options, const Court& court) {
-  const std::string label =
-      withCamp(withServer(court.model->yamenData().enemyName, options.enemyAreaType), court);
-  dialog.rich("_rtxtText")
-      .setText(options.txtType == 2 ? markup::format(sendText, servantModel::getName(options.index))
-                                    : markup::format(arrestText, label));
-  dialog.label("_txtAnswer1").setText("1.准奏");
-  const Callback go = options.btnListener1;
-  dialog.button("_btnAnswer1").onRelease([popup, go] { popup.close(go); });
-  dialog.button("_btnAnswer2").onRelease([popup] { popup.close(); });
-}
-
-void fillAfterVisit(Prefab dialog, Popup popup, const SelectOptions& options, const yamen::Model& model) {
-  const yamen::EnemyInfo& enemy = model.yamenData().fightInfo.enemyInfo;
-  const Outcome outcome = outcomeOf(enemy);
-  dialog.rich("_rtxtText")
-      .setText(markup::format(outcome.text, withServer(enemy.name, options.enemyAreaType)));
-  dialog.label("_txtAnswer1").setText(outcome.answer);
-  for (const char* tag : {"_btnAnswer2", "_txtAnswer2"}) dialog[tag].hide();
-  dialog["_imgFrame"].setHeight(endFrameHeight).moveBy(0, -endFrameLift);
-  const Callback done = options.btnListener2;
-  dialog.button("_btnAnswer1").onRelease([popup, done] { popup.close(done); });
-}
-
 }  // namespace
 
 Node createSelect(const Court& court, const SelectOptions& options) {
-  const yamen::Model* model = court.model.get();
   const Popup popup = gUI::openPopup(
       {.parent = court.parent(), .backIndex = options.curSceneLv2, .motion = PopupOptions::Motion::none});
-  if (!model) return popup;
-  const char* hall =
-      options.imgBgType == 2 ? "assets/image/scene/jueDiYaMen/bg/bg6.jpg" : "assets/image/bg/bg102.jpg";
-  const Prefab dialog =
-      popup.add(gFabsMgr("shared.yamen.visits.reportFabs").create("createSelect", {{"hall", hall}}));
+  if (!court.model) return popup;
+  const Prefab dialog = popup.add(fabs().create("createSelect"));
+  const double room = fabs().number("bodyHeight");
   const Servant* servant = userModel::servant(options.index);
   standInHall(dialog["_gBody"].add(servantModel::createFullBody(options.index, servant ? servant->skinID : 0,
-                                                                {.containerH = bodyHeight})));
+                                                                {.containerH = room})),
+              room);
   dialog.rich("_rtxtText").setOptions({.size = 28, .width = options.txtWidth});
-  if (options.isFightEnd) {
-    fillAfterVisit(dialog, popup, options, *model);
-  } else {
-    fillBeforeVisit(dialog, popup, options, court);
-  }
+  dialog.bind(bindings(options, court));
+  // Before a visit the first answer lets the servant go; after one it is the only answer.
+  const Callback answered = options.isFightEnd ? options.btnListener2 : options.btnListener1;
+  dialog.button("_btnAnswer1").onRelease([popup, answered] { popup.close(answered); });
+  if (!options.isFightEnd) dialog.button("_btnAnswer2").onRelease([popup] { popup.close(); });
 
+  const double riseFrom = fabs().number("riseFrom");
   const Node inner = popup.content();
   inner.setAlpha(0).moveBy(0, -riseFrom);
   inner.to(

@@ -19,8 +19,6 @@ namespace {
 
 using yamen::prop::chaseTicket, yamen::prop::protectCharm, yamen::prop::ticket;
 
-constexpr double rowHeight = 180;
-
 struct Notes {
   const char *chase, *protect, *protectDay;
 };
@@ -50,6 +48,8 @@ std::string propName(int propID) {
   return prop ? prop->name : "";
 }
 
+PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.pickerFabs"); }
+
 std::string targetLine(const PickerOptions& options) {
   const std::string name = markup::colored("FFA000", options.enemyName);
   if (options.challengeType == PickKind::chase) return markup::escape("追捕对象：") + name;
@@ -78,48 +78,51 @@ class Picker {
     servants_.clear();
     for (Servant* servant : isProtect ? model->getServantProtect() : model->getServantOrder())
       servants_.push_back(servant->servantID);
-    root_.rich("_rtxtTarget").setText(targetLine(options_));
-    refreshProp();
-    const Notes& notes = options_.txtType == 2 ? damageNotes : yamenNotes;
-    if (options_.challengeType == PickKind::chase) root_["_txtNote2"].setText(notes.chase);
-    if (isProtect) {
-      root_["_txtNote1"].setText(notes.protect);
-      root_["_txtNote2"].setText(notes.protectDay);
-    }
-    root_.list("_list").setItems(servants_, {.rowHeight = rowHeight},
+    root_.bind(bindings());
+    root_.list("_list").setItems(servants_, {.rowHeight = fabs().number("rowHeight")},
                                  [this](Node slot, int servantID, int) { buildRow(slot, servantID); });
   }
 
  private:
-  void refreshProp() const {
+  cui::Bindings bindings() const {
     const int propID = propOf(options_.challengeType);
-    root_.fill("_txtProp", propName(propID), userModel::propNumber(propID));
+    const Notes& notes = options_.txtType == PickerNotes::damage ? damageNotes : yamenNotes;
+    const PickKind kind = options_.challengeType;
+    const char* upper = kind == PickKind::protect ? notes.protect : "";
+    const char* lower = kind == PickKind::protect ? notes.protectDay
+                        : kind == PickKind::chase ? notes.chase
+                                                  : "";
+    return {{"target", [target = targetLine(options_)] { return target; }},
+            {"propName", [propID] { return propName(propID); }},
+            {"propCount", [propID] { return userModel::propNumber(propID); }},
+            {"upperNote", [upper] { return upper; }},
+            {"lowerNote", [lower] { return lower; }}};
   }
 
   void buildRow(Node slot, int servantID) {
     const yamen::Model* model = court_.model.get();
     Servant* servant = userModel::servant(servantID);
     if (!model || !servant) return;
-    const Prefab row = slot.add(gFabsMgr("shared.yamen.visits.pickerFabs")
-                                    .create("createRow", {{"word", wordOf(options_.challengeType)}}));
+    const Prefab row = slot.add(fabs().create("createRow", {{"word", wordOf(options_.challengeType)}}));
     row["_gHead"].add(servantModel::createHead(servantModel::Card::of(*servant)));
-    row["_txtName"].setText(servant->name);
-    row.fill("_rtxtLv", servant->lv);
-    row.fill("_rtxtBook", numlib::Y(servant->getBookTotalAttr()));
-    row.fill("_rtxtAttr", numlib::Y(static_cast<double>(servant->getTotalAttr())));
+    const bool isProtect = options_.challengeType == PickKind::protect;
+    const yamen::Protection* given = isProtect ? protectionBy(*model, servantID) : nullptr;
+    const bool isSent = !isProtect && model->isBattle().contains(servantID);
+    const bool isProtected = given != nullptr;
+    row.bind(
+        {{"name", [name = servant->name] { return name; }},
+         {"lv", [lv = servant->lv] { return lv; }},
+         {"book", [book = numlib::Y(servant->getBookTotalAttr())] { return book; }},
+         {"attr", [attr = numlib::Y(static_cast<double>(servant->getTotalAttr()))] { return attr; }},
+         {"canGo", [isProtected, isSent] { return !isProtected && !isSent; }},
+         {"isSent", [isSent] { return isSent; }},
+         {"isProtected", [isProtected] { return isProtected; }},
+         {"protector", [name = given ? given->name : ""] { return name; }},
+         {"protectorArea", [area = given ? gFunc::getPlatString(given->areaType) : ""] { return area; }}});
     const cui::Button go = row.button("_btnGo");
-    if (options_.challengeType == PickKind::protect) {
-      if (const yamen::Protection* given = protectionBy(*model, servantID)) {
-        go.hide();
-        row["_gProtected"].show();
-        row["_txtProtected"].setText(given->name);
-        row.fill("_txtProtectedArea", gFunc::getPlatString(given->areaType));
-      }
+    if (isProtect) {
       go.onRelease([this, servantID] { askToProtect(servantID); });
-    } else if (model->isBattle().contains(servantID)) {
-      go.hide();
-      row["_txtSent"].show();
-    } else {
+    } else if (!isSent) {
       go.onRelease([this, servantID] {
         if (onPick_) onPick_(servantID, [popup = popup_] { popup.close(); });
       });
@@ -146,7 +149,7 @@ class Picker {
                        .servantID = servantID,
                        .goalName = options_.enemyName},
                       root_.whileAlive([this] {
-                        refreshProp();
+                        root_.update();
                         root_.list("_list").refresh();
                       }));
   }

@@ -4,6 +4,7 @@
 
 #include "gamelib/dialogs/backKey.hpp"
 #include "scene/shared/yamen/court.hpp"
+#include "scene/shared/yamen/visits/pickerNotes.hpp"
 
 // The list from which the player sends a servant on a challenge, a revenge or a chase, or to protect someone.
 namespace yamen {
@@ -15,7 +16,7 @@ struct PickerOptions {
   PickKind challengeType = PickKind::challenge;
   std::string enemyName;                   // chase and protect
   int64_t enemyID = 0, enemyAreaType = 0;  // protect
-  int txtType = 1;                         // 1 the yamen notes, 2 the damage notes
+  PickerNotes txtType = PickerNotes::yamen;
   int curSceneLv2 = backIndex::next;
   Node parent;  // the court's group when absent
 };

@@ -17,9 +17,8 @@ namespace {
 
 using yamen::VisitState;
 
-constexpr double lineWidth = 400, runningWidth = 260, extraWidth = 400, boxShift = 20;
-
 PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.speechFabs"); }
+double number(std::string_view name) { return fabs().number(name); }
 
 struct Wording {
   const char *readyEnd, *nameColor, *textColor, *runningColor, *cooling, *extraOnly, *noneLeft, *noServant;
@@ -60,7 +59,7 @@ class SpeechBox::Board {
     if (!model) return;
     shown_ = model->getState();
     root_.removeChildren();
-    root_.setX(_MW + boxShift);
+    root_.setX(_MW + number("boxShift"));
     switch (shown_) {
       case VisitState::ready: return showReady(*model);
       case VisitState::running: return showRunning(*model);
@@ -86,11 +85,12 @@ class SpeechBox::Board {
  private:
   const Wording& words() const { return wordsOf(type_); }
 
-  // The bubble grows upwards from the box's origin.
-  cui::RichText addBubble(double width, const std::string& line) const {
+  // The bubble grows upwards from the box's origin; `line` is read again at each update.
+  Prefab addBubble(double width, Fn<Value()> line) const {
     const Prefab bubble = root_.add(fabs().create("createBubble", {{"width", width}}));
-    if (type_ == BoxType::camp) bubble["_imgTail"].hide();
-    return bubble.rich("_rtxtLine").setText(line);
+    bubble.bind(
+        {{"hasTail", [isCamp = type_ == BoxType::camp] { return !isCamp; }}, {"line", std::move(line)}});
+    return bubble;
   }
 
   void showReady(const yamen::Model& model) const {
@@ -98,53 +98,61 @@ class SpeechBox::Board {
     const std::string line = markup::colored(w.textColor, "大人门下") +
                              markup::colored(w.nameColor, servantName(model.yamenData().myServantID)) +
                              markup::colored(w.textColor, w.readyEnd);
-    const cui::RichText text = addBubble(lineWidth, line);
-    text.setOptions({.size = 24, .width = lineWidth, .align = 0.5});
-    root_.children().front()["_imgBubble"].setWidth(std::min(text.width(), lineWidth) + 40);
+    const double width = number("lineWidth");
+    const Prefab bubble = addBubble(width, [line] { return line; });
+    const cui::RichText text = bubble.rich("_rtxtLine");
+    text.setOptions({.size = 24, .width = width, .align = 0.5});
+    bubble["_imgBubble"].setWidth(std::min(text.width(), width) + number("bubblePadding"));
   }
 
   // The dots grow one a tick, and start again after the third.
   void showRunning(const yamen::Model& model) const {
-    const std::string base = model.getHaveAccept();
-    const std::string color = words().runningColor;
-    const cui::RichText text = addBubble(runningWidth, markup::colored(color, base));
     auto dots = std::make_shared<size_t>(0);
-    text.every(300ms, [text, base, color, dots] {
+    const Prefab bubble =
+        addBubble(number("runningWidth"), [base = model.getHaveAccept(), color = words().runningColor, dots] {
+          return markup::colored(color, base + std::string(*dots, '.'));
+        });
+    bubble.every(300ms, [bubble, dots] {
       *dots = (*dots + 1) % 4;
-      text.setText(markup::colored(color, base + std::string(*dots, '.')));
+      bubble.update();
     });
   }
 
-  Prefab showButton(const std::string& first, double width = 300) const {
+  Prefab showButton(const std::string& first, Fn<Value()> second, double width = 300) const {
     const Prefab button = root_.add(fabs().create("createButton", {{"width", width}}));
-    button.rich("_rtxtFirst").setText(markup::colored(words().textColor, first));
+    button.bind({{"first", [line = markup::colored(words().textColor, first)] { return line; }},
+                 {"second", std::move(second)}});
     button.button("_btnTalk").onRelease([this] { releaseButton(); });
     animations::breathingScale(button, {.showScale = 1, .hideScale = 0.95});
     return button;
   }
 
+  Prefab showButton(const std::string& first) const {
+    return showButton(first, [] { return ""; });
+  }
+
   void showCooling(const yamen::Model& model) {
-    const Prefab button = showButton(words().cooling);
-    const cui::RichText second = button.rich("_rtxtSecond");
     const int64_t next = model.yamenData().nextFightTime;
-    const auto write = [second, next] {
-      second.setText(markup::colored(
-          "2DBF00", "冷却:" + timelib::format(mathlib::subtracted(next, timelib::getCurTime()))));
-    };
-    write();
-    second.every(1000ms, [this, write, next] {
-      if (next >= timelib::getCurTime()) return write();
+    const Prefab button = showButton(words().cooling, [next] {
+      return markup::colored("2DBF00",
+                             "冷却:" + timelib::format(mathlib::subtracted(next, timelib::getCurTime())));
+    });
+    button.rich("_rtxtSecond").every(1000ms, [this, button, next] {
+      if (next >= timelib::getCurTime()) return void(button.update());
       refresh();
     });
   }
 
   void showExtraOnly(const yamen::Model& model) const {
     const yamen::YamenData& data = model.yamenData();
-    const Prefab button = showButton(words().extraOnly, extraWidth);
     const int left = data.propTimes - (data.fightTimes - data.normalTimes);
-    button.rich("_rtxtSecond")
-        .setText(markup::colored(words().textColor, "是否增加额外次数?") +
-                 markup::colored("2DBF00", markup::format("({1}/{2})", left, data.propTimes)));
+    showButton(
+        words().extraOnly,
+        [line = markup::colored(words().textColor, "是否增加额外次数?") +
+                markup::colored("2DBF00", markup::format("({1}/{2})", left, data.propTimes))] {
+          return line;
+        },
+        number("extraWidth"));
   }
 
   void releaseButton() const {

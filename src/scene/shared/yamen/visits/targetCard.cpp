@@ -16,8 +16,8 @@ constexpr int smallOffice = 19;
 
 }  // namespace
 
-Prefab createTargetCard(const yamen::SearchTarget& target, const Value& labels,
-                        const std::string& areaBadge) {
+Prefab createTargetCard(const yamen::SearchTarget& target, const Value& labels, const std::string& areaBadge,
+                        const std::array<Value, 2>& lastValues) {
   const Prefab card = gFabsMgr("shared.yamen.visits.searchFabs").create("createCard", labels);
   card["_gBody"].add(userModel::createBody({.figureID = target.figureID,
                                             .officeLV = target.officeLv,
@@ -25,16 +25,19 @@ Prefab createTargetCard(const yamen::SearchTarget& target, const Value& labels,
                                             .fashionID = target.fashionID}));
   const std::vector<int> titles = userModel::getAllHonorProps();
   if (std::ranges::find(titles, target.honorID) != titles.end()) {
-    card["_gMark"].add(newImage(concat("assets/image/user/palace/title/", target.honorID, ".png")));
+    card["_gMark"].add(newImage(
+        gFabsMgr("shared.yamen.visits.searchFabs").picture("honorTitle", {{"honorID", target.honorID}})));
   } else {
     card["_gMark"]
         .add(userModel::createOfficeStamp(target.officeLv))
         .setScale(target.officeLv < smallOffice ? 1.1 : 1);
   }
   gUI::createNumImg({.num = areaBadge, .imgType = 43, .parent = card["_gAreaNum"]});
-  card["_txtName"].setText(target.name);
-  card.fill("_txtValue1", target.power);
-  card.fill("_txtValue2", target.servantCount);
+  card.bind({{"name", [name = target.name] { return name; }},
+             {"power", [power = target.power] { return power; }},
+             {"servantCount", [count = target.servantCount] { return count; }},
+             {"detail", [value = lastValues[0]] { return value; }},
+             {"standing", [value = lastValues[1]] { return value; }}});
   return card;
 }
 

@@ -4,6 +4,7 @@
 
 #include "cUI/prefab.hpp"
 #include "scene/shared/yamen/records.hpp"
+#include "scene/shared/yamen/visits/pickerNotes.hpp"
 #include "util/fn.hpp"
 
 // What the visits dialog and the number search ask of an activity, beside the yamen model in its court.
@@ -19,8 +20,8 @@ struct VisitLook {
     double step, font;
   };
   std::optional<TabRow> tabRow;
-  int pickerTextType = 1;  // the servant picker's notes: 1 the yamen's, 2 the damage's
-  std::string footLine;    // under the defence list and a chase search
+  PickerNotes pickerTextType = PickerNotes::yamen;
+  std::string footLine;  // under the defence list and a chase search
   Fn<double(const DefendRow&)> defendHeight;
   Fn<Prefab(const DefendRow&)> defendRow;  // the row's own texts, under the dialog's badge
   double enemyHeight = 0;

@@ -33,13 +33,10 @@ namespace {
 
 using yamen::DefendRow, yamen::EnemyRow;
 
-constexpr double boxWidth = 730, boxHeight = 1048, boxDrop = 20, boxTabsDrop = 13;
 constexpr int dialogBackIndex = 19, pickerBackIndex = 16, shownStreak = 2, rowsPerStep = 50;
-constexpr double tabStep = 180, listHeight = 850, chaseHeight = 800, tableHeight = 830, footY = 490,
-                 footGap = 22;
-constexpr double defendHeight = 180, streakHeight = 220, enemyHeight = 150, allianceEnemyHeight = 200;
 
 PrefabModule fabs() { return gFabsMgr("shared.yamen.visits.visitsFabs"); }
+double number(std::string_view name) { return fabs().number(name); }
 
 void addBadge(Prefab row, int index) {
   gUI::createNumImg({.num = index, .imgType = 10, .parent = row["_gBadge"]}).at(0, 0);
@@ -63,7 +60,7 @@ class Visits {
     std::vector<std::string> names{"防守消息", "仇人"};
     if (!player.isOpenYamenChase.isOff()) names.push_back(player.isOpenProtect.isOn() ? "追捕/保护" : "追捕");
     if (!look_.tabs.empty()) names = look_.tabs;
-    const double step = look_.tabRow ? look_.tabRow->step : tabStep;
+    const double step = look_.tabRow ? look_.tabRow->step : number("tabStep");
     const double left = -step * static_cast<double>(names.size() - 1) / 2;
     for (size_t i = 0; i < names.size(); ++i) {
       const Node group = root_["_gTabs"].add(fabs().create("createTab", {{"name", names[i]}}));
@@ -74,6 +71,9 @@ class Visits {
       }
       tabs_.emplace_back(group, Tab::Options{.listener = [this, i] { select(i); }});
     }
+    root_.bind({{"foot", [this] { return tab_ == 0 ? look_.footLine : ""; }},
+                {"empty", [this] { return empty_ ? empty_ : ""; }},
+                {"hasEmpty", [this] { return empty_ != nullptr; }}});
     tabs_.front().check();
   }
 
@@ -82,15 +82,16 @@ class Visits {
     textEntry::end();
     const Node content = root_["_gContent"];
     content.removeChildren();
-    root_["_txtEmpty"].hide();
-    const Node panel = root_["_imgPanel"].setHeight(index == 2 ? look_.searchPanel.value_or(chaseHeight)
-                                                               : look_.listPanel.value_or(listHeight));
+    tab_ = index;
+    empty_ = nullptr;
+    root_.update();
+    const Node panel =
+        root_["_imgPanel"].setHeight(index == 2 ? look_.searchPanel.value_or(number("searchPanelHeight"))
+                                                : look_.listPanel.value_or(number("panelHeight")));
     if (look_.panelTop) panel.setY(*look_.panelTop);
     // A taller panel pushes the foot line down with it.
-    root_["_txtFoot"]
-        .setText(index == 0 ? look_.footLine : "")
-        .setY(look_.box ? panel.y() + panel.height() + footGap
-                        : std::max(footY, panel.y() + panel.height() + footGap));
+    const double belowPanel = panel.y() + panel.height() + number("footGap");
+    root_["_txtFoot"].setY(look_.box ? belowPanel : std::max(number("footY"), belowPanel));
     if (index == 0) showDefence(content);
     if (index == 1) showEnemies(content);
     if (index == 2) buildChaseTab(court_, content, popup_, book_, ends_);
@@ -99,7 +100,7 @@ class Visits {
 
   TableView newList(Node content) const {
     const Prefab frame =
-        fabs().create("createList", {{"listHeight", look_.listHeight.value_or(tableHeight)}});
+        fabs().create("createList", {{"listHeight", look_.listHeight.value_or(number("tableHeight"))}});
     // In a box of its own, or in a risen panel, the list stands in the middle of its panel.
     if (look_.box || look_.panelTop) {
       const Node panel = root_["_imgPanel"];
@@ -108,14 +109,17 @@ class Visits {
     return content.add(frame).as<Prefab>().list("_list").view().as<TableView>();
   }
 
-  void showEmpty(const char* text) const { root_["_txtEmpty"].setText(text).show(); }
+  void showEmpty(const char* text) {
+    empty_ = text;
+    root_.update();
+  }
 
   double heightOf(const DefendRow& row) const {
     if (look_.defendHeight) return look_.defendHeight(row);
-    return row.streak > shownStreak ? streakHeight : defendHeight;
+    return number(row.streak > shownStreak ? "streakHeight" : "defendHeight");
   }
 
-  void showDefence(Node content) const {
+  void showDefence(Node content) {
     const std::vector<DefendRow> rows = book_->getDefendListTimes();
     if (rows.empty()) return showEmpty("暂无防守信息");
     const TableView list = newList(content);
@@ -138,19 +142,22 @@ class Visits {
       item["_gRow"].add(look_.defendRow(row));
       return addBadge(item, index);
     }
-    const Prefab item =
-        slot.add(fabs().create("createDefendRow", {{"height", height}, {"scoreY", height - 45}}));
-    item["_txtHeader"].setText(
-        stringUtil::format(tStr("brackets_12"), gFunc::getPlatString(row.areaType), row.name, row.userID));
-    item["_txtTime"].setText(book_->getVisitTime(row.time));
-    item.rich("_rtxtVisit")
-        .setText(visitText(
-            row, {servantModel::getName(row.servantID), servantModel::getName(row.protectServantID)},
-            userModel::data().userID));
-    if (row.streak > shownStreak)
-      item.rich("_rtxtStreak")
-          .setText(markup::colored("DF320A", formatStr("challengeInfo_9", {concat(row.streak)})));
-    item.rich("_rtxtScore").setText(scoreText(row));
+    const Prefab item = slot.add(
+        fabs().create("createDefendRow", {{"height", height}, {"scoreY", height - number("scoreLift")}}));
+    const std::string streak =
+        row.streak > shownStreak
+            ? markup::colored("DF320A", formatStr("challengeInfo_9", {concat(row.streak)}))
+            : "";
+    item.bind(
+        {{"header", [header = stringUtil::format(tStr("brackets_12"), gFunc::getPlatString(row.areaType),
+                                                 row.name, row.userID)] { return header; }},
+         {"time", [time = book_->getVisitTime(row.time)] { return time; }},
+         {"visit",
+          [visit = visitText(
+               row, {servantModel::getName(row.servantID), servantModel::getName(row.protectServantID)},
+               userModel::data().userID)] { return visit; }},
+         {"streak", [streak] { return streak; }},
+         {"score", [score = scoreText(row)] { return score; }}});
     addBadge(item, index);
   }
 
@@ -158,9 +165,9 @@ class Visits {
     const std::vector<EnemyRow> rows = book_->getEnemyListTimes();
     if (rows.empty()) return showEmpty("暂无仇人信息");
     const TableView list = newList(content);
-    const double height = look_.enemyRow             ? look_.enemyHeight
-                          : book_->isAllianceYamen() ? allianceEnemyHeight
-                                                     : enemyHeight;
+    const double height = look_.enemyRow
+                              ? look_.enemyHeight
+                              : number(book_->isAllianceYamen() ? "allianceEnemyHeight" : "enemyHeight");
     list.onRowRender([this, rows](Node slot, int index) { fillEnemy(slot, rows[index - 1], index); });
     list.insertRows(static_cast<int>(rows.size()), height);
   }
@@ -173,21 +180,24 @@ class Visits {
       return addBadge(item, index);
     }
     const bool isAlliance = book_->isAllianceYamen();
-    const double height = isAlliance ? allianceEnemyHeight : enemyHeight;
-    const Prefab item =
-        slot.add(fabs().create("createEnemyRow", {{"height", height}, {"powerY", isAlliance ? 150 : 110}}));
-    item.fill("_txtName", gFunc::getPlatString(row.areaType), row.name, row.userID);
-    item["_txtTime"].setText(book_->getVisitTime(row.time));
+    const double height = number(isAlliance ? "allianceEnemyHeight" : "enemyHeight");
+    const Prefab item = slot.add(
+        fabs().create("createEnemyRow",
+                      {{"height", height}, {"powerY", number(isAlliance ? "alliancePowerY" : "powerY")}}));
+    const yamen::Model* model = court_.model.get();
+    item.bind({{"area", [area = gFunc::getPlatString(row.areaType)] { return area; }},
+               {"name", [name = row.name] { return name; }},
+               {"userID", [userID = row.userID] { return userID; }},
+               {"time", [time = book_->getVisitTime(row.time)] { return time; }},
+               {"isAlliance", [isAlliance] { return isAlliance; }},
+               {"alliance", [alliance = row.allianceName] { return alliance; }},
+               {"power", [power = row.power] { return power; }},
+               {"canRevenge", [isOpen = model && !model->yamenData().isActiveOver] { return isOpen; }}});
     const Node office = item["_gOffice"].add(
         userModel::getOfficeImage({.officeLV = row.officeLv, .scaleX = 1.2, .scaleY = 1.2}));
     office.moveBy(-office.boundsInParent().xMin, 0);
-    if (isAlliance) item.fill("_txtAlliance", row.allianceName).show();
-    item.fill("_txtPower", row.power);
     addBadge(item, index);
-    const yamen::Model* model = court_.model.get();
-    const cui::Button revenge = item.button("_btnRevenge");
-    revenge.setVisible(model && !model->yamenData().isActiveOver);
-    revenge.onRelease([this, row] { takeRevenge(row); });
+    item.button("_btnRevenge").onRelease([this, row] { takeRevenge(row); });
   }
 
   void takeRevenge(const EnemyRow& row) {
@@ -223,6 +233,8 @@ class Visits {
   VisitEnds ends_;
   yamen::VisitLook look_;
   std::vector<Tab> tabs_;
+  size_t tab_ = 0;
+  const char* empty_ = nullptr;  // what an empty list says
 };
 
 }  // namespace
@@ -233,17 +245,19 @@ Node openVisits(const Court& court, std::shared_ptr<yamen::VisitBook> book, cons
   popup.onMaskTap([] { textEntry::end(); });
   const yamen::VisitLook look = book->look();
   const std::optional<Size> size = look.box;
+  const Point boxSize = fabs().point("boxSize");
   const OldBox box = size ? gUI::createBattlefieldBox(size->width, size->height, popup.content())
                      : look.isBattlefieldFrame
-                         ? gUI::createBattlefieldBox(boxWidth, boxHeight, popup.content())
-                         : gUI::createCommonBox(boxWidth, boxHeight, popup.content());
+                         ? gUI::createBattlefieldBox(boxSize.x, boxSize.y, popup.content())
+                         : gUI::createCommonBox(boxSize.x, boxSize.y, popup.content());
   popup.closeWith(box.btnClose(), [] { textEntry::end(); });
   const Prefab root = popup.add(fabs().create("createDialog"));
   // A shorter box takes the title down to its edge and the rest below it.
   if (size) {
-    root.moveBy(0, boxDrop);
-    root["_imgTitle"].setY(-size->height / 2 - 2 - boxDrop);
-    root["_gTabs"].moveBy(0, boxTabsDrop);
+    const double drop = number("boxDrop");
+    root.moveBy(0, drop);
+    root["_imgTitle"].setY(-size->height / 2 - 2 - drop);
+    root["_gTabs"].moveBy(0, number("boxTabsDrop"));
   }
   root.own<Visits>(popup, root, court, std::move(book), ends).build();
   return popup;

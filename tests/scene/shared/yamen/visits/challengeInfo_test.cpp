@@ -21,7 +21,7 @@ class ChallengePanelTest : public GameTest {
     court = {.model = model, .gPar = stage(), .activeType = variant};
     return challengeInfo(
         court,
-        {.uiType = 2,
+        {.uiType = NoticeSkin::purple,
          .itemView =
              [](const yamen::NoticeRow& row, double width, Node) {
                const cui::RichText text = cui::newRichText(row.name + "来访", {.size = 26, .width = width});

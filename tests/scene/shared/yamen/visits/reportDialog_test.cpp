@@ -39,7 +39,7 @@ TEST_F(ReportDialog, BeforeAVisitTheServantAsksLeave) {
           wait 300
           expect no text "启禀大人")");
   EXPECT_EQ(go, 0);
-  createSelect(court, {.index = 24, .btnListener1 = [this] { ++go; }, .txtType = 2});
+  createSelect(court, {.index = 24, .btnListener1 = [this] { ++go; }, .txtType = ReportAsk::sendServant});
   walk(R"(wait 1200
           expect text "启禀大人，是否派遣门客霍去病前往出战!"
           tap "1.准奏"

@@ -51,7 +51,8 @@ TEST_F(Picker, AServantSentOutKeepsHisRowWithoutAButton) {
 }
 
 TEST_F(Picker, TheDamageWordingNotesTheChase) {
-  optionalBox(court, {.challengeType = PickKind::chase, .enemyName = "裴望舒", .txtType = 2});
+  optionalBox(court,
+              {.challengeType = PickKind::chase, .enemyName = "裴望舒", .txtType = PickerNotes::damage});
   walk(R"(expect text "追捕对象：裴望舒"
           expect text "追捕令：5"
           expect text "*被追捕的玩家将承受双倍伤害"
