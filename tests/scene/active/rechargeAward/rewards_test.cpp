@@ -102,6 +102,20 @@ TEST_F(RechargeAward, ATabDotClearsAfterTheStamp) {
     expect no tag imgRed)");
 }
 
+// The rebate tab alone clears its dot with the answer, before the stamp.
+TEST_F(RechargeAward, TheRebateDotClearsWithTheAnswer) {
+  login();
+  const int rebate = static_cast<int>(Event::rebate);
+  serverData::setTable("activeTime", Value::record().set(rebate, serverData::table("activeTime")[rebate]));
+  setTable("activityRecharge", R"([{"RMB": 300, "unLockRMB": 0, "gold": 100}])");
+  walk(R"(open active.rechargeAwardView
+    wait 700
+    expect tag imgRed
+    tap "领取奖励"
+    expect sent 090901 {"rmb": 300}
+    expect no tag imgRed)");
+}
+
 TEST_F(RechargeAward, OnlyTheDaysEventIncludesItsFirstAndLastSecond) {
   const int64_t now = timelib::getCurTime();
   const std::tuple<int, int, bool, bool> cases[] = {
