@@ -86,8 +86,8 @@ TEST_F(RechargeAward, EachTabPaysItsTiersAndRevealsTheNext) {
     monkey 80 1)");
 }
 
-// The tab's dot tells a claim once the stamp has landed, not when the answer does.
-TEST_F(RechargeAward, ATabDotClearsAfterTheStamp) {
+// The daily tab tells its claim to the dots once the stamp has landed, not when the answer does.
+TEST_F(RechargeAward, TheDailyDotClearsAfterTheStamp) {
   login();
   const Value daily = serverData::table("activeTime")[static_cast<int>(Event::daily)];
   serverData::setTable("activeTime", Value::record().set(static_cast<int>(Event::daily), daily));
