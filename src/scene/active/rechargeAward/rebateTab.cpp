@@ -78,12 +78,13 @@ class RebateTab {
   void showClaim(int index) {
     const Prefab row = stack_.row(index);
     const Image stamp = row.image("_gFooter/imgStamp");
+    // Unlike the other tabs, the dots follow the answer here, before the stamp.
+    host_.model.showClaimed();
     claimStamp::strike(host_.screen, stamp, host_.page.whileAlive([this, row, stamp, index] {
       const Tier& tier = ladder_.at(index);
       claimStamp::floatAwards(host_.screen, hasLists_ ? tier.awards : Awards{Award::gold(goldOf(tier))},
                               stamp.localToContent({0, hasLists_ ? 0 : -number("goldRise")}));
       showState(row, TierState::claimed);
-      host_.model.showClaimed();
       unlock(index + 1);
     }));
   }

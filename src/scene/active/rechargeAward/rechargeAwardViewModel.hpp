@@ -43,7 +43,7 @@ class RechargeAwardViewModel : public ViewModel {
   void reqRechargeAward(int64_t rmb, Callback done);
   void reqRechargeRebateGetAward(int64_t rmb, Callback done);
   void reqAccumulativeRechargeAward(int64_t day, Callback done);
-  // A claim is told once its stamp has landed, not when its answer does: the tab dots wait for it.
+  // The claim answer leaves the tab dots alone: each tab tells a claim at its own moment of the stamp.
   void showClaimed();
 
   std::vector<int> getOpenActiveIndexs() const;

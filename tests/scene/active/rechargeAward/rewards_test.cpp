@@ -86,8 +86,8 @@ TEST_F(RechargeAward, EachTabPaysItsTiersAndRevealsTheNext) {
     monkey 80 1)");
 }
 
-// The tab's dot tells a claim once the stamp has landed, not when the answer does.
-TEST_F(RechargeAward, ATabDotClearsAfterTheStamp) {
+// The daily tab tells its claim to the dots once the stamp has landed, not when the answer does.
+TEST_F(RechargeAward, TheDailyDotClearsAfterTheStamp) {
   login();
   const Value daily = serverData::table("activeTime")[static_cast<int>(Event::daily)];
   serverData::setTable("activeTime", Value::record().set(static_cast<int>(Event::daily), daily));
@@ -99,6 +99,20 @@ TEST_F(RechargeAward, ATabDotClearsAfterTheStamp) {
     expect sent 090801 {"rmb": 30}
     expect tag imgRed
     wait 1500
+    expect no tag imgRed)");
+}
+
+// The rebate tab alone clears its dot with the answer, before the stamp.
+TEST_F(RechargeAward, TheRebateDotClearsWithTheAnswer) {
+  login();
+  const int rebate = static_cast<int>(Event::rebate);
+  serverData::setTable("activeTime", Value::record().set(rebate, serverData::table("activeTime")[rebate]));
+  setTable("activityRecharge", R"([{"RMB": 300, "unLockRMB": 0, "gold": 100}])");
+  walk(R"(open active.rechargeAwardView
+    wait 700
+    expect tag imgRed
+    tap "领取奖励"
+    expect sent 090901 {"rmb": 300}
     expect no tag imgRed)");
 }
 
