@@ -1,5 +1,7 @@
 #include "scene/shared/mvpVote/votePanel.hpp"
 
+#include <map>
+
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "data/clientData.hpp"
@@ -109,6 +111,7 @@ class VotePanel {
         .add(userModel::createHead({.figureID = member.figureID, .officeLV = 5}))
         .at(fabs().point("headAt"));
     gUI::onClick(row.item["_gBtn"], [this, row] { confirmVote(row); });
+    counts_[member.userID] = countOf(member.userID);
     row.item.bind(candidateBindings(member));
   }
 
@@ -118,7 +121,7 @@ class VotePanel {
         {"hasScore", [member] { return member.score.has_value(); }},
         {"score", [member] { return member.score ? numlib::greaterToY(*member.score, 1e12) : ""; }},
         {"isAbsent", [member] { return !member.hasJoined; }},
-        {"count", [this, id = member.userID] { return countOf(id); }},
+        {"count", [this, id = member.userID] { return counts_.at(id); }},
         {"isChosen", isChosen},
         {"canVote", [this, isChosen, member] { return !isChosen() && member.hasJoined && votesLeft() > 0; }}};
   }
@@ -148,6 +151,7 @@ class VotePanel {
 
   void showVoted(const Row& voted, const VoteData& votes) {
     showVotes(votes);
+    counts_[voted.member.userID] = countOf(voted.member.userID);
     root_.update();
     for (const Row& row : rows_) row.item.update();
     voted.item["_gBtn"].hide();
@@ -162,6 +166,8 @@ class VotePanel {
   VoteData votes_;
   std::vector<Member> candidates_;
   std::vector<Row> rows_;
+  // A vote's answer recounts only the row voted for; the others keep what they showed.
+  std::map<int64_t, int64_t> counts_;
   Task timer_;
 };
 
