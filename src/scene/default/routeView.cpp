@@ -12,10 +12,9 @@ using serverList::Server;
 
 PrefabModule fabs() { return gFabsMgr("default.routeViewFabs"); }
 
-void showServer(Prefab plate, const Server& server) {
-  plate["_txtName"].setText(server.area.areaName);
-  plate.image("_imgState")
-      .setPicture(concat("assets/newImage/scene/route/state", static_cast<int>(server.state), ".png"));
+cui::Bindings plateBindings(const Server& server) {
+  return {{"serverName", [name = server.area.areaName] { return name; }},
+          {"serverState", [state = server.state] { return static_cast<int>(state); }}};
 }
 
 class RouteView : public Scene {
@@ -27,9 +26,12 @@ class RouteView : public Scene {
     if (const auto server = serverList::suggested()) choose(*server);
   }
 
+  // The layout's "no server" stays until one is chosen, so the choice is written here.
   void choose(const Server& server) {
     chosen_ = server;
-    showServer(root_, server);
+    root_["_txtName"].setText(server.area.areaName);
+    root_.image("_imgState")
+        .setPicture(fabs().picture("state", {{"serverState", static_cast<int>(server.state)}}));
   }
 
   void showServers() {
@@ -37,7 +39,7 @@ class RouteView : public Scene {
     const Prefab page = popup.add(fabs().create("createServerList"));
     popup.closeWith(page["_btnClose"]);
     const std::vector<Server> recent = serverList::recent();
-    page["_txtNoRecent"].setVisible(recent.empty());
+    page.bind({{"hasNoRecent", [recent] { return recent.empty(); }}});
     fill(page.list("_listRecent"), recent, popup);
     fill(page.list("_listAll"), serverList::all(), popup);
   }
@@ -47,13 +49,16 @@ class RouteView : public Scene {
     const auto fillRow = [=, this](Node row, int index) {
       const Prefab pair = row.add(fabs().create("createServerRow"));
       for (size_t at = 2 * (index - 1); at < std::min<size_t>(2 * index, servers.size()); ++at) {
-        const Prefab plate = pair.add(fabs().create("createServerPlate")).at(at % 2 == 0 ? -152 : 152, 0);
-        showServer(plate, servers[at]);
+        const double offset = fabs().number("plateOffset");
+        const Prefab plate =
+            pair.add(fabs().create("createServerPlate")).at(at % 2 == 0 ? -offset : offset, 0);
+        plate.bind(plateBindings(servers[at]));
         popup.closeWith(plate["_btn"], [this, server = servers[at]] { choose(server); });
       }
     };
-    list.setFuncAndRow(
-        {.rowNum = static_cast<int>(servers.size() + 1) / 2, .rowHeight = 88, .createItemFunc = fillRow});
+    list.setFuncAndRow({.rowNum = static_cast<int>(servers.size() + 1) / 2,
+                        .rowHeight = fabs().number("rowHeight"),
+                        .createItemFunc = fillRow});
   }
 
   void enter() {

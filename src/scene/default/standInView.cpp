@@ -8,8 +8,8 @@ namespace {
 // Opens in place of any scene that this client does not have.
 class StandInView : public GameScene {
   void create(const SceneParams&) override {
-    const Prefab root = view().add(gFabsMgr("default.standInViewFabs").create("createMainView"));
-    root["_txtName"].setText(name());
+    const Prefab root =
+        view().add(gFabsMgr("default.standInViewFabs").create("createMainView", {{"scene", name()}}));
     leaveWith(root["_btnBack"]);
     gGuide::host(view(), name());
   }

@@ -20,7 +20,7 @@ const OpeningPictures openings[] = {
 
 void addTitleScreen(Node view) {
   gMusic::playBGM("login");
-  const Value art{{"variant", sdk::isDefaultBg() ? "_1" : ""}};
-  view.add(gFabsMgr("default.loginViewFabs").create("createTitleScreen", art))["_txtVersion"].setText(
-      runtimeData::data().sVersion);
+  view.add(gFabsMgr("default.loginViewFabs")
+               .create("createTitleScreen", {{"variant", sdk::isDefaultBg() ? "_1" : ""},
+                                             {"version", runtimeData::data().sVersion}}));
 }

@@ -42,9 +42,11 @@ bool isGuided(const MainQuest& quest) {
 }
 
 void addAwards(Node list, const Awards& awards) {
-  constexpr int columns = 4;
+  const PrefabModule fabs = gFabsMgr("home.homeView.questFabs");
+  const auto columns = static_cast<int>(fabs.number("awardColumns"));
+  const Point first = fabs.point("firstAwardAt"), step = fabs.point("awardStep");
   for (int index = 0; index < std::ssize(awards); ++index) {
-    const Point place{90.0 + index % columns * 150, 70.0 + index / columns * 130};
+    const Point place{first.x + index % columns * step.x, first.y + index / columns * step.y};
     list.add(gUI::createIconWithNum(awards[index])).at(place);
     list.add(gUI::createEffectSprite({.name = "box_light", .time = 600ms, .loop = 0})).at(place);
   }
@@ -54,14 +56,14 @@ class QuestPanel {
  public:
   QuestPanel(Node parent, const gUI::MainMissionOptions& options)
       : parent_(parent), panel_(parent.add(create("createPlace"))["gPanel"]), options_(options) {
-    refreshMian();
+    showFace();
     gFunc::setTap(panel_, [this] { openPopup(); }, 0.9);
   }
 
   Node panel() const { return panel_; }
 
  private:
-  void refreshMian() const {
+  void showFace() const {
     panel_.removeChildren();
     const MainQuest quest = MainQuest::own();
     if (quest.isAllDone) return;
@@ -78,7 +80,8 @@ class QuestPanel {
         {.size = 2,
          .title = "assets/newImage/scene/home/title1.png",
          .popup = {.parent = parent_, .backIndex = popupBackIndex, .onClose = [this] { closed(); }}});
-    dialog_.box.setBaseHeight(160).imgBase().setY(202);
+    const PrefabModule fabs = gFabsMgr("home.homeView.questFabs");
+    dialog_.box.setBaseHeight(fabs.number("baseHeight")).imgBase().setY(fabs.number("baseY"));
     refresh();
     gGuide::checkTrigger({gGuide::step::doQuest});
   }
@@ -87,10 +90,12 @@ class QuestPanel {
     const MainQuest quest = MainQuest::own();
     content_.removeSelf();
     content_ = dialog_.box.add(create("createContent"));
-    content_.fill("_txtName", quest.number, quest.name);
-    content_.fill("_txtTask", quest.task);
-    content_.fill("_txtProgress", progressText(quest, quest.current), progressText(quest, quest.goal))
-        .setFillColor(Color::hex(quest.isClaimable ? 0x00FF00 : 0xFF0000));
+    content_.bind({{"number", [quest] { return quest.number; }},
+                   {"name", [quest] { return quest.name; }},
+                   {"task", [quest] { return quest.task; }},
+                   {"current", [quest] { return progressText(quest, quest.current); }},
+                   {"goal", [quest] { return progressText(quest, quest.goal); }},
+                   {"progressInk", [quest] { return quest.isClaimable ? "done" : "undone"; }}});
     addAwards(content_["_scrollView"], quest.awards);
     gUI::createCommonButton({.text = quest.isClaimable ? "领取" : "前往",
                              .onRelease = [this, quest] { quest.isClaimable ? claim() : jump(); },
@@ -154,7 +159,7 @@ class QuestPanel {
       if (!dialog_.popup) retire();
       return;
     }
-    refreshMian();
+    showFace();
     if (dialog_.popup) refresh();
   }
 

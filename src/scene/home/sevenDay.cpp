@@ -63,9 +63,8 @@ void recordClaim(int day, Callback onNoneLeft) {
   onNoneLeft();
 }
 
-Prefab create(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("home.homeView.sevenDayFabs").create(builder, with);
-}
+PrefabModule fabs() { return gFabsMgr("home.homeView.sevenDayFabs"); }
+Prefab create(std::string_view builder, const Value& with = {}) { return fabs().create(builder, with); }
 
 // Left to itself the panel advertises the next great prize, not the selected day.
 Node createShowcase(int day, bool isTapped) {
@@ -79,8 +78,12 @@ class SevenDayPanel {
   SevenDayPanel(Popup popup, Callback done)
       : popup_(popup), root_(popup.add(create("createMainView"))), done_(done) {
     popup.closeWith(root_["_btnClose"]);
-    double x = 70;
-    for (int day = 1; day <= lastDay; ++day) x += addCell(day).at(x, day % 2 == 1 ? 95 : 85).width() - 40;
+    // The days overlap, and every other one sits lower.
+    const Point odd = fabs().point("oddDayAt");
+    const double evenY = fabs().number("evenDayY"), overlap = fabs().number("dayOverlap");
+    double x = odd.x;
+    for (int day = 1; day <= lastDay; ++day)
+      x += addCell(day).at(x, day % 2 == 1 ? odd.y : evenY).width() - overlap;
     root_.scroll("_strip").setScrollWidth(root_["_strip"].width() - stripPosition(lastDay));
     select(focusDay(), false);
     scrollToFocus(0ms);
@@ -88,7 +91,12 @@ class SevenDayPanel {
   }
 
  private:
-  static double stripPosition(int day) { return day > 5 ? -407 : std::max(day - 2, 0) * -105; }
+  // The strip scrolls one day a step from the third, and stops where the last shows.
+  static double stripPosition(int day) {
+    const PrefabModule layout = fabs();
+    return day > layout.number("lastScrolledDay") ? layout.number("stripEnd")
+                                                  : std::max(day - 2, 0) * -layout.number("dayStep");
+  }
 
   Prefab cell(int day) const { return cells_[day - 1]; }
 
@@ -106,19 +114,20 @@ class SevenDayPanel {
   Node addCell(int day) {
     const Day row = Day::own(day);
     const Prefab made = cells_[day - 1] = root_["_strip"].add(create("createCell"));
-    made.fill("_txtDay", numlib::numToCh(day));
-    made["_gIcon"].add(gUI::createIcon(row.headline())).setScale(0.77);
-    made["_gIcon"].setMaskPose({.xScale = 1.1, .yScale = 1.1});
-    made["_imgStamp"].setVisible(row.isClaimed);
-    made["_imgRed"].setVisible(row.isWaiting());
+    made["_gIcon"].add(gUI::createIcon(row.headline())).setScale(fabs().number("iconScale"));
+    const double maskScale = fabs().number("maskScale");
+    made["_gIcon"].setMaskPose({.xScale = maskScale, .yScale = maskScale});
+    made.bind({{"dayName", [day] { return numlib::numToCh(day); }},
+               {"isClaimed", [day] { return Day::own(day).isClaimed; }},
+               {"isWaiting", [day] { return Day::own(day).isWaiting(); }},
+               {"isSelected", [this, day] { return day == selected_; }}});
     gUI::onClick(made["_tapDay"].setHitTestable(), [this, day] { select(day, true); });
     return made;
   }
 
   void select(int day, bool isTapped) {
-    for (int each = 1; each <= lastDay; ++each) {
-      for (const char* mark : {"_imgSelected", "_imgFrame"}) cell(each)[mark].setVisible(each == day);
-    }
+    selected_ = day;
+    for (const Prefab& each : cells_) each.update();
     for (const char* area : {"_gShowcase", "_gAwards", "_gButton"}) root_[area].removeChildren();
     root_["_gShowcase"].add(createShowcase(day, isTapped));
 
@@ -176,6 +185,7 @@ class SevenDayPanel {
   Prefab root_;
   Callback done_;
   std::array<Prefab, lastDay> cells_;
+  int selected_ = 0;
   gUI::AwardGrid table_;
   CommonButton button_;
 };

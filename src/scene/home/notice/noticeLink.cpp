@@ -113,12 +113,15 @@ void writeSummitDates(Prefab poster) {
   const auto summit = gFunc::getModel<SummitSchedule>("active.summitView");
   const auto time = summit ? summit->activeTimeConfig() : std::nullopt;
   if (!time) return;
-  const Value& rules = serverData::table("sutraConfig")[2];
-  poster["_gDates"].show();
-  poster.fill("_txtRun", timelib::formatDayHour(time->aStart), timelib::formatDayHour(time->aEnd));
-  poster["_txtCutOff"].setText(timelib::formatYMDH(time->iStart - rules[2].asInt() * timelib::minute));
-  poster["_txtPlaces"].setText(rules[1]);
-  poster["_txtContests"].setText(summit->getSummitActive(titlesOnly));
+  const Value rules = serverData::table("sutraConfig")[2];
+  poster.bind(
+      {{"hasDates", [] { return true; }},
+       {"runStart", [time] { return timelib::formatDayHour(time->aStart); }},
+       {"runEnd", [time] { return timelib::formatDayHour(time->aEnd); }},
+       {"cutOff",
+        [time, rules] { return timelib::formatYMDH(time->iStart - rules[2].asInt() * timelib::minute); }},
+       {"places", [rules] { return rules[1]; }},
+       {"contests", [summit] { return summit->getSummitActive(titlesOnly); }}});
 }
 
 }  // namespace

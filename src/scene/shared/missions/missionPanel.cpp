@@ -14,33 +14,50 @@
 namespace missions {
 namespace {
 
-constexpr double rowHeight = 150, headerGap = 8;
-
-Prefab create(std::string_view builder) { return gFabsMgr("shared.missionFabs").create(builder); }
-
-const char* noteTag(bool hasRecharge, bool isRechargeNoteBelow) {
-  if (!hasRecharge) return "_txtNote";
-  return isRechargeNoteBelow ? "_txtRechargeNoteBelow" : "_txtRechargeNote";
-}
+PrefabModule fabs() { return gFabsMgr("shared.missionFabs"); }
+Prefab create(std::string_view builder) { return fabs().create(builder); }
 
 class Panel {
  public:
   Panel(Prefab root, const PanelOptions& options) : root_(root), options_(options) {
     const std::vector<Task> tasks = options.book.sortMission();
-    root.list("_list").setItems(tasks, {.rowHeight = rowHeight, .delayRow = 1},
+    root.list("_list").setItems(tasks, {.rowHeight = fabs().number("rowHeight"), .delayRow = 1},
                                 [this](Node slot, const Task& task, int) { addRow(slot, task); });
-    const bool hasRecharge = std::ranges::any_of(tasks, &Task::isRecharge);
-    root.fill(noteTag(hasRecharge, options.isRechargeNoteBelow), options.note).show();
-    root["_imgBand"].setVisible(options.showsBand);
     if (options.headerIcon) {
       headerIcon_ = options.headerIcon();
       root["_gFrame"].insertWithTag("_gHeaderIcon", headerIcon_);
     }
     claimWith(root["_btnOneKey"], 0);
-    refresh();
+    root.bind(bindings(std::ranges::any_of(tasks, &Task::isRecharge)));
+    placeHeader();
   }
 
  private:
+  cui::Bindings bindings(bool hasRecharge) const {
+    const bool isRechargeNoteBelow = options_.isRechargeNoteBelow;
+    return {{"note", [this] { return options_.note; }},
+            {"showsNote", [hasRecharge] { return !hasRecharge; }},
+            {"showsRechargeNote", [=] { return hasRecharge && !isRechargeNoteBelow; }},
+            {"showsRechargeNoteBelow", [=] { return hasRecharge && isRechargeNoteBelow; }},
+            {"showsBand", [this] { return options_.showsBand; }},
+            {"header", [this] { return options_.header(); }},
+            {"canClaimAll", [this] { return options_.book.canGetMission() > 0; }}};
+  }
+
+  cui::Bindings rowBindings(const Task& task) const {
+    const Book* book = &options_.book;
+    const auto standing = [book, task] { return book->standingOf(task); };
+    const auto isShort = [standing] { return standing() == Standing::unreached; };
+    return {{"name", [task] { return task.name; }},
+            {"progress", [book, task] { return numlib::YW(book->stateOf(task).progress); }},
+            {"need", [book, task] { return numlib::YW(book->getCurLevel(task).need); }},
+            {"goalColor", [isShort] { return isShort() ? "DF320A" : "6CFF00"; }},
+            {"isFinished", [standing] { return standing() == Standing::finished; }},
+            {"isClaimable", [standing] { return standing() == Standing::claimable; }},
+            {"canGo", [isShort, task] { return isShort() && !task.gotoScene.empty(); }},
+            {"isUndone", [isShort, task] { return isShort() && task.gotoScene.empty(); }}};
+  }
+
   void addRow(Node slot, const Task& task) {
     const Prefab row = slot.add(options_.createRow ? options_.createRow() : create("createMissionItem"));
     const Node button = row["_btnGet"];
@@ -51,22 +68,18 @@ class Panel {
     gUI::onClick(row["_btnGo"], [task] {
       if (userModel::isCanGoto(task.id)) gFunc::gotoScene(task.gotoScene);
     });
-    changed_.listen(row, [this, row, task] { fillRow(row, task); });
-    fillRow(row, task);
+    changed_.listen(row, [this, row, task] {
+      row.update();
+      showAward(row, task);
+    });
+    row.bind(rowBindings(task));
+    showAward(row, task);
   }
 
-  void fillRow(Prefab row, const Task& task) const {
-    const Standing standing = options_.book.standingOf(task);
-    const Level level = options_.book.getCurLevel(task);
-    const bool isShort = standing == Standing::unreached;
-    row["_imgGet"].setVisible(standing == Standing::finished);
-    row["_btnGet"].setVisible(standing == Standing::claimable);
-    row["_btnGo"].setVisible(isShort && !task.gotoScene.empty());
-    row["_txtUndone"].setVisible(isShort && task.gotoScene.empty());
-    row.fill("_rtxtGoal", task.name, numlib::YW(options_.book.stateOf(task).progress), numlib::YW(level.need),
-             isShort ? "DF320A" : "6CFF00");
+  // The activity draws the award, so it is drawn anew at every change.
+  void showAward(Prefab row, const Task& task) const {
     row["_gAward"].removeChildren();
-    options_.showAward(row, level);
+    options_.showAward(row, options_.book.getCurLevel(task));
   }
 
   void claimWith(Node button, int taskID) {
@@ -78,14 +91,15 @@ class Panel {
   }
 
   void refresh() const {
-    root_.button("_btnOneKey").setAvailable(options_.book.canGetMission() > 0);
-    const Node header = root_["_rtxtHeader"].setText(options_.header());
-    if (headerIcon_) {
-      const Node band = root_["_imgBand"];
-      headerIcon_.setY(band.y());
-      layout::centerInX(band.x(), headerGap, {headerIcon_, header});
-    }
+    if (root_.update()) placeHeader();
     changed_.emit();
+  }
+
+  void placeHeader() const {
+    if (!headerIcon_) return;
+    const Node band = root_["_imgBand"];
+    headerIcon_.setY(band.y());
+    layout::centerInX(band.x(), fabs().number("headerGap"), {headerIcon_, root_["_rtxtHeader"]});
   }
 
   const Prefab root_;
@@ -107,8 +121,7 @@ Popup showMissionPanel(const PanelOptions& options) {
 }
 
 void floatGain(Node parent, Point at, const std::string& text) {
-  const Prefab gain = gUI::addToGiven(parent, create("createGain")).at(at);
-  gain["_txtGain"].setText(text);
+  const Prefab gain = gUI::addToGiven(parent, fabs().create("createGain", {{"gain", text}})).at(at);
   animations::upToDisappera(gain);
 }
 

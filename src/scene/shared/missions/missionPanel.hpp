@@ -25,7 +25,7 @@ struct PanelOptions {
   bool showsBand = true;     // under the header
   // Before the header, the two then centred on the band; without it the header keeps to the band's left.
   Fn<Node()> headerIcon;
-  // A row of the activity's own, with the shared row's tags; the shared row when empty.
+  // A row of the activity's own, with the shared row's tags and bound names; the shared row when empty.
   Fn<Prefab()> createRow;
   std::string note;
   // Beside a recharge task the note keeps its place, and the recharge line follows it.

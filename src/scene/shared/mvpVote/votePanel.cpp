@@ -1,5 +1,7 @@
 #include "scene/shared/mvpVote/votePanel.hpp"
 
+#include <map>
+
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "data/clientData.hpp"
@@ -19,9 +21,7 @@ namespace {
 
 constexpr int votedBehaviour = 48;
 
-Prefab create(const char* builder) {
-  return gFabsMgr("active.allianceMvpVote.allianceMvpVoteViewFabs").create(builder);
-}
+PrefabModule fabs() { return gFabsMgr("active.allianceMvpVote.allianceMvpVoteViewFabs"); }
 
 RuleTexts voteRules() {
   return {{.text = "1. 前置活动结束后才进入联盟的玩家无法进行投票"},
@@ -36,10 +36,11 @@ bool standsHigher(const Member& a, const Member& b) {
 }
 
 void fillNotice(Node row, const VoteNotice& notice, int index) {
-  const Prefab item = row.add(create("createItemNotice"));
-  item.fill("_txtIndex", index);
-  item.fill("_txtContent", notice.voterName, notice.candidateName);
-  item["_txtTime"].setText(timelib::formatTime(notice.time));
+  const Prefab item =
+      row.add(fabs().create("createItemNotice", {{"index", index},
+                                                 {"voter", notice.voterName},
+                                                 {"candidate", notice.candidateName},
+                                                 {"time", timelib::formatTime(notice.time)}}));
   item.setFillColor(notice.voterID == userModel::data().userID ? gColor::green : gColor::white);
 }
 
@@ -47,16 +48,26 @@ class VotePanel {
  public:
   VotePanel(Popup popup, const MvpVoteOptions& options)
       : popup_(popup),
-        root_(popup.add(create("createVoteView"))),
+        root_(popup.add(fabs().create("createVoteView"))),
         voteFun_(options.voteFun),
-        allowance_(userModel::data().mvpVoteConfig[1].asInt()) {
+        allowance_(userModel::data().mvpVoteConfig[1].asInt()),
+        deadline_(options.timeData.aEnd +
+                  floorToInteger(userModel::data().mvpVoteConfig[2].number() * timelib::hour)) {
     popup.closeWith(root_["_gTop/_btnClose"]);
     root_["_gTop/_txtTitle"].setText("");
-    root_.add(gUI::createRuleBtn(18, voteRules())).at(50, 30);
-    countDownTo(options.timeData.aEnd +
-                floorToInteger(userModel::data().mvpVoteConfig[2].number() * timelib::hour));
+    root_.add(gUI::createRuleBtn(18, voteRules())).at(fabs().point("ruleAt"));
     showVotes(options.resData);
-    showCandidates(options.resData.candidates);
+    candidates_ = options.resData.candidates;
+    tablelib::bubbleSort(candidates_, standsHigher);
+    root_.bind(bindings());
+    // Past the deadline the count stops at what it showed first.
+    if (timeLeft() >= 0) {
+      timer_ = root_.every(1s, [this] {
+        root_.update();
+        if (timeLeft() < 0) timer_.cancel();
+      });
+    }
+    showCandidates();
   }
 
  private:
@@ -68,61 +79,59 @@ class VotePanel {
   };
 
   int64_t votesLeft() const { return allowance_ - std::ssize(votes_.votedFor); }
+  int64_t timeLeft() const { return mathlib::subtracted(deadline_, timelib::getCurTime()); }
 
-  void countDownTo(int64_t deadline) {
-    const auto tick = [this, deadline] {
-      const int64_t left = mathlib::subtracted(deadline, timelib::getCurTime());
-      root_["_txtTime"].setText(timelib::format(left));
-      if (left < 0) timer_.cancel();
-    };
-    timer_ = root_.every(1s, tick);
-    tick();
+  cui::Bindings bindings() const {
+    return {{"timeLeft", [this] { return timelib::format(timeLeft()); }},
+            {"votesLeft", [this] { return votesLeft(); }},
+            {"allowance", [this] { return allowance_; }},
+            {"voteColor", [this] { return votesLeft() > 0 ? "green" : "red"; }},
+            {"hasNoNotices", [this] { return votes_.notices.empty(); }},
+            {"hasNoCandidates", [this] { return candidates_.empty(); }}};
   }
 
   void showVotes(const VoteData& votes) {
     votes_ = votes;
-    root_.fill("_txtVote", votesLeft(), allowance_)
-        .setFillColor(votesLeft() > 0 ? gColor::green : gColor::red);
     tablelib::bubbleSort(votes_.notices,
                          [](const VoteNotice& a, const VoteNotice& b) { return a.time > b.time; });
-    root_["_txtNoVote"].setVisible(votes_.notices.empty());
     root_.list("_scrollViewNotice").setItems(votes_.notices, {.rowHeight = 30}, fillNotice);
   }
 
-  void showCandidates(std::vector<Member> candidates) {
-    tablelib::bubbleSort(candidates, standsHigher);
-    root_["_txtNoAlliance"].setVisible(candidates.empty());
+  void showCandidates() {
     root_.list("_delayScrollView")
-        .setItems(candidates, {.rowHeight = 205}, [this](Node row, const Member& member, int) {
-          rows_.push_back({row.add(create("createItemVote")), member});
-          fillCandidate(rows_.back());
-        });
+        .setItems(candidates_, {.rowHeight = fabs().number("candidateHeight")},
+                  [this](Node slot, const Member& member, int) { addCandidate(slot, member); });
   }
 
-  void fillCandidate(const Row& row) {
-    const auto& [item, member] = row;
-    item.fill("_txtName", member.name, clientData::table("alliancePosition")[member.position]["position"]);
-    item["_gHead"].add(userModel::createHead({.figureID = member.figureID, .officeLV = 5})).at(0, -8);
-    item["txtActiveValueTip"].setVisible(member.score.has_value());
-    item["_txtActiveNum"].setText(member.score ? numlib::greaterToY(*member.score, 1e12) : "");
-    item["_txtAbsent"].setVisible(!member.hasJoined);
-    gUI::onClick(item["_gBtn"], [this, row] { confirmVote(row); });
-    showCount(row);
-    showChoice(row);
+  void addCandidate(Node slot, const Member& member) {
+    const Value position = clientData::table("alliancePosition")[member.position]["position"];
+    const Row& row = rows_.emplace_back(
+        slot.add(fabs().create("createItemVote", {{"name", member.name}, {"position", position}})), member);
+    row.item["_gHead"]
+        .add(userModel::createHead({.figureID = member.figureID, .officeLV = 5}))
+        .at(fabs().point("headAt"));
+    gUI::onClick(row.item["_gBtn"], [this, row] { confirmVote(row); });
+    counts_[member.userID] = countOf(member.userID);
+    row.item.bind(candidateBindings(member));
   }
 
-  void showCount(const Row& row) const {
+  cui::Bindings candidateBindings(const Member& member) const {
+    const auto isChosen = [this, id = member.userID] { return tablelib::contains(votes_.votedFor, id); };
+    return {
+        {"hasScore", [member] { return member.score.has_value(); }},
+        {"score", [member] { return member.score ? numlib::greaterToY(*member.score, 1e12) : ""; }},
+        {"isAbsent", [member] { return !member.hasJoined; }},
+        {"count", [this, id = member.userID] { return counts_.at(id); }},
+        {"isChosen", isChosen},
+        {"canVote", [this, isChosen, member] { return !isChosen() && member.hasJoined && votesLeft() > 0; }}};
+  }
+
+  int64_t countOf(int64_t userID) const {
     int64_t count = 0;
     for (const Vote& vote : votes_.votes) {
-      if (vote.userID == row.member.userID) count = vote.votes;
+      if (vote.userID == userID) count = vote.votes;
     }
-    row.item["_txtVoteNum"].setText(count);
-  }
-
-  void showChoice(const Row& row) const {
-    const bool isChosen = tablelib::contains(votes_.votedFor, row.member.userID);
-    row.item["_imgVoted"].setVisible(isChosen);
-    row.item["_gBtn"].setVisible(!isChosen && row.member.hasJoined && votesLeft() > 0);
+    return count;
   }
 
   void confirmVote(const Row& row) {
@@ -142,8 +151,9 @@ class VotePanel {
 
   void showVoted(const Row& voted, const VoteData& votes) {
     showVotes(votes);
-    for (const Row& row : rows_) showChoice(row);
-    showCount(voted);
+    counts_[voted.member.userID] = countOf(voted.member.userID);
+    root_.update();
+    for (const Row& row : rows_) row.item.update();
     voted.item["_gBtn"].hide();
     animations::seal(voted.item["_imgVoted"]);
   }
@@ -152,8 +162,12 @@ class VotePanel {
   const Prefab root_;
   const VoteFun voteFun_;
   const int allowance_;
+  const int64_t deadline_;
   VoteData votes_;
+  std::vector<Member> candidates_;
   std::vector<Row> rows_;
+  // A vote's answer recounts only the row voted for; the others keep what they showed.
+  std::map<int64_t, int64_t> counts_;
   Task timer_;
 };
 

@@ -18,9 +18,12 @@ void showEndAndLeave() {
 
 const char* noJoinTextOf(const StripOptions& options) {
   if (options.iTeamRank) return tStr::noInTeam;
-  return options.noJoinTextType == 2   ? tStr::noJoinText
-         : options.noJoinTextType == 3 ? tStr::noCertificates2
-                                       : tStr::noCertificates;
+  switch (options.noJoinText) {
+    case NoJoinText::notJoined: return tStr::noJoinText;
+    case NoJoinText::noCertificateToClaim: return tStr::noCertificates2;
+    case NoJoinText::noCertificate: break;
+  }
+  return tStr::noCertificates;
 }
 
 class Strip {

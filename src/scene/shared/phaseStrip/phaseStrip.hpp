@@ -41,6 +41,13 @@ enum class RankKind {
   campResult = 10,   // `iRank` 1 is the winning camp
 };
 
+// What the strip says in place of the award button to one who has not joined; the number is the option's.
+enum class NoJoinText {
+  noCertificate = 1,         // may not take part
+  notJoined = 2,             // took no part, so claims nothing
+  noCertificateToClaim = 3,  // has no certificate to claim with
+};
+
 struct StripOptions {
   struct Buttons {
     double width = 0, height = 0;
@@ -66,7 +73,7 @@ struct StripOptions {
   std::optional<int64_t> myScore;
 
   bool noJoin = false;
-  int noJoinTextType = 1;
+  NoJoinText noJoinText = NoJoinText::noCertificate;
   std::optional<int> rankLimit;  // 0: the entry condition is not met
   bool isFinal = true;           // false while the result is still being worked out
   std::optional<int> isMvpGet;

@@ -21,13 +21,21 @@
 namespace gUI {
 namespace {
 
-void refresh(Prefab bar) {
-  const PlayerData& player = userModel::data();
-  bar["_txtName"].setText(player.nickName);
-  bar["_txtMoney"].setText(numlib::Y(player.money));
-  bar["_txtSoldier"].setText(numlib::Y(player.soldier));
-  bar["_txtFood"].setText(numlib::Y(player.food));
-  bar["_txtGold"].setText(numlib::Y(player.gold));
+PrefabModule fabs() { return gFabsMgr("home.homeView.barFabs"); }
+
+cui::Bindings bindings() {
+  const auto amount = [](int64_t PlayerData::* field) {
+    return [field] { return numlib::Y(userModel::data().*field); };
+  };
+  return {{"name", [] { return userModel::data().nickName; }},
+          {"money", amount(&PlayerData::money)},
+          {"soldier", amount(&PlayerData::soldier)},
+          {"food", amount(&PlayerData::food)},
+          {"gold", amount(&PlayerData::gold)}};
+}
+
+// The influence is a picture of digits, drawn anew.
+void showPower(Prefab bar) {
   bar["_gPower"].removeChildren();
   bar["_gPower"]
       .add(createNumImg({.num = numlib::Y(userModel::getInfluence()), .xSpan = 3}))
@@ -38,9 +46,9 @@ Node createPromotionGlow(bool hasOwnGlow) {
   if (hasOwnGlow)
     return createEffectSprite({.name = "circle_light_4", .time = 800ms, .loop = 0}).setAdditive();
   return createEffectSprite({.name = "circle_light_1", .time = 1500ms, .loop = 0})
-      .setScale(2.05)
-      .setFillColor(Color::hex(0xFFFF00))
-      .setX(-3);
+      .setScale(fabs().number("glowScale"))
+      .setFillColor(fabs().color("glowTint"))
+      .setX(fabs().number("glowX"));
 }
 
 void addHead(Prefab bar) {
@@ -68,10 +76,22 @@ void goHome() {
   gFunc::gotoScene(sceneName::home);
 }
 
+// Fades in from `shift` off its place.
+void slideIn(Node node, Point shift, Tween tween) {
+  const Point place = node.position();
+  node.at(place + shift).setAlpha(0);
+  if (shift.x != 0) tween.x = place.x;
+  if (shift.y != 0) tween.y = place.y;
+  tween.alpha = 1;
+  node.to(tween);
+}
+
 void playEntrance(Prefab bar) {
-  bar["_gBanner"].moveBy(0, -50).setAlpha(0).to({.time = 200ms, .y = 0, .alpha = 1});
-  bar["_gHead"].setX(100).setAlpha(0).to({.time = 150ms, .delay = 200ms, .x = 64, .alpha = 1});
-  bar["_gInfo"].setX(30).setAlpha(0).to({.time = 100ms, .delay = 300ms, .x = 0, .alpha = 1});
+  const Point banner = fabs().point("bannerShift"), head = fabs().point("headShift"),
+              info = fabs().point("infoShift");
+  slideIn(bar["_gBanner"], banner, {.time = 200ms});
+  slideIn(bar["_gHead"], head, {.time = 150ms, .delay = 200ms});
+  slideIn(bar["_gInfo"], info, {.time = 100ms, .delay = 300ms});
 }
 
 }  // namespace
@@ -83,7 +103,7 @@ Prefab newHomeTop(Node parent, Placement placement, Callback onRefresh) {
   const int office = std::max(userModel::data().officeLV, 1);
   bar["_gOffice"]
       .add(userModel::getOfficeImage({.officeType = userModel::OfficeType::image, .officeLV = office}))
-      .setScale(1.3);
+      .setScale(fabs().number("officeScale"));
   addHead(bar);
   animations::breathingScale(bar["_imgWay"]);
   onClick(bar["_btnRecharge"], runtimeData::gotoRechargeScene);
@@ -93,10 +113,12 @@ Prefab newHomeTop(Node parent, Placement placement, Callback onRefresh) {
   });
 
   state<userModel::RechargeViews>().refreshTopMsg = bar.whileAlive([bar, onRefresh] {
-    refresh(bar);
+    bar.update();
+    showPower(bar);
     onRefresh();
   });
-  refresh(bar);
+  bar.bind(bindings());
+  showPower(bar);
   playEntrance(bar);
   return bar;
 }

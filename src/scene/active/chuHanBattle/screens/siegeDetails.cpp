@@ -80,7 +80,7 @@ phaseStrip::StripOptions stripOf(const ChuHanBattleViewModel& model, AwardKind k
       strip.iRank = siege.tMyData.servantRank;
       strip.rankBtnType = phaseStrip::RankKind::hiddenIfOut;
       strip.noJoin = siege.iJoinState != JoinState::general;
-      strip.noJoinTextType = 3;
+      strip.noJoinText = phaseStrip::NoJoinText::noCertificateToClaim;
       strip.notInRange = unrankedText;
       break;
     case AwardKind::personal:

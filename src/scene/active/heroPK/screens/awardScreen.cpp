@@ -173,7 +173,7 @@ class AwardScreen {
         .btnStr = race == 1 ? "晋级赛榜单" : "决赛榜单",
         .iRank = state.rank > 0 ? Rank(state.rank) : Rank::from("暂无排名"),
         .noJoin = !model_->isPlayer,
-        .noJoinTextType = 2,
+        .noJoinText = phaseStrip::NoJoinText::notJoined,
         .isMvpGet = state.isSettled ? 1 : 0,
         .homeEnd = false,
         .fontSize = 26,
