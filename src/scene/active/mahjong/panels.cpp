@@ -1,5 +1,7 @@
 #include "scene/active/mahjong/panels.hpp"
 
+#include <optional>
+
 #include "data/serverData.hpp"
 #include "gamelib/awards/awardBox.hpp"
 #include "gamelib/awards/awardEffect.hpp"
@@ -57,6 +59,8 @@ void chooseReward(Node view, int propID, int64_t count, Fn<void(const Choice&)> 
           .as<Prefab>();
   const ScrollView list = root.scroll("_scrollChoices");
   const auto picked = std::make_shared<Choice>();
+  // The cell tapped lights, not every cell of the same option.
+  const auto pickedCell = std::make_shared<std::optional<size_t>>();
   const auto cells = std::make_shared<std::vector<Prefab>>();
   const std::vector<Choice> choices = choicesOf(propID);
   const double cellWidth = layoutNumber("cellWidth"), cellHeight = layoutNumber("cellHeight"),
@@ -68,14 +72,15 @@ void chooseReward(Node view, int propID, int64_t count, Fn<void(const Choice&)> 
                  line = static_cast<double>(index / cellColumns);
     cell.at(cellMargin + column * (cellWidth + cellGap) + cellWidth / 2,
             cellMargin + line * (cellHeight + cellGap) + cellHeight / 2);
-    const int kind = choices[index].kind, option = choices[index].option;
+    const int kind = choices[index].kind;
     cell.bind({{"kind", [kind] { return kind; }},
                {"kindName", [kind] { return kindName(kind); }},
-               {"isPicked", [picked, option] { return picked->option == option; }}});
+               {"isPicked", [pickedCell, index] { return *pickedCell == index; }}});
     cells->push_back(cell);
     animations::breathingAlpha(cell["_imgLight"], {.showAlpha = 0.8, .hideAlpha = 0.1});
-    gUI::onClick(cell["_btn"], [picked, cells, choice = choices[index]] {
+    gUI::onClick(cell["_btn"], [picked, pickedCell, cells, index, choice = choices[index]] {
       *picked = choice;
+      *pickedCell = index;
       for (const Prefab& each : *cells) each.update();
     });
   }
