@@ -1,4 +1,3 @@
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "scene/shared/allianceFight/matchCard.hpp"
@@ -38,12 +37,11 @@ void createRoundResult(Node parent, const Battle& battle, int iType, bool iByeDi
   const Prefab root = popup.add(fabs.create("createRoundResult")).as<Prefab>();
   popup.closeWith(root["_btnClose"]);
   const RoundWords words = roundWords(battle, iType, iByeDispatch);
-  root.image("_imgFrame")
-      .setPicture(words.isWon ? "assets/newImage/common/box/23.png" : "assets/newImage/common/box/24.png");
-  root.label("_txtHead").setText(words.headline);
-  root.label("_txtEnemy").setText(words.enemy);
-  root.label("_txtAdd").setText(words.isWon ? "+1" : "+0");
-  root["_txtAdd"].setFillColor(words.isWon ? gColor::green : gColor::red);
+  root.bind({{"frame", [isWon = words.isWon] { return isWon ? "wonFrame" : "lostFrame"; }},
+             {"headline", [words] { return words.headline; }},
+             {"enemy", [words] { return words.enemy; }},
+             {"added", [isWon = words.isWon] { return isWon ? "+1" : "+0"; }},
+             {"addedInk", [isWon = words.isWon] { return isWon ? "green" : "red"; }}});
   layout::centerInX(0, 0, {root["_txtHead"], root["_txtEnemy"]});
   layout::centerInX(0, 0, {root["_txtTotal"], root["_txtAdd"]});
 }
