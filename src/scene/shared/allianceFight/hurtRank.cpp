@@ -26,7 +26,7 @@ void fillRow(Node row, const allianceFight::HurtRow& entry, int place, bool isWi
   const std::string ink = isPodium ? concat("podiumInk", place) : "plainInk";
   cells.bind({{"isPodium", [isPodium] { return isPodium; }},
               {"isListed", [isPodium] { return !isPodium; }},
-              {"medal", [=] { return isPodium ? fabs.picture("medal", {{"place", place}}) : ""; }},
+              {"medal", [=] { return isPodium ? fabs.picture("medalArt", {{"place", place}}) : ""; }},
               {"badge", [=] { return isPodium   ? ""
                                      : isWinner ? "winnerBadge"
                                                 : "loserBadge"; }},
