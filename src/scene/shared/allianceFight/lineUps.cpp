@@ -75,7 +75,8 @@ class LineUps {
     const allianceFight::Battle& fight = war_.model->battle();
     if (outcome == Outcome::ownEliminated) return "联盟已被淘汰\n本轮战斗失败";
     if (outcome == Outcome::opponentEliminated) return "对方已被淘汰\n本轮战斗胜利";
-    if (isTerritory() && fight.reviewFightType == 2 && isRightEmpty) return "对方无人参战\n本轮战斗胜利";
+    if (isTerritory() && fight.reviewFightType == ReviewSide::defended && isRightEmpty)
+      return "对方无人参战\n本轮战斗胜利";
     return stringUtil::format("参战人数不足\n本轮{1}失败", war_.labels().txt);
   }
 
@@ -84,7 +85,8 @@ class LineUps {
     const std::string& txt = war_.labels().txt;
     if (outcome == Outcome::ownEliminated) return "对方已被淘汰\n本轮战斗胜利";
     if (outcome == Outcome::opponentEliminated) return "联盟已被淘汰\n本轮战斗失败";
-    if (isTerritory() && fight.reviewFightType == 1 && isLeftEmpty) return "对方无人参战\n本轮战斗胜利";
+    if (isTerritory() && fight.reviewFightType == ReviewSide::attacked && isLeftEmpty)
+      return "对方无人参战\n本轮战斗胜利";
     if (fight.enemyAllicaneState == 2) return stringUtil::format("该联盟已解散\n本轮{1}失败", txt);
     return stringUtil::format("参战人数不足\n本轮{1}失败", txt);
   }

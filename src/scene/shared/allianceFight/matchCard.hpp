@@ -64,7 +64,7 @@ int winCount(const std::map<int, MatchRecord>& records);
 // Opens the card over `parent`, once `reqBattleInfo` has answered for the same alliance.
 Node createAllianceCard(Node parent, MatchCardModel& model, const CardArgs& args);
 
-// A round without a battle to replay: a bye, or a side that fielded nobody. `iType` 1 is won.
-void createRoundResult(Node parent, const Battle& battle, int iType = -1, bool iByeDispatch = false);
+// A round without a battle to replay: a bye, or a side that fielded nobody.
+void createRoundResult(Node parent, const Battle& battle, bool isWon = false, bool iByeDispatch = false);
 
 }  // namespace allianceFight

@@ -21,7 +21,8 @@ ResultWords resultWords(const War& war, Outcome outcome) {
   const allianceFight::Side& right = fight.tFightList[1];
   const std::string& txt = war.labels().txt;
   const bool isPoints = war.activeType == Variant::points;
-  const bool isDefence = war.activeType == Variant::territoryWar && fight.reviewFightType == 2;
+  const bool isDefence =
+      war.activeType == Variant::territoryWar && fight.reviewFightType == ReviewSide::defended;
   const auto fielded = [&](const allianceFight::Side& side) {
     return static_cast<int>(side.members.size()) >= fight.minJoinPerNum;
   };

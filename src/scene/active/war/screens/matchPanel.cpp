@@ -319,7 +319,7 @@ class MatchPanel {
                 .doPlay(0);
             return;
           }
-          allianceFight::createRoundResult(popup_.content(), model_.data.battle, record.result,
+          allianceFight::createRoundResult(popup_.content(), model_.data.battle, record.result == 1,
                                            record.isBye());
         }));
   }
