@@ -191,7 +191,7 @@ class AllianceCard {
   Popup popup_;
   MatchCardModel& model_;
   CardArgs args_;
-  int warType_ = 1;
+  WarStage warType_ = WarStage::promotion;
   int settled_ = 0;
   Node root_;
   Prefab figures_;

@@ -37,7 +37,7 @@ class FakeCard : public MatchCardModel {
     }
     return settled;
   }
-  int getWarType() const override { return 1; }
+  WarStage getWarType() const override { return WarStage::promotion; }
   int64_t cardTotalPower() const override { return 12345678; }
   std::string cardRank() const override { return "3"; }
   const std::map<int, MatchRecord>& cardRecords() const override { return records; }

@@ -423,7 +423,7 @@ class MatchPanel {
   ScrollView list_;
   std::vector<Card> cards_;
   RankTip tip_;
-  int warType_ = 1;
+  allianceFight::WarStage warType_ = allianceFight::WarStage::promotion;
   Task timer_;
 };
 
