@@ -37,7 +37,7 @@ void BattleLog::place(Node row) {
   list.scrollToPosition({.y = list.endPosition().y, .time = 300ms});
 }
 
-void BattleLog::refreshData(const Slot& slot, Report phase) {
+void BattleLog::addReport(const Slot& slot, Report phase) {
   showHeader();
   const std::string line = reportLine(slot, phase, sides_);
   if (line.empty()) return;

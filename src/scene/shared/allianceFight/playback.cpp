@@ -104,7 +104,7 @@ class Playback final : public FightView {
     animations::breathingScale(vs_, {.showScale = 1, .hideScale = 0.9});
     for (const Node hidden : {left_->node(), right_->node(), vs_}) hidden.setVisible(!skip);
     const auto listen = [this](Slot& slot, Report phase) {
-      if (!isSkip_ && log_) log_->refreshData(slot, phase);
+      if (!isSkip_ && log_) log_->addReport(slot, phase);
     };
     one.eventListener = listen;
     two.eventListener = listen;
