@@ -1,4 +1,3 @@
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -57,7 +56,7 @@ class HurtRankPanel {
       const cui::Button tab = root_.button(isTab ? "_btnWon" : "_btnLost");
       const bool isChosen = isTab == isWinner;
       tab.setStatus(isChosen ? cui::Button::Status::normal : cui::Button::Status::over);
-      tab.caption().setFillColor(isChosen ? gColor::deepCoffee : gColor::color5);
+      tab.caption().setFillColor(fabs.color(isChosen ? "chosenTabInk" : "tabInk"));
     }
     const Node list = root_["_gList"];
     list.removeChildren();

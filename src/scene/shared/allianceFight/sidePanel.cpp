@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cUI/gColor.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "util/text.hpp"
@@ -59,9 +58,9 @@ void SidePanel::scrollToUserID(const Scroll& scroll) {
     // The fighter's row in the middle, the one before it above.
     const double top = -fabs.number("sideRowHeight") * static_cast<double>(place);
     list.to({.time = 400ms, .y = top, .ease = Ease::outQuad, .onComplete = [this, place] {
-               rows_[static_cast<size_t>(place - 1)].setFillColor(isLeft_ ? gColor::blue1
-                                                                          : gColor::deepYellow);
-               if (place > 1) rows_[static_cast<size_t>(place - 2)].setFillColor(gColor::lightWhite);
+               rows_[static_cast<size_t>(place - 1)].setFillColor(
+                   fabs.color(isLeft_ ? "leftFighterInk" : "rightFighterInk"));
+               if (place > 1) rows_[static_cast<size_t>(place - 2)].setFillColor(fabs.color("sideRowInk"));
              }});
   }
   if (scroll.isSkip) return scroll.listener();
