@@ -7,17 +7,16 @@ namespace allianceFight {
 namespace {
 
 const PrefabModule fabs{"shared.allianceFight.playbackFabs"};
-constexpr double rowGap = 10;
 
 }  // namespace
 
 BattleLog::BattleLog(Node layer, LogSides sides)
     : root_(layer.add(fabs.create("createLog"))), sides_(std::move(sides)) {
   const auto [left, right] = headerLines(sides_);
-  const Node first = root_.label("_txtLeftEnter").setText(left);
+  root_.bind({{"leftEnter", [left] { return left; }}, {"rightEnter", [right] { return right; }}});
   // A long name wraps the first line, and the second follows it.
-  root_.label("_txtRightEnter").setText(right);
-  root_["_txtRightEnter"].setY(first.y() + first.height() + rowGap);
+  const Node first = root_["_txtLeftEnter"];
+  root_["_txtRightEnter"].setY(first.y() + first.height() + fabs.number("logRowGap"));
 }
 
 void BattleLog::showHeader() {
@@ -25,25 +24,26 @@ void BattleLog::showHeader() {
   if (header.isVisible()) return;
   header.show();
   n_ = 3;
-  nextY_ = root_["_txtRightEnter"].y() + root_["_txtRightEnter"].height() + rowGap;
+  nextY_ = root_["_txtRightEnter"].y() + root_["_txtRightEnter"].height() + fabs.number("logRowGap");
 }
 
 void BattleLog::place(Node row) {
   const ScrollView list = root_.scroll("_list");
-  row.at(20, nextY_);
-  nextY_ += row.height() + rowGap;
-  list.setScrollHeight(nextY_ + rowGap);
+  const double gap = fabs.number("logRowGap");
+  row.at(fabs.number("logIndent"), nextY_);
+  nextY_ += row.height() + gap;
+  list.setScrollHeight(nextY_ + gap);
   // The new row is the last one, so the end of the log brings it in whole, past the list's top margin.
   list.scrollToPosition({.y = list.endPosition().y, .time = 300ms});
 }
 
-void BattleLog::refreshData(const Slot& slot, Report phase) {
+void BattleLog::addReport(const Slot& slot, Report phase) {
   showHeader();
   const std::string line = reportLine(slot, phase, sides_);
   if (line.empty()) return;
   const std::string ink = slot.isLeft() ? "blue1" : "yellow";
-  const Prefab row = root_["_list"].add(fabs.create("createLogRow", {{"n", n_}, {"ink", ink}, {"line", ""}}));
-  row.label("_txtLine").setText(line);
+  const Prefab row =
+      root_["_list"].add(fabs.create("createLogRow", {{"n", n_}, {"ink", ink}, {"line", line}}));
   ++n_;
   place(row);
 }
@@ -51,9 +51,7 @@ void BattleLog::refreshData(const Slot& slot, Report phase) {
 void BattleLog::writeClosing(bool isLeftWin) {
   showHeader();
   const auto [lost, won] = closingLines(n_, isLeftWin, sides_);
-  const Prefab rows = root_["_list"].add(fabs.create("createLogEnd", {{"lost", ""}, {"won", ""}}));
-  rows.label("_txtLost").setText(lost);
-  rows.label("_txtWon").setText(won);
+  const Prefab rows = root_["_list"].add(fabs.create("createLogEnd", {{"lost", lost}, {"won", won}}));
   n_ += 2;
   place(rows);
 }

@@ -10,7 +10,7 @@ class BattleLog {
  public:
   BattleLog(Node layer, LogSides sides);
 
-  void refreshData(const Slot& slot, Report phase);
+  void addReport(const Slot& slot, Report phase);
   void writeClosing(bool isLeftWin);
   int nextNumber() const { return n_; }
 

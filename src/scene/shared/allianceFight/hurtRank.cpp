@@ -1,4 +1,3 @@
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/boxDialog.hpp"
 #include "gamelib/texts/areaNames.hpp"
@@ -19,32 +18,36 @@ std::string areaLabel(int64_t area) {
   return plat.group > 0 ? concat("【", plat.group, "服", plat.area, "区】") : concat("【", plat.area, "区】");
 }
 
+// The first three rows wear a medal and their place's ink; the rest a badge of the side and their number.
 void fillRow(Node row, const allianceFight::HurtRow& entry, int place, bool isWinner) {
   const Prefab cells = row.add(fabs.create("createRankRow"));
-  if (place <= 3) {
-    cells.image("_imgMedal").setPicture(concat("assets/image/other/rank", place, ".png"));
-    cells["_imgMedal"].show();
-  } else {
-    cells.image("_imgBadge")
-        .setPicture(isWinner ? "assets/newImage/common/other/rank4.png" : "assets/image/bg/bg68.png");
-    cells["_imgBadge"].show();
-    cells.label("_txtRank").setText(concat(place)).show();
-  }
-  cells.label("_txtName").setText(entry.name);
-  cells.label("_txtKills").setText(concat(entry.killNum));
-  cells.label("_txtHurt").setText(numlib::Y(static_cast<double>(entry.totalHurt)));
-  static constexpr std::array<Color, 3> podium{gColor::red, gColor::deepYellow, gColor::green};
   const bool isPodium = place <= 3;
-  const Color ink = isPodium ? podium[static_cast<size_t>(place - 1)] : gColor::lightWhite;
-  cells["_txtName"].setFillColor(ink);
-  cells["_txtHurt"].setFillColor(ink);
-  cells["_txtKills"].setFillColor(isPodium ? ink : gColor::hex("fff1df"));
+  const std::string ink = isPodium ? concat("podiumInk", place) : "plainInk";
+  cells.bind({{"isPodium", [isPodium] { return isPodium; }},
+              {"isListed", [isPodium] { return !isPodium; }},
+              {"medal", [=] { return isPodium ? fabs.picture("medalArt", {{"place", place}}) : ""; }},
+              {"badge", [=] { return isPodium   ? ""
+                                     : isWinner ? "winnerBadge"
+                                                : "loserBadge"; }},
+              {"place", [place] { return place; }},
+              {"name", [name = entry.name] { return name; }},
+              {"kills", [kills = entry.killNum] { return kills; }},
+              {"hurt", [hurt = entry.totalHurt] { return numlib::Y(static_cast<double>(hurt)); }},
+              {"ink", [ink] { return ink; }},
+              {"killsInk", [=] { return isPodium ? ink : "killsInk"; }}});
 }
 
 class HurtRankPanel {
  public:
   HurtRankPanel(Prefab root, std::shared_ptr<const allianceFight::Model> model)
-      : root_(root), model_(std::move(model)) {}
+      : root_(root), model_(std::move(model)) {
+    const auto shownSide = [this]() -> const allianceFight::Side& {
+      const allianceFight::Battle& fight = model_->battle();
+      return fight.tFightList[isWinner_ == fight.isLeftWin ? 0 : 1];
+    };
+    root_.bind({{"footLabel", [this] { return isWinner_ ? "获胜联盟：" : "战败联盟："; }},
+                {"footName", [shownSide] { return concat(areaLabel(shownSide().area), shownSide().name); }}});
+  }
 
   void show(bool isWinner) {
     const allianceFight::Battle& fight = model_->battle();
@@ -53,25 +56,30 @@ class HurtRankPanel {
       const cui::Button tab = root_.button(isTab ? "_btnWon" : "_btnLost");
       const bool isChosen = isTab == isWinner;
       tab.setStatus(isChosen ? cui::Button::Status::normal : cui::Button::Status::over);
-      tab.caption().setFillColor(isChosen ? gColor::deepCoffee : gColor::color5);
+      tab.caption().setFillColor(fabs.color(isChosen ? "chosenTabInk" : "tabInk"));
     }
     const Node list = root_["_gList"];
     list.removeChildren();
-    list.add(gUI::createRowView(
-        gUI::rowsOf(fight.tHurtRank[side],
-                    {.width = 710, .height = 550, .rowHeight = 74, .isTableView = true, .bottomPadding = 20},
-                    [isWinner](Node row, const allianceFight::HurtRow& entry, int place) {
-                      fillRow(row, entry, place, isWinner);
-                    })));
-    const allianceFight::Side& record = fight.tFightList[side];
-    root_.label("_txtFootLabel").setText(isWinner ? "获胜联盟：" : "战败联盟：");
-    root_.label("_txtFootName").setText(concat(areaLabel(record.area), record.name));
+    const Point window = fabs.point("listSize");
+    list.add(
+        gUI::createRowView(gUI::rowsOf(fight.tHurtRank[side],
+                                       {.width = window.x,
+                                        .height = window.y,
+                                        .rowHeight = fabs.number("rowHeight"),
+                                        .isTableView = true,
+                                        .bottomPadding = fabs.number("listFoot")},
+                                       [isWinner](Node row, const allianceFight::HurtRow& entry, int place) {
+                                         fillRow(row, entry, place, isWinner);
+                                       })));
+    isWinner_ = isWinner;
+    root_.update();
     layout::centerInX(0, 0, {root_["_txtFootLabel"], root_["_txtFootName"]});
   }
 
  private:
   Prefab root_;
   std::shared_ptr<const allianceFight::Model> model_;
+  bool isWinner_ = true;
 };
 
 }  // namespace
@@ -81,8 +89,8 @@ void showHurtRank(std::shared_ptr<const allianceFight::Model> model, Node group)
   const BoxDialog dialog = gNewUI::openBox({.size = 4,
                                             .title = "assets/newImage/common/title/cn_title1.png",
                                             .popup = {.parent = group, .backIndex = 7}});
-  dialog.box.setBaseHeight(620);
-  dialog.box.imgBase().moveBy(0, 30);
+  dialog.box.setBaseHeight(fabs.number("baseHeight"));
+  dialog.box.imgBase().moveBy(0, fabs.number("baseDrop"));
   const Prefab root = dialog.popup.add(fabs.create("createHurtRank"));
   root.at(dialog.box.position());
   HurtRankPanel& rank = root.own<HurtRankPanel>(root, std::move(model));

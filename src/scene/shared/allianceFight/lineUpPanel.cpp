@@ -14,7 +14,6 @@ namespace allianceFight {
 namespace {
 
 const PrefabModule fabs{"shared.allianceFight.dispatchFabs"};
-constexpr double headHeight = 50, rowHeight = 50, ambushHeight = 36;
 
 std::string power(int64_t value) { return numlib::YW(static_cast<double>(value)); }
 
@@ -23,23 +22,25 @@ class LineUpPanel {
   LineUpPanel(Node holder, DispatchModel& model, LineUpArgs args)
       : holder_(holder), model_(model), args_(std::move(args)) {}
 
-  void refreshArray() {
+  // Shown anew after each change of the dispatch, in place of the panel before.
+  void show() {
     if (popup_) popup_.removeSelf();
     const BoxDialog dialog =
         gNewUI::openBox({.size = 5,
-                         .title = "assets/image/scene/war/title/title17.png",
+                         .title = fabs.picture("lineUpTitle"),
                          .popup = {.parent = holder_, .backIndex = 6, .onClose = [this] { closed(); }}});
     popup_ = dialog.popup;
     const Prefab face = popup_.add(fabs.create("createLineUp"));
     face.at(dialog.box.position());
-    face.fill("_txtCount", model_.joinRows().size());
-    face.fill("_txtTotal", power(model_.totalFightValue()));
-    fillRows(face);
     const std::string word = model_.myJoinServantID() > 0 ? "变更" : "派遣";
-    face["_btnSend/tip"].setText(word);
+    face.bind({{"count", [this] { return model_.joinRows().size(); }},
+               {"total", [this] { return power(model_.totalFightValue()); }},
+               {"isEmpty", [this] { return model_.joinRows().empty(); }},
+               {"sendWord", [word] { return word; }}});
+    fillRows(face);
     face.button("_btnSend/btn").onRelease([this, word] {
       if (isLocked(concat("当前时间无法", word, "门客"))) return;
-      openPicker(1, [this](int, Callback) { refreshArray(); });
+      openPicker(1, [this](int, Callback) { show(); });
     });
     face.button("_btnPlan/btn").onRelease([this] { tapPlans(); });
   }
@@ -68,37 +69,39 @@ class LineUpPanel {
     const ScrollView list = face.scroll("_list");
     const auto groups = model_.joinList();
     const int64_t own = userModel::data().userID;
+    const double x = fabs.number("lineUpX");
     double y = 0;
     for (size_t position = 0; position < groups.size(); ++position) {
       if (groups[position].empty()) continue;
       const int positionID = static_cast<int>(position) + 1;
       const Prefab head = list.add(fabs.create("createLineUpHead")).as<Prefab>();
-      head.at(330, y);
-      head.image("_imgTitle").setPicture(concat("assets/image/scene/war/title/job", positionID, ".png"));
-      head.fill("_txtBonus", model_.myAllianceLV(), model_.getAllianceAdd(model_.myAllianceLV(), positionID));
-      y += headHeight;
-      for (const JoinRow& row : groups[position]) y += fillRow(list, row, y, row.userID == own);
+      head.at(x, y);
+      const int level = model_.myAllianceLV();
+      head.bind({{"title", [positionID] { return fabs.picture("jobArt", {{"position", positionID}}); }},
+                 {"level", [level] { return level; }},
+                 {"bonus", [this, level, positionID] { return model_.getAllianceAdd(level, positionID); }}});
+      y += fabs.number("headHeight");
+      for (const JoinRow& row : groups[position]) y += fillRow(list, row, {x, y}, row.userID == own);
     }
-    list.setScrollHeight(y + 10);
-    face["_txtNone"].setVisible(model_.joinRows().empty());
+    list.setScrollHeight(y + fabs.number("lineUpFoot"));
   }
 
-  static double fillRow(const ScrollView& list, const JoinRow& row, double y, bool isOwn) {
+  // A member's servant, and the one behind his ambush plan on a second line; tells the row's height.
+  static double fillRow(const ScrollView& list, const JoinRow& row, Point at, bool isOwn) {
     const Prefab cells = list.add(fabs.create("createLineUpRow")).as<Prefab>();
-    cells.at(330, y);
-    cells.label("_txtName").setText(row.nickName);
-    if (isOwn) cells["_txtName"].setFillColor(Color::hex(0xFFE958));
-    if (row.planID != 0) {
-      cells.image("_imgPlan").setPicture(concat("assets/image/scene/alliance/plan/", row.planID, ".png"));
-      cells["_imgPlan"].show();
-    }
-    cells.fill("_txtServant", servantModel::getName(row.servantID));
-    cells.fill("_txtPower", power(row.power));
-    if (row.ambushServantID == 0) return rowHeight;
-    cells["_gAmbush"].show();
-    cells.fill("_txtAmbush", servantModel::getName(row.ambushServantID));
-    cells.fill("_txtAmbushPower", power(row.ambushPower));
-    return rowHeight + ambushHeight;
+    cells.at(at.x, at.y);
+    const bool hasAmbush = row.ambushServantID != 0;
+    cells.bind({{"name", [name = row.nickName] { return name; }},
+                {"nameInk", [isOwn] { return isOwn ? "ownInk" : "lightWhite"; }},
+                {"hasPlan", [plan = row.planID] { return plan != 0; }},
+                {"planPicture",
+                 [plan = row.planID] { return plan == 0 ? "" : fabs.picture("planArt", {{"plan", plan}}); }},
+                {"servant", [id = row.servantID] { return servantModel::getName(id); }},
+                {"power", [value = row.power] { return power(value); }},
+                {"hasAmbush", [hasAmbush] { return hasAmbush; }},
+                {"ambush", [=] { return hasAmbush ? servantModel::getName(row.ambushServantID) : ""; }},
+                {"ambushPower", [value = row.ambushPower] { return power(value); }}});
+    return fabs.number("rowHeight") + (hasAmbush ? fabs.number("ambushHeight") : 0);
   }
 
   // Kind 1 sends or withdraws the player's servant; kind 2 picks the servant behind the ambush plan, and its
@@ -198,7 +201,7 @@ class LineUpPanel {
                         holder_.whileAlive([this, close, closePicker] {
                           closePicker();
                           close();
-                          refreshArray();
+                          show();
                           gUI::toast("锦囊使用成功！");
                         }));
     };
@@ -219,7 +222,7 @@ class LineUpPanel {
 
 void openLineUp(DispatchModel& model, const LineUpArgs& args) {
   const Node holder = newGroup(args.parent ? args.parent : stage());
-  holder.own<LineUpPanel>(holder, model, args).refreshArray();
+  holder.own<LineUpPanel>(holder, model, args).show();
 }
 
 }  // namespace allianceFight

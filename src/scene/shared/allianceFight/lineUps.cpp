@@ -1,4 +1,3 @@
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
@@ -15,7 +14,6 @@ namespace {
 using allianceFight::Outcome;
 
 const PrefabModule fabs{"shared.allianceFight.lineUpFabs"};
-constexpr double memberRowHeight = 60;
 
 std::string memberTitle(int positionID) {
   static constexpr std::array<const char*, 4> titles{"【盟   主】", "【副盟主】", "【精   英】",
@@ -29,8 +27,8 @@ void putFigure(Node container, const allianceFight::Look& look, double maskShift
                                   .officeLV = look.officeLevel,
                                   .honorID = look.honourID,
                                   .fashionID = look.fashionID}))
-      .at(0, -200);
-  container.setMask("assets/image/scene/alliance/other/mask1.png")
+      .at(fabs.point("figureAt"));
+  container.setMask(fabs.picture("figureMask"))
       .setMaskPose({.x = maskShift, .xScale = maskShift < 0 ? -1.0 : 1.0});
 }
 
@@ -45,60 +43,73 @@ class LineUps {
     const allianceFight::Side& right = fight.tFightList[1];
     const bool isLeftEmpty = outcome == Outcome::ownEliminated || left.members.empty();
     const bool isRightEmpty = outcome == Outcome::opponentEliminated || right.members.empty();
-    const std::string& txt = war_.labels().txt;
-    const bool isTerritory = war_.activeType == Variant::territoryWar;
-
-    putFigure(root_["_gLeftFigure"], left.look, 160);
-    column("Left", left, isLeftEmpty);
-    if (isLeftEmpty) {
-      std::string words = stringUtil::format("参战人数不足\n本轮{1}失败", txt);
-      if (isTerritory && fight.reviewFightType == 2 && isRightEmpty) words = "对方无人参战\n本轮战斗胜利";
-      if (outcome == Outcome::opponentEliminated) words = "对方已被淘汰\n本轮战斗胜利";
-      if (outcome == Outcome::ownEliminated) words = "联盟已被淘汰\n本轮战斗失败";
-      root_.label("_txtLeftEmpty").setText(words).show();
-    }
-    if (right.allianceID > 0) {
-      putFigure(root_["_gRightFigure"], right.look, -145);
-      column("Right", right, isRightEmpty);
-      if (isRightEmpty) {
-        std::string words = stringUtil::format("参战人数不足\n本轮{1}失败", txt);
-        if (fight.enemyAllicaneState == 2) words = stringUtil::format("该联盟已解散\n本轮{1}失败", txt);
-        if (isTerritory && fight.reviewFightType == 1 && isLeftEmpty) words = "对方无人参战\n本轮战斗胜利";
-        if (outcome == Outcome::opponentEliminated) words = "联盟已被淘汰\n本轮战斗失败";
-        if (outcome == Outcome::ownEliminated) words = "对方已被淘汰\n本轮战斗胜利";
-        root_.label("_txtRightEmpty").setText(words).show();
-      }
-    } else {
-      root_["_gRight"].hide();
-      root_.fill("_txtNoEnemy", txt).show();
+    const bool hasEnemy = right.allianceID > 0;
+    root_.bind({{"leftName", [name = left.name] { return name; }},
+                {"leftCount", [count = left.members.size()] { return count; }},
+                {"isLeftEmpty", [isLeftEmpty] { return isLeftEmpty; }},
+                {"hasLeftCount", [isLeftEmpty] { return !isLeftEmpty; }},
+                {"leftWords", [=, this] { return leftWords(outcome, isRightEmpty); }},
+                {"hasEnemy", [hasEnemy] { return hasEnemy; }},
+                {"hasNoEnemy", [hasEnemy] { return !hasEnemy; }},
+                {"rightName", [name = right.name] { return name; }},
+                {"rightCount", [count = right.members.size()] { return count; }},
+                {"isRightEmpty", [=] { return hasEnemy && isRightEmpty; }},
+                {"hasRightCount", [isRightEmpty] { return !isRightEmpty; }},
+                {"rightWords", [=, this] { return rightWords(outcome, isLeftEmpty); }},
+                {"txt", [this] { return war_.labels().txt; }}});
+    putFigure(root_["_gLeftFigure"], left.look, fabs.number("leftMaskShift"));
+    column(left, "_gLeftArea", {"_txtLeftLabel", "_txtLeftCount"});
+    if (hasEnemy) {
+      putFigure(root_["_gRightFigure"], right.look, fabs.number("rightMaskShift"));
+      column(right, "_gRightArea", {"_txtRightLabel", "_txtRightCount"});
     }
     double height = 0;
-    if (!isLeftEmpty) height = members(left.members, 180, gColor::blue5);
-    if (!isRightEmpty && right.allianceID > 0)
-      height = std::max(height, members(right.members, 570, gColor::color3));
-    root_.scroll("_list").setScrollHeight(height + 10);
+    if (!isLeftEmpty) height = members(left.members, fabs.number("leftColumnX"), "leftInk");
+    if (!isRightEmpty && hasEnemy)
+      height = std::max(height, members(right.members, fabs.number("rightColumnX"), "rightInk"));
+    root_.scroll("_list").setScrollHeight(height + fabs.number("membersFoot"));
   }
 
  private:
-  void column(const std::string& side, const allianceFight::Side& record, bool isEmpty) {
-    const Node area = root_[concat("_g", side, "Area")];
-    gUI::createNumImg({.num = areaDigits(record.area), .imgType = 44, .parent = area}).setAnchor(0.5, 0.5);
-    root_.label(concat("_txt", side, "Name")).setText(record.name);
-    root_.label(concat("_txt", side, "Count")).setText(concat(record.members.size()));
-    const Node count = root_[concat("_g", side, "Count")];
-    layout::centerInX(0, 0, {root_[concat("_txt", side, "Label")], root_[concat("_txt", side, "Count")]});
-    if (isEmpty) count.hide();
+  std::string leftWords(Outcome outcome, bool isRightEmpty) const {
+    const allianceFight::Battle& fight = war_.model->battle();
+    if (outcome == Outcome::ownEliminated) return "联盟已被淘汰\n本轮战斗失败";
+    if (outcome == Outcome::opponentEliminated) return "对方已被淘汰\n本轮战斗胜利";
+    if (isTerritory() && fight.reviewFightType == ReviewSide::defended && isRightEmpty)
+      return "对方无人参战\n本轮战斗胜利";
+    return stringUtil::format("参战人数不足\n本轮{1}失败", war_.labels().txt);
   }
 
-  double members(const std::vector<allianceFight::Member>& rows, double x, Color ink) {
+  std::string rightWords(Outcome outcome, bool isLeftEmpty) const {
+    const allianceFight::Battle& fight = war_.model->battle();
+    const std::string& txt = war_.labels().txt;
+    if (outcome == Outcome::ownEliminated) return "对方已被淘汰\n本轮战斗胜利";
+    if (outcome == Outcome::opponentEliminated) return "联盟已被淘汰\n本轮战斗失败";
+    if (isTerritory() && fight.reviewFightType == ReviewSide::attacked && isLeftEmpty)
+      return "对方无人参战\n本轮战斗胜利";
+    if (fight.enemyAllicaneState == 2) return stringUtil::format("该联盟已解散\n本轮{1}失败", txt);
+    return stringUtil::format("参战人数不足\n本轮{1}失败", txt);
+  }
+
+  bool isTerritory() const { return war_.activeType == Variant::territoryWar; }
+
+  // The server's digits under the figure, and the count centred on its label.
+  void column(const allianceFight::Side& record, const char* area, std::array<const char*, 2> count) const {
+    gUI::createNumImg({.num = areaDigits(record.area), .imgType = 44, .parent = root_[area]})
+        .setAnchor(0.5, 0.5);
+    layout::centerInX(0, 0, {root_[count[0]], root_[count[1]]});
+  }
+
+  double members(const std::vector<allianceFight::Member>& rows, double x, const char* ink) const {
     const Node list = root_["_list"];
-    double y = 10;
+    const double step = fabs.number("memberStep");
+    double y = fabs.number("membersTop");
     for (const allianceFight::Member& member : rows) {
-      const Prefab row = list.add(fabs.create("createMemberRow"));
+      const Value with{{"title", memberTitle(member.positionID)}, {"name", member.nickName}};
+      const Prefab row = list.add(fabs.create("createMemberRow", with));
       row.at(x, y);
-      row.label("_txtRow").setText(concat(memberTitle(member.positionID), member.nickName));
-      row["_txtRow"].setFillColor(ink);
-      y += memberRowHeight;
+      row["_txtRow"].setFillColor(fabs.color(ink));
+      y += step;
     }
     return y;
   }

@@ -23,7 +23,7 @@ struct MatchRecord {
 
 struct BattleInfoArgs {
   int64_t allianceAreaType = 0;
-  int warType = 1;
+  WarStage warType = WarStage::promotion;
   int64_t allianceID = 0;
 };
 
@@ -38,8 +38,8 @@ class MatchCardModel {
   virtual RoundTimes roundTimes(int position) const = 0;
   // The rounds whose result time has come.
   virtual int settledCount() const = 0;
-  // 1 until the last promotion round's result, then 2.
-  virtual int getWarType() const = 0;
+  // The promotion until the last promotion round's result, then the knockout.
+  virtual WarStage getWarType() const = 0;
   // `leftAllianceInfo`: [1] total power, [2] activity rank.
   virtual int64_t cardTotalPower() const = 0;
   virtual std::string cardRank() const = 0;
@@ -64,7 +64,7 @@ int winCount(const std::map<int, MatchRecord>& records);
 // Opens the card over `parent`, once `reqBattleInfo` has answered for the same alliance.
 Node createAllianceCard(Node parent, MatchCardModel& model, const CardArgs& args);
 
-// A round without a battle to replay: a bye, or a side that fielded nobody. `iType` 1 is won.
-void createRoundResult(Node parent, const Battle& battle, int iType = -1, bool iByeDispatch = false);
+// A round without a battle to replay: a bye, or a side that fielded nobody.
+void createRoundResult(Node parent, const Battle& battle, bool isWon = false, bool iByeDispatch = false);
 
 }  // namespace allianceFight

@@ -16,6 +16,9 @@ enum class Outcome : int {
   ownEliminated = 3,       // territory war
 };
 
+// Which side the viewer's alliance took in a territory war under review.
+enum class ReviewSide : int { none = 0, attacked = 1, defended = 2 };
+
 // The battle on show, as the model resolved it.
 struct Battle {
   LineUp tFightList;  // the viewer's side first
@@ -23,9 +26,9 @@ struct Battle {
   HurtRank tHurtRank;
   bool isLeftWin = false;
   int minJoinPerNum = 1;
-  int reviewFightType = 0;     // territory war: 1 the left side attacked, 2 it defended
-  int enemyAllicaneState = 0;  // 2: the right alliance was dissolved
-  int comboBase = 5;           // territory war: its `baseConfig[9]`
+  ReviewSide reviewFightType = ReviewSide::none;  // territory war: of the left side
+  int enemyAllicaneState = 0;                     // 2: the right alliance was dissolved
+  int comboBase = 5;                              // territory war: its `baseConfig[9]`
 
   void take(FightResult result) {
     tFightStream = std::move(result.tFightStream);

@@ -10,7 +10,6 @@ namespace allianceFight {
 namespace {
 
 const PrefabModule fabs{"shared.allianceFight.dispatchFabs"};
-constexpr double rowHeight = 160;
 
 }  // namespace
 
@@ -23,21 +22,23 @@ Node openPlanList(const PlanListOptions& options) {
   const Prefab face = popup.add(fabs.create(options.layout));
   face.at(dialog.box.position());
   const Callback close = [popup] { popup.close(); };
-  face.list("_list").setItems(options.plans, {.rowHeight = rowHeight},
-                              [onUse = options.onUse, close](Node row, const PlanOffer& plan, int) {
-                                const Prefab cells = row.add(fabs.create("createPlanRow"));
-                                cells.at(330, rowHeight / 2);
-                                cells["_gIcon"].add(gUI::createIcon(Award::prop(plan.propID)));
-                                const Prop* held = userModel::prop(plan.propID);
-                                const Prop shown = held ? *held : Prop::of(plan.propID);
-                                cells.label("_txtName").setText(shown.name);
-                                cells.fill("_txtCount", shown.number);
-                                cells.label("_txtEffect").setText(shown.effect);
-                                cells.button("_btnUse/btn").onRelease([onUse, plan, close] {
-                                  gMusic::playEffect("button");
-                                  onUse(plan, close);
-                                });
-                              });
+  const double rowHeight = fabs.number("planRowHeight"), rowX = fabs.number("planRowX");
+  face.list("_list").setItems(
+      options.plans, {.rowHeight = rowHeight},
+      [onUse = options.onUse, close, rowHeight, rowX](Node row, const PlanOffer& plan, int) {
+        const Prefab cells = row.add(fabs.create("createPlanRow"));
+        cells.at(rowX, rowHeight / 2);
+        cells["_gIcon"].add(gUI::createIcon(Award::prop(plan.propID)));
+        const Prop* held = userModel::prop(plan.propID);
+        const Prop shown = held ? *held : Prop::of(plan.propID);
+        cells.bind({{"name", [shown] { return shown.name; }},
+                    {"count", [shown] { return shown.number; }},
+                    {"effect", [shown] { return shown.effect; }}});
+        cells.button("_btnUse/btn").onRelease([onUse, plan, close] {
+          gMusic::playEffect("button");
+          onUse(plan, close);
+        });
+      });
   return popup;
 }
 

@@ -32,7 +32,7 @@ class Playback final : public FightView {
     screen_["_imgTitle"].moveBy(0, -look.titleRaise);
     popup_.closeWith(screen_["_btnClose"]);
     blocker_ = cui::newMaskLayer(screen_, 0.01);
-    blocker_.setY(1573).hide();
+    blocker_.setY(fabs.number("blockerY")).hide();
     if (!war_.model) {
       logging::error("allianceFight", "a playback opened without the war's model");
       return;
@@ -104,7 +104,7 @@ class Playback final : public FightView {
     animations::breathingScale(vs_, {.showScale = 1, .hideScale = 0.9});
     for (const Node hidden : {left_->node(), right_->node(), vs_}) hidden.setVisible(!skip);
     const auto listen = [this](Slot& slot, Report phase) {
-      if (!isSkip_ && log_) log_->refreshData(slot, phase);
+      if (!isSkip_ && log_) log_->addReport(slot, phase);
     };
     one.eventListener = listen;
     two.eventListener = listen;
@@ -145,16 +145,17 @@ class Playback final : public FightView {
 
   void showResult(Outcome outcome, bool isFought = false) {
     const Node box = buildResultBox(layer_, war_, outcome);
-    box.setY(-1000).to({.time = slideTime, .y = 0});
+    box.setY(fabs.number("resultDropFrom")).to({.time = slideTime, .y = 0});
     if (!isFought) return;
     result_ = box;
     const auto button = [&](const char* caption, double x, Callback action) {
       gUI::createCommonButton({.text = caption, .parent = box["_gButtons"], .btnNewType = 2})
           .onRelease(std::move(action))
-          .at(x, _MH + 60);
+          .at(x, _MH + fabs.number("resultButtonsDrop"));
     };
-    button("战斗回放", _MW - 120, [this] { replay(); });
-    button("伤害排行", _MW + 120, [this] {
+    const double gap = fabs.number("resultButtonsGap");
+    button("战斗回放", _MW - gap, [this] { replay(); });
+    button("伤害排行", _MW + gap, [this] {
       gMusic::playEffect("button");
       showHurtRank(war_.model, group_);
     });

@@ -1,6 +1,5 @@
 #include "scene/shared/allianceFight/resultBox.hpp"
 
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "tools/layout.hpp"
 #include "tools/particleDesigner.hpp"
@@ -22,7 +21,8 @@ ResultWords resultWords(const War& war, Outcome outcome) {
   const allianceFight::Side& right = fight.tFightList[1];
   const std::string& txt = war.labels().txt;
   const bool isPoints = war.activeType == Variant::points;
-  const bool isDefence = war.activeType == Variant::territoryWar && fight.reviewFightType == 2;
+  const bool isDefence =
+      war.activeType == Variant::territoryWar && fight.reviewFightType == ReviewSide::defended;
   const auto fielded = [&](const allianceFight::Side& side) {
     return static_cast<int>(side.members.size()) >= fight.minJoinPerNum;
   };
@@ -59,23 +59,25 @@ ResultWords resultWords(const War& war, Outcome outcome) {
 Node buildResultBox(Node layer, const War& war, Outcome outcome) {
   const ResultWords words = resultWords(war, outcome);
   const Prefab box = layer.add(fabs.create("createResultBox"));
-  box.image("_imgBox").setPicture(concat("assets/newImage/common/box/", words.isWon ? 23 : 24, ".png"));
-  box.label("_txtHead").setText(words.headline);
-  box.label("_txtEnemy").setText(words.enemy);
-  box.label("_txtTotal").setText(war.labels().txtTotal);
-  box.label("_txtAdd").setText(words.total);
-  box["_txtAdd"].setFillColor(words.isWon ? gColor::green : gColor::red);
+  box.bind({{"frame", [isWon = words.isWon] { return isWon ? "wonFrame" : "lostFrame"; }},
+            {"headline", [words] { return words.headline; }},
+            {"enemy", [words] { return words.enemy; }},
+            {"totalLabel", [&war] { return war.labels().txtTotal; }},
+            {"added", [words] { return words.total; }},
+            {"addedInk", [isWon = words.isWon] { return isWon ? "green" : "red"; }}});
   if (words.isWon) {
     box["_gParticles"].add(particleDesigner::newEmitter("assets/particle/3.json"));
   }
   if (words.isLowered) {
-    for (const char* moved : {"_imgBanner", "_gHead", "_gTotal"}) box[moved].moveBy(0, 50);
+    const Point lowered = fabs.point("loweredBy");
+    for (const char* moved : {"_imgBanner", "_gHead", "_gTotal"}) box[moved].moveBy(lowered.x, lowered.y);
     // Without buttons the box shrinks, so the line-ups' names below it stay in sight.
-    box["_imgBox"].setSize(600, 220);
+    const Point shrunk = fabs.point("loweredBoxSize");
+    box["_imgBox"].setSize(shrunk.x, shrunk.y);
   }
   layout::centerInX(0, 0, {box["_txtHead"], box["_txtEnemy"]});
   layout::centerInX(0, 0, {box["_txtTotal"], box["_txtAdd"]});
-  if (war.model->battle().tFightList[1].isBye()) box["_gHead"].moveBy(10, 0);
+  if (war.model->battle().tFightList[1].isBye()) box["_gHead"].moveBy(fabs.number("byeHeadShift"), 0);
   return box;
 }
 

@@ -12,6 +12,8 @@
 namespace allianceFight {
 
 enum class RoundKind : int { rest = 0, promotion = 1, knockout = 2 };
+// The stage of the tournament that the ranks and cards speak of; the server's `warType`.
+enum class WarStage : int { promotion = 1, knockout = 2 };
 
 // One row of `timeTip`.
 struct RoundRow {

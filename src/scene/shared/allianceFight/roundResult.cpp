@@ -1,4 +1,3 @@
-#include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "scene/shared/allianceFight/matchCard.hpp"
@@ -15,19 +14,19 @@ struct RoundWords {
   std::string headline, enemy;
 };
 
-RoundWords roundWords(const Battle& battle, int iType, bool iByeDispatch) {
+RoundWords roundWords(const Battle& battle, bool isWon, bool iByeDispatch) {
   const bool isOwnEmpty = battle.tFightList[0].members.empty();
   const bool isEnemyEmpty = battle.tFightList[1].members.empty();
   if (iByeDispatch) return {true, "本轮轮空", ""};
-  if (iType != 1 && isOwnEmpty) return {false, "我方未派遣参战门客,本轮战败", ""};
-  if (iType == 1 && isEnemyEmpty) return {true, "对方未派遣参战门客,本轮获胜", ""};
-  if (iType == 1) return {true, "恭喜本轮战斗战胜 ", battle.tFightList[1].name};
+  if (!isWon && isOwnEmpty) return {false, "我方未派遣参战门客,本轮战败", ""};
+  if (isWon && isEnemyEmpty) return {true, "对方未派遣参战门客,本轮获胜", ""};
+  if (isWon) return {true, "恭喜本轮战斗战胜 ", battle.tFightList[1].name};
   return {false, "本轮战斗失败，请大人再接再厉！", ""};
 }
 
 }  // namespace
 
-void createRoundResult(Node parent, const Battle& battle, int iType, bool iByeDispatch) {
+void createRoundResult(Node parent, const Battle& battle, bool isWon, bool iByeDispatch) {
   gMusic::rePlayBGM("raidFight");
   const Popup popup = gUI::openPopup({.parent = parent,
                                       .maskAlpha = 1,
@@ -37,13 +36,12 @@ void createRoundResult(Node parent, const Battle& battle, int iType, bool iByeDi
                                       .onClose = [] { gMusic::rePlayBGM("raid"); }});
   const Prefab root = popup.add(fabs.create("createRoundResult")).as<Prefab>();
   popup.closeWith(root["_btnClose"]);
-  const RoundWords words = roundWords(battle, iType, iByeDispatch);
-  root.image("_imgFrame")
-      .setPicture(words.isWon ? "assets/newImage/common/box/23.png" : "assets/newImage/common/box/24.png");
-  root.label("_txtHead").setText(words.headline);
-  root.label("_txtEnemy").setText(words.enemy);
-  root.label("_txtAdd").setText(words.isWon ? "+1" : "+0");
-  root["_txtAdd"].setFillColor(words.isWon ? gColor::green : gColor::red);
+  const RoundWords words = roundWords(battle, isWon, iByeDispatch);
+  root.bind({{"frame", [isWon = words.isWon] { return isWon ? "wonFrame" : "lostFrame"; }},
+             {"headline", [words] { return words.headline; }},
+             {"enemy", [words] { return words.enemy; }},
+             {"added", [isWon = words.isWon] { return isWon ? "+1" : "+0"; }},
+             {"addedInk", [isWon = words.isWon] { return isWon ? "green" : "red"; }}});
   layout::centerInX(0, 0, {root["_txtHead"], root["_txtEnemy"]});
   layout::centerInX(0, 0, {root["_txtTotal"], root["_txtAdd"]});
 }

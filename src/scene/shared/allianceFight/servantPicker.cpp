@@ -13,26 +13,24 @@ namespace allianceFight {
 namespace {
 
 const PrefabModule fabs{"shared.allianceFight.dispatchFabs"};
-constexpr double rowHeight = 180, noteGap = 28;
 
 void fillRow(Node row, int servantID, const PickerOptions& options, Callback close) {
   const Prefab cells = row.add(fabs.create("createPickerRow"));
-  cells.at(335, rowHeight / 2);
+  cells.at(fabs.number("pickerRowX"), fabs.number("pickerRowHeight") / 2);
   cells["_gHead"].add(servantModel::createHead(servantModel::Card::own(servantID)));
-  cells.label("_txtName").setText(servantModel::getName(servantID));
-  if (Servant* servant = userModel::servant(servantID)) {
-    cells.label("_txtLv").setText(concat("等级：", servant->lv));
-    cells.label("_txtBook").setText(concat("武力资质：", servant->getBookAttr(Attribute::force)));
-    cells.label("_txtPower")
-        .setText(concat("战斗力：", numlib::YW(static_cast<double>(servant->getFightValue()))));
-  }
-  if (options.extraLine) cells.rich("_rtxtExtra").setText(options.extraLine(servantID));
+  const Servant* servant = userModel::servant(servantID);
   const PickerCell cell = options.cell(servantID, close);
-  if (cell.button.empty()) {
-    cells.label("_txtState").setText(cell.text);
-    cells["_txtState"].setVisible(!cell.text.empty());
-    return;
-  }
+  cells.bind(
+      {{"name", [servantID] { return servantModel::getName(servantID); }},
+       {"isOwned", [servant] { return servant != nullptr; }},
+       {"level", [servant] { return servant ? servant->lv : 0; }},
+       {"book", [servant] { return servant ? concat(servant->getBookAttr(Attribute::force)) : ""; }},
+       {"power",
+        [servant] { return numlib::YW(servant ? static_cast<double>(servant->getFightValue()) : 0.0); }},
+       {"extra", [&options, servantID] { return options.extraLine ? options.extraLine(servantID) : ""; }},
+       {"state", [text = cell.text] { return text; }},
+       {"hasState", [cell] { return cell.button.empty() && !cell.text.empty(); }}});
+  if (cell.button.empty()) return;
   gUI::createCommonButton({.text = cell.button, .parent = cells["_gRight"], .btnNewType = cell.style})
       .onRelease([action = cell.onTap] {
         gMusic::playEffect("button");
@@ -63,22 +61,20 @@ class Picker {
     const Callback close = [popup = popup_] { popup.close(); };
     const PickerOptions& options = options_;
     face.list("_list").setItems(
-        options_.servants, {.rowHeight = rowHeight},
+        options_.servants, {.rowHeight = fabs.number("pickerRowHeight")},
         [&options, close](Node row, int servantID, int) { fillRow(row, servantID, options, close); });
-    face.button("_btnSort").caption().setText(options_.upDown() == 0 ? "战力降序" : "战力升序");
+    face.bind({{"sortCaption", [this] { return options_.upDown() == 0 ? "战力降序" : "战力升序"; }}});
     face.button("_btnSort").onRelease([this] {
       gMusic::playEffect("button");
       options_.onSort(options_.upDown() == 0 ? 1 : 0);
       options_.servants = reorder_();
       build();
     });
+    const double gap = fabs.number("noteGap");
     double y = 0;
     for (const std::string& note : options_.notes) {
-      face["_gNotes"]
-          .add(newText(note, {.size = 20, .color = Color::hex(0xE2DACB)}))
-          .setAnchor(0, 0.5)
-          .at(0, y);
-      y += noteGap;
+      face["_gNotes"].add(fabs.create("createPickerNote", {{"note", note}})).at(0, y);
+      y += gap;
     }
   }
 

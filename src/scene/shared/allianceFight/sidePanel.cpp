@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cUI/gColor.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "util/text.hpp"
@@ -10,8 +9,6 @@
 namespace allianceFight {
 namespace {
 
-constexpr double rowHeight = 40, topMargin = 20;
-constexpr int blankRows = 3;
 const PrefabModule fabs{"shared.allianceFight.playbackFabs"};
 
 std::string panelPosition(int positionID) {
@@ -27,24 +24,25 @@ std::string areaDigits(int64_t area) {
 }
 
 SidePanel::SidePanel(Node parent, const allianceFight::Side& side, bool isLeft)
-    : root_(parent.add(fabs.create(isLeft ? "createSideLeft" : "createSideRight"))), isLeft_(isLeft) {
-  root_.at(_MW, 65);
+    : root_(parent.add(fabs.create(isLeft ? "createSideLeft" : "createSideRight"))),
+      isLeft_(isLeft),
+      left_(std::ssize(side.members)) {
+  root_.at(_MW, fabs.number("sideTop"));
   gUI::createNumImg({.num = areaDigits(side.area), .imgType = isLeft ? 44 : 43, .parent = root_["_gAreaNum"]})
       .setAnchor(0.5, 0.5);
-  root_.label("_txtName").setText(side.name);
-  const auto total = side.members.size();
-  root_.label("_txtCount").setText(concat(total, "/", total));
+  root_.bind({{"name", [name = side.name] { return name; }},
+              {"left", [this] { return left_; }},
+              {"total", [total = side.members.size()] { return total; }}});
   const Node list = root_["_gRows"];
-  for (size_t index = 0; index < total + blankRows; ++index) {
-    const Node row = list.add(newGroup()).at(0, topMargin + rowHeight * (static_cast<double>(index) + 0.5));
-    if (index < total) {
-      const allianceFight::Member& member = side.members[index];
-      const Prefab text = row.add(
-          fabs.create("createSideRow", {{"position", panelPosition(member.positionID)}, {"name", ""}}));
-      text.label("_txtRow").setText(concat("【", panelPosition(member.positionID), "】", member.nickName));
-      rows_.push_back(text["_txtRow"]);
-      userIDs_.push_back(member.userID);
-    }
+  const double rowHeight = fabs.number("sideRowHeight"), top = fabs.number("sideRowsTop");
+  for (const allianceFight::Member& member : side.members) {
+    const double place = static_cast<double>(rows_.size()) + 0.5;
+    const Prefab text = list.add(newGroup())
+                            .at(0, top + rowHeight * place)
+                            .add(fabs.create("createSideRow", {{"position", panelPosition(member.positionID)},
+                                                               {"name", member.nickName}}));
+    rows_.push_back(text["_txtRow"]);
+    userIDs_.push_back(member.userID);
   }
 }
 
@@ -58,15 +56,16 @@ void SidePanel::scrollToUserID(const Scroll& scroll) {
   if (place > 0) {
     const Node list = root_["_gRows"];
     // The fighter's row in the middle, the one before it above.
-    const double top = -rowHeight * static_cast<double>(place);
+    const double top = -fabs.number("sideRowHeight") * static_cast<double>(place);
     list.to({.time = 400ms, .y = top, .ease = Ease::outQuad, .onComplete = [this, place] {
-               rows_[static_cast<size_t>(place - 1)].setFillColor(isLeft_ ? gColor::blue1
-                                                                          : gColor::deepYellow);
-               if (place > 1) rows_[static_cast<size_t>(place - 2)].setFillColor(gColor::lightWhite);
+               rows_[static_cast<size_t>(place - 1)].setFillColor(
+                   fabs.color(isLeft_ ? "leftFighterInk" : "rightFighterInk"));
+               if (place > 1) rows_[static_cast<size_t>(place - 2)].setFillColor(fabs.color("sideRowInk"));
              }});
   }
   if (scroll.isSkip) return scroll.listener();
-  root_.label("_txtCount").setText(concat(place > 0 ? total - place + 1 : 0, "/", total));
+  left_ = place > 0 ? total - place + 1 : 0;
+  root_.update();
   root_.after(1ms, scroll.listener);
 }
 

@@ -27,6 +27,7 @@ class SidePanel {
   std::vector<Node> rows_;
   std::vector<int64_t> userIDs_;
   bool isLeft_;
+  int64_t left_;  // the members still to fight
 };
 
 }  // namespace allianceFight

@@ -128,7 +128,7 @@ void Slot::fight() {
   figure_->clash([this] {
     // Neither slot has stored its new blood yet.
     const int64_t blood = std::max<int64_t>(fighter.curBlood - enemyPosition->fighter.curBlood, 0);
-    figure_->refreshCombo(comboNum);
+    figure_->showComboCount(comboNum);
     figure_->animationsBoold(blood, group.whileAlive([this, blood] {
       fighter.curBlood = blood;
       changeStatus(SlotState::preOver);

@@ -15,7 +15,6 @@
 #include "tools/gMusic.hpp"
 #include "util/mathlib.hpp"
 #include "util/numlib.hpp"
-#include "util/stringUtil.hpp"
 #include "util/text.hpp"
 
 namespace allianceFight {
@@ -39,9 +38,9 @@ SlotFigure::SlotFigure(Slot& slot, Node screen, Node role) : slot_(slot), screen
   portrait_ = role_.add(servantModel::createFullBody(fighter.servantID, fighter.skinID)).setScale(scale_);
   const double height = portrait_.height();
   if (height >= 520) portrait_.setY(isTall() ? -8 : -18);
-  const Prefab plate = role_.add(fabs.create(slot.isLeft() ? "createBarLeft" : "createBarRight"));
+  const Prefab plate = role_.add(
+      fabs.create(slot.isLeft() ? "createBarLeft" : "createBarRight", {{"name", fighter.nickName}}));
   plate.setY(0.4 * height);
-  plate.label("_txtName").setText(fighter.nickName);
   bar_ = plate.piece("_gBar");
   shownBlood_ = fighter.initBlood;
   bar_.label("_txtProgressValue").setText(numlib::YW(static_cast<double>(shownBlood_)));
@@ -122,17 +121,16 @@ void SlotFigure::showPlanBlood(int planID) {
   attach.removeChildren();
   const double value = slot_.war.model->planConfig()[planID].value;
   if (value == 0) return;
-  const Prefab badge = attach.add(fabs.create(value < 0 ? "createPlanDown" : "createPlanUp"));
-  badge.fill("_txtValue", value);
+  attach.add(fabs.create(value < 0 ? "createPlanDown" : "createPlanUp", {{"value", value}}));
   animations::zoomObject(bar_["_txtProgressValue"]);
 }
 
-void SlotFigure::refreshCombo(int n) {
+void SlotFigure::showComboCount(int n) {
   const Node combo = role_.f("gCombo");
   combo.removeChildren();
   if (n <= 0) return;
   const Prefab badge = combo.add(fabs.create(slot_.isLeft() ? "createComboLeft" : "createComboRight"));
-  badge.setY(-280);
+  badge.setY(fabs.number("comboY"));
   const Node digits = gUI::createNumImg({.num = n, .imgType = 20, .parent = badge["_gNum"]});
   digits.setAnchor(1, 0.5);
 }
@@ -141,14 +139,14 @@ void SlotFigure::showCombo() { role_.f("gCombo").show(); }
 
 void SlotFigure::speak(Callback done) {
   const int plan = slot_.planID();
-  const Prefab bubble = screen_.add(fabs.create("createSpeech"));
-  bubble.at(slot_.isLeft() ? 200 : 500, 400);
+  const Value words{{"planName", slot_.war.model->planConfig()[plan].name},
+                    {"shout", servantModel::getPlanChat(plan)}};
+  const Prefab bubble = screen_.add(fabs.create("createSpeech", words));
+  bubble.at(fabs.point(slot_.isLeft() ? "leftSpeechAt" : "rightSpeechAt"));
   if (slot_.isLeft()) bubble["_imgChat"].setXScale(-1);
-  bubble.label("_txtTitle").setText(stringUtil::format("{1}锦囊", slot_.war.model->planConfig()[plan].name));
-  bubble.label("_txtShout").setText(servantModel::getPlanChat(plan));
   const Prefab ring = role_.add(fabs.create("createPlanRing"));
-  ring.at(portrait_.x(), portrait_.y() + 40);
-  ring.image("_imgPlan").setPicture(concat("assets/image/scene/alliance/plan/", plan, ".png"));
+  ring.at(portrait_.x(), portrait_.y() + fabs.number("ringDrop"));
+  ring.image("_imgPlan").setPicture(fabs.picture("planArt", {{"plan", plan}}));
   animations::circle(ring["_imgRing"]);
   animations::breathingScale(ring["_imgPlan"]);
   animations::popIn(

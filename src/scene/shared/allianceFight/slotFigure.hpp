@@ -23,7 +23,7 @@ class SlotFigure {
   void leave(bool isWalkOff, Callback done);
 
   // Redraws the streak badge; a clash hides it until `showCombo`, so a beaten fighter leaves without it.
-  void refreshCombo(int n);
+  void showComboCount(int n);
   void showCombo();
   int64_t getCurBlood() const { return shownBlood_; }
   void animationsBoold(int64_t value, Callback done);

@@ -21,12 +21,14 @@ class Applications {
       if (!model_->teamApplyData.empty()) return refuse({});
       gUI::toast("暂时无玩家申请！");
     });
-    refreshApply();
+    root.bind({{"count", [this] { return model_->teamApplyData.size(); }}});
+    listApplicants();
   }
 
  private:
-  void refreshApply() const {
-    root_.fill("_txtCount", model_->teamApplyData.size());
+  // The rows are the caller's, made in code, so the list is built anew after each answer.
+  void listApplicants() const {
+    root_.update();
     root_.list("_list").clearGroup().setItems(
         model_->teamApplyData, {.rowHeight = options_.rowHeight},
         [this](Node slot, const Member& member, int) { addRow(slot, member); });
@@ -44,7 +46,7 @@ class Applications {
   void accept(const Member& applicant) const {
     if (std::ssize(model_->ownTeam.members) >= model_->limitNum) return (void)gUI::toast("当前队伍人数已满");
     model_->reqY(applicant, root_.whileAlive([this] {
-      if (!options_.closesOnAccept) return refreshApply();
+      if (!options_.closesOnAccept) return listApplicants();
       const Callback close = close_;  // closing takes this panel away
       close();
     }));
@@ -52,7 +54,7 @@ class Applications {
 
   // The model tells the player; a refused answer drops the row as well.
   void refuse(PlayerKey applicant) const {
-    model_->reqN(applicant, root_.whileAlive([this] { refreshApply(); }));
+    model_->reqN(applicant, root_.whileAlive([this] { listApplicants(); }));
   }
 
   static Prefab createPowerRow(const Member& applicant) {

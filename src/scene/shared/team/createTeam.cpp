@@ -9,8 +9,6 @@
 namespace team {
 namespace {
 
-constexpr double editingY = 400;
-
 void showCreatedPicture() {
   const Popup popup = openPanel(
       {},
@@ -55,7 +53,8 @@ void showCreatePanel(const Host& host) {
   popup.mask().onTap([] { return textEntry::end(), true; });
 
   using Event = cui::InputField::Event;
-  root.input("_inputName").setHandlerFunction([root](Event event) {
+  // The panel rises above the keyboard while the name is typed.
+  root.input("_inputName").setHandlerFunction([root, editingY = fabs().number("editingY")](Event event) {
     if (event != Event::edited) root.to({.time = 100ms, .y = event == Event::began ? editingY : _MH});
   });
   const Toggle random = root["_gSwitch"].add(gUI::createSwitch({.listener = [] {

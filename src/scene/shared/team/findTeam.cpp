@@ -10,8 +10,6 @@
 namespace team {
 namespace {
 
-constexpr double teamRowHeight = 135, areaRowHeight = 50;
-
 class Finder {
  public:
   Finder(const Host& host, Popup popup, FinderOptions options)
@@ -19,12 +17,12 @@ class Finder {
         popup_(popup),
         options_(std::move(options)),
         root_(popup.add(createPiece(isCard() ? "createSearch" : "createFinder"))) {
-    root_["_txtAreaCaption"].setText(options_.areaCaption);
-    root_["_txtCaptainCaption"].setText(options_.captainCaption);
     popup.mask().onTap([] { return textEntry::end(), true; });
-    const bool mayQuery = !options_.queriesWhileFormingOnly || host.model->stage() == Stage::forming;
-    gUI::onClick(root_["_btnQuery"].setVisible(mayQuery), [this] { query(); });
-    listAreas();
+    gUI::onClick(root_["_btnQuery"], [this] { query(); });
+    const std::vector<int64_t>& areas = host.model->areaList;
+    if (!areas.empty()) area_ = areas.front();
+    root_.bind(bindings(), rowHooks());
+    connectAreaMenu();
     if (isCard()) {
       connectClose({"_btnCancel", "_btnClose"});
       return;
@@ -33,10 +31,6 @@ class Finder {
       textEntry::end();
       popup.removeSelf();
     });
-    root_["_txtNone"].setVisible(host.model->mRanko.empty());
-    root_.list("_list").setItems(
-        host.model->mRanko, {.rowHeight = teamRowHeight, .delayRow = 10},
-        [this](Node slot, const Listing& team, int place) { addRow(slot, team, place); });
   }
 
  private:
@@ -51,9 +45,48 @@ class Finder {
     }
   }
 
-  void listAreas() {
-    const std::vector<int64_t>& areas = host_.model->areaList;
-    if (!areas.empty()) selectArea(areas.front());
+  cui::Bindings bindings() const {
+    const TeamModel& model = *host_.model;
+    const bool mayQuery = !options_.queriesWhileFormingOnly || model.stage() == Stage::forming;
+    cui::Bindings bindings{
+        {"areaCaption", [this] { return options_.areaCaption; }},
+        {"captainCaption", [this] { return options_.captainCaption; }},
+        {"mayQuery", [mayQuery] { return mayQuery; }},
+        {"chosenArea", [this] { return host_.model->areaList.empty() ? "" : gFunc::getPlatString(area_); }},
+        {"areas", [this] {
+           return cui::rowsOf(host_.model->areaList, [](int64_t area) -> Value {
+             return {{"area", area}, {"areaName", gFunc::getPlatString(area)}};
+           });
+         }}};
+    if (isCard()) return bindings;
+    bindings.emplace_back("hasNoTeams", [this] { return host_.model->mRanko.empty(); });
+    bindings.emplace_back("teams", [this] {
+      return cui::rowsOf(host_.model->mRanko, [this](const Listing& team, size_t index) -> Value {
+        const bool hasLapsed = host_.model->isRefreshOver(team.captain);
+        return {{"place", static_cast<int64_t>(index) + 1},
+                {"team", team.name},
+                {"count", team.memberCount},
+                {"limit", host_.model->limitNum},
+                {"captain", team.captainName},
+                {"power", numlib::Y(team.power)},
+                {"mayApply", hasLapsed},
+                {"hasApplied", !hasLapsed}};
+      });
+    });
+    return bindings;
+  }
+
+  cui::RowHooks rowHooks() {
+    cui::RowHooks hooks{{"areas", [this](Prefab row, const Value& record) {
+                           gUI::onClick(row, [this, area = record["area"].integer()] { selectArea(area); });
+                         }}};
+    if (!isCard())
+      hooks.emplace_back("teams", [this](Prefab row, const Value& record) { connectRow(row, record); });
+    return hooks;
+  }
+
+  // The area menu opens and shuts with a tap on the chosen area, and shuts as the number is typed.
+  void connectAreaMenu() const {
     const Node menu = root_["_gAreas"];
     const auto toggle = [menu] {
       textEntry::end();
@@ -65,29 +98,19 @@ class Finder {
     root_.input("_inputCaptain").setHandlerFunction([menu](Event event) {
       if (event == Event::began) menu.hide();
     });
-    const char* rowBuilder = isCard() ? "createAreaButton" : "createAreaRow";
-    root_.list("_listAreas")
-        .setItems(areas, {.rowHeight = areaRowHeight}, [this, rowBuilder](Node slot, int64_t area, int) {
-          const Prefab row = slot.add(createPiece(rowBuilder));
-          row["_txtArea"].setText(gFunc::getPlatString(area));
-          gUI::onClick(row, [this, area] { selectArea(area); });
-        });
   }
 
   void selectArea(int64_t area) {
     area_ = area;
     root_["_gAreas"].hide();
-    root_["_txtArea"].setText(gFunc::getPlatString(area));
+    root_.update();
   }
 
-  void addRow(Node slot, const Listing& team, int place) const {
-    const Prefab row = slot.add(createPiece("createListingRow"));
-    row["_txtPlace"].setText(place);
-    const Node name = row["_txtTeam"].setText(team.name);
+  // The team's name underlines itself and opens its sheet.
+  void connectRow(Prefab row, const Value& record) const {
+    const Listing& team = host_.model->mRanko.at(static_cast<size_t>(record["place"].integer() - 1));
+    const Node name = row["_txtTeam"];
     row["_line"].setWidth(name.width());
-    row.fill("_txtCount", team.memberCount, host_.model->limitNum);
-    row.fill("_txtCaptain", team.captainName);
-    row.fill("_txtPower", numlib::Y(team.power));
     gFunc::setTap(name, [this, captain = team.captain] {
       textEntry::end();
       showTeamInfo(host_, captain, popup_);

@@ -8,13 +8,11 @@
 namespace team {
 namespace {
 
-constexpr double rowHeight = 145;
-
 bool leadsTeam(const Host& host) { return host.model->ownTeam.captain == PlayerKey::own(); }
 
 void confirmKick(const Host& host, const Member& member) {
   const Prefab question = createPiece("createKickQuestion");
-  question.fill("_txtQuestion", member.name);
+  question.bind({{"name", [name = member.name] { return name; }}});
   const auto kick = [host, key = member.key] { host.model->reqKickTeam(key, host.refreshTeam); };
   gUI::showCusOption({.obj = question, .okListener = host.view.whileAlive(kick)});
 }
@@ -27,15 +25,20 @@ Prefab createPlace(const Host& host, int place, const std::string& gainLabel) {
   const bool isCaptainRow = place == 1 && member->key == team.captain;
   const Prefab row = createPiece("createPlace");
   showHead(row, *member);
-  const Node teamName = row.fill("_txtTeam", team.name);
+  const bool mayKick = !isCaptainRow && leadsTeam(host) && host.model->stage() == Stage::forming;
+  row.bind({{"teamName", [name = team.name] { return name; }},
+            {"role", [isCaptainRow] { return isCaptainRow ? "队长：" : "队员："; }},
+            {"name", [name = member->name] { return name; }},
+            {"area", [area = member->key.area] { return gFunc::getPlatString(area); }},
+            {"ink", [isOwn = member->key == PlayerKey::own()] { return isOwn ? "ownInk" : "dimInk"; }},
+            {"power", [power = member->power] { return numlib::Y(power); }},
+            {"gainLabel", [gainLabel] { return gainLabel; }},
+            {"gains", [gains = member->gains] { return gains; }},
+            {"mayKick", [mayKick] { return mayKick; }}});
+  const Node teamName = row["_txtTeam"];
   if (!isCaptainRow) teamName.removeSelf();
-  const Node name = row.fill("_txtName", isCaptainRow ? "队长：" : "队员：", member->name,
-                             gFunc::getPlatString(member->key.area));
-  if (member->key == PlayerKey::own()) name.setFillColor(Color::hex(0xFEE959));
-  layout::centerInY(0, 4,
-                    {teamName, name, row.fill("_txtPower", numlib::Y(member->power)),
-                     row.fill("_txtGains", gainLabel, member->gains)});
-  row["_btnKick"].setVisible(!isCaptainRow && leadsTeam(host) && host.model->stage() == Stage::forming);
+  layout::centerInY(0, fabs().number("placeLineGap"),
+                    {teamName, row["_txtName"], row["_txtPower"], row["_txtGains"]});
   gUI::onClick(row["_btnKick"], [host, member = *member] { confirmKick(host, member); });
   return row;
 }
@@ -46,15 +49,24 @@ void askOnClick(const Host& host, Node button, const char* question, void (TeamM
                [=] { gUI::showTextOption({.texts = {question}, .okListener = host.view.whileAlive(send)}); });
 }
 
+cui::Bindings bindings(const Host& host, const MyTeamOptions& options) {
+  const TeamModel& model = *host.model;
+  const bool isForming = model.stage() == Stage::forming, leads = leadsTeam(host);
+  return {{"gainLabel", [label = options.gainLabel] { return label; }},
+          {"total", [total = model.ownTeam.total(&Member::gains)] { return total; }},
+          {"count", [count = model.ownTeam.members.size()] { return count; }},
+          {"limit", [limit = model.limitNum] { return limit; }},
+          {"leadsForming", [=] { return isForming && leads; }},
+          {"joinsForming", [=] { return isForming && !leads; }},
+          {"hasApplications", [has = model.hasApplications] { return has; }},
+          {"playCaption", [caption = options.playCaption] { return caption; }},
+          {"mayPlay", [=, hasPlay = !options.playCaption.empty()] { return !isForming && hasPlay; }}};
+}
+
 void connectButtons(const Host& host, Prefab root, const MyTeamOptions& options) {
-  const bool isForming = host.model->stage() == Stage::forming;
-  root["_gCaptain"].setVisible(isForming && leadsTeam(host));
-  root["_gMember"].setVisible(isForming && !leadsTeam(host));
-  root["_imgRed"].setVisible(host.model->hasApplications);
   gUI::onClick(root["_btnApplications"], [host] { showApplications(host); });
   askOnClick(host, root["_btnDismiss"], "是否解散当前队伍？", &TeamModel::reqDismissTeam);
   askOnClick(host, root["_btnQuit"], "是否退出当前队伍？", &TeamModel::reqQuitTeam);
-  root.button("_btnPlay").setText(options.playCaption).setVisible(!isForming && !options.playCaption.empty());
   gUI::onClick(root["_btnPlay"], options.onPlay);
 }
 
@@ -64,13 +76,12 @@ Node createMyTeam(const Host& host, const MyTeamOptions& options) {
   const TeamModel& model = *host.model;
   if (model.stage() == Stage::closed) return newGroup();
   const Prefab root = createPiece("createMyTeam");
-  root.fill("_txtTotal", options.gainLabel, model.ownTeam.total(&Member::gains));
-  root.fill("_txtCount", model.ownTeam.members.size(), model.limitNum);
+  root.bind(bindings(host, options));
   const auto addPlace = [host, label = options.gainLabel](Node slot, int place) {
     slot.add(createPlace(host, place, label));
   };
   root.list("_list").setFuncAndRow(
-      {.rowNum = model.limitNum, .rowHeight = rowHeight, .createItemFunc = addPlace});
+      {.rowNum = model.limitNum, .rowHeight = fabs().number("placeHeight"), .createItemFunc = addPlace});
   connectButtons(host, root, options);
   return root;
 }

@@ -9,9 +9,9 @@
 
 namespace team {
 
-Prefab createPiece(std::string_view builder, const Value& with) {
-  return gFabsMgr("shared.teamFabs").create(builder, with);
-}
+PrefabModule fabs() { return gFabsMgr("shared.teamFabs"); }
+
+Prefab createPiece(std::string_view builder, const Value& with) { return fabs().create(builder, with); }
 
 Popup openPanel(Node parent, PopupOptions options) {
   options.parent = parent;
@@ -33,9 +33,13 @@ void showHead(Prefab row, const Member& member) {
   });
 }
 
+cui::Bindings applyBindings(const Host& host, PlayerKey captain, bool isOpen) {
+  const bool hasLapsed = host.model->isRefreshOver(captain);
+  return {{"mayApply", [=] { return hasLapsed && isOpen; }}, {"hasApplied", [=] { return !hasLapsed; }}};
+}
+
 void connectApply(const Host& host, Prefab root, PlayerKey captain, const std::string& teamName, Node panel) {
-  const bool isOpen = host.model->isRefreshOver(captain);
-  const Node button = root["_btnApply"].setVisible(isOpen), stamp = root["_imgApplied"].setVisible(!isOpen);
+  const Node button = root["_btnApply"], stamp = root["_imgApplied"];
   const auto onAnswer = [=] {
     if (!host.model->ownTeam.members.empty()) {
       panel.removeSelf();

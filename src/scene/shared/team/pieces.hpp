@@ -7,6 +7,7 @@
 // What the team panels share among themselves.
 namespace team {
 
+PrefabModule fabs();
 Prefab createPiece(std::string_view builder, const Value& with = {});
 // Its content is in canvas places, and it leaves the back key alone.
 Popup openPanel(Node parent, PopupOptions options = {.maskAlpha = 0.5});
@@ -14,6 +15,9 @@ Popup openPanel(Node parent, PopupOptions options = {.maskAlpha = 0.5});
 bool refusesToJoin(const Host& host);
 // Fills "_gHead", whose tap opens the player's card.
 void showHead(Prefab row, const Member& member);
+// What "_btnApply" and "_imgApplied" show at first: "mayApply" once the last application has lapsed, while
+// `isOpen`, and "hasApplied" until then. A team's row in a list holds them as fields.
+cui::Bindings applyBindings(const Host& host, PlayerKey captain, bool isOpen = true);
 // Works "_btnApply" and "_imgApplied". `panel` goes on admission, and when the team time is over.
 void connectApply(const Host& host, Prefab root, PlayerKey captain, const std::string& teamName, Node panel);
 // Runs `show` only for a team that exists.

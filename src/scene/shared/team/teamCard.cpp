@@ -23,14 +23,16 @@ void showTeamCard(const Host& host, Popup form, const FinderOptions& options) {
   const TeamCard card = host.model->lookedUpCard;
   const Popup popup = openPanel(form, {.maskAlpha = 0.01});
   popup.closeWith(gUI::createBattlefieldBox(635, 380, popup).btnClose());
-  const Value look = options.captainLine.empty() ? Value() : Value{{"captainLine", options.captainLine}};
+  Value look = Value::record();
+  if (!options.captainLine.empty()) look.set("captainLine", options.captainLine);
+  if (!options.applyCaption.empty()) look.set("applyCaption", options.applyCaption);
   const Prefab root = popup.add(createPiece("createTeamCard", look));
-  root.fill("_txtName", card.name);
-  root.fill("_txtCount", card.memberCount, host.model->limitNum);
   root.fill("_txtCaptain", card.captainName, gFunc::getPlatString(card.captain.area));
-  root.fill("_txtNumber", card.captain.userID);
-  root.fill("_txtScore", card.score == 0 ? Shown("暂无") : Shown(card.score));
-  if (!options.applyCaption.empty()) root.button("_btnApply").caption().setText(options.applyCaption);
+  root.bind({{"teamName", [card] { return card.name; }},
+             {"count", [card] { return card.memberCount; }},
+             {"limit", [limit = host.model->limitNum] { return limit; }},
+             {"captainNumber", [card] { return card.captain.userID; }},
+             {"score", [card] { return card.score == 0 ? Value("暂无") : Value(card.score); }}});
   gUI::onClick(root["_btnApply"], [host, form, card] { apply(host, form, card); });
 }
 

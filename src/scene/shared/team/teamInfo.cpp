@@ -1,4 +1,3 @@
-#include "cUI/gColor.hpp"
 #include "gamelib/dialogs/frames.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "scene/shared/team/pieces.hpp"
@@ -7,32 +6,38 @@
 namespace team {
 namespace {
 
-constexpr double rowHeight = 70;
+// How a sheet marks its members: the captain's badge and the ink of a row.
+struct Marks {
+  bool isBadged = false;
+  std::string captainInk = "plainInk";
+};
 
-void fillSheet(Prefab sheet, const TeamModel& model, bool showsPower,
-               Fn<void(Prefab row, const Member&)> mark) {
-  const Team& team = model.lookedUp;
+void fillSheet(Prefab sheet, const TeamModel& model, bool showsPower, const Marks& marks) {
+  const Team team = model.lookedUp;
   const auto amount = showsPower ? &Member::power : &Member::gains;
-  sheet.fill("_txtName", team.name);
-  sheet.fill("_txtCount", team.members.size(), model.limitNum);
-  sheet.fill("_txtCaptain", team.captainRow()->name);
-  sheet.fill("_txtArea", gFunc::getPlatString(team.captain.area));
-  sheet.fill("_txtNumber", team.captain.userID);
-  sheet["_txtTotal"].setText((showsPower ? "队伍势力：" : "队伍成绩：") + numlib::Y(team.total(amount)));
-  sheet["_txtHead4"].setText(showsPower ? "势力" : model.scoreKind());
-  const auto addRow = [=](Node slot, const Member& member, int place) {
-    const Prefab row = slot.add(createPiece("createSheetRow"));
-    row["_txtPlace"].setText(place);
-    row["_cell1"].setText(member.name);
-    row["_cell2"].setText(gFunc::getPlatString(member.key.area));
-    row["_cell3"].setText(numlib::Y(member.*amount));
-    mark(row, member);
+  const auto recordOf = [team, amount, marks](const Member& member, size_t index) -> Value {
+    const bool isCaptain = member.key == team.captain;
+    const bool isOwn = member.key == PlayerKey::own();
+    return {{"place", static_cast<int64_t>(index) + 1},
+            {"name", member.name},
+            {"area", gFunc::getPlatString(member.key.area)},
+            {"amount", numlib::Y(member.*amount)},
+            {"isCaptain", isCaptain && marks.isBadged},
+            {"ink", isOwn && marks.isBadged ? "ownInk"
+                    : isCaptain             ? marks.captainInk
+                                            : "plainInk"}};
   };
-  sheet.list("_list").setItems(team.members, {.rowHeight = rowHeight}, addRow);
-}
-
-void paint(Prefab row, Color color) {
-  for (const char* cell : {"_cell1", "_cell2", "_cell3"}) row[cell].setFillColor(color);
+  const std::string amountHead = showsPower ? "势力" : model.scoreKind();
+  sheet.bind({{"teamName", [team] { return team.name; }},
+              {"count", [team] { return team.members.size(); }},
+              {"limit", [limit = model.limitNum] { return limit; }},
+              {"captainName", [team] { return team.captainRow()->name; }},
+              {"captainArea", [team] { return gFunc::getPlatString(team.captain.area); }},
+              {"captainNumber", [team] { return team.captain.userID; }},
+              {"totalKind", [showsPower] { return showsPower ? "势力" : "成绩"; }},
+              {"total", [team, amount] { return numlib::Y(team.total(amount)); }},
+              {"amountHead", [amountHead] { return amountHead; }},
+              {"members", [team, recordOf] { return cui::rowsOf(team.members, recordOf); }}});
 }
 
 void openInfo(const Host& host, Node parent) {
@@ -41,13 +46,9 @@ void openInfo(const Host& host, Node parent) {
   const Popup popup = openPanel(parent, {.maskAlpha = 0.5, .motion = PopupOptions::Motion::popOut});
   popup.closeWith(gUI::createCommonBox(700, 1000, popup).btnClose());
   const Prefab root = popup.add(createPiece("createTeamInfo"));
-  fillSheet(root.piece("_sheet"), *host.model, isForming,
-            [captain = team.captain](Prefab row, const Member& member) {
-              row["_imgCaptain"].setVisible(member.key == captain);
-              if (member.key == PlayerKey::own()) paint(row, Color::hex(0xFEE959));
-            });
+  fillSheet(root.piece("_sheet"), *host.model, isForming, {.isBadged = true});
+  root.bind(applyBindings(host, team.captain, isForming));
   connectApply(host, root, team.captain, team.name, parent);
-  if (!isForming) root["_btnApply"].hide();
 }
 
 }  // namespace
@@ -59,10 +60,8 @@ void showTeamInfo(const Host& host, PlayerKey captain, Node parent) {
 Prefab createQueryResult(const Host& host, Node panel) {
   const Team& team = host.model->lookedUp;
   const Prefab root = createPiece("createQueryResult");
-  fillSheet(root.piece("_sheet"), *host.model, true,
-            [captain = team.captain](Prefab row, const Member& member) {
-              if (member.key == captain) paint(row, gColor::blue);
-            });
+  fillSheet(root.piece("_sheet"), *host.model, true, {.captainInk = "captainInk"});
+  root.bind(applyBindings(host, team.captain));
   connectApply(host, root, team.captain, team.name, panel);
   return root;
 }

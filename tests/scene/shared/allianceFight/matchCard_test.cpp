@@ -37,7 +37,7 @@ class FakeCard : public MatchCardModel {
     }
     return settled;
   }
-  int getWarType() const override { return 1; }
+  WarStage getWarType() const override { return WarStage::promotion; }
   int64_t cardTotalPower() const override { return 12345678; }
   std::string cardRank() const override { return "3"; }
   const std::map<int, MatchRecord>& cardRecords() const override { return records; }
@@ -141,7 +141,7 @@ TEST_F(MatchCard, ARoundResultNamesWhatHappened) {
     battle.tFightList[1].name = "白虎堂";
     if (!each.isOwnEmpty) battle.tFightList[0].members.push_back({.userID = 1});
     if (!each.isEnemyEmpty) battle.tFightList[1].members.push_back({.userID = 2});
-    createRoundResult(stage(), battle, each.iType, each.isBye);
+    createRoundResult(stage(), battle, each.iType == 1, each.isBye);
     walk(concat("wait 300\nexpect text \"", each.headline, "\"\nexpect text \"", each.add, "\""));
     if (each.iType == 1 && !each.isEnemyEmpty) walk("expect text \"白虎堂\"\nshot roundResult.png");
     walk("back\nwait 300");

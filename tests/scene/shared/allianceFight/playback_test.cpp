@@ -134,7 +134,7 @@ TEST_F(Playback, ACardEightFighterShoutsAtItsFifthWinAndAnAmbushServantTakesOver
 }
 
 TEST_F(Playback, TheTerritoryWarCountsALostDefenceAsARegionLost) {
-  war.battle_.reviewFightType = 2;
+  war.battle_.reviewFightType = ReviewSide::defended;
   war.fight({warSide(11, "青龙会", {warMember(1, "赵云", 50)}),
              warSide(12, "白虎堂", {warMember(5, "敌将", 800)})});
   intoFightView({.war = war.onScreen(Variant::territoryWar), .isSkip = true, .group = stage()}).doPlay(0);

@@ -114,7 +114,7 @@ TEST_F(Texts, TheResultBoxCountsByVariantAndSide) {
       {Variant::points, 0, Outcome::lost, "-3", "本轮盟战失败，请大人再接再厉！"},
   };
   for (const Case& each : cases) {
-    war.battle_.reviewFightType = each.reviewFightType;
+    war.battle_.reviewFightType = static_cast<ReviewSide>(each.reviewFightType);
     const ResultWords words = resultWords(war.onScreen(each.variant), each.outcome);
     EXPECT_EQ(words.total, each.total)
         << static_cast<int>(each.variant) << " " << static_cast<int>(each.outcome);
@@ -159,7 +159,7 @@ TEST_F(Texts, EachLineUpTellsItsOwnSideOfAnUnfoughtBattle) {
   };
   for (const Case& each : cases) {
     war.outcome = each.outcome;
-    war.battle_.reviewFightType = each.reviewFightType;
+    war.battle_.reviewFightType = static_cast<ReviewSide>(each.reviewFightType);
     war.battle_.enemyAllicaneState = each.enemyState;
     std::vector<Member> leftMembers, rightMembers;
     if (each.hasLeft) leftMembers.push_back(warMember(1, "甲", 100));

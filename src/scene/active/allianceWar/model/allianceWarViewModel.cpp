@@ -266,11 +266,14 @@ allianceFight::Outcome AllianceWarViewModel::myIsWin() const {
   using allianceFight::Outcome;
   const allianceFight::Battle& battle = data.battle;
   if (data.winOrLoseState == ResultCode::attackerEliminated)
-    return battle.reviewFightType == 1 ? Outcome::ownEliminated : Outcome::opponentEliminated;
+    return battle.reviewFightType == allianceFight::ReviewSide::attacked ? Outcome::ownEliminated
+                                                                         : Outcome::opponentEliminated;
   const auto isShort = [&](int side) {
     return std::ssize(battle.tFightList[side].members) < battle.minJoinPerNum;
   };
-  if (isShort(0)) return battle.reviewFightType == 2 && isShort(1) ? Outcome::won : Outcome::lost;
+  if (isShort(0))
+    return battle.reviewFightType == allianceFight::ReviewSide::defended && isShort(1) ? Outcome::won
+                                                                                       : Outcome::lost;
   return Outcome::won;
 }
 

@@ -352,7 +352,7 @@ void AllianceWarViewModel::reqReview(int64_t fightID, WarSide kind, ResultCode r
     // An empty list for side 2 is a side without members.
     battle.tFightList = {allianceFight::Side::fromTerritoryWar(info[1], moraleOf(info[1])),
                          allianceFight::Side::fromTerritoryWar(info[2], moraleOf(info[2]))};
-    battle.reviewFightType = static_cast<int>(kind);
+    battle.reviewFightType = static_cast<allianceFight::ReviewSide>(kind);
     battle.comboBase = data.baseConfig.comboBase;
     const auto& sides = battle.tFightList;
     if (sides[0].members.empty() || sides[1].members.empty()) {

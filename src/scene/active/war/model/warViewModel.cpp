@@ -84,7 +84,9 @@ void WarViewModel::askToReenter() { changed(Topic::entry); }
 
 TimeStatus WarViewModel::getTimeStatus() const { return data.schedule.getTimeStatus(timelib::getCurTime()); }
 int WarViewModel::getWarPhase() const { return data.schedule.getWarPhase(timelib::getCurTime()); }
-int WarViewModel::getWarType() const { return data.schedule.getWarType(timelib::getCurTime()); }
+allianceFight::WarStage WarViewModel::getWarType() const {
+  return data.schedule.getWarType(timelib::getCurTime());
+}
 std::pair<int, int> WarViewModel::setCurWarID() const {
   return data.schedule.setCurWarID(timelib::getCurTime());
 }

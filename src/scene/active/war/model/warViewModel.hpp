@@ -163,7 +163,7 @@ class WarViewModel : public ViewModel,
   // Clock, at the server's present second.
   TimeStatus getTimeStatus() const;
   int getWarPhase() const;
-  int getWarType() const override;
+  allianceFight::WarStage getWarType() const override;
   std::pair<int, int> setCurWarID() const;
   int nextRaceAfter(int64_t time) const;
   void judgeRefresh(int counted, int reached);

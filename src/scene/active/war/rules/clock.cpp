@@ -135,9 +135,9 @@ int Schedule::getWarPhase(int64_t now) const {
   return -2;
 }
 
-int Schedule::getWarType(int64_t now) const {
+allianceFight::WarStage Schedule::getWarType(int64_t now) const {
   const int phase = getWarPhase(now);
-  return phase == 0 || phase == 1 ? 1 : 2;
+  return phase == 0 || phase == 1 ? allianceFight::WarStage::promotion : allianceFight::WarStage::knockout;
 }
 
 std::pair<int, int> Schedule::setCurWarID(int64_t now) const {

@@ -69,7 +69,7 @@ struct Schedule {
 
   TimeStatus getTimeStatus(int64_t now) const;
   int getWarPhase(int64_t now) const;
-  int getWarType(int64_t now) const;
+  allianceFight::WarStage getWarType(int64_t now) const;
   // (counted, reached).
   std::pair<int, int> setCurWarID(int64_t now) const;
   // The index, from 1, of the first race that starts after `time`.

@@ -194,7 +194,7 @@ class RecordPanel {
     const bool isBye = record->opponentID == byeID;
     model_.reqFightPlayback(
         record->matchID, admired, popup_.whileAlive([this, warID, result, isBye](int kind) {
-          if (kind != 1) return allianceFight::createRoundResult(popup_, model_.battle(), result, isBye);
+          if (kind != 1) return allianceFight::createRoundResult(popup_, model_.battle(), result == 1, isBye);
           const bool isSkip = model_.isFirstLookCombat(warID) == 1;
           allianceFight::intoFightView({.war = war_, .isSkip = isSkip, .group = popup_}).doPlay(0);
         }));

@@ -319,7 +319,7 @@ class MatchPanel {
                 .doPlay(0);
             return;
           }
-          allianceFight::createRoundResult(popup_.content(), model_.data.battle, record.result,
+          allianceFight::createRoundResult(popup_.content(), model_.data.battle, record.result == 1,
                                            record.isBye());
         }));
   }
@@ -423,7 +423,7 @@ class MatchPanel {
   ScrollView list_;
   std::vector<Card> cards_;
   RankTip tip_;
-  int warType_ = 1;
+  allianceFight::WarStage warType_ = allianceFight::WarStage::promotion;
   Task timer_;
 };
 

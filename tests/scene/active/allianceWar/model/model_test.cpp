@@ -205,7 +205,7 @@ TEST_F(AllianceWarModel, OutcomeOfAReplayShownWithoutAFight) {
   };
   for (const auto& c : cases) {
     model->data.winOrLoseState = c.code;
-    battle.reviewFightType = c.kind;
+    battle.reviewFightType = static_cast<allianceFight::ReviewSide>(c.kind);
     battle.tFightList[0].members.assign(static_cast<size_t>(c.left), one);
     battle.tFightList[1].members.assign(static_cast<size_t>(c.right), one);
     EXPECT_EQ(model->myIsWin(), c.outcome) << static_cast<int>(c.code) << c.kind << c.left << c.right;

@@ -145,7 +145,7 @@ TEST_F(AllianceWarRequests, AReplayWithAnEmptySideKeepsThePreviousStream) {
   EXPECT_TRUE(model->data.battle.isLeftWin) << "side 1 fielded a member";
   EXPECT_TRUE(model->data.battle.tFightList[1].members.empty());
   EXPECT_EQ(model->data.battle.tFightStream.size(), duels);
-  EXPECT_EQ(model->data.battle.reviewFightType, 2);
+  EXPECT_EQ(model->data.battle.reviewFightType, allianceFight::ReviewSide::defended);
   EXPECT_EQ(calls, 2);
 }
 

@@ -72,7 +72,7 @@ TEST_F(WarRequests, EachRequestCarriesItsOwnCommonFields) {
       {"010013_GC", [&] { model->reqCheckJoin(7, {}); }, false},
       {"010014_GC", [&] { model->reqCheckServant(servant, 7, {}); }, false},
       {"010015_GC", [&] { model->reqUsePlan(7, 2, {}, 4412, {}); }, false},
-      {"010016_GC", [&] { model->reqBattleInfo({1, 1, 2007}, {}); }, true},
+      {"010016_GC", [&] { model->reqBattleInfo({1, allianceFight::WarStage::promotion, 2007}, {}); }, true},
       {"010018_GC", [&] { model->reqAllianceVote([](const Value&) {}); }, false},
       {"010019_GC", [&] { model->reqVote(100001, [](const Value&) {}); }, false},
       {"200203", [&] { model->activityaward({}); }, true},

@@ -120,8 +120,8 @@ TEST_F(Clock, WarPhaseGovernsDispatch) {
   };
   for (const auto& [now, phase] : cases) EXPECT_EQ(schedule.getWarPhase(now), phase) << now;
   EXPECT_EQ(schedule.getWarPhase(-5), 1) << "before iStart the first promotion race still answers";
-  EXPECT_EQ(schedule.getWarType(L), 1);
-  EXPECT_EQ(schedule.getWarType(L + countingTime), 2);
+  EXPECT_EQ(schedule.getWarType(L), allianceFight::WarStage::promotion);
+  EXPECT_EQ(schedule.getWarType(L + countingTime), allianceFight::WarStage::knockout);
 }
 
 TEST_F(Clock, RaceCounters) {
