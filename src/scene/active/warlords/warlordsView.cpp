@@ -137,16 +137,18 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
 
   // The panel's fields are the player's to type in, so they are set afresh only when the panel is filled.
   void fillNamePanel() {
-    root_.update();
     root_["_gChat"].removeChildren();
-    if (!model_->isInAlliance()) return;
+    if (model_->isInAlliance()) fillAllianceNames();
+    root_.update();  // after the fields, whose lengths the counters show
+  }
+
+  void fillAllianceNames() {
     const Node chat = chat::chat({.g = view(), .cType = 2, .isActive = chat::Mode::general});
     root_["_gChat"].add(chat).setAnchor(0.5, 0.5);
     if (model_->isReleased()) {
       nameField().setText(model_->prefixName).setEnable(true);
       gColor::setGray(root_["_gChangeName/_btnChange"], false);
       if (model_->isChange) lockRenamed(userModel::data().nickName);
-      root_.update();
     } else if (!model_->isLeader()) {
       nameField().setText("").setEnable(false);
       gColor::setGray(root_["_gChangeName/_btnChange"]);
@@ -154,8 +156,8 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
   }
 
   void lockRenamed(const std::string& name) {
-    root_.update();
     nameField().setText(name).setEnable(false);
+    root_.update();
   }
 
   void release() {
