@@ -400,6 +400,15 @@ TEST_F(FightPanel, AnEventsOwnLayoutTellsNoServantAndLeavesByTheKillPopupsDim) {
   EXPECT_EQ(model->polls, 0);
 }
 
+// The event's kill line is markup of its own; the killer's name within it is a player's, never markup.
+TEST_F(FightPanel, AKillersNameOnAnEventsLayoutShowsAsWritten) {
+  look.texts.killer = "<text color = '6cff00'>击杀者：{1}</text>";
+  model->state.hpLeft = 0, model->state.killerName = "林</text><text color = 'ff0000'>黛";
+  open(FightLayout{.module = "active.deadRisingView.deadRisingFabs"});
+  walk(R"(wait 800
+          expect text "击杀者：林</text><text color = 'ff0000'>黛")");
+}
+
 // Two rows of icons: the red cap line takes the row below them, and the panel grows by both.
 TEST_F(FightPanel, AnOwnKillOnAnEventsLayoutPutsTheCapLineBelowTheIcons) {
   look.texts.killed = "对{1}造成了{2}点伤害，成功击杀";

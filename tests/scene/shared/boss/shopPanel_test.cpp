@@ -62,6 +62,23 @@ TEST_F(ShopPanel, PacksCountEveryPurchaseAndTheCharmCostsMoreEachTime) {
   EXPECT_EQ(model->paid.size(), 4u);
 }
 
+// The balance is the whole figure until a purchase rewrites it in the short form, and again once the tab is
+// built anew.
+TEST_F(ShopPanel, TheBalanceTurnsShortOnlyAfterAPurchase) {
+  userModel::data().gold = 123456;
+  open();
+  walk(R"(expect text "123456"
+          tap "购买" 3
+          wait 600
+          expect no text "123456"
+          expect text "万"
+          tap "积分兑换"
+          tap "活动商城"
+          wait 300
+          expect text "123456")");
+  EXPECT_EQ(model->paid, (std::vector<int64_t>{0}));
+}
+
 TEST_F(ShopPanel, ExchangesCostFivePercentMoreEachTimeAndGreyWhenSpent) {
   open();
   walk(R"(tap "积分兑换"
