@@ -22,6 +22,13 @@ class ChatScreen : public ChatTest {
  protected:
   static ScrollView list() { return find("_scroll").as<ScrollView>(); }
   static chat::Messages& held(chat::Channel channel) { return chat::catalogue().messages({channel}); }
+  static std::vector<std::string> ages() {
+    std::vector<std::string> ages;
+    for (const drive::Sight& sight : drive::sights()) {
+      if (sight.tag == "_txtTime") ages.push_back(sight.node.text());
+    }
+    return ages;
+  }
 
   void pull() {
     list().jumpTo({});
@@ -120,15 +127,18 @@ TEST_P(ChatScreen, HornsArePaidAndCounted) {
   walk("tap _chatBox\nwait 300\nexpect text \"拥有世界号角数量\"");
 }
 
-// A screen opened later shows the translation in place of the text.
+// A screen opened later shows the translation in place of the text; the row's age stays as it was built.
 TEST_P(ChatScreen, AWorldMessageKeepsItsTranslation) {
   open(general(3));
   walk(R"(tap "世界聊天"
-          wait 100
+          wait 100)");
+  const std::vector<std::string> agesBefore = ages();
+  walk(R"(clock +7200
           reply 010100_Tran {"translate": "Greetings to the world"}
           tap btnTranslate 2
           wait 50
           expect text "Greetings to the world")");
+  EXPECT_EQ(ages(), agesBefore);
   walk("tap btnClose\nwait 900\ntap _chatBox\nwait 300");
   walk(R"(expect text "Greetings to the world")");
   gUI::chatTranRecord().clear();
