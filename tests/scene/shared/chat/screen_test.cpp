@@ -235,11 +235,11 @@ TEST_P(ChatScreen, OffersTheTabsThatThePlayerMayUse) {
       {{.activityType = 9, .activeType = 427, .teamID = 1}, "{}", "活动聊天阵营聊天", "活动聊天"},
       {{.activityType = 9, .activeType = 427}, "{}", "活动聊天", "活动聊天"},
       {{.activityType = 16, .activeType = 1, .teamID = 7}, "{}", "队伍聊天", "队伍聊天"},
-      {{.cType = 2, .isActive = Mode::mixed, .secondTabSlot = 2}, "{}", "活动聊天联盟聊天", "联盟聊天"},
+      {{.cType = 2, .isActive = Mode::mixed, .cType2 = 2}, "{}", "活动聊天联盟聊天", "联盟聊天"},
       {general(4), R"({"isOpenCrossChat": 0})", "本服聊天联盟聊天世界聊天", "世界聊天"},
       {general(2), R"({"isOpenCrossChat": 1, "alliance": {"allianceID": 0}})", "本服聊天跨服聊天世界聊天",
        "跨服聊天"},
-      {{.cType = 2, .isActive = Mode::mixed, .secondTabSlot = 2}, "{}", "活动聊天", "活动聊天"}};
+      {{.cType = 2, .isActive = Mode::mixed, .cType2 = 2}, "{}", "活动聊天", "活动聊天"}};
   for (const auto& [options, player, tabs, opened] : cases) {
     walk(concat("set player ", player));
     build(options);
@@ -265,7 +265,7 @@ TEST_P(ChatScreen, ASwitchedOffChannelGivesAnEmptyBox) {
     EXPECT_EQ(box.numChildren(), 0);
     walk("expect no text \"发送\"");
   }
-  build({.isActive = Mode::mixed, .secondTabSlot = 2, .activeType = 409, .textLen = 300});
+  build({.isActive = Mode::mixed, .cType2 = 2, .activeType = 409, .textLen = 300});
   EXPECT_TRUE(find("_txtMessage").text().ends_with("..."));
   EXPECT_TRUE(find("_txtName").text().ends_with("区）："));
 }
@@ -446,7 +446,7 @@ TEST_P(PushedChat, CatchesUpAfterAReconnect) {
 }
 
 TEST_P(PushedChat, TheAllianceTabBesideAnActivityHearsItsPushes) {
-  open({.isActive = Mode::mixed, .secondTabSlot = 2, .activityType = 9, .activeType = 409});
+  open({.isActive = Mode::mixed, .cType2 = 2, .activityType = 9, .activeType = 409});
   walk("tap \"联盟聊天\"\nwait 100");
   say("盟友可在");
   EXPECT_EQ(timesShown("盟友可在"), 1);
