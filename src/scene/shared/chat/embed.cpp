@@ -24,7 +24,7 @@ bool isSwitchedOn(const ChatOptions& options) {
   switch (options.isActive) {
     case Mode::general: return !isGeneralChannelOff(options.cType);
     case Mode::activity: return areaChat.isOn();
-    case Mode::mixed: return options.secondTabSlot > 0 && !areaChat.isOff();
+    case Mode::mixed: return options.cType2 > 0 && !areaChat.isOff();
   }
   return false;
 }

@@ -19,7 +19,7 @@ struct ChatOptions {
   // position.
   int cType = 1;
   Mode isActive = Mode::activity;
-  int secondTabSlot = 0;  // mixed mode: the general channel of the second tab
+  int cType2 = 0;  // mixed mode: the general channel of the second tab
   int64_t activityType = 0;
   int64_t activeType = 0;  // the small type
   int64_t teamID = 0;

@@ -45,6 +45,10 @@ cui::Bindings rowBindings(const RowLook& look, const chat::Message& message, con
                           bool isWorld) {
   const int64_t localTimeZone = session.catalogue().settings.localTimeZone;
   const bool hasBackdrop = look.isApplication || look.honor.hasChatBubble;
+  // Read once: a translation that comes later must not move the row's age on.
+  const std::string time = isWorld
+                               ? timelib::getTimePass(timelib::stringToNum(message.sendTime) + localTimeZone)
+                               : gFunc::getChatTime(message.sendTime);
   return {
       {"side", [side = look.side] { return sideName(side); }},
       {"backdrop",
@@ -57,11 +61,7 @@ cui::Bindings rowBindings(const RowLook& look, const chat::Message& message, con
       {"label", [label = look.label] { return label; }},
       {"lineName", [lineName = look.lineName] { return lineName; }},
       {"name", [name = look.name] { return name; }},
-      {"time",
-       [isWorld, localTimeZone, sendTime = message.sendTime] {
-         return isWorld ? timelib::getTimePass(timelib::stringToNum(sendTime) + localTimeZone)
-                        : gFunc::getChatTime(sendTime);
-       }},
+      {"time", [time] { return time; }},
       {"message", [message, isWorld, text = look.text] { return isWorld ? shownText(message, text) : text; }},
       {"isUntranslated", [message, text = look.text] {
          return !gUI::chatTranRecord().contains(translationKey(message, text));

@@ -97,7 +97,7 @@ void settleMixed(Session& session, const ChatOptions& options) {
   session.family = Family::mixed;
   session.tabs = {activityTab(options)};
   for (const ChatTab& tab : generalTabs()) {
-    if (tab.slot == options.secondTabSlot) session.tabs.emplace_back(tab).slot = 2;
+    if (tab.slot == options.cType2) session.tabs.emplace_back(tab).slot = 2;
   }
 }
 

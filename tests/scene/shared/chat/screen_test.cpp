@@ -22,6 +22,13 @@ class ChatScreen : public ChatTest {
  protected:
   static ScrollView list() { return find("_scroll").as<ScrollView>(); }
   static chat::Messages& held(chat::Channel channel) { return chat::catalogue().messages({channel}); }
+  static std::vector<std::string> ages() {
+    std::vector<std::string> ages;
+    for (const drive::Sight& sight : drive::sights()) {
+      if (sight.tag == "_txtTime") ages.push_back(sight.node.text());
+    }
+    return ages;
+  }
 
   void pull() {
     list().jumpTo({});
@@ -120,15 +127,18 @@ TEST_P(ChatScreen, HornsArePaidAndCounted) {
   walk("tap _chatBox\nwait 300\nexpect text \"拥有世界号角数量\"");
 }
 
-// A screen opened later shows the translation in place of the text.
+// A screen opened later shows the translation in place of the text; the row's age stays as it was built.
 TEST_P(ChatScreen, AWorldMessageKeepsItsTranslation) {
   open(general(3));
   walk(R"(tap "世界聊天"
-          wait 100
+          wait 100)");
+  const std::vector<std::string> agesBefore = ages();
+  walk(R"(clock +7200
           reply 010100_Tran {"translate": "Greetings to the world"}
           tap btnTranslate 2
           wait 50
           expect text "Greetings to the world")");
+  EXPECT_EQ(ages(), agesBefore);
   walk("tap btnClose\nwait 900\ntap _chatBox\nwait 300");
   walk(R"(expect text "Greetings to the world")");
   gUI::chatTranRecord().clear();
@@ -225,11 +235,11 @@ TEST_P(ChatScreen, OffersTheTabsThatThePlayerMayUse) {
       {{.activityType = 9, .activeType = 427, .teamID = 1}, "{}", "活动聊天阵营聊天", "活动聊天"},
       {{.activityType = 9, .activeType = 427}, "{}", "活动聊天", "活动聊天"},
       {{.activityType = 16, .activeType = 1, .teamID = 7}, "{}", "队伍聊天", "队伍聊天"},
-      {{.cType = 2, .isActive = Mode::mixed, .secondTabSlot = 2}, "{}", "活动聊天联盟聊天", "联盟聊天"},
+      {{.cType = 2, .isActive = Mode::mixed, .cType2 = 2}, "{}", "活动聊天联盟聊天", "联盟聊天"},
       {general(4), R"({"isOpenCrossChat": 0})", "本服聊天联盟聊天世界聊天", "世界聊天"},
       {general(2), R"({"isOpenCrossChat": 1, "alliance": {"allianceID": 0}})", "本服聊天跨服聊天世界聊天",
        "跨服聊天"},
-      {{.cType = 2, .isActive = Mode::mixed, .secondTabSlot = 2}, "{}", "活动聊天", "活动聊天"}};
+      {{.cType = 2, .isActive = Mode::mixed, .cType2 = 2}, "{}", "活动聊天", "活动聊天"}};
   for (const auto& [options, player, tabs, opened] : cases) {
     walk(concat("set player ", player));
     build(options);
@@ -255,7 +265,7 @@ TEST_P(ChatScreen, ASwitchedOffChannelGivesAnEmptyBox) {
     EXPECT_EQ(box.numChildren(), 0);
     walk("expect no text \"发送\"");
   }
-  build({.isActive = Mode::mixed, .secondTabSlot = 2, .activeType = 409, .textLen = 300});
+  build({.isActive = Mode::mixed, .cType2 = 2, .activeType = 409, .textLen = 300});
   EXPECT_TRUE(find("_txtMessage").text().ends_with("..."));
   EXPECT_TRUE(find("_txtName").text().ends_with("区）："));
 }
@@ -436,7 +446,7 @@ TEST_P(PushedChat, CatchesUpAfterAReconnect) {
 }
 
 TEST_P(PushedChat, TheAllianceTabBesideAnActivityHearsItsPushes) {
-  open({.isActive = Mode::mixed, .secondTabSlot = 2, .activityType = 9, .activeType = 409});
+  open({.isActive = Mode::mixed, .cType2 = 2, .activityType = 9, .activeType = 409});
   walk("tap \"联盟聊天\"\nwait 100");
   say("盟友可在");
   EXPECT_EQ(timesShown("盟友可在"), 1);

@@ -132,7 +132,7 @@ class AllianceWarView : public ModelScene<AllianceWarViewModel> {
     chat::chat({.g = root_["_gChat/gStrip"],
                 .cType = 1,
                 .isActive = chat::Mode::mixed,
-                .secondTabSlot = 2,
+                .cType2 = 2,
                 .activityType = chatActivityType,
                 .activeType = activeType});
   }

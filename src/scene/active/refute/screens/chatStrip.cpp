@@ -10,7 +10,7 @@ void refillChat(Node host) {
   const Node strip = chat::chat({.g = host.add(newGroup()),
                                  .cType = 1,
                                  .isActive = chat::Mode::mixed,
-                                 .secondTabSlot = 2,
+                                 .cType2 = 2,
                                  .activityType = debateBigID,
                                  .activeType = debateSmallID});
   strip.setY(gFabsMgr("active.refuteView.refuteViewFabs").number("chatY"));

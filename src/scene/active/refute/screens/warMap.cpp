@@ -137,7 +137,7 @@ class WarMap {
     const Node chat = chat::chat({.g = scene_->view,
                                   .cType = 2,
                                   .isActive = chat::Mode::mixed,
-                                  .secondTabSlot = 2,
+                                  .cType2 = 2,
                                   .activityType = debateBigID,
                                   .activeType = debateSmallID,
                                   .textLen = 470});
