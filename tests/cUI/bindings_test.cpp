@@ -239,6 +239,20 @@ TEST_F(Bindings, LostRowsAreBuiltAgain) {
   EXPECT_FALSE(root.update());
 }
 
+// A panel may drop a bound list for good, as a search drops its suggestions for its result: later updates
+// of the same layout build no rows for it.
+TEST_F(Bindings, ARemovedListBuildsNoRows) {
+  int built = 0;
+  const Prefab root = sampleLayout().create("createRecordRows");
+  const Value records = Value::list({Value{{"n", 1}, {"badge", "dot"}, {"canGo", true}, {"marked", false}}});
+  root.bind({{"rows", [records] { return records; }}},
+            {{"rows", [&built](Prefab, const Value&) { ++built; }}});
+  ASSERT_EQ(built, 1);
+  root["_list"].removeSelf();
+  EXPECT_FALSE(root.update());
+  EXPECT_EQ(built, 1);
+}
+
 struct Offer {
   int n;
   bool canGo, marked;

@@ -222,6 +222,9 @@ bool writeChanged(Bound& bound) {
   bool wrote = false;
   for (Target& target : bound.targets) {
     if (!bound.root.isExist()) break;
+    // A line that its screen removed shows nothing more: a list gone with its parent would lose every row
+    // it built, and be built again at each update.
+    if (!target.node.isExist()) continue;
     const Value value = valueOf(target, read);
     if (target.shown == value && !(target.kind == Kind::rows && hasLostRows(target))) continue;
     target.shown = value;
