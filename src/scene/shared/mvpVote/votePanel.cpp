@@ -59,10 +59,12 @@ class VotePanel {
     showVotes(options.resData);
     candidates_ = options.resData.candidates;
     tablelib::bubbleSort(candidates_, standsHigher);
+    shownTimeLeft_ = timeLeft();
     root_.bind(bindings());
     // Past the deadline the count stops at what it showed first.
     if (timeLeft() >= 0) {
       timer_ = root_.every(1s, [this] {
+        shownTimeLeft_ = timeLeft();
         root_.update();
         if (timeLeft() < 0) timer_.cancel();
       });
@@ -82,7 +84,7 @@ class VotePanel {
   int64_t timeLeft() const { return mathlib::subtracted(deadline_, timelib::getCurTime()); }
 
   cui::Bindings bindings() const {
-    return {{"timeLeft", [this] { return timelib::format(timeLeft()); }},
+    return {{"timeLeft", [this] { return timelib::format(shownTimeLeft_); }},
             {"votesLeft", [this] { return votesLeft(); }},
             {"allowance", [this] { return allowance_; }},
             {"voteColor", [this] { return votesLeft() > 0 ? "green" : "red"; }},
@@ -168,6 +170,8 @@ class VotePanel {
   std::vector<Row> rows_;
   // A vote's answer recounts only the row voted for; the others keep what they showed.
   std::map<int64_t, int64_t> counts_;
+  // The count-down moves on its ticks only, not when a vote's answer updates the panel.
+  int64_t shownTimeLeft_ = 0;
   Task timer_;
 };
 
