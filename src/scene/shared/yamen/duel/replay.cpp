@@ -117,12 +117,18 @@ class Replay {
 
   FighterView& viewOf(bool isPlayer) { return isPlayer ? own_ : enemy_; }
 
-  Node bubble(const FighterView& speaker, const std::string& line, double width, double height) {
-    const Node box = stage_["_gBubbles"].add(gUI::createBoxWithAngle(width, height));
-    box.add(newText(concat("　　", line), {.size = 22, .width = width - 30})).at(0, -height / 2);
+  // `size` names the bubble's size in the layout.
+  Node bubble(const FighterView& speaker, const std::string& line, std::string_view size) {
+    const PrefabModule fabs = duel::fabs();
+    const Point box = fabs.point(size), offset = fabs.point("bubbleOffset");
+    const Node frame = stage_["_gBubbles"].add(gUI::createBoxWithAngle(box.x, box.y));
+    frame
+        .add(newText(concat("　　", line),
+                     {.size = fabs.number("bubbleFont"), .width = box.x - fabs.number("bubbleInset")}))
+        .at(0, -box.y / 2);
     const Point at = speaker.figure.position();
-    box.at(at.x + 120, at.y - 260 * speaker.scale / ownScale).hide();
-    return box;
+    frame.at(at.x + offset.x, at.y - offset.y * speaker.scale / ownScale).hide();
+    return frame;
   }
 
   void animate(const yamen::duel::Blow& blow, const yamen::Fighter& attacker, const yamen::Fighter& defender,
@@ -131,8 +137,8 @@ class Replay {
     const FighterView& d = viewOf(!blow.isPlayer);
     const bool isCrit = blow.isCritical;
     Servant* speaker = userModel::servant(attacker.servantID);
-    const Node talk = bubble(a, speaker ? servantModel::getRandomChat(*speaker) : "", isCrit ? 360 : 280,
-                             isCrit ? 150 : 110);
+    const Node talk =
+        bubble(a, speaker ? servantModel::getRandomChat(*speaker) : "", isCrit ? "critBubble" : "blowBubble");
     a.showName(attacker);
     duel::playBlow(clock_, {.sparks = stage_, .darkMask = stage_["_darkMask"]},
                    {.attacker = a.figure,
@@ -168,10 +174,11 @@ class Replay {
     const Point at = d.figure.position();
     const Node number =
         gUI::createNumImg({.num = concat("-", blow.damage), .imgType = damageDigits, .parent = stage_});
-    number.setAnchor(0.5, 0.5).at(at.x - 120, at.y - 120);
+    const Point offset = duel::fabs().point("damageOffset");
+    number.setAnchor(0.5, 0.5).at(at.x - offset.x, at.y - offset.y);
     animations::upToDisappera(number, {.time = 1000ms, .y = 100});
     d.lowerHp(before, defender);
-    const Node cry = bubble(d, model_->getHurtText(), 240, 90);
+    const Node cry = bubble(d, model_->getHurtText(), "hurtBubble");
     animations::popIn(cry.show());
     cry.after(1000ms, [cry] { cry.removeSelf(); });
   }
