@@ -66,8 +66,8 @@ class Replay {
     stage_["_imgTable"].setScale(art.tableScale).setY(_MH + art.tableY);
     const yamen::Fighter& one = info().fightData.roleOne;
     const yamen::Fighter& two = info().fightData.roleTwo;
-    enemy_ = fighter("Enemy", enemyFigure(two), art.enemyScale, two);
-    own_ = fighter("Own", ownFigure(one), ownScale, one);
+    enemy_ = fighter("Enemy", enemyFigure(two), art.enemyScale);
+    own_ = fighter("Own", ownFigure(one), ownScale);
     cui::Bindings bindings = enemy_.bindings("enemy");
     std::ranges::move(own_.bindings("own"), std::back_inserter(bindings));
     const std::string protector =
@@ -76,6 +76,14 @@ class Replay {
             : "";
     bindings.emplace_back("protector", [protector] { return protector; });
     stage_.bind(std::move(bindings));
+    // Once bound, since each of these updates the stage's lines.
+    show(enemy_, two);
+    show(own_, one);
+  }
+
+  static void show(const FighterView& view, const yamen::Fighter& record) {
+    view.showName(record);
+    view.showHp(record.curHP, record.maxHP);
   }
 
   Node enemyFigure(const yamen::Fighter& two) {
@@ -90,19 +98,16 @@ class Replay {
     return servantModel::createFullBody(one.servantID);
   }
 
-  FighterView fighter(const std::string& side, Node figure, double scale, const yamen::Fighter& record) {
+  FighterView fighter(const std::string& side, Node figure, double scale) {
     const Node holder = stage_[concat("_g", side)];
     holder.add(figure);
     holder.setScale(scale);
-    FighterView view{.figure = holder,
-                     .scale = scale,
-                     .front = stage_.progress(concat("_bar", side)),
-                     .back = stage_.progress(concat("_bar", side, "Back")),
-                     .hpText = stage_[concat("_txt", side, "Hp")],
-                     .stage = stage_};
-    view.showName(record);
-    view.showHp(record.curHP, record.maxHP);
-    return view;
+    return {.figure = holder,
+            .scale = scale,
+            .front = stage_.progress(concat("_bar", side)),
+            .back = stage_.progress(concat("_bar", side, "Back")),
+            .hpText = stage_[concat("_txt", side, "Hp")],
+            .stage = stage_};
   }
 
   void nextBlow() {
