@@ -25,7 +25,7 @@ constexpr int levels = 3;
 
 std::string signedText(int64_t value) { return value >= 0 ? concat("+", value) : concat(value); }
 
-double gap(std::string_view name) { return duel::fabs().number(name); }
+double number(std::string_view name) { return duel::fabs().number(name); }
 
 class OneKeyDialog {
  public:
@@ -60,7 +60,8 @@ class OneKeyDialog {
               {"cost", [cost = hasCost ? prices.front().cost() : 0] { return cost; }},
               {"costArt",
                [isGold = !hasCost || prices.front().isGold()] { return isGold ? "goldCost" : "starCost"; }}});
-    if (hasCost) layout::rightInX(0, gap("costGap"), {row["_txtCostHead"], row["_imgCost"], row["_txtCost"]});
+    if (hasCost)
+      layout::rightInX(0, number("costGap"), {row["_txtCostHead"], row["_imgCost"], row["_txtCost"]});
     const cui::CheckBox check = row.checkBox("_chk");
     checks_.push_back(check);
     check.onRelease([this, level](bool) {
@@ -95,15 +96,17 @@ class OneKeyDialog {
     const Node text = newGroup();
     double y = 0;
     for (const duel::WarningLine& line : lines) {
-      text.add(newText(line.text, {.size = gap("warningFont"),
+      text.add(newText(line.text, {.size = number("warningFont"),
                                    .color = line.isDone ? gColor::green : gColor::red,
-                                   .width = gap("warningWidth"),
+                                   .width = number("warningWidth"),
                                    .align = Align::center}))
           .setAnchor(0.5, 0)
           .at(0, y);
-      y += gap("warningStep");
+      y += number("warningStep");
     }
-    text.add(newText("是否继续战斗？", {.size = 26})).setAnchor(0.5, 0).at(0, y + gap("warningAskGap"));
+    text.add(newText("是否继续战斗？", {.size = number("warningAskFont")}))
+        .setAnchor(0.5, 0)
+        .at(0, y + number("warningAskGap"));
     gUI::showCusOption({.obj = text,
                         .okListener = outer_.whileAlive([this, mask] {
                           mask.removeSelf();
@@ -135,15 +138,15 @@ class OneKeyDialog {
     const Bonus bonus = bonusOf();
     lines.bind(gainBindings(result, bonus));
     centreGains(lines, result);
-    if (bonus.isShown) lines.moveBy(0, -gap("bonusLift"));
+    if (bonus.isShown) lines.moveBy(0, -number("bonusLift"));
     if (!result.reward.empty() && result.reward.front().amount > 0) {
-      box.setImgBgHeight(gap("awardsBoxHeight"));
-      box.moveBy(0, gap("awardsDrop"));
+      box.setImgBgHeight(number("awardsBoxHeight"));
+      box.moveBy(0, number("awardsDrop"));
       std::vector<Node> icons;
       for (const Award& award : result.reward)
         icons.push_back(lines["_gAwards"].add(gUI::createIconWithNum(award)));
       for (size_t i = 0; i < icons.size(); ++i)
-        icons[i].setX((i - (icons.size() - 1) / 2.0) * gap("awardStep"));
+        icons[i].setX((i - (icons.size() - 1) / 2.0) * number("awardStep"));
     }
   }
 
@@ -151,7 +154,7 @@ class OneKeyDialog {
     const Prefab lines = box.add(duel::createPiece("createFightLost"));
     lines.bind({{"scoreLabel", [label = scoreLabel()] { return label; }},
                 {"score", [score = result.score] { return score; }}});
-    layout::centerInX(0, gap("scoreGap"), {lines["_txtLabel"], lines["_txtScore"]});
+    layout::centerInX(0, number("scoreGap"), {lines["_txtLabel"], lines["_txtScore"]});
   }
 
   // The variant's red lines under the gains, the second only with the first.
@@ -199,10 +202,10 @@ class OneKeyDialog {
   }
 
   static void centreGains(const Prefab& lines, const yamen::OneKeyResult& result) {
-    layout::centerInX(0, gap("gainGap"), {lines["_rtxtScore"], lines["_rtxtBook"], lines["_rtxtSkill"]});
+    layout::centerInX(0, number("gainGap"), {lines["_rtxtScore"], lines["_rtxtBook"], lines["_rtxtSkill"]});
     std::vector<Node> row{lines["_imgStar"], lines["_txtStar"]};
     if (result.gold != 0) row.insert(row.begin(), {lines["_imgGold"], lines["_txtGold"]});
-    layout::centerInX(0, gap("resourceGap"), row);
+    layout::centerInX(0, number("resourceGap"), row);
   }
 
   Node outer_;
@@ -221,7 +224,7 @@ Node createOneKeyFight(const Court& court, const OneKeyOptions& options) {
   const Node outer = (options.parent ? options.parent : court.parent()).add(newGroup());
   outer.add(cui::newMaskLayer(0.6)).at(_MW, _MH);
   const CommonBox box = gNewUI::createCommonBox(4, outer);
-  box.setBaseHeight(gap("oneKeyBoxHeight"));
+  box.setBaseHeight(number("oneKeyBoxHeight"));
   box.gTop().add(newImage(duel::fabs().picture("oneKeyTitle")));
   animations::popIn(box);
   outer.own<OneKeyDialog>(outer, box, court, options).build();

@@ -66,8 +66,8 @@ class Replay {
     stage_["_imgTable"].setScale(art.tableScale).setY(_MH + art.tableY);
     const yamen::Fighter& one = info().fightData.roleOne;
     const yamen::Fighter& two = info().fightData.roleTwo;
-    enemy_ = fighter("Enemy", enemyFigure(two), art.enemyScale, two);
-    own_ = fighter("Own", ownFigure(one), ownScale, one);
+    enemy_ = fighter("Enemy", enemyFigure(two), art.enemyScale);
+    own_ = fighter("Own", ownFigure(one), ownScale);
     cui::Bindings bindings = enemy_.bindings("enemy");
     std::ranges::move(own_.bindings("own"), std::back_inserter(bindings));
     const std::string protector =
@@ -76,6 +76,14 @@ class Replay {
             : "";
     bindings.emplace_back("protector", [protector] { return protector; });
     stage_.bind(std::move(bindings));
+    // Once bound, since each of these updates the stage's lines.
+    show(enemy_, two);
+    show(own_, one);
+  }
+
+  static void show(const FighterView& view, const yamen::Fighter& record) {
+    view.showName(record);
+    view.showHp(record.curHP, record.maxHP);
   }
 
   Node enemyFigure(const yamen::Fighter& two) {
@@ -90,19 +98,16 @@ class Replay {
     return servantModel::createFullBody(one.servantID);
   }
 
-  FighterView fighter(const std::string& side, Node figure, double scale, const yamen::Fighter& record) {
+  FighterView fighter(const std::string& side, Node figure, double scale) {
     const Node holder = stage_[concat("_g", side)];
     holder.add(figure);
     holder.setScale(scale);
-    FighterView view{.figure = holder,
-                     .scale = scale,
-                     .front = stage_.progress(concat("_bar", side)),
-                     .back = stage_.progress(concat("_bar", side, "Back")),
-                     .hpText = stage_[concat("_txt", side, "Hp")],
-                     .stage = stage_};
-    view.showName(record);
-    view.showHp(record.curHP, record.maxHP);
-    return view;
+    return {.figure = holder,
+            .scale = scale,
+            .front = stage_.progress(concat("_bar", side)),
+            .back = stage_.progress(concat("_bar", side, "Back")),
+            .hpText = stage_[concat("_txt", side, "Hp")],
+            .stage = stage_};
   }
 
   void nextBlow() {
@@ -117,12 +122,18 @@ class Replay {
 
   FighterView& viewOf(bool isPlayer) { return isPlayer ? own_ : enemy_; }
 
-  Node bubble(const FighterView& speaker, const std::string& line, double width, double height) {
-    const Node box = stage_["_gBubbles"].add(gUI::createBoxWithAngle(width, height));
-    box.add(newText(concat("　　", line), {.size = 22, .width = width - 30})).at(0, -height / 2);
+  // `size` names the bubble's size in the layout.
+  Node bubble(const FighterView& speaker, const std::string& line, std::string_view size) {
+    const PrefabModule fabs = duel::fabs();
+    const Point box = fabs.point(size), offset = fabs.point("bubbleOffset");
+    const Node frame = stage_["_gBubbles"].add(gUI::createBoxWithAngle(box.x, box.y));
+    frame
+        .add(newText(concat("　　", line),
+                     {.size = fabs.number("bubbleFont"), .width = box.x - fabs.number("bubbleInset")}))
+        .at(0, -box.y / 2);
     const Point at = speaker.figure.position();
-    box.at(at.x + 120, at.y - 260 * speaker.scale / ownScale).hide();
-    return box;
+    frame.at(at.x + offset.x, at.y - offset.y * speaker.scale / ownScale).hide();
+    return frame;
   }
 
   void animate(const yamen::duel::Blow& blow, const yamen::Fighter& attacker, const yamen::Fighter& defender,
@@ -131,8 +142,8 @@ class Replay {
     const FighterView& d = viewOf(!blow.isPlayer);
     const bool isCrit = blow.isCritical;
     Servant* speaker = userModel::servant(attacker.servantID);
-    const Node talk = bubble(a, speaker ? servantModel::getRandomChat(*speaker) : "", isCrit ? 360 : 280,
-                             isCrit ? 150 : 110);
+    const Node talk =
+        bubble(a, speaker ? servantModel::getRandomChat(*speaker) : "", isCrit ? "critBubble" : "blowBubble");
     a.showName(attacker);
     duel::playBlow(clock_, {.sparks = stage_, .darkMask = stage_["_darkMask"]},
                    {.attacker = a.figure,
@@ -168,10 +179,11 @@ class Replay {
     const Point at = d.figure.position();
     const Node number =
         gUI::createNumImg({.num = concat("-", blow.damage), .imgType = damageDigits, .parent = stage_});
-    number.setAnchor(0.5, 0.5).at(at.x - 120, at.y - 120);
+    const Point offset = duel::fabs().point("damageOffset");
+    number.setAnchor(0.5, 0.5).at(at.x - offset.x, at.y - offset.y);
     animations::upToDisappera(number, {.time = 1000ms, .y = 100});
     d.lowerHp(before, defender);
-    const Node cry = bubble(d, model_->getHurtText(), 240, 90);
+    const Node cry = bubble(d, model_->getHurtText(), "hurtBubble");
     animations::popIn(cry.show());
     cry.after(1000ms, [cry] { cry.removeSelf(); });
   }

@@ -274,9 +274,10 @@ ChallengePanel challengeInfo(const Court& court, const ChallengeOptions& options
 }
 
 void addChallengeButton(NoticeItem& item, Callback onTap) {
+  const Point size = fabs().point("challengeSize");
   const CommonButton button = gUI::createCommonButton({.text = "挑战",
-                                                       .width = 130,
-                                                       .height = 58,
+                                                       .width = size.x,
+                                                       .height = size.y,
                                                        .path = fabs().picture("challenge"),
                                                        .pathOver = fabs().picture("challengeOver")});
   button.onRelease([onTap = std::move(onTap)] {

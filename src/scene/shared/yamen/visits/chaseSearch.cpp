@@ -71,13 +71,17 @@ class Search {
     if (!history_.empty() && (isChase || isListed) && history_.front().areaType)
       server_ = *history_.front().areaType;
     const bool hasPicker = (isChase || isListed) && book_->showsServerPicker() && areas.size() > 1;
-    const double inputWidth = hasPicker ? 210 : 400, inputX = hasPicker ? 20 : -60;
-    root_ =
-        content_.add(fabs().create("createTab", {{"inputWidth", inputWidth},
-                                                 {"backWidth", hasPicker ? 230 : 470},
-                                                 {"inputX", inputX},
-                                                 {"historyX", inputX + (hasPicker ? 125 : 245)},
-                                                 {"action", mode == SearchMode::chase ? "追捕" : "保护"}}));
+    // The server picker takes the left of the row, and the input narrows beside it.
+    const auto place = [hasPicker](std::string_view alone, std::string_view beside) {
+      return number(hasPicker ? beside : alone);
+    };
+    const double inputX = place("inputX", "pickerInputX");
+    root_ = content_.add(
+        fabs().create("createTab", {{"inputWidth", place("inputWidth", "pickerInputWidth")},
+                                    {"backWidth", place("backWidth", "pickerBackWidth")},
+                                    {"inputX", inputX},
+                                    {"historyX", inputX + place("historyGap", "pickerHistoryGap")},
+                                    {"action", isChase ? "追捕" : "保护"}}));
     root_.bind(bindings(isChase && !look_.chaseRule.empty() ? look_.chaseRule : ruleOf(mode), hasPicker));
     const std::string foot = look_.searchFootLine.value_or(look_.footLine);
     const std::optional<yamen::VisitLook::SearchPlaces>& places = look_.searchPlaces;

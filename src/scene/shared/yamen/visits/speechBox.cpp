@@ -1,5 +1,7 @@
 #include "scene/shared/yamen/visits/speechBox.hpp"
 
+#include <optional>
+
 #include "cUI/gColor.hpp"
 #include "cUI/prefab.hpp"
 #include "cUI/tap.hpp"
@@ -118,8 +120,10 @@ class SpeechBox::Board {
     });
   }
 
-  Prefab showButton(const std::string& first, Fn<Value()> second, double width = 300) const {
-    const Prefab button = root_.add(fabs().create("createButton", {{"width", width}}));
+  // The layout's own width unless a longer second line asks for more.
+  Prefab showButton(const std::string& first, Fn<Value()> second, std::optional<double> width = {}) const {
+    const Prefab button =
+        root_.add(width ? fabs().create("createButton", {{"width", *width}}) : fabs().create("createButton"));
     button.bind({{"first", [line = markup::colored(words().textColor, first)] { return line; }},
                  {"second", std::move(second)}});
     button.button("_btnTalk").onRelease([this] { releaseButton(); });
