@@ -10,16 +10,18 @@
 
 namespace {
 
-constexpr int missionFlag = 8, archiveFlag = 9, activityFlag = 10;
+// Where the scene's own flags light a button.
+enum class SceneFlag { missions = 8, archive = 9, activities = 10 };
 
 struct Way {
   const char* tag;
   const char* scene;
+  const char* dot = nullptr;  // the binding that lights its red dot
   bool isRed = false;
   Callback beforeOpening;
 };
 
-bool isFlagged(int position) { return userModel::sceneData().isAddRed[position] == 1; }
+bool isFlagged(SceneFlag flag) { return userModel::sceneData().isAddRed[static_cast<int>(flag)] == 1; }
 
 bool hasServiceNews() { return userModel::serviceNews.get() == userModel::ServiceNews::waiting; }
 
@@ -36,25 +38,32 @@ std::vector<Way> ways() {
     gReq::reqClientPoint(shopBehaviour);
     shop.clear();
   };
-  return {{"_gServants", "home.servantView", !userModel::data().needShowServantRed.empty(), fetchServantArt},
+  return {{"_gServants", "home.servantView", "servantsDot", !userModel::data().needShowServantRed.empty(),
+           fetchServantArt},
           {"_gProps", "home.propsView"},
-          {"_gMissions", "home.missionView", isFlagged(missionFlag)},
-          {"_gArchive", "map.archiveView", isFlagged(archiveFlag) || userModel::getSkinArchiveRed().isRed},
-          {"_gShop", "home.shopView", shop.isRaised(), visitShop},
-          {"_gActivities", "active.activeView", isFlagged(activityFlag) || hasServiceNews()}};
+          {"_gMissions", "home.missionView", "missionsDot", isFlagged(SceneFlag::missions)},
+          {"_gArchive", "map.archiveView", "archiveDot",
+           isFlagged(SceneFlag::archive) || userModel::getSkinArchiveRed().isRed},
+          {"_gShop", "home.shopView", "shopDot", shop.isRaised(), visitShop},
+          {"_gActivities", "active.activeView", "activitiesDot",
+           isFlagged(SceneFlag::activities) || hasServiceNews()}};
 }
 
 }  // namespace
 
 Prefab gUI::homeBottom(Node parent, bool slidesIn) {
-  const Prefab bar = parent.add(gFabsMgr("home.homeView.barFabs").create("createBottomBar")).at(_MW, _H);
+  const PrefabModule fabs = gFabsMgr("home.homeView.barFabs");
+  const Prefab bar = parent.add(fabs.create("createBottomBar")).at(_MW, _H);
+  cui::Bindings dots;
   for (const Way& way : ways()) {
-    bar[way.tag]["imgRed"].setVisible(way.isRed);
+    if (way.dot) dots.emplace_back(way.dot, [isRed = way.isRed] { return isRed; });
     onClick(bar[way.tag]["imgButton"], [way] {
       way.beforeOpening();
       gFunc::gotoScene(way.scene);
     });
   }
-  if (slidesIn) bar.setY(1500).setAlpha(0).to({.time = 500ms, .y = _H, .alpha = 1});
+  bar.bind(std::move(dots));
+  if (slidesIn)
+    bar.setY(fabs.number("bottomSlideFromY")).setAlpha(0).to({.time = 500ms, .y = _H, .alpha = 1});
   return bar;
 }

@@ -49,15 +49,15 @@ class DrawEntry : public Entry {
 
   void showLoading() {
     view().image("_imgIcon").setPicture(row_.icon);
-    view()["_txtLabel"].setText(placeholderTitle);
+    showLabel(placeholderTitle);
     loading_ = view().add(gFabsMgr("home.entryBarFabs").create("createLoading"));
     animations::circle(loading_["_imgSpinner"], 2s);
   }
 
-  void refreshIconAndTitle() const {
+  void showIconAndTitle() {
     loading_.removeSelf();
     view().image("_imgIcon").setPicture(icon());
-    view()["_txtLabel"].setText(row_.label);
+    showLabel(row_.label);
   }
 
  private:
@@ -151,7 +151,7 @@ void DrawPacks::endTransfer(int activityID) {
 void DrawPacks::endLoading(int activityID) {
   endTransfer(activityID);
   loading_.erase(activityID);
-  if (const DrawEntry* entry = entryOf(activityID)) entry->refreshIconAndTitle();
+  if (DrawEntry* entry = entryOf(activityID)) entry->showIconAndTitle();
 }
 
 }  // namespace entryBar

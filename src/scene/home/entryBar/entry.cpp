@@ -18,8 +18,6 @@
 namespace entryBar {
 namespace {
 
-constexpr double limitTextSize = 25;
-
 const RegisteredKind<Entry> plain{""};
 
 template <class Item>
@@ -50,11 +48,13 @@ bool Entry::build(Node parent) {
 
   view_ = parent.add(gFabsMgr("home.entryBarFabs").create("createEntry"));
   view_.image("_imgIcon").setPicture(icon());
-  view_["_txtLabel"].setText(row_.label);
+  label_ = row_.label;
+  hasDot_ = isRed() && !builtLock_;
+  view_.bind({{"label", [self = shared_from_this()] { return self->label_; }},
+              {"hasDot", [self = shared_from_this()] { return self->hasDot_; }}});
   view_["_gGlow"].add(gUI::createEffectSprite({.name = "circle_light_3", .time = 1s, .loop = 0}));
   if (row_.glowAt) view_["_gGlow"].at(*row_.glowAt);
   if (row_.dotAt) view_["_imgRed"].at(*row_.dotAt);
-  showDot();
   gFunc::setTap(view_, [self = shared_from_this()] {
     gMusic::playEffect("button");
     self->tap();
@@ -62,7 +62,15 @@ bool Entry::build(Node parent) {
   return true;
 }
 
-void Entry::showDot() { view_["_imgRed"].setVisible(isRed() && !builtLock_); }
+void Entry::showDot() {
+  hasDot_ = isRed() && !builtLock_;
+  view_.update();
+}
+
+void Entry::showLabel(std::string label) {
+  label_ = std::move(label);
+  view_.update();
+}
 
 bool Entry::isOpen() { return model_ && model_->getIsOpen(row_.which); }
 
@@ -105,7 +113,7 @@ void Entry::tap() {
   if (locked && locked->isOffice && row_.locksAtTap) {
     gUI::toast(locked->reason);
   } else if (locked) {
-    gUI::toast(locked->reason, 1s, limitTextSize);
+    gUI::toast(locked->reason, 1s, gFabsMgr("home.entryBarFabs").number("lockNoteFont"));
   } else if (!isStoryPackReady()) {
     gUI::toast("资源加载中");
   } else if (std::ranges::all_of(row_.tables, serverData::has)) {

@@ -43,6 +43,7 @@ class Entry : public std::enable_shared_from_this<Entry> {
   // What follows once every test of the tap has passed.
   virtual void enter();
 
+  void showLabel(std::string label);
   // Tells the player, and drops the entry.
   void refuseAsClosed() const;
   std::vector<ActivityTime> openRuns() const;
@@ -65,6 +66,8 @@ class Entry : public std::enable_shared_from_this<Entry> {
   const std::shared_ptr<ViewModel> model_;
   std::optional<Lock> builtLock_;
   Prefab view_;
+  std::string label_;
+  bool hasDot_ = false;
 };
 
 bool hasRedFlag(int position);

@@ -12,22 +12,27 @@ using namespace entryBar;
 
 namespace {
 
-constexpr size_t perRow = 7, rowsInSight = 4;
-constexpr double firstRowY = 230, rowHeight = 120, windowTop = firstRowY - rowHeight / 2;
+PrefabModule fabs() { return gFabsMgr("home.entryBarFabs"); }
+size_t perRow() { return static_cast<size_t>(fabs().number("perRow")); }
+double rowHeight() { return fabs().number("rowHeight"); }
+double windowTop() { return fabs().number("firstRowY") - rowHeight() / 2; }
 
 // Rows fill from the right.
 Point slotOf(size_t index) {
-  const size_t row = index / perRow, column = index % perRow;
-  return {695 - 106 * static_cast<double>(column), firstRowY + rowHeight * static_cast<double>(row)};
+  const PrefabModule layout = fabs();
+  const size_t row = index / perRow(), column = index % perRow();
+  return {layout.number("firstSlotX") - layout.number("slotStep") * static_cast<double>(column),
+          layout.number("firstRowY") + rowHeight() * static_cast<double>(row)};
 }
 
 // Past the fourth row the grid scrolls, so that it leaves the map and the bottom buttons in reach. The window
 // is as tall as the rows it shows, and takes no touch beneath them.
 void fitWindow(const Bar& bar) {
-  const size_t rows = (bar.shown.size() + perRow - 1) / perRow;
-  const double height = rowHeight * static_cast<double>(std::min(rows, rowsInSight));
-  bar.window.setScrollHeight(rowHeight * static_cast<double>(rows));
-  bar.window.setSize(_W, height).at(_MW, windowTop + height / 2);
+  const size_t rows = (bar.shown.size() + perRow() - 1) / perRow();
+  const auto rowsInSight = static_cast<size_t>(fabs().number("rowsInSight"));
+  const double height = rowHeight() * static_cast<double>(std::min(rows, rowsInSight));
+  bar.window.setScrollHeight(rowHeight() * static_cast<double>(rows));
+  bar.window.setSize(_W, height).at(_MW, windowTop() + height / 2);
   bar.window.jumpTo(bar.window.getContentPosition());
 }
 
@@ -49,9 +54,11 @@ std::vector<EntryRow> makeBuildList() {
 // Row by row, and from left to right.
 void slideIn(const std::vector<std::shared_ptr<Entry>>& shown) {
   Millis delay = 0ms;
-  for (size_t rowStart = 0; rowStart < shown.size(); rowStart += perRow) {
-    for (size_t end = std::min(rowStart + perRow, shown.size()); end > rowStart; --end) {
-      animations::aniView(shown[end - 1]->view(), {.x = 20, .moveTime = 170ms, .delay = delay});
+  const size_t columns = perRow();
+  const double slideFromX = fabs().number("slideFromX");
+  for (size_t rowStart = 0; rowStart < shown.size(); rowStart += columns) {
+    for (size_t end = std::min(rowStart + columns, shown.size()); end > rowStart; --end) {
+      animations::aniView(shown[end - 1]->view(), {.x = slideFromX, .moveTime = 170ms, .delay = delay});
       delay += 80ms;
     }
   }
@@ -88,7 +95,7 @@ void EntryBar::funcTap(int activityID) const {
   if (Bar* bar = Attached<Bar>::find(*this)) bar->drawPacks->open(activityID);
 }
 
-void EntryBar::refreshSevendayRed() const {
+void EntryBar::showSevenDayDot() const {
   const Bar* bar = Attached<Bar>::find(*this);
   Entry* entry = bar ? bar->find(kind::sevenDays) : nullptr;
   if (!entry) return;
@@ -122,7 +129,7 @@ EntryBar gUI::createActiveButton(Node parent) {
   const EntryBar view = newGroup(parent).as<EntryBar>();
   if (Bar* bar = Attached<Bar>::of(view)) {
     bar->window = view.add(newScrollView({.horizontalScrollDisabled = true, .hideScrollBar = false}));
-    bar->inner = bar->window.add(newGroup()).at(0, -windowTop);
+    bar->inner = bar->window.add(newGroup()).at(0, -windowTop());
     bar->buildList = makeBuildList();
     bar->drawPacks.emplace(view, *bar);
   }

@@ -12,7 +12,7 @@ class EntryBar : public Handle<EntryBar> {
   void refresh(bool animate = false) const;
   // Opens a layered draw, fetching its image pack first if need be.
   void funcTap(int activityID) const;
-  void refreshSevendayRed() const;
+  void showSevenDayDot() const;
   // Taps the first shown entry that opens `scene`, as a player would; false when none is shown.
   bool tapEntryOf(std::string_view scene) const;
 

@@ -85,7 +85,7 @@ struct SevenDays : Entry {
   }
   void tap() override {
     gReq::reqSubmitPoint(openedPoint);
-    gUI::createSeven([bar = bar_] { bar.refreshSevendayRed(); }, bar_);
+    gUI::createSeven([bar = bar_] { bar.showSevenDayDot(); }, bar_);
   }
 };
 

@@ -14,9 +14,9 @@
 namespace details {
 namespace {
 
-constexpr int maxTabs = 4, stripButtonType = 153;
-
-Prefab create(std::string_view builder) { return gFabsMgr("shared.detailFabs").create(builder); }
+PrefabModule fabs() { return gFabsMgr("shared.detailFabs"); }
+Prefab create(std::string_view builder) { return fabs().create(builder); }
+int maxTabs() { return static_cast<int>(fabs().number("tabs")); }
 
 bool isClaimable(const RankAward& award, const ActivityTime& time) {
   const phaseStrip::StripOptions strip = award.strip();
@@ -30,7 +30,7 @@ class Dialog {
     host_ = {.root = root, .refreshDots = [this] { refreshDots(); }, .refreshStrip = [this] { refresh(); }};
     showHeader(root, options);
     std::vector<cui::Button> buttons;
-    for (int index = 1; index <= maxTabs; ++index) {
+    for (int index = 1; index <= maxTabs(); ++index) {
       const cui::Button button = root.button(concat("_gTab/btn", index));
       const Tab* tab = tablelib::at(options_.tabs, index);
       button.setVisible(tab != nullptr);
@@ -69,7 +69,7 @@ class Dialog {
   }
 
   void refreshDots() const {
-    for (int index = 1; index <= maxTabs; ++index) {
+    for (int index = 1; index <= maxTabs(); ++index) {
       const Tab* tab = tablelib::at(options_.tabs, index);
       bool isRed = false;
       if (tab && tab->isRed) {
@@ -97,8 +97,8 @@ class Dialog {
     strip.model = tab_->award->model;
     strip.marks = marks_;
     strip.timeConfig = options_.stripTime.value_or(options_.time);
-    strip.fontSize = 22;
-    strip.btnType = stripButtonType;
+    strip.fontSize = fabs().number("stripFont");
+    strip.btnType = static_cast<int>(fabs().number("stripButton"));
     strip.parent = holder;
     strip.imgHaveGetXY = foot_["_gOldStamp"].position();
     strip.onRank = [this] { openRanks(); };

@@ -8,7 +8,9 @@ namespace details {
 namespace {
 
 constexpr const char *yellow = "FFE958", *green = "6CFF00", *red = "DF320A";
-constexpr double lineHeight = 28;
+
+PrefabModule fabs() { return gFabsMgr("shared.detailFabs"); }
+double lineHeight() { return fabs().number("lineHeight"); }
 
 Node write(Prefab dialog, const char* tag, const char* label, const char* color, const std::string& value) {
   return dialog.rich(tag).format("{1}：<text size = 22 color = '{2}' isFull = 1>{3}</text>", label, color,
@@ -31,14 +33,18 @@ Node showAreas(Prefab dialog, const Options& options) {
 // After the summary's last line, or under it where the line leaves no room. The line is measured as the
 // summary wraps it: a closing mark that cannot begin a line takes the character before it along.
 void placeRuleLink(Prefab dialog, Node summary, const std::string& text) {
-  constexpr double summaryWidth = 500, size = 22, gap = 20, areaWidth = 642;
+  const PrefabModule layout = fabs();
   const Node link = dialog["_gRuleLink"];
   const Bounds lines = summary.boundsInParent();
-  const double end = summary.x() + font::wrap(utf8::decode(text), size, summaryWidth).back().width + gap;
-  if (end + link.width() <= areaWidth) {
-    link.at(end, lines.yMax - lineHeight / 2);
+  const double lastLine =
+      font::wrap(utf8::decode(text), layout.number("summaryFont"), layout.number("summaryWidth"))
+          .back()
+          .width;
+  const double end = summary.x() + lastLine + layout.number("ruleLinkGap");
+  if (end + link.width() <= layout.number("headerWidth")) {
+    link.at(end, lines.yMax - lineHeight() / 2);
   } else {
-    link.at(summary.x(), lines.yMax + lineHeight / 2);
+    link.at(summary.x(), lines.yMax + lineHeight() / 2);
   }
 }
 
@@ -58,8 +64,9 @@ void showHeader(Prefab dialog, const Options& options) {
       showAreas(dialog, options),
       dialog["_rtxtRuleTip"]};
   double y = lines[0].y();
+  const double step = lineHeight();
   for (const Node line : lines) {
-    if (line.isVisible()) line.setY(std::exchange(y, y + lineHeight));
+    if (line.isVisible()) line.setY(std::exchange(y, y + step));
   }
   const Bounds areas = dialog["_rtxtAreas"].boundsInParent();
   dialog["_gAreaLink"].at(areas.xMax, areas.centre().y);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cUI/prefab.hpp"
 #include "tools/gMusic.hpp"
 #include "util/rng.hpp"
 
@@ -10,13 +11,14 @@ namespace packs {
 namespace {
 
 constexpr Millis hopTime = 100ms, fallTime = 350ms, fadeDelay = 300ms;
-constexpr double hopHeight = 80;
 
 Node fly(Node screen, Point from, const Award& award, const FlyOut& options) {
   const Node copy = screen.add(gUI::createIconWithNumNotTap(award)).setScale(options.scale).at(from);
   const double shift = options.isShifted ? copy.width() * options.scale / 2 : 0;
-  copy.to({.time = hopTime,
-           .onUpdate = [copy, from](double t) { copy.setY(from.y - hopHeight * (1 - std::pow(1 - t, 5))); }});
+  const double hopHeight = gFabsMgr("shared.packFabs").number("hopHeight");
+  copy.to({.time = hopTime, .onUpdate = [copy, from, hopHeight](double t) {
+             copy.setY(from.y - hopHeight * (1 - std::pow(1 - t, 5)));
+           }});
   copy.to({.time = fallTime, .delay = hopTime, .y = _H, .ease = Ease::inCubic});
   copy.to({.time = hopTime + fallTime, .x = _MW - shift + rng::between(-100, 100), .ease = Ease::inCubic});
   copy.to({.time = options.fadeTime, .delay = fadeDelay, .alpha = 0, .onComplete = [copy] {

@@ -33,11 +33,12 @@ void reportBuyTap(int behaviorID, int giftID) {
 }
 
 Node createPriceLine(const Price& price) {
-  const Prefab line = gFabsMgr("shared.packFabs").create("createPriceLine");
-  const Text now = line.label("_txtPrice").setText(price.now);
+  const PrefabModule fabs = gFabsMgr("shared.packFabs");
+  const Prefab line = fabs.create("createPriceLine", {{"now", price.now}, {"former", price.former}});
+  const Text now = line.label("_txtPrice");
   now.setFontSize(price.former.empty() ? price.size : price.discountSize);
-  const Node former = line["_txtFormer"].setText(price.former).setScale(price.formerScale);
-  layout::rightInX(0, 12, {now, former});
+  const Node former = line["_txtFormer"].setScale(price.formerScale);
+  layout::rightInX(0, fabs.number("formerGap"), {now, former});
   if (!price.former.empty()) strikeThrough(former);
   return line;
 }
@@ -45,11 +46,12 @@ Node createPriceLine(const Price& price) {
 std::string formerPriceText(double preCost) { return preCost == 0 ? "" : purchase::priceText(preCost); }
 
 void strikeThrough(Node node) {
+  const PrefabModule fabs = gFabsMgr("shared.packFabs");
   const Bounds bounds = node.boundsInParent();
   node.parent()
-      .add(newImage("assets/image/scene2/limitWelfare/line3.png"))
+      .add(newImage(fabs.picture("strike")))
       .at(bounds.centre())
-      .setWidth(bounds.width() + 6);
+      .setWidth(bounds.width() + fabs.number("strikeOverhang"));
 }
 
 }  // namespace packs

@@ -41,11 +41,12 @@ Node showServerLine(const ServerLine& line, const std::vector<int64_t>& areas, c
 
 Node createServerLine(Node screen, const std::vector<int64_t>& areas, double width,
                       const MoreAreasLook& look) {
-  const Prefab line = gFabsMgr("shared.packFabs").create("createServerLine");
+  const PrefabModule fabs = gFabsMgr("shared.packFabs");
+  const Prefab line = fabs.create("createServerLine");
   showServerLine({.screen = screen,
                   .write = [line](const std::string& shown) { return line.fill("_richTxtArea", shown); },
                   .link = line["_gAreaLink"],
-                  .linkGap = 30,
+                  .linkGap = fabs.number("linkGap"),
                   .look = look},
                  areas, {.width = width});
   return line;

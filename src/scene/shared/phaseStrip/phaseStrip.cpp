@@ -26,6 +26,8 @@ const char* noJoinTextOf(const StripOptions& options) {
   return tStr::noCertificates;
 }
 
+Value inkOf(Color color) { return Value::list({color.r, color.g, color.b, color.a}); }
+
 class Strip {
  public:
   Strip(Node root, const StripOptions& options)
@@ -37,6 +39,8 @@ class Strip {
     root.insertWithTag("btnAward", button_.at(stripLayout().point("awardAt")));
     setUsable(button_.onRelease([this] { isVoteOpen() ? options_.onVote() : options_.onClaim(); }), false);
     texts_ = root.add(createPiece("createAwardSide", options)).at(button_.position());
+    shown_.statusInk = shown_.timeInk = inkOf(options.rankColor);
+    texts_.bind(bindings());
     const double inset = stripLayout().number("redDotInset");
     texts_["_imgRed"].at(button_.width() / 2 - inset, inset - button_.height() / 2);
     texts_["_txtMvp"].setY(button_.height() / 2 + stripLayout().number("mvpGap"));
@@ -45,6 +49,24 @@ class Strip {
   }
 
  private:
+  // What the award side shows, as the phase last left it.
+  struct Shown {
+    std::string status, timeLeft, mvp, refusal;
+    Value statusInk, timeInk;
+    bool isRefused = false, hasRedDot = false;
+  };
+
+  cui::Bindings bindings() {
+    return {{"status", [this] { return shown_.status; }},
+            {"statusInk", [this] { return shown_.statusInk; }},
+            {"timeLeft", [this] { return shown_.timeLeft; }},
+            {"timeInk", [this] { return shown_.timeInk; }},
+            {"mvp", [this] { return shown_.mvp; }},
+            {"refusal", [this] { return shown_.refusal; }},
+            {"isRefused", [this] { return shown_.isRefused; }},
+            {"hasRedDot", [this] { return shown_.hasRedDot; }}};
+  }
+
   bool isVoteOpen() const {
     return userModel::data().isOpenMvpVote.isOn() && options_.isMvpGet != 1 && options_.onVote;
   }
@@ -70,13 +92,12 @@ class Strip {
     return now < time.iEnd ? Phase::claiming : phase_;
   }
 
-  void showTimeLeft() const {
-    texts_["_txtTime"].setText(timelib::format(phaseEnd() - timelib::getCurTime()));
-  }
+  void showTimeLeft() { shown_.timeLeft = timelib::format(phaseEnd() - timelib::getCurTime()); }
 
   void tick() {
     options_.onTick();
-    if (!texts_["_txtTime"].text().empty()) showTimeLeft();
+    if (!shown_.timeLeft.empty()) showTimeLeft();
+    texts_.update();
     if (timelib::getCurTime() > phaseEnd()) evaluate();
   }
 
@@ -97,20 +118,23 @@ class Strip {
       showRefusal(tStr::noJoinText);
     }
     rankPart_.show(phase_);
+    texts_.update();
     layout::centerInX(0, {texts_["_txtStatus"], texts_["_txtTime"]});
   }
 
   // Without the count-down.
-  void showStatus(const char* text, std::optional<Color> color = {}) const {
-    texts_["_txtStatus"].setText(text).setFillColor(color.value_or(options_.rankColor));
-    texts_["_txtTime"].setText("");
+  void showStatus(const char* text, std::optional<Color> color = {}) {
+    shown_.status = text;
+    shown_.statusInk = inkOf(color.value_or(options_.rankColor));
+    shown_.timeLeft.clear();
   }
 
   // In place of the award button; null brings that back.
-  void showRefusal(const char* text) const {
-    texts_["_txtNoJoin"].setText(text).setVisible(text != nullptr);
+  void showRefusal(const char* text) {
+    shown_.refusal = text ? text : "";
+    shown_.isRefused = text != nullptr;
     button_.setVisible(!text);
-    texts_["_imgRed"].hide();
+    shown_.hasRedDot = false;
   }
 
   void showButton(const char* caption, bool isUsable) const {
@@ -118,12 +142,12 @@ class Strip {
     setUsable(button_, isUsable);
   }
 
-  void showMvp() const {
+  void showMvp() {
     const bool isKnown = userModel::data().isOpenMvpVote.isOn() && options_.isMvpGet == 1 && options_.mvpName;
-    if (isKnown) texts_["_txtMvp"].setText(tStr::mvpTip + *options_.mvpName);
+    if (isKnown) shown_.mvp = tStr::mvpTip + *options_.mvpName;
   }
 
-  void showOpenPlay() const {
+  void showOpenPlay() {
     showStatus(options_.noJoin ? "" : tStr::noClaimTime, gColor::gray);
     if (options_.noJoin) showRefusal(noJoinTextOf(options_));
     if (options_.rankLimit == 0) showRefusal(tStr::noQualification);
@@ -132,7 +156,7 @@ class Strip {
     showButton(tStr::sGoToVote, true);
   }
 
-  void showSettling() const {
+  void showSettling() {
     showRefusal(nullptr);
     showStatus(tStr::settleAccounts);
     showTimeLeft();
@@ -140,7 +164,7 @@ class Strip {
     if (canVoteEarly()) showButton(tStr::sGoToVote, false);
   }
 
-  void showClaiming() const {
+  void showClaiming() {
     if (!model_) return logging::error("The phase strip has no model");
     if (model_->rankState(options_.activeType, options_.awardType, options_.iRank) == 0) return showClaimed();
     if (options_.onSettle && std::exchange(marks_->sawSettlement, false)) {
@@ -153,7 +177,7 @@ class Strip {
     showStatus(tStr::noClaimConditions, gColor::red);
   }
 
-  void showClaimed() const {
+  void showClaimed() {
     showStatus("");
     showMvp();
     button_.hide();
@@ -161,7 +185,7 @@ class Strip {
     options_.parent.add(createStamp()).at(options_.imgHaveGetXY.value_or(stripLayout().point("stampAt")));
   }
 
-  void showClaimable() const {
+  void showClaimable() {
     marks_->stampsClaimed = false;
     const bool awaitsMvp = isVoteOpen() && options_.isMvpGet == 0;
     showRefusal(nullptr);
@@ -169,23 +193,24 @@ class Strip {
     showStatus(awaitsMvp ? tStr::sVoteTxt : tStr::countdown);
     if (awaitsMvp) return;
     showTimeLeft();
-    texts_["_txtTime"].setFillColor(gColor::green);
-    texts_["_imgRed"].show();
+    shown_.timeInk = inkOf(gColor::green);
+    shown_.hasRedDot = true;
     showMvp();
   }
 
-  void showOver() const {
+  void showOver() {
     timer_.cancel();
-    texts_["_txtTime"].setFillColor(gColor::red);
+    shown_.timeInk = inkOf(gColor::red);
     if (options_.homeEnd) showEndAndLeave();
   }
 
   const StripOptions options_;
   const std::shared_ptr<const AwardState> model_;
   const std::shared_ptr<StripMarks> marks_;
-  const RankPart rankPart_;
+  RankPart rankPart_;
   const CommonButton button_;
   Prefab texts_;
+  Shown shown_;
   Task timer_;
   Phase phase_ = Phase::over;
 };

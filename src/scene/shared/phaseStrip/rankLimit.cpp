@@ -16,8 +16,10 @@ Node phaseStrip::createRankLimit(const RankLimitOptions& options) {
                                                             : tStr::rankLimt_7;
   const Prefab banner =
       gFabsMgr("shared.phaseStripFabs").create(isFramed ? "createBanner" : "createPlainBanner");
-  banner["_rtxtCondition"].setText(condition + suffix);
-  if (isFramed) banner["_txtNote"].setText(tStr::rankLimt_3);
-  banner["_gInner"].setVisible(userModel::hasLimitAc(options.aType) && options.rankLimit > 0);
+  const bool isLimited = userModel::hasLimitAc(options.aType) && options.rankLimit > 0;
+  cui::Bindings bindings = {{"condition", [=] { return condition + suffix; }},
+                            {"isLimited", [=] { return isLimited; }}};
+  if (isFramed) bindings.emplace_back("note", [] { return tStr::rankLimt_3; });
+  banner.bind(std::move(bindings));
   return banner;
 }

@@ -47,14 +47,26 @@ RankPart::RankPart(Node strip, const StripOptions& options) : options_(options) 
                                                 : "createRankLabel",
                                options))
               .at(kind == teamResult ? stripLayout().point("teamLinesAt") : at);
-  if (kind == teamResult) root_["_txtLine2"].setText(concat(tStr::myTeamRank, tStr::settlement));
-  if (hasPlaque(kind) || hasLines(kind)) return;
+  if (kind == teamResult) shown_.line2 = concat(tStr::myTeamRank, tStr::settlement);
+  const bool hasButton = !hasPlaque(kind) && !hasLines(kind);
+  if (hasButton) shown_.line1 = kind == teamName ? options.myTeamName : rankValue();
+  root_.bind(bindings());
+  if (!hasButton) return;
   const int btnType = options.btnParam.btnType2.value_or(options.btnNewType ? 0 : options.btnType);
   button_ = createStripButton(options, options.btnStr, btnType).onRelease(options.onRank);
   root_.setX(options.btnParam.baseX2.value_or(at.x)).insertWithTag("btnRank", button_);
-  root_["_txtLabel"].setText(options.strRank);
-  root_["_txtValue"].setText(rankValue());
-  if (kind == teamName) gColor::setColor(root_["_txtValue"].setText(options.myTeamName), options.myTeamColor);
+  if (kind == teamName) gColor::setColor(root_["_txtValue"], options.myTeamColor);
+}
+
+// Each of the three builders shows its own lines.
+cui::Bindings RankPart::bindings() {
+  const RankKind kind = options_.rankBtnType;
+  if (hasPlaque(kind)) return {{"result", [this] { return shown_.line1; }}};
+  if (hasLines(kind))
+    return {{"line1", [this] { return shown_.line1; }}, {"line2", [this] { return shown_.line2; }}};
+  return {{"label", [this] { return options_.strRank; }},
+          {"value", [this] { return shown_.line1; }},
+          {"isRankShown", [this] { return shown_.isRankShown; }}};
 }
 
 std::string RankPart::rankValue() const {
@@ -96,32 +108,34 @@ std::string RankPart::plaqueText(Phase phase) const {
   return concat(tStr::myAreaRank, options_.iRank.text(tStr::noRanking));
 }
 
-void RankPart::showAreaLines(Phase phase) const {
-  if (phase < Phase::settling) return void(root_["_txtLine1"].setText(tStr::inActivity));
+void RankPart::showAreaLines(Phase phase) {
+  if (phase < Phase::settling) return void(shown_.line1 = tStr::inActivity);
   const bool isOpen = phase == Phase::settling || !options_.isFinal;
-  root_["_txtLine1"].setText(
-      concat(tStr::myAreaRank, isOpen ? tStr::settlement : options_.iRank.text(tStr::noRanking)));
-  root_["_txtLine2"].setText(concat(tStr::myAreaNum, gFunc::getPlatString(runtimeData::data().areaType)));
+  shown_.line1 = concat(tStr::myAreaRank, isOpen ? tStr::settlement : options_.iRank.text(tStr::noRanking));
+  shown_.line2 = concat(tStr::myAreaNum, gFunc::getPlatString(runtimeData::data().areaType));
 }
 
-void RankPart::showTeamLines(Phase phase) const {
+void RankPart::showTeamLines(Phase phase) {
   constexpr const char* results[] = {tStr::notJoin, tStr::winTeam, tStr::loseTeam};
-  root_["_txtLine1"].setText(options_.myTeamName);
+  shown_.line1 = options_.myTeamName;
   if (phase > Phase::settling && !options_.iRank.isWithin(0, 2)) return;
   const char* result = phase < Phase::settling    ? tStr::inActivity
                        : phase == Phase::settling ? tStr::settlement
                                                   : results[options_.iRank.place()];
-  root_["_txtLine2"].setText(concat(tStr::myTeamRank, result));
+  shown_.line2 = concat(tStr::myTeamRank, result);
 }
 
-void RankPart::show(Phase phase) const {
+void RankPart::show(Phase phase) {
   const RankKind kind = options_.rankBtnType;
-  if (hasPlaque(kind)) return void(root_["_txtResult"].setText(plaqueText(phase)));
-  if (hasLines(kind)) return kind == teamResult ? showTeamLines(phase) : showAreaLines(phase);
+  if (hasPlaque(kind)) shown_.line1 = plaqueText(phase);
+  if (kind == teamResult) showTeamLines(phase);
+  if (kind == areaRankAndName) showAreaLines(phase);
+  if (hasPlaque(kind) || hasLines(kind)) return void(root_.update());
   const auto [value, isUsable] = buttonLook(phase);
-  if (value) root_["_txtValue"].setText(*value);
+  if (value) shown_.line1 = *value;
   if (isUsable) setUsable(button_, *isUsable);
-  root_["_gRank"].setVisible(kind != hiddenIfOut || !options_.noJoin || phase >= Phase::settling);
+  shown_.isRankShown = kind != hiddenIfOut || !options_.noJoin || phase >= Phase::settling;
+  root_.update();
   layout::centerInX(0, {root_["_txtLabel"], root_["_txtValue"]});
 }
 

@@ -17,7 +17,7 @@ void setUsable(CommonButton button, bool isUsable);
 class RankPart {
  public:
   RankPart(Node strip, const StripOptions& options);
-  void show(Phase phase) const;
+  void show(Phase phase);
 
  private:
   // What is left out stays as it is.
@@ -26,16 +26,24 @@ class RankPart {
     std::optional<bool> isUsable;
   };
 
+  // The lines of the builder, as the phase last left them.
+  struct Shown {
+    std::string line1, line2;
+    bool isRankShown = true;
+  };
+
+  cui::Bindings bindings();
   std::string rankValue() const;
   Look buttonLook(Phase phase) const;
   Look teamLook() const;
   std::string plaqueText(Phase phase) const;
-  void showAreaLines(Phase phase) const;
-  void showTeamLines(Phase phase) const;
+  void showAreaLines(Phase phase);
+  void showTeamLines(Phase phase);
 
   const StripOptions& options_;
   Prefab root_;
   CommonButton button_;
+  Shown shown_;
 };
 
 }  // namespace phaseStrip

@@ -20,10 +20,7 @@
 namespace playerSearch {
 namespace {
 
-constexpr double recentRowHeight = 62, recentMaxHeight = 217;
-constexpr int stampScaledBelow = 19;
-// A sliding server list starts this far above its place and moves a step a tick.
-constexpr double slideDrop = 250, slideStep = 25;
+// A sliding server list starts `slideDrop` above its place and moves `slideStep` a tick.
 constexpr Millis slideTick = 20ms, fadeTime = 500ms;
 
 PrefabModule fabs() { return gFabsMgr("shared.playerSearchFabs"); }
@@ -32,6 +29,7 @@ struct Chosen {
   int64_t area = 0;
   bool hasAreas = true;
   bool isAreaListOpen = false;
+  bool hasRecent = false;
   Task slide, fade;
 };
 
@@ -41,7 +39,16 @@ cui::InputField numberField(Prefab bar) {
 
 void choose(Prefab bar, int64_t area) {
   Attached<Chosen>::of(bar)->area = area;
-  bar.fill("_txtArea", gFunc::getPlatString(area));
+  bar.update();
+}
+
+cui::Bindings bindings(Prefab bar, const BarOptions& options) {
+  const Chosen& chosen = *Attached<Chosen>::of(bar);
+  return {{"area", [&chosen] { return gFunc::getPlatString(chosen.area); }},
+          {"hasAreas", [&chosen] { return chosen.hasAreas; }},
+          {"isWide", [&chosen] { return !chosen.hasAreas; }},
+          {"hasRecent", [&chosen] { return chosen.hasRecent; }},
+          {"searchLabel", [label = options.searchLabel] { return label; }}};
 }
 
 void hideAreas(Prefab bar) {
@@ -65,6 +72,7 @@ void slideAreas(Prefab bar, bool opens) {
   chosen.isAreaListOpen = opens;
   const Node table = bar["_gAreas"];
   const ScrollView areas = bar.scroll("_gAreas/_areaScroll");
+  const double slideDrop = fabs().number("slideDrop"), slideStep = fabs().number("slideStep");
   if (opens) {
     table.show().setAlpha(0);
     areas.scrollToPosition({.y = -slideDrop, .time = 0ms});
@@ -75,7 +83,7 @@ void slideAreas(Prefab bar, bool opens) {
   if (steps > 0) {
     chosen.slide = areas.every(
         slideTick,
-        [areas, offset, to] {
+        [areas, offset, to, slideStep] {
           *offset = to > *offset ? std::min(*offset + slideStep, to) : std::max(*offset - slideStep, to);
           areas.scrollToPosition({.y = *offset, .time = 0ms});
         },
@@ -99,18 +107,20 @@ std::optional<int64_t> playerNumber(std::string_view text) {
 void SearchBar::setRecent(const std::vector<Recent>& recent) const {
   const Prefab bar = as<Prefab>();
   bar["_gRecent"].hide();
-  bar["_btnRecent"].setVisible(!recent.empty());
+  Attached<Chosen>::of(bar)->hasRecent = !recent.empty();
+  bar.update();
+  const double recentRowHeight = fabs().number("recentRowHeight");
   const ScrollView list = bar.scroll("_gRecent/_recentScroll");
   list.removeChildren();
-  const double height = std::min(recentRowHeight * static_cast<double>(recent.size()), recentMaxHeight);
+  const double height =
+      std::min(recentRowHeight * static_cast<double>(recent.size()), fabs().number("recentMaxHeight"));
   list.setSize(list.width(), height).setY(height / 2);
   bar["_gRecent/imgFrame"].setSize(bar["_gRecent/imgFrame"].width(), height);
   for (size_t index = 0; index < recent.size(); ++index) {
     const Recent& each = recent[index];
-    const Prefab row = list.add(fabs().create("createRecentRow"));
+    const Prefab row =
+        list.add(fabs().create("createRecentRow", {{"name", each.name}, {"userID", each.userID}}));
     row.at(list.width() / 2, recentRowHeight / 2 + recentRowHeight * static_cast<double>(index));
-    row.label("_txtName").setText(each.name);
-    row.fill("_txtNum", each.userID);
     gFunc::setTap(
         row,
         [bar, each] {
@@ -128,19 +138,18 @@ void SearchBar::closeDropDowns() const { playerSearch::closeDropDowns(as<Prefab>
 
 SearchBar createSearchBar(const BarOptions& options) {
   const Prefab bar = fabs().create("createSearchBar");
-  Attached<Chosen>::of(bar)->hasAreas = options.hasAreas;
-  choose(bar, options.area);
-  for (const char* tag : {"_txtAreaLabel", "_imgAreaBox", "_txtArea", "_btnDrop", "_input"})
-    bar[tag].setVisible(options.hasAreas);
-  bar["_inputWide"].setVisible(!options.hasAreas);
-  bar["_txtSearchLabel"].setText(options.searchLabel);
+  Chosen& chosen = *Attached<Chosen>::of(bar);
+  chosen.hasAreas = options.hasAreas;
+  chosen.area = options.area;
+  bar.bind(bindings(bar, options));
   if (!options.hasAreas) bar["_txtSearchLabel"].setX(bar["_txtAreaLabel"].x());
   const Node table = bar["_gAreas"];
   const ScrollView areas = bar.scroll("_gAreas/_areaScroll");
   for (size_t index = 0; index < options.areas.size(); ++index) {
     const int64_t area = options.areas[index];
     const Prefab row = areas.add(fabs().create("createAreaRow", {{"label", gFunc::getPlatString(area)}}));
-    row.at(70, options.areaRowHeight / 2 + options.areaRowHeight * static_cast<double>(index));
+    row.at(fabs().number("areaRowX"),
+           options.areaRowHeight / 2 + options.areaRowHeight * static_cast<double>(index));
     gUI::onClick(row["btn"], [bar, area] {
       textEntry::end();
       hideAreas(bar);
@@ -187,14 +196,15 @@ SearchBar createSearchBar(const BarOptions& options) {
 
 Node createFoundFigure(const PlayerLook& look) {
   const Prefab figure = fabs().create("createFoundFigure");
-  figure["_gBody"].add(userModel::createBody(look)).at(0, 80);
+  figure["_gBody"].add(userModel::createBody(look)).at(fabs().point("bodyAt"));
   const bool hasTitle = tablelib::contains(userModel::getAllHonorProps(), look.honorID);
   if (hasTitle) {
-    figure["_gTitle"].add(newImage(concat("assets/image/user/palace/title/", look.honorID, ".png")));
+    figure["_gTitle"].add(newImage(fabs().picture("honor", {{"honor", look.honorID}})));
   } else {
+    const bool isLow = look.officeLV < fabs().number("stampScaledBelow");
     figure["_gTitle"]
         .add(userModel::createOfficeStamp(look.officeLV))
-        .setScale(look.officeLV < stampScaledBelow ? 1.1 : 1);
+        .setScale(isLow ? fabs().number("stampScale") : 1);
   }
   return figure;
 }

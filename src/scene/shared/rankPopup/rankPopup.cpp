@@ -13,7 +13,7 @@
 namespace rankPopup {
 namespace {
 
-constexpr double pressedScale = 0.9;
+PrefabModule fabs() { return gFabsMgr("shared.rankPopupFabs"); }
 
 void fillTable(Prefab root, const std::string& module, const Table& table) {
   if (!table.emptyTag.empty()) root[table.emptyTag].setVisible(table.count == 0);
@@ -29,7 +29,7 @@ void fillTable(Prefab root, const std::string& module, const Table& table) {
           gMusic::playEffect("button");
           onTap(place);
         },
-        pressedScale);
+        fabs().number("pressScale"));
   };
   root.list(table.tag).setFuncAndRow({.rowNum = table.count,
                                       .rowHeight = table.rowHeight,
@@ -50,7 +50,7 @@ void showPlace(Prefab item, int place, const Table& table) {
   }
   if (!medalColor) return;
   item["_imgBg"].hide();
-  item["_gRank"].add(newImage(concat("assets/image/other/rank", place, ".png")));
+  item["_gRank"].add(newImage(fabs().picture("medal", {{"place", place}})));
 }
 
 Popup showRankPanel(const Panel& panel) {

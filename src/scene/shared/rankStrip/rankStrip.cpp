@@ -6,12 +6,13 @@
 namespace rankStrip {
 namespace {
 
+PrefabModule fabs() { return gFabsMgr("shared.rankStripFabs"); }
+
 void showBadge(Prefab badge, int place) {
-  constexpr int medals = 3;
-  if (place > medals) {
+  if (place > fabs().number("medals")) {
     badge["_txtPlace"].setText(place);
   } else {
-    badge.image("_imgBadge").setPicture(concat("assets/image/other/rank", place, ".png"));
+    badge.image("_imgBadge").setPicture(fabs().picture("medal", {{"place", place}}));
   }
 }
 
