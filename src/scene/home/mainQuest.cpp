@@ -143,7 +143,8 @@ class QuestPanel {
         .wait(sealTime)
         .call([=, this] {
           const Node stamp = content_["_imgStamp"];
-          if (stamp) dialog_.box.add(gUI::createAwardFullEffectFast(awards)).at(stamp.x(), stamp.y() - 200);
+          const double rise = gFabsMgr("home.homeView.questFabs").number("awardsRise");
+          if (stamp) dialog_.box.add(gUI::createAwardFullEffectFast(awards)).at(stamp.x(), stamp.y() - rise);
           if (hasNewServants) gUI::showUnLockServant(true, {}, true);
         })
         .wait(500ms)

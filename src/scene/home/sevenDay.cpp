@@ -132,10 +132,11 @@ class SevenDayPanel {
     root_["_gShowcase"].add(createShowcase(day, isTapped));
 
     const Day row = Day::own(day);
-    table_ = root_["_gAwards"].add(gUI::createAwardIconTable(row.awards, {.rows = 1, .spacing = 110}));
+    table_ = root_["_gAwards"].add(
+        gUI::createAwardIconTable(row.awards, {.rows = 1, .spacing = fabs().number("awardSpacing")}));
     if (row.isClaimed) table_.closeLight();
     button_ = gUI::createCommonButton({.text = "领取奖励",
-                                       .width = 180,
+                                       .width = fabs().number("claimWidth"),
                                        .onRelease = [this, day] { claim(day); },
                                        .parent = root_["_gButton"]});
     if (!row.isWaiting() || day != lastClaimedDay() + 1) disableButton();

@@ -98,6 +98,10 @@ TEST_F(PhaseStrip, SaysWhatHoldsForEachKindOfPlayer) {
   const auto kind = [&](RankKind rankKind) { return [this, rankKind] { options.rankBtnType = rankKind; }; };
   const Case cases[] = {
       {running, [&] { options.noJoin = true; }, "大人未拥有凭证\n无法参与本次活动|暂无排名"},
+      {running, [&] { options.noJoin = true, options.noJoinText = NoJoinText::notJoined; },
+       "大人未参与活动\n无法领取奖励"},
+      {running, [&] { options.noJoin = true, options.noJoinText = NoJoinText::noCertificateToClaim; },
+       "大人未拥有凭证\n无法领取奖励"},
       {running, [&] { options.rankLimit = 0; }, "大人暂无资格"},
       {settling, [&] { options.noJoin = true; }, "结算倒计时：|领取奖励"},
       {claiming, [&] { options.iRank = Rank::outside(); }, "大人未达到领奖条件|10000+"},

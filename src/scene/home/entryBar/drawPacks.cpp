@@ -79,7 +79,8 @@ const RegisteredKind<DrawEntry> layeredDraw{kind::layeredDraw};
 
 DrawPacks::DrawPacks(EntryBar view, const Bar& bar)
     : view_(view), bar_(bar), progress_(userModel::createDownloadProgress()) {
-  view.insertWithTag("downloadProgress", progress_.view().at(_MW, 1330).hide());
+  view.insertWithTag("downloadProgress",
+                     progress_.view().at(_MW, gFabsMgr("home.entryBarFabs").number("downloadBarY")).hide());
   progress_.setMaxProgress(0);
 }
 

@@ -96,7 +96,8 @@ class VotePanel {
     votes_ = votes;
     tablelib::bubbleSort(votes_.notices,
                          [](const VoteNotice& a, const VoteNotice& b) { return a.time > b.time; });
-    root_.list("_scrollViewNotice").setItems(votes_.notices, {.rowHeight = 30}, fillNotice);
+    root_.list("_scrollViewNotice")
+        .setItems(votes_.notices, {.rowHeight = fabs().number("noticeHeight")}, fillNotice);
   }
 
   void showCandidates() {
