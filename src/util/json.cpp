@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <unordered_map>
+
 #include "util/value.hpp"
 
 namespace {
@@ -18,14 +20,14 @@ class Reader {
     return add(number <= INT64_MAX ? Value(number) : Value(static_cast<double>(number)));
   }
   bool number_float(double number, const std::string&) { return add(number); }
-  bool string(std::string& text) { return add(text); }
+  bool string(std::string& text) { return add(shared(text)); }
   bool binary(Json::binary_t&) { return false; }
   bool start_object(size_t) { return open(Value::record()); }
   bool start_array(size_t) { return open(Value::list()); }
   bool end_object() { return close(); }
   bool end_array() { return close(); }
   bool key(std::string& name) {
-    open_.back().key = name;
+    open_.back().key = shared(name);
     return true;
   }
   bool parse_error(size_t, const std::string&, const Json::exception&) { return false; }
@@ -36,8 +38,15 @@ class Reader {
 
   struct OpenTable {
     Value table;
-    std::string key;
+    Value key;
   };
+
+  // A layout repeats the same few names and words thousands of times: each is held once.
+  const Value& shared(const std::string& text) {
+    const auto [entry, isNew] = texts_.try_emplace(text);
+    if (isNew) entry->second = Value(text);
+    return entry->second;
+  }
 
   bool add(Value value) {
     if (open_.empty()) {
@@ -62,6 +71,7 @@ class Reader {
   }
 
   std::vector<OpenTable> open_;
+  std::unordered_map<std::string, Value> texts_;
 };
 
 std::string quoted(std::string text) {

@@ -44,6 +44,7 @@ Value::Key::Key(std::string_view name) : name_(name) {
 Value::Key::Key(const Value& value) {
   if (value.isText()) *this = Key(value.body_->text);
   if (value.isNumber()) *this = Key(value.integer());
+  if (value.isText() && !isPosition_) text_ = &value;
 }
 
 Value::Value(double number) {
@@ -199,7 +200,8 @@ Value& Value::slot(Key key) {
     return table.values.emplace_back();
   becomeRecord();
   const size_t index = lowerBound(key);
-  table.keys.insert(table.keys.begin() + index, key.isPosition_ ? Value(key.position_) : Value(key.name_));
+  const Value name = key.isPosition_ ? Value(key.position_) : key.text_ ? *key.text_ : Value(key.name_);
+  table.keys.insert(table.keys.begin() + index, name);
   return *table.values.emplace(table.values.begin() + index);
 }
 

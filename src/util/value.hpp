@@ -30,6 +30,7 @@ class Value {
     std::string_view name_;
     int64_t position_ = 0;
     bool isPosition_ = false;
+    const Value* text_ = nullptr;  // the name's own text, which a new field then shares
   };
 
   constexpr Value() {}
