@@ -121,8 +121,11 @@ void buildRow(Screen& screen, Node slot, int index) {
   role.setMask(
       concat(artDir, entry.kindLevel == 2 || entry.kindLevel == 4 ? "other/mask3.jpg" : "other/mask2.jpg"));
   // A whole figure costs more than the rest of the row: the row shows first, the host a frame later.
-  role.after(1ms,
-             [role, look = row.hostLook] { role.add(userModel::createBody(look)).setScale(0.7).at(0, 160); });
+  role.after(1ms, [role, look = row.hostLook] {
+    role.add(userModel::createBody(look))
+        .setScale(fabs().number("rowHostScale"))
+        .at(fabs().point("rowHostAt"));
+  });
 
   // An award that wraps grows downwards from the caption's line.
   const Node award = item["_gText/_gAward"].add(createAwardLabel(kind ? kind->entryReward : Awards{}));
