@@ -16,14 +16,14 @@ boss::ShopTab warehouseTab(std::shared_ptr<AreaHorseRaceViewModel> model) {
             const ScrollView scroll =
                 content.add(createPiece("createWarehouse")).as<Prefab>().scroll("_scroll");
             const double shelfHeight = layout().number("shelfHeight"), shelfGap = layout().number("shelfGap");
+            const double shelfX = layout().number("shelfX");
             double y = 0;
             for (const Shelf& shelf : model->removeIDTable()) {
               const int64_t held = userModel::propNumber(shelf.propID);
               if (held <= 0) continue;
               const SpeedProp prop = model->getPropValue(shelf.propID);
-              const Prefab row = scroll.add(createPiece("createShelf"))
-                                     .at(layout().number("shelfX"), y + shelfHeight / 2)
-                                     .as<Prefab>();
+              const Prefab row =
+                  scroll.add(createPiece("createShelf")).at(shelfX, y + shelfHeight / 2).as<Prefab>();
               row["_gIcon"].add(gUI::createEffectSprite({.name = "box_light", .time = 600ms, .loop = 0}));
               row["_gIcon"].add(gUI::createIcon(propModel::getPropFormat(shelf.propID)));
               row.bind({{"name", [id = shelf.propID] { return propModel::getPropName(id); }},
