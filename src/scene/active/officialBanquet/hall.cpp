@@ -53,7 +53,7 @@ Node createDesk(Screen& screen, int seat) {
     // The head leans out of the desk on the side the seat faces.
     const Point at = layout.point("expelledHeadAt");
     const Node head = desk["gTop"].add(newGroup()).at(isOdd ? at.x : -at.x, at.y);
-    head.add(newImage(concat(artDir, "other/headBg.png"))).setXScale(isOdd ? -1 : 1);
+    head.add(newImage(layout.picture("expelledHeadBg"))).setXScale(isOdd ? -1 : 1);
     head.add(userModel::createHead(guest.look)).setScale(layout.number("expelledHeadScale"));
     animations::breathingScale(head);
   } else {
@@ -88,7 +88,7 @@ struct Hall {
     const ScrollView scroll = inside.scroll("_scrollView");
     desks.removeSelf();
     desks = newGroup();
-    const Image floor = desks.add(newImage(concat(artDir, "bg/3.jpg")));
+    const Image floor = desks.add(newImage(fabs().picture("hallFloor")));
     const PrefabModule layout = fabs();
     const double middle = layout.number("hallMiddleX"), leftX = layout.number("deskLeftX");
     const double rightX = layout.number("deskRightX"), rowStep = layout.number("deskRowStep");
@@ -123,7 +123,7 @@ struct Hall {
                  place.y += rowStep;
                }
                if (place.y > floorHeight) {
-                 const Image more = desks.add(newImage(concat(artDir, "bg/4.jpg")));
+                 const Image more = desks.add(newImage(fabs().picture("hallFloorMore")));
                  more.setAnchor(0.5, 0).at(middle, floorHeight);
                  floorHeight += more.height();
                }
