@@ -141,6 +141,23 @@ std::vector<Point> PrefabModule::points(std::string_view name) const {
   return points;
 }
 
+std::vector<double> PrefabModule::numbers(std::string_view name) const {
+  const Value value = named("vars", name);
+  if (value.isAbsent()) return {};
+  std::vector<double> numbers;
+  if (value.kind() == Value::Kind::list) {
+    for (const Value& number : value) {
+      if (!number.isNumber()) break;
+      numbers.push_back(number.number());
+    }
+  }
+  if (value.kind() != Value::Kind::list || numbers.size() != static_cast<size_t>(value.size())) {
+    logging::error("Layout '", path_, "': '", name, "' is no list of numbers");
+    return {};
+  }
+  return numbers;
+}
+
 Color PrefabModule::color(std::string_view name) const {
   const Value value = named("vars", name);
   const prefabs::Element line{prefabs::Module::load(path_), {{std::string(name), value}}};

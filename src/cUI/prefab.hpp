@@ -60,6 +60,8 @@ class PrefabModule {
   // A list of pairs, such as the places of a group's members in order; anything else is logged and gives
   // none.
   std::vector<Point> points(std::string_view name) const;
+  // A list of numbers, such as the heights of a card's ruled lines; anything else is logged and gives none.
+  std::vector<double> numbers(std::string_view name) const;
   // The file of a picture that `pictures` names, its placeholders filled from `with` and `vars`, as for a
   // line: a pattern such as "boss{id}" names a family of art. A missing name is logged and gives "".
   std::string picture(std::string_view name, const Value& with = {}) const;

@@ -93,6 +93,12 @@ TEST_F(Layouts, CodeReadsTheNumbersAndPicturesThatTheLayoutNames) {
 
   EXPECT_EQ(sampleLayout().points("seats"), (std::vector<Point>{{0, 0}, {12.5, -4}}));
 
+  EXPECT_EQ(sampleLayout().numbers("rules"), (std::vector<double>{66, 120.5}));
+  for (const char* broken : {"brokenRules", "seats", "rowGap"}) {
+    EXPECT_TRUE(sampleLayout().numbers(broken).empty()) << broken;
+    EXPECT_TRUE(drive::takeError("is no list of numbers")) << broken;
+  }
+
   EXPECT_EQ(sampleLayout().point("lopsided"), (Point{}));
   EXPECT_TRUE(drive::takeError("'lopsided' is no pair of numbers"));
   for (const char* broken : {"brokenSeats", "origin"}) {

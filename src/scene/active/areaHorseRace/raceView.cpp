@@ -1,5 +1,4 @@
 // The race layer: it draws a `Race` and sends what became of it.
-#include "cUI/gColor.hpp"
 #include "cUI/tap.hpp"
 #include "gamelib/awards/awardIcon.hpp"
 #include "gamelib/dialogs/numberImage.hpp"
@@ -9,7 +8,6 @@
 #include "gamelib/media/skeletalRole.hpp"
 #include "model/prop.hpp"
 #include "platform/display/image.hpp"
-#include "platform/display/shape.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
 #include "tools/gMusic.hpp"
 
@@ -42,9 +40,7 @@ class RaceLayer {
   // While the race runs the whole layer is its own: leaving only by the result or a rebuild.
   void offerTrial() {
     const Prefab offer = layer_.add(createPiece("createTrialOffer"));
-    const Node guideMask =
-        layer_.add(newRect(750, 1334)).at(375, 667).setFillColor(gColor::black).setAlpha(0.9);
-    guideMask.swallowTouches();
+    const Node guideMask = layer_.add(createPiece("createGuideMask"));
     gUI::createGuide({.page = guidePages, .start = guideStart, .guideMask = guideMask, .group = layer_});
     gUI::onClick(offer["_btnTrial"], [this, offer] {
       offer.removeSelf();
@@ -119,7 +115,7 @@ class RaceLayer {
     shield_.removeSelf();
     play("move", true);
     // The swipe area: an upward move jumps, with no least distance.
-    const Node swipe = layer_.add(newRect(750, 1050)).setAlpha(0.01).at(375, 610);
+    const Node swipe = layer_.add(createPiece("createSwipeArea"));
     swipe.setHitTestable();
     swipe.onTouch([this](const Touch& touch) {
       if (touch.phase == Touch::Phase::began) swipeY_ = touch.position.y;
@@ -134,9 +130,10 @@ class RaceLayer {
   void hit(bool inAir) {
     gMusic::playEffect("peng");
     play(inAir ? "hit" : "hit1", false);
-    const Prefab penalty = layer_.add(createPiece("createPenalty")).at(375, 600).as<Prefab>();
+    const Prefab penalty =
+        layer_.add(createPiece("createPenalty")).at(layout().point("penaltyAt")).as<Prefab>();
     penalty.bind({{"penalty", [this] { return model_.settings.penalty; }}});
-    penalty.to({.time = 1000ms, .y = 450, .alpha = 0});
+    penalty.to({.time = 1000ms, .y = layout().number("penaltyRiseTo"), .alpha = 0});
     penalty.after(1000ms, [penalty] { penalty.removeSelf(); });
   }
 
@@ -193,7 +190,7 @@ class RaceLayer {
           props.add(createPiece("createPropButton")).at(firstX + place * step, 0).as<Prefab>();
       const Node icon =
           button["_gIcon"].add(gUI::createIcon(propModel::getPropFormat(model_.rideProps[place].propID)));
-      icon.setScale(0.9);
+      icon.setScale(layout().number("propIconScale"));
       gFunc::setTap(button, [this, place] { fire(place); }, 0.88);
       button.bind(propBindings(place));
       buttons_.push_back(button);

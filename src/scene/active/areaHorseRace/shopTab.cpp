@@ -56,7 +56,7 @@ class ShopCard {
     const Node button = card_["_gBuy"];
     switch (row_.way) {
       case ShopRow::Way::here:
-        card_["_gCurrency"].add(gUI::createAwardIcon(row_.price)).setScale(0.6);
+        card_["_gCurrency"].add(gUI::createAwardIcon(row_.price)).setScale(layout().number("priceIconScale"));
         gUI::createCommonButton(
             {.text = "购买", .onRelease = [this] { buy(); }, .parent = button, .btnNewType = 2});
         break;
@@ -130,7 +130,7 @@ boss::ShopTab raceShopTab(std::shared_ptr<AreaHorseRaceViewModel> model, Node ef
             double y = 0;
             for (const ShopRow& row : model->shopRows) {
               const Prefab card = scroll.add(createPiece("createShopCard")).as<Prefab>();
-              card.at(325, y);
+              card.at(layout().number("cardX"), y);
               card.own<ShopCard>(card, model, row, effects, tab);
               y += ShopCard::heightOf(row) + cardGap;
             }

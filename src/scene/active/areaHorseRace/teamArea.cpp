@@ -157,7 +157,8 @@ class TeamView {
   }
 
   void connectRow(const Prefab& row, const RaceMember& member) {
-    const Node head = row["_gHead"].add(userModel::createHead(member.look)).setScale(0.42);
+    const Node head =
+        row["_gHead"].add(userModel::createHead(member.look)).setScale(layout().number("memberHeadScale"));
     gFunc::setTap(head, [key = member.key] { gUI::playerInfo({.userID = key.userID, .area = key.area}); });
     const Node office = row["_gOffice"].add(
         userModel::getOfficeImage({.officeLV = member.look.officeLV, .size = 20, .color = "fff9d7"}));

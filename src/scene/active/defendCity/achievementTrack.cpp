@@ -10,8 +10,6 @@
 namespace defendCity {
 namespace {
 
-constexpr double minSpacing = 110, endRoom = 50, barRim = 6, lookBack = 140;
-
 void showAchievementDetail(Node parent, const Achievement& achievement) {
   const int rows = std::max(gUI::awardRowCount(achievement.awards), 1);
   const Popup popup = gUI::openPopup({.parent = parent, .maskAlpha = 0.5, .backIndex = backIndex::none});
@@ -42,9 +40,15 @@ double trackPosition(const std::vector<Achievement>& achievements, int64_t defen
 
 AchievementTrack::AchievementTrack(Prefab board, const std::vector<Achievement>& achievements)
     : board_(board), track_(board.scroll("_scrollAchievement")), achievements_(achievements) {
+  // The marks spread over the track, but never closer than its least spacing.
+  const PrefabModule measures = fabs();
   const double count = std::max<double>(achievements.size(), 1);
-  const double spacing = std::max((track_.width() - endRoom) / count, minSpacing), width = spacing * count;
-  bar_ = track_.add(createPiece("createTrackBar", {{"width", width}, {"backWidth", width + barRim}}))
+  const double spacing = std::max((track_.width() - measures.number("trackEndRoom")) / count,
+                                  measures.number("trackMinSpacing"));
+  const double width = spacing * count;
+  bar_ = track_
+             .add(createPiece("createTrackBar",
+                              {{"width", width}, {"backWidth", width + measures.number("trackBarRim")}}))
              .progress("_slider");
   for (const Achievement& achievement : achievements) {
     const Prefab node = nodes_.emplace_back(track_.add(createPiece("createAchievement")));
@@ -83,7 +87,7 @@ std::vector<Node> AchievementTrack::tipsUpTo(int count) const {
 void AchievementTrack::follow(int64_t defence, int reachedCount) const {
   board_.fill("_rtxtDefend", defence);
   if (const Prefab* latest = tablelib::at(nodes_, reachedCount)) {
-    const double wanted = track_.width() / 2 - (latest->x() - lookBack);
+    const double wanted = track_.width() / 2 - (latest->x() - fabs().number("trackLookBack"));
     track_.scrollToPosition({.x = std::clamp(wanted, track_.endPosition().x, 0.0), .time = 100ms});
   }
   updateArrows();

@@ -13,16 +13,16 @@ namespace defendCity {
 namespace {
 
 constexpr std::array<double, 6> angles{131, 175, 225, 315, 360, 410};
-constexpr double rowHeight = 40, wordGap = 5;
 
 void addNumber(Prefab compass, int pips) {
   const Node rows = compass["_gInfo"], plate = compass["_imgInfoBg"].show();
   const int above = rows.numChildren();
+  const double rowHeight = fabs().number("compassRowHeight");
   if (above > 0) plate.setHeight(plate.height() + rowHeight * rows.yScale());
   const Prefab row = rows.add(createPiece("createCompassNum")).at(0, rowHeight * above);
   const Node number = row["_gNum"].add(gUI::createNumImg({.num = pips, .imgType = 10, .isNew = true}));
   layout::center(number);
-  layout::centerInX(0, wordGap, {row["_txt1"], row["_gNum"], row["_txt2"]});
+  layout::centerInX(0, fabs().number("compassWordGap"), {row["_txt1"], row["_gNum"], row["_txt2"]});
   animations::seal(number);
 }
 

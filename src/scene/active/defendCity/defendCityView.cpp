@@ -15,7 +15,6 @@ namespace defendCity {
 namespace {
 
 constexpr int captionedRuleButton = 21;
-constexpr double staminaGap = 10, shortPlateHeight = 41;
 
 class DefendCityView : public ModelScene<DefendCityViewModel> {
   void create(const SceneParams&) override {
@@ -70,8 +69,8 @@ class DefendCityView : public ModelScene<DefendCityViewModel> {
   // The stamina line centres on what it shows, and the plate shrinks once the one-key patrol is gone.
   void fitGoPlate() const {
     const Node add = root_["_btnAddTili"];
-    layout::centerInX(0, staminaGap, {root_["_rtxtGoNum"], add.isVisible() ? add : Node()});
-    if (model_->isOneKeyClosed()) root_["_imgBtnGoBg"].setHeight(shortPlateHeight);
+    layout::centerInX(0, fabs().number("staminaGap"), {root_["_rtxtGoNum"], add.isVisible() ? add : Node()});
+    if (model_->isOneKeyClosed()) root_["_imgBtnGoBg"].setHeight(fabs().number("shortGoPlateHeight"));
   }
 
   bool refusesAsEnded() const {

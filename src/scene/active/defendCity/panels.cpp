@@ -19,7 +19,6 @@ namespace defendCity {
 namespace {
 
 constexpr size_t stripRowCount = 10;
-constexpr double wallColumnWidth = 330;
 
 void claimMission(Node parent, DefendCityViewModel& model, const missions::Claim& claim) {
   constexpr const char* tooLate = "活动已经结束，无法领取奖励";
@@ -62,7 +61,7 @@ phaseStrip::StripOptions stripOf(const DefendCityViewModel& model) {
 void listWallLevels(ScrollView list, const std::vector<WallLevel>& levels) {
   for (int index = 0; const WallLevel& wall : levels) {
     const Prefab item = list.add(createPiece("createWallInfoItem"));
-    item.at(index % 2 * wallColumnWidth, index / 2 * item.height());
+    item.at(index % 2 * fabs().number("wallColumnWidth"), index / 2 * item.height());
     item["_gImgWall"].add(newImage(art("bg/wallInfoBg/", wall.level, ".png")));
     item.fill("_rtxtName", wall.name);
     item.fill("_rtxtDefend", wall.defence);

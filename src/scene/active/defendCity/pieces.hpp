@@ -4,8 +4,9 @@
 
 namespace defendCity {
 
+inline PrefabModule fabs() { return gFabsMgr("active.defendCityView.defendCityViewFabs"); }
 inline Prefab createPiece(std::string_view builder, const Value& with = {}) {
-  return gFabsMgr("active.defendCityView.defendCityViewFabs").create(builder, with);
+  return fabs().create(builder, with);
 }
 
 // art("tower/", 3, ".png")

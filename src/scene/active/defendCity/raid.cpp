@@ -2,6 +2,7 @@
 
 #include "gamelib/media/effectSprite.hpp"
 #include "platform/time/sequence.hpp"
+#include "scene/active/defendCity/pieces.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "util/rng.hpp"
@@ -23,7 +24,8 @@ void order(Node group, const Troop& troop, const char* action) {
   for (int index = 1; index <= troop.size; ++index) {
     const Node slot = group[concat("g", index)];
     const char* role = tablelib::contains(troop.captains, index) ? "enemy1" : "enemy5";
-    if (!slot.f("soldier")) slot.insertWithTag("soldier", gUI::createRole(role).setScale(0.7));
+    if (!slot.f("soldier"))
+      slot.insertWithTag("soldier", gUI::createRole(role).setScale(fabs().number("soldierScale")));
     slot["soldier"].as<Sprite>().setSequence(concat("b_", action)).play();
   }
 }

@@ -14,7 +14,6 @@ namespace defendCity {
 namespace {
 
 constexpr Millis scrollTime = 100ms;
-constexpr double bannerMargins = 130;
 constexpr int towers[] = {5, 12, 16, 20, 27};
 
 struct WallKind {
@@ -43,7 +42,7 @@ Node createBanner(const WallChange& change) {
   const Node first = banner.rich("_rtxtUp").format(line, texts.color, texts.level);
   banner.rich("_rtxtUp2").format(line, texts.color, texts.defence).setVisible(change.levels != 0);
   if (change.levels == 0) first.setY(0);
-  banner["_imgBg"].setWidth(first.width() + bannerMargins);
+  banner["_imgBg"].setWidth(first.width() + fabs().number("wallBannerMargins"));
   return banner;
 }
 

@@ -14,7 +14,6 @@
 namespace mahjong {
 namespace {
 
-constexpr const char* gainTitle = "assets/newImage/common/title/cn_title18.png";
 constexpr Millis backShown = 550ms, redrawAt = 2400ms, singleEnd = 2000ms, redrawEnd = 4500ms,
                  fadeTime = 500ms;
 
@@ -29,7 +28,7 @@ Popup openShield(Node view) {
 SuccessBox openGainBox(Node view, Callback onClose) {
   gMusic::playEffect("up_bgm");
   return gNewUI::createSuccessBoxView({.parent = view,
-                                       .imgTitlePath = gainTitle,
+                                       .imgTitlePath = gFabsMgr(layoutPath).picture("gainTitle"),
                                        .baseTitleY = layoutNumber("gainTitleY"),
                                        .onComplete = [onClose = std::move(onClose)] {
                                          gMusic::playEffect("button");

@@ -80,7 +80,7 @@ struct ApplyList {
     const Prefab item = slot.add(fabs().create("createApplyItem"));
     const Node head = item["gHead"];
     head.add(newImage("assets/image/headBg/headBg1.png"));
-    head.add(userModel::createHead(row.look)).setScale(0.8);
+    head.add(userModel::createHead(row.look)).setScale(fabs().number("applicantHeadScale"));
     const Guest guest = guestOf(row);
     gFunc::setTap(
         head,

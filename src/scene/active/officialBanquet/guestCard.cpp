@@ -18,8 +18,6 @@ namespace {
 
 using chat::SeatStat;
 
-constexpr double lineHeight = 30;
-
 // The host may act on anyone but himself; the others see only the badge of the seat.
 cui::Bindings seatBindings(const Screen& screen, bool isHostShown, SeatStat seat) {
   const bool isHost = screen.model->isHost, isActing = isHost && !isHostShown;
@@ -74,11 +72,17 @@ void layGuestLines(const Screen& screen, Prefab lines, const Guest& guest) {
   if (isCross) shown.push_back(lines["txtArea"]);
   shown.push_back(lines["txtAlliance"]);
   shown.push_back(lines["txtOffice"]);
-  const double gap = isCross ? 15 : 20, count = static_cast<double>(shown.size());
-  const double top = 20 - (count * lineHeight + (count - 1) * gap) / 2 + lineHeight / 2;
+  // The lines stand centred on the block's middle, closer when the area's line joins them.
+  const PrefabModule layout = fabs();
+  const double lineHeight = layout.number("guestLineHeight");
+  const double gap = layout.number(isCross ? "crossGuestLineGap" : "guestLineGap");
+  const double count = static_cast<double>(shown.size());
+  const double top =
+      layout.number("guestLinesMiddle") - (count * lineHeight + (count - 1) * gap) / 2 + lineHeight / 2;
   for (size_t at = 0; at < shown.size(); ++at)
     shown[at].setY(top + static_cast<double>(at) * (lineHeight + gap));
-  lines["gHonor"].at(lines["txtName"].width() + 10 + title.width() / 2, shown.front().y());
+  lines["gHonor"].at(lines["txtName"].width() + layout.number("honorGap") + title.width() / 2,
+                     shown.front().y());
 }
 
 Node openGuestCard(Screen& screen, const Guest& guest, std::optional<size_t> index, Callback onComplete) {
@@ -97,7 +101,7 @@ Node openGuestCard(Screen& screen, const Guest& guest, std::optional<size_t> ind
   if (!model.isHost) card["_gImgStat/imgStat1"].setY(card["_gImgStat/imgStat2"].y());
   const Node head = card["_gApplyItem/gHead"];
   head.add(newImage("assets/image/headBg/headBg1.png"));
-  head.add(userModel::createHead(guest.look)).setScale(0.8);
+  head.add(userModel::createHead(guest.look)).setScale(fabs().number("applicantHeadScale"));
   layGuestLines(screen, card.piece("_gApplyItem/_gText"), guest);
 
   gFabInit::initButtonFab(card["_btn1"], "驱逐离开");

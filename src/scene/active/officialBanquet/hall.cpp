@@ -48,18 +48,23 @@ Node createDesk(Screen& screen, int seat) {
   const Seat& guest = seats[static_cast<size_t>(seat - 1)];
   if (!screen.model->isCross) desk["_gText/txtName"].setY(fabs().number("deskNameAloneY"));
   const bool isOdd = seat % 2 == 1;
-  const double offset = isOdd ? 70 : -70, facing = isOdd ? -1 : 1;
+  const PrefabModule layout = fabs();
   if (guest.isExpelled) {
-    const Node head = desk["gTop"].add(newGroup()).at(offset, -80 + 120);
-    head.add(newImage(concat(artDir, "other/headBg.png"))).setXScale(facing);
-    head.add(userModel::createHead(guest.look)).setScale(0.5);
+    // The head leans out of the desk on the side the seat faces.
+    const Point at = layout.point("expelledHeadAt");
+    const Node head = desk["gTop"].add(newGroup()).at(isOdd ? at.x : -at.x, at.y);
+    head.add(newImage(layout.picture("expelledHeadBg"))).setXScale(isOdd ? -1 : 1);
+    head.add(userModel::createHead(guest.look)).setScale(layout.number("expelledHeadScale"));
     animations::breathingScale(head);
   } else {
-    desk["_Group1/containerRole"].add(userModel::createBody(guest.look)).setScale(0.3).at(0, 60);
+    desk["_Group1/containerRole"]
+        .add(userModel::createBody(guest.look))
+        .setScale(layout.number("guestBodyScale"))
+        .at(layout.point("guestBodyAt"));
     desk["gTop"]
         .add(userModel::createOfficeOrTitel(guest.look.officeLV, guest.look.honorID))
-        .setScale(0.55)
-        .at(80, 20);
+        .setScale(layout.number("guestTitleScale"))
+        .at(layout.point("guestTitleAt"));
   }
   gFunc::setTap(
       desk,
@@ -83,14 +88,16 @@ struct Hall {
     const ScrollView scroll = inside.scroll("_scrollView");
     desks.removeSelf();
     desks = newGroup();
-    const Image floor = desks.add(newImage(concat(artDir, "bg/3.jpg")));
+    const Image floor = desks.add(newImage(fabs().picture("hallFloor")));
     const PrefabModule layout = fabs();
     const double middle = layout.number("hallMiddleX"), leftX = layout.number("deskLeftX");
     const double rightX = layout.number("deskRightX"), rowStep = layout.number("deskRowStep");
     floor.setAnchor(0.5, 0).at(middle, 0);
     double height = floor.height();
     const Node host = desks.add(newContainer(200, 200)).at(layout.point("hostAt"));
-    host.add(userModel::createBody(screen.model->banquetEnterInfo.hostLook)).setScale(0.3).at(0, 100);
+    host.add(userModel::createBody(screen.model->banquetEnterInfo.hostLook))
+        .setScale(layout.number("hostBodyScale"))
+        .at(layout.point("hostBodyAt"));
     desks.add(createSpeechBubble(screen, {.speech = Speech::thanks, .scaleX = -1, .isGone = true}))
         .at(layout.point("thanksAt"));
 
@@ -116,7 +123,7 @@ struct Hall {
                  place.y += rowStep;
                }
                if (place.y > floorHeight) {
-                 const Image more = desks.add(newImage(concat(artDir, "bg/4.jpg")));
+                 const Image more = desks.add(newImage(fabs().picture("hallFloorMore")));
                  more.setAnchor(0.5, 0).at(middle, floorHeight);
                  floorHeight += more.height();
                }

@@ -118,11 +118,13 @@ void buildRow(Screen& screen, Node slot, int index) {
   });
 
   const Node role = item["_containerRole"];
-  role.setMask(
-      concat(artDir, entry.kindLevel == 2 || entry.kindLevel == 4 ? "other/mask3.jpg" : "other/mask2.jpg"));
+  role.setMask(fabs().picture(entry.kindLevel == 2 || entry.kindLevel == 4 ? "grandRowMask" : "rowMask"));
   // A whole figure costs more than the rest of the row: the row shows first, the host a frame later.
-  role.after(1ms,
-             [role, look = row.hostLook] { role.add(userModel::createBody(look)).setScale(0.7).at(0, 160); });
+  role.after(1ms, [role, look = row.hostLook] {
+    role.add(userModel::createBody(look))
+        .setScale(fabs().number("rowHostScale"))
+        .at(fabs().point("rowHostAt"));
+  });
 
   // An award that wraps grows downwards from the caption's line.
   const Node award = item["_gText/_gAward"].add(createAwardLabel(kind ? kind->entryReward : Awards{}));
@@ -200,8 +202,8 @@ void showOpenedBox(Screen& screen, int kindID, int64_t partyID) {
   const Kind* kind = screen.model->kindOf(kindID);
   if (!kind) return;
   const SuccessBox box = gNewUI::createSuccessBoxView({.parent = screen.view,
-                                                       .imgTitlePath = concat(artDir, "title/cn_6.png"),
-                                                       .baseTitleY = -130,
+                                                       .imgTitlePath = fabs().picture("openedTitle"),
+                                                       .baseTitleY = fabs().number("openedTitleY"),
                                                        .isParticle = true,
                                                        .isLightTitle = true});
   box.setY(fabs().number("successBoxY"));

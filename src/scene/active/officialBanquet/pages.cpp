@@ -223,12 +223,12 @@ void playArrival(Screen& screen, Callback next) {
 
 void showJoinRewardBox(Screen& screen) {
   const OfficialBanquetViewModel& model = *screen.model;
-  const SuccessBox box =
-      gNewUI::createSuccessBoxView({.parent = screen.view,
-                                    .imgTitlePath = "assets/newImage/common/title/cn_title25.png",
-                                    .isParticle = true,
-                                    .isLightTitle = true});
-  box.setY(fabs().number("successBoxY"));
+  const PrefabModule layout = fabs();
+  const SuccessBox box = gNewUI::createSuccessBoxView({.parent = screen.view,
+                                                       .imgTitlePath = layout.picture("giftTitle"),
+                                                       .isParticle = true,
+                                                       .isLightTitle = true});
+  box.setY(layout.number("successBoxY"));
   gMusic::playEffect("miracle");
   const EnterInfo& info = model.banquetEnterInfo;
   const std::string giver = model.isCross ? model.nameWithArea(info.hostName, info.hostArea) : info.hostName;
@@ -239,16 +239,16 @@ void showJoinRewardBox(Screen& screen) {
   const bool isGold =
       reward.size() == 1 && reward[0].kind == Award::Kind::player && reward[0].id == playerValue::gold;
   if (isGold) {
-    const Node row = box.add(newGroup()).at(0, 60);
-    const Node icon = row.add(newImage("assets/image/res/4.png"));
+    const Node row = box.add(newGroup()).at(layout.point("giftBelowAt"));
+    const Node icon = row.add(newImage(layout.picture("goldIcon")));
     const Text amount =
         row.add(newText(concat(" +", reward[0].amount), {.size = 26, .color = gColor::green}));
     const double width = icon.width() + amount.width();
     icon.setX(-width / 2 + icon.width() / 2);
     amount.setAnchor(0, 0.5).setX(-width / 2 + icon.width());
   } else if (!reward.empty() && reward.size() <= 5 && reward[0].kind == Award::Kind::prop) {
-    line.moveBy(0, -30);
-    constexpr double gap = 10;
+    line.moveBy(0, layout.number("giftLineLift"));
+    const double gap = layout.number("giftGap");
     double x = 0;
     std::vector<Node> icons;
     for (const Award& award : reward) icons.push_back(box.add(gUI::createIconWithNum(award)));
@@ -256,13 +256,13 @@ void showJoinRewardBox(Screen& screen) {
                          gap * static_cast<double>(icons.size() - 1);
     x = -width / 2 + icons.front().width() / 2;
     for (const Node& icon : icons) {
-      icon.at(x, 70);
+      icon.at(x, layout.number("giftIconsY"));
       x += icon.width() + gap;
     }
   } else {
     box.add(newText(concat(gFunc::getAwardToStr(reward, "+")),
                     {.size = 26, .color = gColor::green, .width = 700, .align = Align::center}))
-        .at(0, 60);
+        .at(layout.point("giftBelowAt"));
   }
 }
 

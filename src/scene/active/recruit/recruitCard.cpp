@@ -14,19 +14,27 @@ namespace {
 PrefabModule layout() { return gFabsMgr("active.recruitingView.recruitFabs"); }
 
 struct LineRule {
-  double frameHeight = 130;
+  double frameHeight = 0;
   std::vector<double> rows;  // of the horizontal lines
-  double columnsY = 66, columnsScale = 1;
+  double columnsY = 0, columnsScale = 1;
 };
+
+// The layout names each look by `prefix`: its frame's height, its lines' rows, and its columns' middle and
+// stretch.
+LineRule lineRuleNamed(const std::string& prefix) {
+  const PrefabModule fabs = layout();
+  const Point columns = fabs.point(prefix + "Columns");
+  return {fabs.number(prefix + "Frame"), fabs.numbers(prefix + "Rows"), columns.x, columns.y};
+}
 
 LineRule lineRuleOf(const Theme& theme, size_t bookCount) {
   switch (theme.lines) {
-    case Theme::Lines::none: return {};
-    case Theme::Lines::one: return {.rows = {66}};
-    case Theme::Lines::two: return {.rows = {66, 120}, .columnsY = 97, .columnsScale = 1.6};
+    case Theme::Lines::none: return {.frameHeight = layout().number("plainFrame")};
+    case Theme::Lines::one: return lineRuleNamed("oneLine");
+    case Theme::Lines::two: return lineRuleNamed("twoLine");
     case Theme::Lines::byBooks:
-      if (bookCount > 9) return {230, {66, 120, 174}, 115, 1.8};
-      return {180, {66, 120}, 92, 1.4};
+      // Past three lines of books, the card grows by one more.
+      return lineRuleNamed(bookCount > 9 ? "manyBookLine" : "bookLine");
   }
   return {};
 }

@@ -38,11 +38,13 @@ ActivityTime runOf(const CurrencyRecruitViewModel& model, int group) {
 }
 
 ScrollView buildBooks(const Prefab& view, const Servant& servant) {
+  // The books scroll inside the card's background, short of its edges and below its title.
   const Image background = view.image("_imgCardBg");
-  const ScrollView books = view["_gBooks"].add(newScrollView({.width = background.width() - 40,
-                                                              .height = background.height() - 140,
+  const Point inset = currencyLayout().point("booksInset");
+  const ScrollView books = view["_gBooks"].add(newScrollView({.width = background.width() - inset.x,
+                                                              .height = background.height() - inset.y,
                                                               .horizontalScrollDisabled = true}));
-  books.at(background.x(), background.y() + 60);
+  books.at(background.x(), background.y() + currencyLayout().number("booksDrop"));
   // Two cells a line, from the first cell's centre.
   const Point step = currencyLayout().point("bookCellStep"), first = currencyLayout().point("bookCellAt");
   for (size_t index = 0; index < servant.books.size(); ++index) {

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int groupServantID = 23, accountWifeID = 25, accountSkinID = 63, fanPageTitle = 10;
 constexpr int thresholdGlyphs = 6;
-constexpr double miracleHeight = 193;
 
 struct Miracle {
   int miracleID = 0;
@@ -89,7 +88,7 @@ void createMiracle(const Page& page) {
   const int times = userModel::getVipConfig().value_or(VipConfig{}).miracle;
   root["_gFooter"].setVisible(sdk::isTiaoGuo() == 0);
   root.list("_list").setItems(
-      serverData::table("miracle").rows<Miracle>(), {.rowHeight = miracleHeight},
+      serverData::table("miracle").rows<Miracle>(), {.rowHeight = hubFabs().number("miracleRowHeight")},
       [times](Node row, const Miracle& miracle, int) {
         const Prefab item = row.add(createPiece("createMiracleRow", {{"id", miracle.miracleID}}));
         item.fill("_rtxtTimes", times);
@@ -103,7 +102,9 @@ void groupWelfare(const Page& page) {
   const Value with{{"servant", nameIn("servants", groupServantID)}};
   const Prefab root =
       isFanPageBuild() ? page.show(fanPageTitle, "createFanGroup", with) : page.show(8, "createGroup", with);
-  root["_poster/_gFigure"].add(servantModel::createFullBody(groupServantID)).setScale(1.3);
+  root["_poster/_gFigure"]
+      .add(servantModel::createFullBody(groupServantID))
+      .setScale(hubFabs().number("groupFigureScale"));
   if (!isFanPageBuild()) {
     bindToModel(*page.model, root, {{"groupNumber", [&model] { return model.groupNumber; }}});
     copyOnClick(root["_btnCopy"], model.groupNumber, "已复制群号");
@@ -126,10 +127,14 @@ void VxWelfare(const Page& page) {
                                        : page.show(9, "createAccount", with);
   bindToModel(*page.model, root, {{"account", [model = page.model.get()] { return model->wxChat; }}});
   const Node stand = root["_poster/_gFigure"];
-  const Node wife = stand.add(wifeModel::createFullBody(accountWifeID)).setScale(0.65).setY(30);
+  const PrefabModule fabs = hubFabs();
+  const double scale = fabs.number("accountWifeScale");
+  const Node wife =
+      stand.add(wifeModel::createFullBody(accountWifeID)).setScale(scale).setY(fabs.number("accountWifeY"));
   if (isFanPageBuild()) return;
+  // Beside the skin's picture she turns to face it.
   stand.add(createPiece("createAccountSkin")).toBack();
-  wife.setXScale(-0.65).setX(-170);
+  wife.setXScale(-scale).setX(fabs.number("accountWifeX"));
 }
 
 void VIPCusService(const Page& page) {

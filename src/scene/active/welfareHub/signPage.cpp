@@ -11,7 +11,6 @@ namespace welfareHub {
 namespace {
 
 constexpr int columns = 11, dayGlyphs = 5;
-constexpr double futureCover = 0.6;
 
 double openingScroll(int64_t curDay) { return curDay > 5 ? 340 : curDay == 5 ? 210 : curDay == 4 ? 80 : 0; }
 
@@ -48,7 +47,7 @@ Prefab createColumn(const Page& page, Prefab root, int index) {
   layout::centerInX(0, {number});
   if (!isClaimed) listAwards(column["_gAward"], awards, isToday);
   column["_gClaimed"].setVisible(isClaimed);
-  if (day > model.curDay) column["_cover"].setAlpha(futureCover);
+  if (day > model.curDay) column["_cover"].setAlpha(hubFabs().number("futureDayCover"));
   column.button("_btnSign").setEnabled(isToday && !isClaimed);
   if (!isToday || isClaimed) return column;
   animations::breathingAlpha(column["_imgGlow"].show(), {.showAlpha = 0.4, .hideAlpha = 0.2});

@@ -115,7 +115,9 @@ void createFirstCharge(const Page& page) {
   sdk::submitExtraData(firstChargeEvent);
   const Offer offer(page, {{"level", 1}, {"currency", ""}, {"wifeNote", ""}},
                     ActiveViewModel::firstChargeAwards(), {.servantID = firstChargeServantID});
-  offer.root["_gServant"].add(servantModel::createFullBody(firstChargeServantID)).setScale(1.25);
+  offer.root["_gServant"]
+      .add(servantModel::createFullBody(firstChargeServantID))
+      .setScale(hubFabs().number("firstChargeServantScale"));
   const ActiveViewModel& model = *page.model;
   const auto isClaimed = [&model] { return model.hasCharged && model.isFirstChargeClaimed; };
   const auto hasCharged = [&model] { return model.hasCharged; };

@@ -10,9 +10,6 @@
 namespace allianceWar {
 namespace {
 
-// A band starts 30 above the foot of the one before, over the frame's shadow.
-constexpr double bandOverlap = 30;
-
 // clang-format off
 constexpr const char* summary = "活动期间，拥有【{1}】的玩家方可参与跨服联盟割据战活动；活动期间内，参赛玩家以联盟为单位，与其他联盟进行地区的争夺来扩张自己的领地；活动结束时根据联盟占领的总地区数进行排名可领取丰厚奖励。";
 // clang-format on
@@ -27,13 +24,15 @@ AwardTiers tiersOf(const std::vector<RewardRow>& rows) {
   return tiers;
 }
 
-// The canvas-placed bands stand where the dialog's list would.
+// The canvas-placed bands stand where the dialog's list would. A band starts above the foot of the one
+// before, over the frame's shadow.
 void listBands(ScrollView list, const AllianceWarData& data) {
   const std::optional<std::string> claimer =
       isVoteOn() && !data.firstMvp.empty() ? std::optional(data.firstMvp) : std::nullopt;
-  const Node bands =
-      contest::createAllianceTiers(tiersOf(data.multiAllianceAward), claimer,
-                                   {.list = {.width = 690, .gap = -bandOverlap, .bottomPadding = 0}});
+  const Node bands = contest::createAllianceTiers(tiersOf(data.multiAllianceAward), claimer,
+                                                  {.list = {.width = mapFabs().number("bandListWidth"),
+                                                            .gap = -mapFabs().number("bandOverlap"),
+                                                            .bottomPadding = 0}});
   const Bounds area = list.boundsInParent();
   list.parent().add(bands).at(area.centre()).setSize(bands.width(), area.height());
   list.hide();

@@ -53,10 +53,11 @@ void flyAlongPath(Node crow, const CrowPath& path) {
 
 Node createCrowFlock() {
   const Node flock = newGroup();
+  const double scale = mapFabs().number("crowScale");
   for (const CrowPath& path : crowPaths) {
     const Node crow =
         flock.add(gUI::createEffectSprite({.name = "deadRising/crow", .time = 1000ms, .loop = 0}));
-    crow.setScale(0.5);
+    crow.setScale(scale);
     flyAlongPath(crow, path);
   }
   return flock;

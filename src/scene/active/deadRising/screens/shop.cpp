@@ -153,7 +153,7 @@ class PackCard {
   }
 
   void buildPrice() {
-    card_["_gCurrency"].add(gUI::createAwardIcon(row_.price)).setScale(0.6);
+    card_["_gCurrency"].add(gUI::createAwardIcon(row_.price)).setScale(mainFabs().number("shopPriceScale"));
     gUI::createCommonButton(
         {.text = "购买", .onRelease = [this] { buy(); }, .parent = card_["_gBuy"], .btnNewType = 2});
   }

@@ -13,7 +13,6 @@
 namespace refute {
 namespace {
 
-constexpr double bracketHeight = 220, finalHeight = 1000, lineWidth = 2;
 const Color cyan = Color::hex(0x00FFFF);
 const Color plain = Color::white();
 
@@ -69,9 +68,11 @@ class Bracket {
   // Under the slots and plates, which cover the connectors' ends.
   static Node behind(Node row, Shape connector) {
     row.insert(0, connector);
-    return connector.setStroke(lineWidth, plain);
+    return connector.setStroke(fabs().number("connectorWidth"), plain);
   }
-  static void light(Node connector) { connector.as<Shape>().setStroke(lineWidth, cyan); }
+  static void light(Node connector) {
+    connector.as<Shape>().setStroke(fabs().number("connectorWidth"), cyan);
+  }
 
   // One half of a bracket row: its two slots, its connectors and its winner box.
   struct Half {
@@ -221,13 +222,14 @@ void drawBracket(const StagePtr& scene, cui::RowList list, int tab) {
     bracket->buildRow(row, index, hasFinal);
   };
   if (!plan.hasFinal) {
-    list.setFuncAndRow({.rowNum = plan.rows, .rowHeight = bracketHeight, .createItemFunc = build});
+    list.setFuncAndRow(
+        {.rowNum = plan.rows, .rowHeight = fabs().number("bracketRowHeight"), .createItemFunc = build});
     return;
   }
-  list.setFuncAndRow({.rowNum = 1, .rowHeight = finalHeight, .createItemFunc = build});
+  list.setFuncAndRow({.rowNum = 1, .rowHeight = fabs().number("finalRowHeight"), .createItemFunc = build});
   if (plan.rows > 1)
     list.setFuncAndRow({.rowNum = plan.rows,
-                        .rowHeight = bracketHeight,
+                        .rowHeight = fabs().number("bracketRowHeight"),
                         .createItemFunc = build,
                         .beginIndex = 2,
                         .isAllDelete = false});

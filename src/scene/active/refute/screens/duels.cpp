@@ -85,7 +85,8 @@ Node resultCard(const StagePtr& scene, Callback onClose, const yamen::FightEndPa
   const double height = isWon && lines["_gHint"].isVisible() ? module.number("resultHintHeight") : cardHeight;
   if (isChase || height != cardHeight)
     box.setImgBgHeight(isChase ? height * module.number("resultChaseScale") : height);
-  if (isWon) box.add(particleDesigner::newEmitter("assets/particle/4.json")).setY(-120);
+  if (isWon)
+    box.add(particleDesigner::newEmitter("assets/particle/4.json")).setY(module.number("resultSparksY"));
   return box;
 }
 

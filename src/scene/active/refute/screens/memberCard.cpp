@@ -20,25 +20,26 @@
 namespace refute {
 namespace {
 
-constexpr double bodyScale = 1.3, bodyDown = 100, tallBodyDown = 150, infoDown = 30;
 constexpr int stampScaledBelow = 19, tallHonour = 6;
 
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
 
 void addFigure(const Prefab& card, const Member& member) {
   const PlayerLook look{member.figureID, member.officeLV, member.honorID, member.fashionID};
+  const PrefabModule layout = fabs();
   const Node holder = card["_containerRole"];
   const double down =
-      userModel::getHonorType(member.fashionID).honorClass >= tallHonour ? tallBodyDown : bodyDown;
-  const Node body = holder.add(userModel::createBody(look)).setScale(bodyScale);
+      layout.number(userModel::getHonorType(member.fashionID).honorClass >= tallHonour ? "tallCardBodyDown"
+                                                                                       : "cardBodyDown");
+  const Node body = holder.add(userModel::createBody(look)).setScale(layout.number("cardBodyScale"));
   // The figure's top stands so far below the container's, whose origin is its centre; it cuts the rest.
   body.setY(down - holder.height() / 2 - body.boundsInParent().yMin);
-  const Point title = body.position() + Point{210, -310};
+  const Point title = body.position() + layout.point("cardTitleOffset");
   if (tablelib::contains(userModel::getAllHonorProps(), member.honorID)) {
-    holder.add(newImage(concat("assets/image/user/palace/title/", member.honorID, ".png"))).at(title);
+    holder.add(newImage(layout.picture("palaceTitle", {{"id", member.honorID}}))).at(title);
   } else {
     holder.add(userModel::createOfficeStamp(member.officeLV))
-        .setScale(member.officeLV < stampScaledBelow ? 1.1 : 1)
+        .setScale(member.officeLV < stampScaledBelow ? layout.number("lowStampScale") : 1)
         .at(title);
   }
 }
@@ -83,7 +84,7 @@ class Card {
     if (tile_.side == 1) {
       card["_Btn_1"].hide();
       card["_Btn_2"].hide();
-      card["_GroupText"].moveBy(0, infoDown);
+      card["_GroupText"].moveBy(0, fabs().number("cardInfoDrop"));
     } else if (wasDown) {
       gColor::setGray(card["_Btn_1"]);
       gColor::setGray(card["_Btn_2"]);

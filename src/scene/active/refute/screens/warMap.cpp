@@ -36,14 +36,12 @@ namespace {
 
 using yamen::VisitState;
 
-constexpr double sectionHeight = 60, headScale = 0.7, chatDown = 30, badgeBob = 5;
-
 PrefabModule fabs() { return gFabsMgr("active.refuteView.refuteViewMapFabs"); }
 
-// Down first, then between 5 below and 5 above its place, half a second each way.
+// Down first, then as far below and above its place, half a second each way.
 void bobBadge(Node badge) {
-  const double rest = badge.y();
-  badge.to({.time = 1000ms, .iterations = Tween::endless, .onUpdate = [badge, rest](double share) {
+  const double rest = badge.y(), badgeBob = fabs().number("badgeBob");
+  badge.to({.time = 1000ms, .iterations = Tween::endless, .onUpdate = [badge, rest, badgeBob](double share) {
               badge.setY(rest + badgeBob * std::sin(2 * std::numbers::pi * share));
             }});
 }
@@ -142,7 +140,7 @@ class WarMap {
                                   .activeType = debateSmallID,
                                   .textLen = 470});
     root_["_gChat"].insert(chat);
-    chat.setY(chatDown);
+    chat.setY(fabs().number("chatDrop"));
   }
 
   // --- The map.
@@ -156,7 +154,7 @@ class WarMap {
     buffLines_->update();
     showTotalBars();
     root_.update();
-    const MapLayout map = layoutMap(model.tAllianceListInfo, sectionHeight);
+    const MapLayout map = layoutMap(model.tAllianceListInfo, fabs().number("mapSectionHeight"));
     const Node content = scene_->mapContent;
     for (int side = 2; side >= 1; --side) {
       const SideLayout& placed = map.sides[static_cast<size_t>(side - 1)];
@@ -184,7 +182,7 @@ class WarMap {
         holder.add(fabs().create(tile.isPinned ? "createLeaderTile" : "createTile", {{"ali", tile.side}}));
     const Node head = item["_gHead"].add(
         userModel::createHead({member.figureID, member.officeLV, member.honorID, member.fashionID}));
-    head.setScale(headScale);
+    head.setScale(fabs().number("tileHeadScale"));
     const bool isSelf = tile.side == 1 && member.userID == userModel::data().userID;
     const int64_t full = fullBloodOf(model, member.post);
     item.progress("_bar").setValue(shareOf(member.hp, full));

@@ -16,7 +16,6 @@ namespace show {
 namespace {
 
 constexpr Millis lifetime = 4000ms, wrappedStep = 40ms, lineStep = 80ms;
-constexpr Color lineColour = Color::hex(0xFFF9D7);
 
 }  // namespace
 
@@ -53,8 +52,10 @@ void TalkBubble::show(const std::string& line) {
   const PrefabModule fabs = placeFabs();
   const double room = options_.width - fabs.number("bubbleMargin");
   const bool isWrapped = font::textWidth(line, options_.fontSize) > room;
-  const Node text = cui::newRichText(
-      line, {.size = options_.fontSize, .color = lineColour, .width = isWrapped ? room : 0, .valign = 0.5});
+  const Node text = cui::newRichText(line, {.size = options_.fontSize,
+                                            .color = fabs.color("bubbleInk"),
+                                            .width = isWrapped ? room : 0,
+                                            .valign = 0.5});
   const double height = isWrapped ? text.height() + fabs.number("bubbleGrowth") : options_.height;
   const double edges = fabs.number("bubbleEdges");
   const Node frame = group_.add(newImage(fabs.picture("bubble")).setEdges({edges, edges, edges, edges}));

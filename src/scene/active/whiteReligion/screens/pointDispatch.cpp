@@ -68,10 +68,12 @@ void askGiveUp(WhiteReligionViewModel& model, const GiveUp& giveUp, Node alive, 
 }
 
 Node createKnivesMarker() {
+  const PrefabModule fabs = mainFabs();
   const Node mark = newGroup();
-  const Node holder = mark.add(newGroup()).at(0, -20);
+  const Node holder = mark.add(newGroup()).at(fabs.point("knifeHolderAt"));
+  const std::string art = fabs.picture("knife");
   const auto knife = [&](double x, double swing) {
-    const Node blade = holder.add(newImage("assets/image/other/knife.png")).setAnchor(0.5, 1).at(x, 0);
+    const Node blade = holder.add(newImage(art)).setAnchor(0.5, 1).at(x, 0);
     const auto swingOnce = [blade, swing] {
       blade.to({.time = 200ms, .rotation = swing});
       blade.to({.time = 200ms, .delay = 200ms, .rotation = 0});
@@ -81,8 +83,9 @@ Node createKnivesMarker() {
     swingOnce();
     blade.every(1100ms, swingOnce);
   };
-  knife(-25, 50);
-  knife(25, -50);
+  const double apart = fabs.number("knifeX");
+  knife(-apart, 50);
+  knife(apart, -50);
   return mark;
 }
 
@@ -98,7 +101,7 @@ Node createTroopMarker() {
   figure(2, -50, 40, 0.8);
   figure(2, 50, 40, 0.8);
   figure(1, 0, -80, 1.2);
-  troop.setScale(0.35);
+  troop.setScale(mainFabs().number("troopScale"));
   return troop;
 }
 
