@@ -149,11 +149,14 @@ TEST_F(RechargeAward, ALinkScrollsToItsTier) {
   login();
   Value tiers = Value::list();
   for (int tier = 1; tier <= 25; ++tier)
-    tiers.push({{"RMB", tier * 20}, {"rewardFormat", Value::fromJson("[[1, 4, 0, 5]]")}});
+    tiers.push({{"RMB", tier * 20},
+                {"title", "今日充值满" + std::to_string(tier * 20) + "元"},
+                {"rewardFormat", Value::fromJson("[[1, 4, 0, 5]]")}});
   serverData::setTable("activityDayRecharge", tiers);
   walk(R"(open active.rechargeAwardView {"gotoTab": 1, "gotoNumItem": 440}
     wait 1000
     shot recharge-link.png
+    expect text "今日充值满440元"
     tap "30/440")");
 }
 

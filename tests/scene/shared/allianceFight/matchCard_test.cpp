@@ -1,4 +1,6 @@
 #include "scene/shared/allianceFight/matchCard.hpp"
+
+#include "drive/screen.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 #include "util/text.hpp"
@@ -119,6 +121,16 @@ TEST_F(MatchCard, AnAllianceOutAfterThePromotionShowsItOnEveryKnockoutRow) {
           expect text "正在统计中"
           expect no text "待定"
           shot allianceCardOut.png)");
+  // The longest opponent text, the bye, stays clear of the stamp on its row.
+  std::vector<Bounds> texts, stamps;
+  for (const drive::Sight& sight : drive::sights()) {
+    if (sight.tag == "_txtEnemy") texts.push_back(sight.seen);
+    if (sight.tag == "_imgStamp") stamps.push_back(sight.seen);
+  }
+  ASSERT_FALSE(stamps.empty());
+  for (const Bounds& text : texts) {
+    for (const Bounds& stamp : stamps) EXPECT_TRUE(text.intersection(stamp).isEmpty());
+  }
 }
 
 TEST_F(MatchCard, ARoundResultNamesWhatHappened) {

@@ -42,6 +42,7 @@ TEST_F(ChuHanBattleScreen, AnArrestLeadsThroughTheReportToThePreFightScreenAndBa
           tap 375 860
           wait 200
           expect sent 320008_GC
+          wait 2000
           shot chuHanBattleReport.png
           tap "1.准奏"
           wait 300
