@@ -224,16 +224,20 @@ Node createAwardLabel(const Awards& awards, const AwardLabel& label) {
   const TextStyle style{.size = label.size,
                         .color = markup::parseColor(label.color).value_or(Color::black())};
   const bool isSingle = awards.size() == 1;
+  const PrefabModule layout = fabs();
   if (isSingle && awards[0].kind == Award::Kind::player && awards[0].id == playerValue::gold) {
-    const Node icon = group.add(newImage("assets/image/res/4.png")).setScale(0.8 * label.scale);
+    const double shrink = layout.number("labelGoldScale");
+    const Node icon = group.add(newImage(layout.picture("goldIcon"))).setScale(shrink * label.scale);
     const Text amount = group.add(newText(concat("×", awards[0].amount), style));
-    const double width = icon.width() * 0.8 * label.scale + amount.width();
-    icon.setX(-width / 2 + icon.width() * 0.4 * label.scale);
-    amount.setAnchor(0, 0.5).setX(-width / 2 + icon.width() * 0.8 * label.scale);
+    const double width = icon.width() * shrink * label.scale + amount.width();
+    icon.setX(-width / 2 + icon.width() * (shrink / 2) * label.scale);
+    amount.setAnchor(0, 0.5).setX(-width / 2 + icon.width() * shrink * label.scale);
   } else if (isSingle && awards[0].kind == Award::Kind::prop) {
-    const Node icon = group.add(gUI::createIconWithNum(awards[0]).hideAmount()).setScale(0.5 * label.scale);
+    const double shrink = layout.number("labelPropScale");
+    const Node icon =
+        group.add(gUI::createIconWithNum(awards[0]).hideAmount()).setScale(shrink * label.scale);
     const Text amount = group.add(newText(concat("×", awards[0].amount), style));
-    const double iconWidth = icon.width() * 0.5 * label.scale, width = iconWidth + amount.width();
+    const double iconWidth = icon.width() * shrink * label.scale, width = iconWidth + amount.width();
     icon.setX(-width / 2 + iconWidth / 2);
     amount.setAnchor(0, 0.5).setX(-width / 2 + iconWidth);
   } else {

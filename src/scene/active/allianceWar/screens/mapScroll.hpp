@@ -4,15 +4,16 @@
 #include <optional>
 
 #include "platform/display/geometry.hpp"
+#include "scene/active/allianceWar/screens/mapGeometry.hpp"
 
 // How the territory map scrolls: a window of two pages that the player drags both ways and flings sideways,
 // moving on by a page at either edge. The drawn map follows it every frame.
 namespace allianceWar {
 
 // From the window's first page, its left edge, as far as the second page's right edge meets the screen's.
-constexpr double leftmost = _W - 2 * 769, rightmost = 0;
+constexpr double leftmost = _W - 2 * pageWidth, rightmost = 0;
 // The pages' top edge from the canvas's bottom: the lower half of the map, up to the upper.
-constexpr double lowest = -2668, highest = -_H;
+constexpr double lowest = -pageHeight, highest = -_H;
 // Quicker touches fling.
 constexpr int64_t flingBelowMs = 300;
 
