@@ -109,7 +109,8 @@ bool EntryBar::tapEntryOf(std::string_view scene) const {
   const auto opens = [scene](const auto& entry) { return entry->row().scene == scene; };
   const auto found = std::ranges::find_if(bar->shown, opens);
   if (found == bar->shown.end()) return false;
-  // The tap may refresh the bar, which drops the entry.
+  // The tap may refresh the bar, which drops the entry: this copy keeps it alive.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::shared_ptr<Entry> entry = *found;
   entry->tap();
   return true;
