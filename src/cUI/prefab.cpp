@@ -1,5 +1,7 @@
 #include "cUI/prefab.hpp"
 
+#include <optional>
+
 #include "cUI/attached.hpp"
 #include "cUI/builder/bound.hpp"
 #include "cUI/builder/kinds.hpp"
@@ -115,6 +117,27 @@ bool isPair(const Value& value) {
   return value.kind() == Value::Kind::list && value.size() == 2 && value[1].isNumber() && value[2].isNumber();
 }
 
+// Each item of a list as `read` gives it, or none (logged) where the value is no list or an item is not of
+// its kind.
+template <class Item, class Read>
+std::vector<Item> listOf(const Value& value, std::string_view path, std::string_view name, const char* what,
+                         Read read) {
+  if (value.isAbsent()) return {};
+  std::vector<Item> items;
+  if (value.kind() == Value::Kind::list) {
+    for (const Value& each : value) {
+      const std::optional<Item> item = read(each);
+      if (!item) break;
+      items.push_back(*item);
+    }
+  }
+  if (value.kind() != Value::Kind::list || items.size() != static_cast<size_t>(value.size())) {
+    logging::error("Layout '", path, "': '", name, "' is no list of ", what);
+    return {};
+  }
+  return items;
+}
+
 }  // namespace
 
 Point PrefabModule::point(std::string_view name) const {
@@ -125,37 +148,17 @@ Point PrefabModule::point(std::string_view name) const {
 }
 
 std::vector<Point> PrefabModule::points(std::string_view name) const {
-  const Value value = named("vars", name);
-  if (value.isAbsent()) return {};
-  std::vector<Point> points;
-  if (value.kind() == Value::Kind::list) {
-    for (const Value& pair : value) {
-      if (!isPair(pair)) break;
-      points.push_back({pair[1].number(), pair[2].number()});
-    }
-  }
-  if (value.kind() != Value::Kind::list || points.size() != static_cast<size_t>(value.size())) {
-    logging::error("Layout '", path_, "': '", name, "' is no list of pairs of numbers");
-    return {};
-  }
-  return points;
+  return listOf<Point>(named("vars", name), path_, name, "pairs of numbers",
+                       [](const Value& pair) -> std::optional<Point> {
+                         if (!isPair(pair)) return std::nullopt;
+                         return Point{pair[1].number(), pair[2].number()};
+                       });
 }
 
 std::vector<double> PrefabModule::numbers(std::string_view name) const {
-  const Value value = named("vars", name);
-  if (value.isAbsent()) return {};
-  std::vector<double> numbers;
-  if (value.kind() == Value::Kind::list) {
-    for (const Value& number : value) {
-      if (!number.isNumber()) break;
-      numbers.push_back(number.number());
-    }
-  }
-  if (value.kind() != Value::Kind::list || numbers.size() != static_cast<size_t>(value.size())) {
-    logging::error("Layout '", path_, "': '", name, "' is no list of numbers");
-    return {};
-  }
-  return numbers;
+  return listOf<double>(named("vars", name), path_, name, "numbers", [](const Value& number) {
+    return number.isNumber() ? std::optional(number.number()) : std::nullopt;
+  });
 }
 
 Color PrefabModule::color(std::string_view name) const {
