@@ -58,36 +58,35 @@ void chooseReward(Node view, int propID, int64_t count, Fn<void(const Choice&)> 
           .add(createPiece("createChooseAward", {{"prop", propModel::getPropName(propID)}, {"count", count}}))
           .as<Prefab>();
   const ScrollView list = root.scroll("_scrollChoices");
-  const auto picked = std::make_shared<Choice>();
   // The cell tapped lights, not every cell of the same option.
   const auto pickedCell = std::make_shared<std::optional<size_t>>();
   const auto cells = std::make_shared<std::vector<Prefab>>();
-  const std::vector<Choice> choices = choicesOf(propID);
+  const auto choices = std::make_shared<const std::vector<Choice>>(choicesOf(propID));
   const double cellWidth = layoutNumber("cellWidth"), cellHeight = layoutNumber("cellHeight"),
                cellGap = layoutNumber("cellGap"), cellMargin = layoutNumber("cellMargin");
   const auto cellColumns = static_cast<size_t>(layoutNumber("cellColumns"));
-  for (size_t index = 0; index < choices.size(); ++index) {
+  for (size_t index = 0; index < choices->size(); ++index) {
     const Prefab cell = list.add(createPiece("createChooseCell")).as<Prefab>();
     const double column = static_cast<double>(index % cellColumns),
                  line = static_cast<double>(index / cellColumns);
     cell.at(cellMargin + column * (cellWidth + cellGap) + cellWidth / 2,
             cellMargin + line * (cellHeight + cellGap) + cellHeight / 2);
-    const int kind = choices[index].kind;
+    const int kind = (*choices)[index].kind;
     cell.bind({{"kind", [kind] { return kind; }},
                {"kindName", [kind] { return kindName(kind); }},
                {"isPicked", [pickedCell, index] { return *pickedCell == index; }}});
     cells->push_back(cell);
     animations::breathingAlpha(cell["_imgLight"], {.showAlpha = 0.8, .hideAlpha = 0.1});
-    gUI::onClick(cell["_btn"], [picked, pickedCell, cells, index, choice = choices[index]] {
-      *picked = choice;
+    gUI::onClick(cell["_btn"], [pickedCell, cells, index] {
       *pickedCell = index;
       for (const Prefab& each : *cells) each.update();
     });
   }
-  gUI::onClick(root["_btnOk"], [dialog, picked, chosen] {
-    if (picked->option == 0) return gUI::toast("请大人选择获得的奖励"), void();
+  gUI::onClick(root["_btnOk"], [dialog, pickedCell, choices, chosen] {
+    const Choice picked = *pickedCell ? (*choices)[**pickedCell] : Choice{};
+    if (picked.option == 0) return gUI::toast("请大人选择获得的奖励"), void();
     dialog.popup.removeSelf();
-    chosen(*picked);
+    chosen(picked);
   });
 }
 
