@@ -61,14 +61,11 @@ class VotePanel {
     tablelib::bubbleSort(candidates_, standsHigher);
     shownTimeLeft_ = timeLeft();
     root_.bind(bindings());
-    // Past the deadline the count stops at what it showed first.
-    if (timeLeft() >= 0) {
-      timer_ = root_.every(1s, [this] {
-        shownTimeLeft_ = timeLeft();
-        root_.update();
-        if (timeLeft() < 0) timer_.cancel();
-      });
-    }
+    timer_ = root_.every(1s, [this] {
+      shownTimeLeft_ = timeLeft();
+      root_.update();
+      if (timeLeft() < 0) timer_.cancel();
+    });
     showCandidates();
   }
 
