@@ -35,7 +35,10 @@ double since(Clock::time_point start) { return Millis(Clock::now() - start).coun
 constexpr int rounds = 5;
 
 struct Visit {
-  double openMs = 0, frameCpuMs = 0, frameMs = 0, floorMs = 0, drawCalls = 0, fill = 0, idleFrames = 0;
+  // The opening's last part: the first frame's batch, which lays out the screen's new texts and packs them
+  // and its pictures on the atlas.
+  double openMs = 0, firstBatchMs = 0;
+  double frameCpuMs = 0, frameMs = 0, floorMs = 0, drawCalls = 0, fill = 0, idleFrames = 0;
   std::string shown;  // a scene that needs what a player brings to it may not open, and leave another
 };
 
@@ -132,7 +135,9 @@ Visit visit(const std::string& scene, Clock::time_point& answered, drive::Walk& 
   gFunc::gotoScene(scene);
   drive::settle();
   if (drive::frontScene() != scene) openFromEntry(scene, answered);
+  const auto built = Clock::now();
   graphics::batchScreen(viewport);
+  result.firstBatchMs = since(built);
   result.openMs = since(answered);
   result.shown = drive::frontScene();
   // Five seconds of idling pass in milliseconds; a player would find the packs that the scene fetched
@@ -203,11 +208,12 @@ int main(int argc, char** argv) {
   }
   const double memoryOverFloorMb = bench::peakMemoryMb() - floorMemoryMb;
 
-  std::printf("%-36s %8s %10s %10s %8s %9s %6s %10s\n", "scene", "openMs", "frameCpuMs", "frameMs", "floorMs",
-              "drawCalls", "fill", "idleFrames");
+  std::printf("%-36s %8s %8s %10s %10s %8s %9s %6s %10s\n", "scene", "openMs", "batchMs", "frameCpuMs",
+              "frameMs", "floorMs", "drawCalls", "fill", "idleFrames");
   for (const auto& [name, visit] : visits) {
-    std::printf("%-36s %8.1f %10.3f %10.2f %8.2f %9.0f %6.2f %10.0f%s\n", name.c_str(), visit.openMs,
-                visit.frameCpuMs, visit.frameMs, visit.floorMs, visit.drawCalls, visit.fill, visit.idleFrames,
+    std::printf("%-36s %8.1f %8.1f %10.3f %10.2f %8.2f %9.0f %6.2f %10.0f%s\n", name.c_str(), visit.openMs,
+                visit.firstBatchMs, visit.frameCpuMs, visit.frameMs, visit.floorMs, visit.drawCalls,
+                visit.fill, visit.idleFrames,
                 visit.shown == name ? "" : concat("  (shows ", visit.shown, ")").c_str());
   }
   const Value figures{
