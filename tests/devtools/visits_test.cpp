@@ -67,8 +67,10 @@ TEST_P(Visits, LeaveNothingBehind) {
   };
   const size_t heapBefore = heapWithoutPictures();
   for (int time = 0; time < visits; ++time) visit();
-  const auto grown = static_cast<int64_t>(heapWithoutPictures() - heapBefore);
+  graphics::releaseTextures();
   const Counts after = Counts::takenAtHome();
+  // Like the heap before, taken after the counts' while at home, once home's entrance animations have ended.
+  const auto grown = static_cast<int64_t>(heapWithoutPictures() - heapBefore);
   for (const auto& [name, most] : before.most.fields())
     EXPECT_LE(after.least[name].integer(), most.integer()) << name.text() << " after " << visits << " visits";
   EXPECT_LT(grown, 16 * 1024) << "the heap grew over " << visits << " visits";
