@@ -59,6 +59,8 @@ TEST_P(Visits, LeaveNothingBehind) {
   // The first visits fill caches; some screens show more the second time.
   visit();
   visit();
+  // Both counts are taken with the pictures released, so the textures count only home's own.
+  graphics::releaseTextures();
   const Counts before = Counts::takenAtHome();
   // The pictures are a bounded cache whose content depends on when the decoding threads finish.
   const auto heapWithoutPictures = [] {

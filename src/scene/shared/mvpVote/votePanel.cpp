@@ -64,7 +64,7 @@ class VotePanel {
     timer_ = root_.every(1s, [this] {
       shownTimeLeft_ = timeLeft();
       root_.update();
-      if (timeLeft() < 0) timer_.cancel();
+      if (shownTimeLeft_ < 0) timer_.cancel();
     });
     showCandidates();
   }
