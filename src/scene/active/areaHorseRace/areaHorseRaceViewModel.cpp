@@ -1,5 +1,7 @@
 #include "scene/active/areaHorseRace/areaHorseRaceViewModel.hpp"
 
+#include <cmath>
+
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
@@ -170,8 +172,10 @@ Timed<Forming> AreaHorseRaceViewModel::getFormingStatus() const {
   return formingStatus(activeTimeConfig, formingSeconds(), now, timelib::get24Sec(now));
 }
 
+// Whole seconds down: the window is compared with the clock's whole seconds, so its fraction of one never
+// counts.
 int64_t AreaHorseRaceViewModel::formingSeconds() const {
-  return mathlib::scaled(settings.formingHours, 3600);
+  return mathlib::wholeOf(std::floor(settings.formingHours * 3600));
 }
 
 int64_t AreaHorseRaceViewModel::formedAt() const {

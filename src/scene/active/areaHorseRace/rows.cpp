@@ -18,7 +18,7 @@ Settings Settings::from(const Value& info) {
           .restHours = info[5].number(),
           .raceSeconds = std::clamp(info[6].asInt(), 0, 3600),
           .penalty = info[7].asInt(),
-          .formingHours = info[8].integer(),
+          .formingHours = info[8].number(),
           .hasApplications = info[9].integer() == 1};
 }
 

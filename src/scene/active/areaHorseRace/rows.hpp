@@ -21,8 +21,8 @@ struct Settings {
   int racesPerDay = 0;
   double restHours = 0;  // may be a fraction
   int raceSeconds = 0;
-  int penalty = 0;  // metres for each hit
-  int64_t formingHours = 0;
+  int penalty = 0;          // metres for each hit
+  double formingHours = 0;  // may be a fraction
   bool hasApplications = false;
 
   static Settings from(const Value& info);

@@ -2,6 +2,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/areaHorseRace/areaHorseRaceViewModel.hpp"
 #include "support/gameTest.hpp"
+#include "util/mathlib.hpp"
 
 namespace areaHorseRace {
 namespace {
@@ -87,6 +88,21 @@ TEST_F(HorseRequests, LeavingLeavesNoTeam) {
   EXPECT_EQ(model->ownMember(), nullptr);
   model->mapSettings(Value::fromJson(R"({"info": [], "teamInfo": [[], []]})"));
   EXPECT_FALSE(model->hasTeam()) << "an empty row is no team";
+}
+
+// The forming window comes in hours and keeps their fraction: half of one forms teams for thirty minutes.
+TEST_F(HorseRequests, TheFormingWindowKeepsItsFractionOfAnHour) {
+  const std::pair<const char*, int64_t> cases[] = {{"0.5", 1800},
+                                                   {"48", 172800},
+                                                   {"0.25", 900},
+                                                   {"0.0001", 0},
+                                                   {"1e308", std::numeric_limits<int64_t>::max()}};
+  for (const auto& [hours, formedAfter] : cases) {
+    model->mapSettings(Value::fromJson(concat("{\"info\": [0, 5, 200, 3, 1, 60, 30, ", hours, ", 0]}")));
+    const int64_t aStart = model->activeTimeConfig.aStart;
+    ASSERT_GT(aStart, 0);
+    EXPECT_EQ(model->formedAt(), mathlib::added(aStart, formedAfter)) << hours;
+  }
 }
 
 TEST_F(HorseRequests, AnUnrankedTeamShowsNoRankRatherThanTheServersMinusOne) {
