@@ -118,6 +118,7 @@ void AreaHorseRaceViewModel::mapConfiguration(const Value& configuration) {
 
 void AreaHorseRaceViewModel::takeTeam(const Value& teamInfo) {
   tTroops = TeamRow::from(teamInfo[1]);
+  isTeamEmptied_ = false;
   tTroopsTeam = teamInfo[2].rows<RaceMember>();
   if (tTroops.createdAt) chat::createTeamTime() = tTroops.createdAt;
   // The captain first; the others keep the server's order.
@@ -137,6 +138,7 @@ void AreaHorseRaceViewModel::syncPanels() {
 
 void AreaHorseRaceViewModel::leaveTeam() {
   tTroops = {};
+  isTeamEmptied_ = true;
   tTroopsTeam.clear();
   hasApplications = false;
   teamApplyData.clear();

@@ -61,6 +61,8 @@ class AreaHorseRaceViewModel : public ViewModel,
 
   bool isCaptain() const { return tTroops.exists() && tTroops.captain == PlayerKey::own(); }
   bool hasTeam() const { return tTroops.exists(); }
+  // No answer has named a team, as against a row emptied by leaving or dissolving one in this visit.
+  bool isTeamAbsent() const { return !tTroops.exists() && !isTeamEmptied_; }
   // Null when the player is not among the members.
   const RaceMember* ownMember() const;
   // In 64 bits, held to an int: a damaged answer may give either end of one.
@@ -174,6 +176,7 @@ class AreaHorseRaceViewModel : public ViewModel,
   int64_t formingSeconds() const;
 
   bool justCreated_ = false;  // the team view shows the total without its unit
+  bool isTeamEmptied_ = false;
   double initialSpeed_ = 0;
   std::vector<std::pair<int64_t, double>> speeds_;  // office level, metres a second
   AwardTiers firstTiers_;

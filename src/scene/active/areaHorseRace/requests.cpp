@@ -54,6 +54,7 @@ void AreaHorseRaceViewModel::sendTeam(const char* code, const Value& fields, Fn<
 
 void AreaHorseRaceViewModel::founded(const Value&, const std::string& name) {
   tTroops = {name, 0, PlayerKey::own(), timelib::getCurTime(), Rank::from("暂无排名")};
+  isTeamEmptied_ = false;
   tTroopsTeam = {{PlayerKey::own(), userModel::data().nickName, 0, 0, PlayerLook::own()}};
   justCreated_ = true;
   syncPanels();

@@ -51,7 +51,8 @@ void connectJoin(Node view, const ModelHandle& model, Node button, Fn<void(const
 }
 
 void buildNoTeam(Node view, const ModelHandle& model, Node area) {
-  model->setGreeted(false);
+  // A captain who has dissolved his team stays greeted for the rest of the visit; leaving clears it alone.
+  if (model->isTeamAbsent()) model->setGreeted(false);
   const Prefab noTeam = area.add(createPiece("createNoTeam"));
   if (!model->isPlayer) {
     noTeam["_gNotice"].show();
