@@ -1,3 +1,4 @@
+#include "drive/screen.hpp"
 #include "platform/display/image.hpp"
 #include "scene/active/areaHorseRace/screens.hpp"
 #include "support/gameTest.hpp"
@@ -44,6 +45,45 @@ TEST_F(TeamRewardCards, ListTheKindOneRowFirstAndTakeThePlacePictureOfTheFirstRa
   EXPECT_EQ(card.lists[1].label, "assets/image/scene/horseRace/tip/alliance2.png");
   EXPECT_EQ(card.title().as<Image>().filePath(), "assets/image/num/56/second.png")
       << "whatever its last rank";
+}
+
+bool isWithin(Node node, Node ancestor) {
+  for (; node; node = node.parent()) {
+    if (node == ancestor) return true;
+  }
+  return false;
+}
+
+// The panel carries its phase strip inside its foot: the rank line, the status and both buttons, or the
+// notice that stands in the claim button's place for a player without the voucher.
+class TeamRewardFoot : public GameTest {};
+
+TEST_F(TeamRewardFoot, HoldsAllThatTheStripShows) {
+  for (const char* voucher : {"", "grant [[2, 4101, 0, -1]]"}) {
+    walk(concat("login\n", voucher, R"(
+                     phase claiming areaHorseRace
+                     open active.areaHorseRaceView
+                     wait 300
+                     tap "排名奖励"
+                     wait 500)"));
+    std::optional<Bounds> foot;
+    Node strip;
+    for (const drive::Sight& sight : drive::sights()) {
+      if (sight.tag == "_imgFoot") foot = sight.seen;
+      if (sight.tag == "btnAward") strip = sight.node.parent();
+    }
+    ASSERT_TRUE(foot && strip) << voucher;
+    std::vector<std::string> shown;
+    for (const drive::Sight& sight : drive::sights()) {
+      if (!isWithin(sight.node, strip)) continue;
+      if (!sight.text.empty()) shown.push_back(sight.text);
+      EXPECT_TRUE(sight.seen.xMin >= foot->xMin && sight.seen.xMax <= foot->xMax &&
+                  sight.seen.yMin >= foot->yMin && sight.seen.yMax <= foot->yMax)
+          << voucher << " " << sight.text << " " << sight.tag;
+    }
+    for (const char* text : {"队伍排名：", "队伍榜单"})
+      EXPECT_NE(std::ranges::find(shown, text), shown.end()) << voucher << text;
+  }
 }
 
 TEST(TeamRankList, StandsInATallerBoxOverAHalfDarkMask) {
