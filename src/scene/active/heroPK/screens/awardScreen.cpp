@@ -174,7 +174,7 @@ class AwardScreen {
         .iRank = state.rank > 0 ? Rank(state.rank) : Rank::from("暂无排名"),
         .noJoin = !model_->isPlayer,
         .noJoinText = phaseStrip::NoJoinText::notJoined,
-        .isMvpGet = state.isSettled ? 1 : 0,
+        .isFinal = state.isSettled,
         .homeEnd = false,
         .fontSize = 26,
         .btnNewType = 2,

@@ -284,14 +284,20 @@ class MatchPanel {
     return shown;
   }
 
+  int64_t countEnd(int index) const {
+    return tipOf(rows()[size_t(index)].roundID).time + base().countingSeconds();
+  }
+
+  // The first tick at or past the end of the count asks once: the clock may jump over the end second.
   void tick(int index, const Prefab& item, int64_t now) {
     item.update();
-    const int64_t end = tipOf(rows()[size_t(index)].roundID).time + base().countingSeconds();
-    if (now > end) timers_[index].cancel();
-    if (now == end && !reloaded_[index]) {
-      reloaded_[index] = true;
-      reload();
-    }
+    if (now < countEnd(index)) return;
+    timers_[index].cancel();
+    if (reloaded_[index]) return;
+    // One answer serves every row whose count has ended by now.
+    for (int row = 0; row < std::ssize(rows()); ++row)
+      if (now >= countEnd(row)) reloaded_[row] = true;
+    reload();
   }
 
   void reload() {
