@@ -78,7 +78,10 @@ class MahjongView : public ModelScene<MahjongViewModel> {
 
   // The team kit redraws the table after each of its own requests.
   team::Host teamHost() {
-    return {model_, view(), whileOpen([this] { redrawTable(); })};
+    return {model_,
+            view(),
+            whileOpen([this] { redrawTable(); }),
+            {.maskAlpha = 0.4, .cardMaskAlpha = 0.4, .hasTallAreaRows = true}};
   }
 
   cui::Bindings bindings() {

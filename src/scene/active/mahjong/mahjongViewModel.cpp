@@ -97,7 +97,7 @@ bool MahjongViewModel::refusesAsOver() const {
 }
 
 NoticeGoto MahjongViewModel::getIsNoticeGoto(int) const {
-  return userModel::data().isOpenMahjong.isOn() && getIsOpen();
+  return !userModel::data().isOpenMahjong.isOff() && getIsOpen();
 }
 
 void MahjongViewModel::mapAnswers(const Value& awards, const Value& state, const Value& configuration) {

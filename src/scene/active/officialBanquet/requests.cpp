@@ -148,7 +148,7 @@ void OfficialBanquetViewModel::reqApplyBanquet(Callback onApplied, Callback onSe
 void OfficialBanquetViewModel::reqApplyInfo(Reply done) {
   call(applyInfoCodes, {{"partyID", userModel::data().partyID.value_or(0)}},
        [this, done](const Value& reply) {
-         if (reply["switch"].isPresent()) isRandom = reply["switch"][1].asInt() != 0;
+         if (reply["switch"].isPresent()) isRandom = reply["switch"][1] != 0;  // a switch without [1] is on
          sortApplyList(reply["info"].rows<Applicant>());
          done(reply);
        });

@@ -73,7 +73,7 @@ class Applications {
 
 void showApplications(const Host& host, const ApplicationsOptions& options) {
   host.model->reqTeamApply(host.view.whileAlive([host, options] {
-    const Popup popup = openPanel(host.view);
+    const Popup popup = openPanel(host, host.view);
     const Value look =
         options.randomCaption.empty() ? Value() : Value{{"randomCaption", options.randomCaption}};
     const Prefab root = popup.add(createPiece("createApplications", look));

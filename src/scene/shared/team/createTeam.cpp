@@ -48,7 +48,7 @@ void showJoined(Node view) {
 
 void showCreatePanel(const Host& host) {
   if (refusesToJoin(host)) return;
-  const Popup popup = openPanel(host.view);
+  const Popup popup = openPanel(host, host.view);
   const Prefab root = popup.add(createPiece("createCreatePanel")).at(_MW, _MH);
   popup.mask().onTap([] { return textEntry::end(), true; });
 

@@ -10,13 +10,19 @@
 namespace team {
 namespace {
 
+// The search form's placeholders for the look of its server rows.
+Value searchLook(const Look& look) {
+  if (!look.hasTallAreaRows) return {};
+  return {{"areaRow", "createTallAreaButton"}, {"areaRowHeight", fabs().number("tallAreaRowHeight")}};
+}
+
 class Finder {
  public:
   Finder(const Host& host, Popup popup, FinderOptions options)
       : host_(host),
         popup_(popup),
         options_(std::move(options)),
-        root_(popup.add(createPiece(isCard() ? "createSearch" : "createFinder"))) {
+        root_(popup.add(createPiece(isCard() ? "createSearch" : "createFinder", searchLook(host.look)))) {
     popup.mask().onTap([] { return textEntry::end(), true; });
     gUI::onClick(root_["_btnQuery"], [this] { query(); });
     const std::vector<int64_t>& areas = host.model->areaList;
@@ -148,8 +154,9 @@ class Finder {
 
 void showRecommendedTeams(const Host& host, const FinderOptions& options) {
   host.model->inquire(host.view.whileAlive([host, options] {
+    // The list of teams keeps the darker dim of a pop-up.
     const Popup popup = options.form == FinderOptions::Form::card
-                            ? openPanel(host.view)
+                            ? openPanel(host, host.view)
                             : openPanel(host.view, {.motion = PopupOptions::Motion::none});
     popup.own<Finder>(host, popup, options);
   }));

@@ -8,10 +8,18 @@
 // The panels through which players found, find and run a team.
 namespace team {
 
+// Where an activity's panels look otherwise; the defaults are the horse race's.
+struct Look {
+  double maskAlpha = 0.5;        // under each panel but the list of recommended teams
+  double cardMaskAlpha = 0.01;   // under the card of a team found, over the search form
+  bool hasTallAreaRows = false;  // the search form lists its servers on taller buttons, further apart
+};
+
 struct Host {
   std::shared_ptr<TeamModel> model;
   Node view;             // takes the pop-ups
   Callback refreshTeam;  // the own team has changed; must be safe once the screen has gone
+  Look look = {};
 };
 
 void showCreatePanel(const Host& host);

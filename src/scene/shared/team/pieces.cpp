@@ -20,6 +20,11 @@ Popup openPanel(Node parent, PopupOptions options) {
   return gUI::openPopup(options);
 }
 
+Popup openPanel(const Host& host, Node parent, PopupOptions options) {
+  options.maskAlpha = host.look.maskAlpha;
+  return openPanel(parent, std::move(options));
+}
+
 bool refusesToJoin(const Host& host) {
   const std::string refusal = host.model->joinRefusal();
   if (!refusal.empty()) gUI::toast(refusal);

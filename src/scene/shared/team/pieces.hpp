@@ -10,7 +10,9 @@ namespace team {
 PrefabModule fabs();
 Prefab createPiece(std::string_view builder, const Value& with = {});
 // Its content is in canvas places, and it leaves the back key alone.
-Popup openPanel(Node parent, PopupOptions options = {.maskAlpha = 0.5});
+Popup openPanel(Node parent, PopupOptions options);
+// One of the host's panels, over its mask.
+Popup openPanel(const Host& host, Node parent, PopupOptions options = {});
 // Tells the player why, when so.
 bool refusesToJoin(const Host& host);
 // Fills "_gHead", whose tap opens the player's card.

@@ -21,7 +21,7 @@ void apply(const Host& host, Popup form, const TeamCard& card) {
 
 void showTeamCard(const Host& host, Popup form, const FinderOptions& options) {
   const TeamCard card = host.model->lookedUpCard;
-  const Popup popup = openPanel(form, {.maskAlpha = 0.01});
+  const Popup popup = openPanel(form, {.maskAlpha = host.look.cardMaskAlpha});
   popup.closeWith(gUI::createBattlefieldBox(635, 380, popup).btnClose());
   Value look = Value::record();
   if (!options.captainLine.empty()) look.set("captainLine", options.captainLine);

@@ -43,7 +43,7 @@ void fillSheet(Prefab sheet, const TeamModel& model, bool showsPower, const Mark
 void openInfo(const Host& host, Node parent) {
   const Team& team = host.model->lookedUp;
   const bool isForming = host.model->stage() == Stage::forming;
-  const Popup popup = openPanel(parent, {.maskAlpha = 0.5, .motion = PopupOptions::Motion::popOut});
+  const Popup popup = openPanel(host, parent, {.motion = PopupOptions::Motion::popOut});
   popup.closeWith(gUI::createCommonBox(700, 1000, popup).btnClose());
   const Prefab root = popup.add(createPiece("createTeamInfo"));
   fillSheet(root.piece("_sheet"), *host.model, isForming, {.isBadged = true});

@@ -99,7 +99,8 @@ void TeamRequests::reqTeamApply(Callback done) {
   const auto keep = [this, done](const Value& answer) {
     teamApplyData.clear();
     for (const Value& row : answer["info"]) teamApplyData.push_back(applicantFrom(row));
-    isRandom = answer["canRandomJoin"][1].integer() != 0;
+    // Only a 0 shuts random joins: a missing flag leaves them open.
+    isRandom = answer["canRandomJoin"][1] != 0;
     done();
   };
   sendTeam(wire_.codes.applications, {}, keep, wire_.plain);

@@ -1,6 +1,7 @@
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "model/queries.hpp"
+#include "model/switch.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/mahjong/mahjongViewModel.hpp"
 #include "support/gameTest.hpp"
@@ -221,6 +222,47 @@ TEST_F(MahjongModel, AQualifiedPlayerJoinsWhateverTheOffice) {
   EXPECT_EQ(model.joinRefusal(), "参与条件：官品达到" + userModel::getOfficeName(needed));
   userModel::data().officeLV = needed;
   EXPECT_EQ(model.joinRefusal(), "");
+}
+
+// The notice links are shut only by a switch of 0; without one the contest's dates decide.
+TEST_F(MahjongModel, OnlyASwitchOfZeroShutsTheNoticeLinks) {
+  const int64_t now = timelib::getCurTime();
+  const struct {
+    Switch isOpenMahjong;
+    int64_t iEnd;
+    bool isAllowed;
+  } cases[] = {{Switch::on, now + 100, true},
+               {Switch::absent, now + 100, true},
+               {Switch::off, now + 100, false},
+               {Switch::absent, now - 1, false},
+               {Switch::on, now - 1, false}};
+  for (const auto& [isOpenMahjong, iEnd, isAllowed] : cases) {
+    serverData::setTable("activeTime",
+                         Value::fromJson(concat(R"({"9": {"activeDetail": [{"smallType": 426, "iStart": )",
+                                                now - 100, R"(, "aStart": )", now, R"(, "aEnd": )", iEnd,
+                                                R"(, "iEnd": )", iEnd, "}]}}")));
+    userModel::data().isOpenMahjong = isOpenMahjong;
+    EXPECT_EQ(model.getIsNoticeGoto(0).isAllowed, isAllowed)
+        << isOpenMahjong.toValue().toJson() << " " << iEnd - now;
+  }
+}
+
+// Only a 0 shuts random joins: an answer without the flag leaves the team open to them.
+TEST_F(MahjongModel, RandomJoinsAreShutOnlyByAFlagOfZero) {
+  const struct {
+    const char* flagField;
+    bool isRandom;
+  } cases[] = {{R"(, "canRandomJoin": [0])", false}, {R"(, "canRandomJoin": ["0"])", false},
+               {R"(, "canRandomJoin": [1])", true},  {R"(, "canRandomJoin": [2])", true},
+               {R"(, "canRandomJoin": [])", true},   {"", true}};
+  const auto leader = std::make_shared<MahjongViewModel>();
+  for (const auto& [flagField, isRandom] : cases) {
+    leader->isRandom = !isRandom;
+    walk(concat(R"(reply 310005_GC {"info": [])", flagField, "}"));
+    leader->reqTeamApply({});
+    walk("wait 50");
+    EXPECT_EQ(leader->isRandom, isRandom) << flagField;
+  }
 }
 
 // A lookup answered less than ten seconds ago is answered again without asking, also when it found no team.

@@ -288,6 +288,29 @@ TEST_F(BanquetModel, SendsCrossServerCodesWithTheGroup) {
   EXPECT_EQ(applicantIDs(), (std::vector<int64_t>{20}));
 }
 
+// Only a 0 shuts auto-approve; an answer without the switch leaves it as it was.
+TEST_F(BanquetModel, AutoApproveIsOffOnlyForASwitchOfZero) {
+  userModel::data().partyID = 42;
+  const struct {
+    const char* switchField;
+    bool before, after;
+  } cases[] = {{R"(, "switch": [0])", true, false},
+               {R"(, "switch": ["0"])", true, false},
+               {R"(, "switch": [1])", false, true},
+               {R"(, "switch": [2])", false, true},
+               {R"(, "switch": [])", false, true},
+               {R"(, "switch": {})", false, true},
+               {"", false, false},
+               {"", true, true}};
+  for (const auto& [switchField, before, after] : cases) {
+    model->isRandom = before;
+    walk(concat(R"(reply 290103 {"info": [])", switchField, "}"));
+    model->reqApplyInfo({});
+    walk("wait 10");
+    EXPECT_EQ(model->isRandom, after) << switchField << " from " << before;
+  }
+}
+
 TEST_F(BanquetModel, CallsOnlyTheOutcomeThatTheAnswerNames) {
   userModel::data().partyID = 42;
   listen();
