@@ -15,6 +15,7 @@
 #include "platform/scroll/scrollView.hpp"
 #include "scene/active/findChouheung/pieces.hpp"
 #include "tools/animations.hpp"
+#include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace findChouheung {
@@ -71,7 +72,9 @@ double drawGroups(Node box, const Measures& measures, const BeautyLevel& level, 
                                   .width = measures.groupTagWidth,
                                   .height = height}))
         .at(measures.groupTagX, groupY + height / 2);
-    box.add(measures.layout.create("createGroupTag", {{"group", static_cast<int64_t>(index) + 1}}))
+    // The group's number as a Chinese numeral, read top-down.
+    box.add(measures.layout.create("createGroupTag",
+                                   {{"group", numlib::numberToString(static_cast<int64_t>(index) + 1)}}))
         .at(measures.groupTagX, groupY + height / 2);
     groupY += height + measures.groupGap;
   }

@@ -48,11 +48,11 @@ double addAllianceCard(ScrollView list, const AllianceTier& tier, double top) {
             memberRows = std::max(1, gUI::awardRowCount(member));
   // The card grows a row height with each further row of awards, the members' block below the leader's.
   const PrefabModule layout = gFabsMgr("active.jueDiYaMenView.detailFabs");
-  const double rowHeight = layout.number("rowHeight"), gap = layout.number("cardGap");
+  const double rowHeight = layout.number("rowHeight");
   const double height = layout.number("cardHeight") + rowHeight * (leaderRows + memberRows - 1);
   const Prefab card = list.add(layout.create("createAllianceCard")).as<Prefab>();
   card.at(layout.number("cardX"), top);
-  card["_imgFrame"].setHeight(height - gap);
+  card["_imgFrame"].setHeight(height);
   card["_gTitle"].add(details::createRankTitle(tier.min, tier.max, details::RankRule::byFirst));
   const gUI::AwardRowsOptions look{
       .rowStep = layout.number("iconRowStep"), .fillsLastRow = true, .hasGlow = true};
@@ -60,7 +60,7 @@ double addAllianceCard(ScrollView list, const AllianceTier& tier, double top) {
   const double memberTop = card["_gLeader"].y() + rowHeight * leaderRows + layout.number("blockGap");
   card["_imgMemberTitle"].setY(memberTop - layout.number("memberTitleRise"));
   card["_gMember"].setY(memberTop).add(gUI::createAwardRows(member, look));
-  return height + gap;
+  return height;
 }
 
 details::Tab tabOf(const StagePtr& stage, const Model& model, AwardKind kind) {
@@ -94,9 +94,10 @@ details::Tab tabOf(const StagePtr& stage, const Model& model, AwardKind kind) {
       return details::listAwardTiers(list, model->perAward, {}, details::RankRule::byFirst,
                                      details::tallCardGap, "createAwardItem_2", details::tallCard);
     const std::vector<AllianceTier> tiers = model->aliAward;
-    details::listOneATick(list, int(tiers.size()), [list, tiers](int index, double top) {
-      return addAllianceCard(list, tiers[size_t(index - 1)], top);
-    });
+    details::listOneATick(
+        list, int(tiers.size()),
+        [list, tiers](int index, double top) { return addAllianceCard(list, tiers[size_t(index - 1)], top); },
+        {}, gFabsMgr("active.jueDiYaMenView.detailFabs").number("cardGap"));
   };
   return {.name = isPersonal ? "个人奖励" : "联盟奖励",
           .fill = fill,

@@ -109,7 +109,7 @@ Node createAllianceStatePanel(Node parent, const JueDiYaMenViewModel& model) {
   panel.piece("_gOwnRow")
       .bind(memberLine(isWindowed ? model.rankData.myRank.text("0") : model.getPersonRank(ownWho()),
                        userModel::data().nickName, mine ? mine->post : Post::none, mine ? mine->score : 0,
-                       ownState(model), infoPanelColor(model, ownState(model), true)));
+                       ownState(model), infoPanelColor(model, ownState(model), false)));
   panel["_gRule"].add(gUI::createRuleBtn(ruleStyle, model.ruleExtract()));
   return panel;
 }

@@ -8,8 +8,8 @@ namespace jueDiYaMen {
 
 // Six hexadecimal digits of a row or alliance state.
 const char* stateColor(RowState state);
-// The same in the own alliance's panel, which the second release colours apart; its member rows also
-// lose the risk colour once the contest is decided.
+// The same in the own alliance's panel, which the second release colours apart; its member rows, not the
+// own row under them, also lose the risk colour once the contest is decided.
 const char* infoPanelColor(const JueDiYaMenViewModel& model, RowState state, bool isMember);
 
 // The hint over the map while nothing can be fought; not yet inserted.

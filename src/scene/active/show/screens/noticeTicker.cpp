@@ -4,6 +4,8 @@
 #include "cUI/richText.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "scene/active/show/model/showViewModel.hpp"
+#include "scene/active/show/rules/tickerCues.hpp"
+#include "scene/active/show/screens/sceneEffects.hpp"
 #include "tools/markup.hpp"
 
 namespace show {
@@ -22,18 +24,30 @@ std::string ownText(const OwnNotice& notice, const ShowKind& kind) {
                         notice.score);
 }
 
-ticker::Ticker runNotices(Node holder, std::vector<std::string> notices) {
+struct Notice {
+  std::string text;
+  bool isGreeted = false;  // made with the top support prop: fireworks as it comes in
+};
+
+ticker::Ticker runNotices(Node holder, std::vector<Notice> notices) {
   const PrefabModule fabs = gFabsMgr("active.showView.showViewFabs");
   const Prefab strip = holder.add(fabs.create("createNoticeTicker"));
-  const auto add = [notices, size = fabs.number("noticeFont")](Node line, double x, int index) {
-    const Node text = line.add(cui::newRichText(notices[index], {.size = size})).setAnchor(0, 0.5).setX(x);
-    return text.width();
-  };
   // The window's origin is its centre; the row runs from its left edge.
   const double width = fabs.number("tickerWidth");
+  const auto cues = std::make_shared<TickerCues>(width);
+  const auto add = [notices, cues, size = fabs.number("noticeFont")](Node line, double x, int index) {
+    const Notice& notice = notices[size_t(index)];
+    if (notice.isGreeted) cues->mark(x);
+    const Node text = line.add(cui::newRichText(notice.text, {.size = size})).setAnchor(0, 0.5).setX(x);
+    return text.width();
+  };
+  const auto greet = [strip, cues](double x) {
+    if (cues->reached(x)) createFireworks({.parent = strip, .number = 2});
+  };
   const Node row = strip["_gWindow"].add(newGroup()).setX(-width / 2);
   const int count = static_cast<int>(notices.size());
-  return ticker::runTicker(row, count, add, {.start = width, .gap = fabs.number("noticeGap")});
+  return ticker::runTicker(row, count, add,
+                           {.start = width, .gap = fabs.number("noticeGap"), .onMove = greet});
 }
 
 // Where the line of a strip stands.
@@ -47,14 +61,17 @@ double lineX(Node strip) {
 }  // namespace
 
 ticker::Ticker createNoticeTicker(Node holder, const ShowViewModel& model) {
-  std::vector<std::string> notices;
-  for (const SupportNotice& notice : model.tNotice) notices.push_back(noticeText(notice, model.kind()));
+  const int topProp = model.config.hightPropID;
+  std::vector<Notice> notices;
+  for (const SupportNotice& notice : model.tNotice)
+    notices.push_back({noticeText(notice, model.kind()), topProp != 0 && notice.propID == topProp});
   return runNotices(holder, std::move(notices));
 }
 
 ticker::Ticker showOwnNotices(Node holder, const ShowViewModel& model) {
-  std::vector<std::string> notices;
-  for (const OwnNotice& notice : model.tNoticeSupport) notices.push_back(ownText(notice, model.kind()));
+  // The support itself greets these with fireworks of its own.
+  std::vector<Notice> notices;
+  for (const OwnNotice& notice : model.tNoticeSupport) notices.push_back({ownText(notice, model.kind())});
   const std::vector<Node> old = holder.children();
   const ticker::Ticker shown = runNotices(holder, std::move(notices));
   if (!old.empty()) {

@@ -1,3 +1,4 @@
+#include "cUI/prefab.hpp"
 #include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/jueDiYaMen/model/jueDiYaMenViewModel.hpp"
@@ -55,6 +56,44 @@ TEST(JueDiYaMenStatePanel, ColoursRowsByReleaseStateAndDecision) {
     model.isDecided = c.isDecided;
     EXPECT_STREQ(infoPanelColor(model, c.state, c.isMember), c.colour)
         << int(c.state) << " decided " << c.isDecided << " member " << c.isMember;
+  }
+}
+
+// The text node under `root` that reads `text`.
+Node textNode(Node root, std::string_view text) {
+  if (root.text() == text) return root;
+  for (const Node& child : root.children())
+    if (const Node found = textNode(child, text)) return found;
+  return {};
+}
+
+// Once the contest is decided the member rows share one pale colour, but the own row under them keeps the
+// panel's: green for a survivor, red in the band at risk, grey once out.
+TEST_F(JueDiYaMenSecondRelease, TheOwnRowKeepsThePanelsColoursOnceTheContestIsDecided) {
+  model->reqRank([] {});
+  settle();
+  ASSERT_TRUE(model->myPerRankInfo);
+  model->isDecided = true;
+  struct Case {
+    RowState state;
+    uint32_t own, member;
+  };
+  for (const Case& c : {Case{RowState::safe, 0x6cff00, 0xe6f6ff}, Case{RowState::atRisk, 0xdf320a, 0xe6f6ff},
+                        Case{RowState::out, 0x9c9c9b, 0x9c9c9b}}) {
+    model->myPerRankInfo->state = c.state;
+    PersonRow member = *model->myPerRankInfo;
+    member.name = "同袍甲";
+    model->tAllianceInfo = {member};
+    const Node parent = newGroup();
+    const Prefab panel = createAllianceStatePanel(parent, *model).as<Prefab>();
+    settle();
+    const Node own = panel.piece("_gOwnRow");
+    for (const char* cell : {"_txtRank", "_txtName", "_txtPost", "_txtScore"})
+      EXPECT_EQ(own[cell].fillColor(), Color::hex(c.own)) << int(c.state) << cell;
+    const Node memberName = textNode(panel["_list"], "同袍甲");
+    ASSERT_TRUE(memberName) << int(c.state);
+    EXPECT_EQ(memberName.fillColor(), Color::hex(c.member)) << int(c.state);
+    parent.removeSelf();
   }
 }
 

@@ -203,14 +203,17 @@ wait 300
 }
 
 // An alliance tier's card: the leader's seven awards in two rows 140 apart, the member's block 145 a row of
-// the leader's plus 50 below the leader's first row.
-TEST_F(LastStandMeasures, AnAllianceTiersAwardRowsStand140Apart) {
+// the leader's plus 50 below the leader's first row. A card is 340 high and 145 more for each row beyond the
+// first of both blocks, and the next card stands 30 below it.
+TEST_F(LastStandMeasures, AnAllianceTiersCardGrowsByItsRowsAndStands30FromTheNext) {
   walk("login");
   serverData::setTable("newJueDiYaMenAllianceAward", Value::fromJson(R"([{"min": 1, "max": 1,
       "getAllianceRankreward": [
         {"position": 1, "rewardFormat": [[1, 4, 0, 100], [1, 4, 0, 101], [1, 4, 0, 102], [1, 4, 0, 103],
                                          [1, 4, 0, 104], [1, 4, 0, 105], [1, 4, 0, 106]]},
-        {"position": 4, "rewardFormat": [[2, 71, 0, 1]]}]}])"));
+        {"position": 4, "rewardFormat": [[2, 71, 0, 1]]}]},
+      {"min": 2, "max": 3, "getAllianceRankreward": [
+        {"position": 1, "rewardFormat": [[1, 4, 0, 50]]}, {"position": 4, "rewardFormat": [[1, 4, 0, 20]]}]}])"));
   walk(R"(await text "绝地赛"
 tap "绝地赛" 1
 wait 800
@@ -225,6 +228,17 @@ shot jueDiYaMen/second-allianceTierRows.png)");
   ASSERT_GE(rows.size(), 3u);
   EXPECT_DOUBLE_EQ(rows[1] - rows[0], 140);
   EXPECT_DOUBLE_EQ(rows[2] - rows[0], 145 * 2 + 50);
+
+  const Node first = shown("_imgFrame");
+  ASSERT_TRUE(first);
+  const std::vector<Node> cards = first.parent().parent().children();
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(cards[0]["_imgFrame"].height(), 340 + 145 * 2);
+  EXPECT_EQ(cards[1]["_imgFrame"].height(), 340 + 145);
+  EXPECT_EQ(cards[1].y() - cards[0].y(), 340 + 145 * 2 + 30);
+  walk(
+      "drag 375 1000 375 500 hold\nwait 300\ndrag 375 1000 375 500 hold\nwait 300\nshot "
+      "jueDiYaMen/second-allianceTiers.png");
 }
 
 }  // namespace
