@@ -31,6 +31,7 @@ void createBossFightView(Node host, Model model, Callback onComplete) {
                        .killTitle = fabs().picture("killTitle"),
                        .hitTitle = fabs().picture("hitTitle"),
                        .isKillPropTappable = true,
+                       .deadShowsBoardOnly = true,
                        .servantsTitle = fabs().picture("servantsTitle"),
                        .panelIndex = panelIndex,
                        .servantsIndex = servantsIndex,

@@ -117,7 +117,7 @@ void showKillBoard(Node holder, const Fight& fight, const FightTexts& texts) {
     board["_txtKillPays"].moveBy(0, -lift);
     board["_gKillAwards"].add(gUI::createAwardRows(fight.killAward->awards, {.gap = 5}));
   }
-  if (!fight.isMyKill) gUI::toast(texts.killedByOther);
+  if (!fight.isMyKill && !texts.killedByOther.empty()) gUI::toast(texts.killedByOther);
   board.setY(fabs.number("killBoardFrom")).to({.time = boardSlide, .y = 0});
 }
 
