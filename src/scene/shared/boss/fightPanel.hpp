@@ -30,7 +30,7 @@ struct FightTexts {
   bool paysShownToAll = false;  // the kill board tells the kill's pay whoever killed
   std::string noServant;        // with it the fight button stays when no servant is free, and tells so
   std::string leaveHint;        // under the fight result
-  std::string killTip;          // over the killer on an event's kill view: fighters
+  std::string killTip;          // over the killer on the kill board or an event's kill view: fighters
   bool paysOwnOnly = false;   // an event's kill view tells the pay to the killer alone, and others the toast
   bool hidesServers = false;  // a one-line ranking names no server
 };
