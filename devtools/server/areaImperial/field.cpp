@@ -55,6 +55,7 @@ void Field::seed(int64_t ownArea) {
   killed.takerName = playerName(killed.takerID);
   killed.takerArea = ownArea;
   killed.damage.push_back({killed.takerID, ownArea, killed.takerName, fullHP(3)});
+  killed.fighters = 1;
   Block& opened = dig(5, 4);
   opened.content = 9;
   opened.takerID = firstRival + 91;

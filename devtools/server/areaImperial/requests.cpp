@@ -149,8 +149,11 @@ Value startFight(Call& call) {
   for (Damage& row : block.damage) {
     if (row.userID == call.account.userID) row.damage += damage, found = true;
   }
-  if (!found) block.damage.push_back({call.account.userID, call.ownArea(), call.account.nickName, damage});
-  ++block.fighters;
+  // Players take part, however often they fight.
+  if (!found) {
+    block.damage.push_back({call.account.userID, call.ownArea(), call.account.nickName, damage});
+    ++block.fighters;
+  }
   if (block.hpLeft <= 0) {
     const Value& row = findRow("areaImperialConfig", "npcID", block.content);
     block.takerID = call.account.userID;

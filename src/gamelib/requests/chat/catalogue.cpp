@@ -64,10 +64,12 @@ void payForMessage(int propID) {
 
 }  // namespace
 
-Catalogue& catalogue() {
+bool isLongChat() {
   const auto& run = runtimeData::data();
-  return run.longConnect.isOpen && run.existProto ? gReqLong::chatCatalogue() : gReq::chatCatalogue();
+  return run.longConnect.isOpen && run.canLongConnect && run.existProto;
 }
+
+Catalogue& catalogue() { return isLongChat() ? gReqLong::chatCatalogue() : gReq::chatCatalogue(); }
 
 int64_t& createTeamTime() { return state<Team>().createTime; }
 bool isBlackListOn() { return userModel::data().isOpenBlackList.isOn(); }

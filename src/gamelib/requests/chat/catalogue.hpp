@@ -143,7 +143,9 @@ class Catalogue {
   std::optional<Millis> lastReportTime_;
 };
 
-// The long connection's catalogue while that is switched on, else the other.
+// The chat goes over the long connection while that is switched on and could be opened; else it polls.
+bool isLongChat();
+// The catalogue of the way the chat goes.
 Catalogue& catalogue();
 
 // Team messages sent before this time are dropped, in both catalogues.

@@ -31,11 +31,13 @@ void createBossFightView(Node host, Model model, Callback onComplete) {
                        .killTitle = fabs().picture("killTitle"),
                        .hitTitle = fabs().picture("hitTitle"),
                        .isKillPropTappable = true,
+                       .deadShowsBoardOnly = true,
                        .servantsTitle = fabs().picture("servantsTitle"),
                        .panelIndex = panelIndex,
                        .servantsIndex = servantsIndex,
                        .resultIndex = resultIndex};
   look.texts.killedByOther = "该BOSS已被他人击杀";
+  look.texts.killTip = tables().content(model->fight().enemyID).npcName + "已被击杀，共{1}人参与";
   boss::showFightPanel({.group = host,
                         .model = std::move(model),
                         .look = std::move(look),

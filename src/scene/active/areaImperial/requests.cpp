@@ -79,6 +79,7 @@ void AreaImperialViewModel::takeEnemy(const Value& enemy, Place place) {
   fight_.hpFull = tables().content(fight_.enemyID).maxBlood;
   fight_.killer = {enemy[3].integer(), enemy[6].integer()};
   fight_.killerName = enemy[4].text();
+  fight_.fighters = enemy[5].integer();
   fightPlace_ = place;
   markTaken(gridData, place.x, place.y, fight_.enemyID, fight_.killer.userID, fight_.killerName);
 }

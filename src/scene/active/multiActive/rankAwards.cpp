@@ -63,6 +63,14 @@ class RankAwards {
  private:
   void select(AwardType type) {
     type_ = type;
+    buildTabs();
+    buildTiers();
+    *marks_ = {};
+    buildStrip();
+  }
+
+  // Also after a claim, when the dots have changed.
+  void buildTabs() {
     tabs_.removeChildren();
     const auto tab = [this](const char* title, AwardType kind, const char* place) {
       const Prefab button =
@@ -76,9 +84,6 @@ class RankAwards {
     };
     tab("个人排名", AwardType::personal, "personalTabAt");
     tab("联盟排名", AwardType::alliance, "allianceTabAt");
-    buildTiers();
-    *marks_ = {};
-    buildStrip();
   }
 
   bool isRed(AwardType kind) const {
@@ -126,7 +131,8 @@ class RankAwards {
 
   const Standing& own() const { return model_->myInfo[type_ == AwardType::personal ? 0 : 1]; }
 
-  void buildStrip() {
+  // Gives the strip's holder, which takes the stamp.
+  Node buildStrip() {
     strip_.removeChildren();
     const Node holder = newGroup(strip_);
     const bool isPersonal = type_ == AwardType::personal;
@@ -151,6 +157,7 @@ class RankAwards {
         .onSettle = [this] { reloadStanding(); }};
     if (isPersonal && model_->rankLimit) options.rankLimit = qualifies ? 1 : 0;
     holder.add(phaseStrip::createDtime(options)).setY(layout.point("stampAt").y);
+    return holder;
   }
 
   void reloadStanding() {
@@ -160,26 +167,36 @@ class RankAwards {
     }));
   }
 
+  // The stamp comes down on the rebuilt strip first, and what was won shows once it stands.
   void claim() {
     gMusic::playEffect("button");
-    const Node busy = newGroup(strip_);
+    const Node busy = newGroup(page_.content());
     holdFlag(busy, PlayerFlag::isPlay, false);
     const AwardType type = type_;
     model_->reqRankAward(type, strip_.whileAlive([this, busy] {
-      select(type_);
-      const std::string rank = own().rank ? concat(*own().rank) : own().rankText;
-      gUI::showRewardView(model_->tReward, {.sCongra = concat("恭喜大人夺得排行第", rank, "名"),
-                                            .congraColor = gColor::yellow,
-                                            .congraSize = 26,
-                                            .title = layout.picture("rewardTitle"),
-                                            .banner = layout.picture("rewardBanner"),
-                                            .rise = 150,
-                                            .maskAlpha = 0.7,
-                                            .parent = page_.content(),
-                                            .backIndex = backIndexOf(Layer::rankReward),
-                                            .onClose = [busy] { busy.removeSelf(); }});
+      buildTabs();
+      const Node holder = buildStrip();
+      // Later rebuilds show the stamp standing.
+      marks_->stampsClaimed = true;
+      phaseStrip::sealStamp(holder, layout.point("stampAt"), page_.content().whileAlive([this, busy] {
+        busy.removeSelf();
+        congratulate();
+      }));
     }),
                          [busy] { busy.removeSelf(); });
+  }
+
+  void congratulate() const {
+    const std::string rank = own().rank ? concat(*own().rank) : own().rankText;
+    gUI::showRewardView(model_->tReward, {.sCongra = concat("恭喜大人夺得排行第", rank, "名"),
+                                          .congraColor = gColor::yellow,
+                                          .congraSize = 26,
+                                          .title = layout.picture("rewardTitle"),
+                                          .banner = layout.picture("rewardBanner"),
+                                          .rise = 150,
+                                          .maskAlpha = 0.7,
+                                          .parent = page_.content(),
+                                          .backIndex = backIndexOf(Layer::rankReward)});
   }
 
   void openList() {

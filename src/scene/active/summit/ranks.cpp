@@ -14,7 +14,6 @@
 #include "scene/shared/details/awardTiers.hpp"
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "scene/shared/rankPopup/rankPopup.hpp"
-#include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
 #include "util/text.hpp"
@@ -126,9 +125,8 @@ class RankScreen {
     const int kind = kind_;
     model_->reqAward(kind, root_.whileAlive([this, kind](const Awards&) {
       gMusic::playEffect("up_bgm");
-      const Point stampAt = fabs().point("stampAt");
-      const Node stamp = root_["_gStrip"].add(phaseStrip::createStamp()).at(stampAt.x, stampAt.y).hide();
-      animations::seal(stamp, {.onComplete = [this, kind] { congratulate(kind); }});
+      phaseStrip::sealStamp(root_["_gStrip"], fabs().point("stampAt"),
+                            root_.whileAlive([this, kind] { congratulate(kind); }));
     }));
   }
 

@@ -21,10 +21,13 @@ class Panel {
         look_(options_.look) {
     const Fight& fight = model_.fight();
     enemy_ = enemyLook(look_, fight.enemyID);
-    refreshBottom();
-    if (fight.isDead()) {
+    if (fight.isDead() && look_.deadShowsBoardOnly) {
+      showKilledBare();
+    } else if (fight.isDead()) {
+      refreshBottom();
       showKilled();
     } else {
+      refreshBottom();
       stage_->buildEnemy(enemy_);
       if (!look_.theme.empty()) theme_ = gMusic::playEffect(look_.theme);
       refreshBlood();
@@ -213,7 +216,18 @@ class Panel {
     runOn();
   }
 
-  void showKilled() {
+  void showKilled() { showKill(model_.fight(), look_.texts); }
+
+  // Nothing was fought on this panel, so nothing is told but who killed it.
+  void showKilledBare() {
+    Fight fight = model_.fight();
+    fight.killAward.reset();
+    FightTexts texts = look_.texts;
+    texts.killedByOther.clear();
+    showKill(fight, texts);
+  }
+
+  void showKill(const Fight& fight, const FightTexts& texts) {
     if (isKilled_) return;
     isKilled_ = isPollStopped_ = true;
     isOverlayOpen_ = false;
@@ -221,7 +235,7 @@ class Panel {
     timer_.cancel();
     model_.stopListening();
     if (closeServants_) closeServants_();
-    stage_->showKill(model_.fight(), look_.texts, [this] { leave(); });
+    stage_->showKill(fight, texts, [this] { leave(); });
   }
 
   void refreshBottom() { stage_->showRanking(model_.fight(), enemy_.name, look_.texts); }

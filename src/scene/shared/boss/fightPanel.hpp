@@ -21,16 +21,16 @@ struct FightTexts {
   std::string scoreName = "分数", pointsName = "积分";
   std::string killer = "击杀者：{1}（{2}）";           // name, server
   std::string killPays = "击杀奖励：{1}+{3} {2}+{3}";  // score name, points name, bonus
-  std::string killedByOther = "该BOSS已被他人击杀";
-  std::string hit = "对【{1}】造成了{2}点伤害";  // enemy, damage
-  std::string killed = "恭喜大人击杀 {1}";       // enemy, damage
-  std::string rankRow = "对{1}造成";             // enemy
+  std::string killedByOther = "该BOSS已被他人击杀";    // empty tells nothing
+  std::string hit = "对【{1}】造成了{2}点伤害";        // enemy, damage
+  std::string killed = "恭喜大人击杀 {1}";             // enemy, damage
+  std::string rankRow = "对{1}造成";                   // enemy
   std::string timeOver = "活动时间已结束";
   std::string noDamage;         // in place of an empty ranking
   bool paysShownToAll = false;  // the kill board tells the kill's pay whoever killed
   std::string noServant;        // with it the fight button stays when no servant is free, and tells so
   std::string leaveHint;        // under the fight result
-  std::string killTip;          // over the killer on an event's kill view: fighters
+  std::string killTip;          // over the killer on the kill board or an event's kill view: fighters
   bool paysOwnOnly = false;   // an event's kill view tells the pay to the killer alone, and others the toast
   bool hidesServers = false;  // a one-line ranking names no server
 };
@@ -45,7 +45,9 @@ struct FightLook {
   bool isKillPropTappable = false;  // the result's kill prop opens its details
   bool ownKillLeaves = false;       // the result of the player's own kill ends the fight, with no kill board
   bool isCharmless = false;  // nothing raises the power: the shop button is a badge, and no charm is told
-  std::string theme;         // a sound that plays while the enemy lives
+  // An enemy already dead when the panel opens shows the kill board alone: no ranking, no toast, no pay.
+  bool deadShowsBoardOnly = false;
+  std::string theme;  // a sound that plays while the enemy lives
   int restorePropID = 71;
   std::string servantsTitle = "assets/newImage/common/title/cn_title6.png";  // of the servant list
   bool isShopInHoursOnly = true;  // the shop button first asks for the day's hours

@@ -104,7 +104,9 @@ void showKillBoard(Node holder, const Fight& fight, const FightTexts& texts) {
   const std::string killPays =
       pays ? stringUtil::format(texts.killPays, texts.scoreName, texts.pointsName, fight.killAward->bonus)
            : "";
-  board.bind({{"killer", [killer] { return killer; }},
+  const std::string killTip = texts.killTip.empty() ? "" : stringUtil::format(texts.killTip, fight.fighters);
+  board.bind({{"killTip", [killTip] { return killTip; }},
+              {"killer", [killer] { return killer; }},
               {"pays", [pays] { return pays; }},
               {"killPays", [killPays] { return killPays; }},
               {"paysProp", [prop] { return prop.has_value(); }},
@@ -113,11 +115,12 @@ void showKillBoard(Node holder, const Fight& fight, const FightTexts& texts) {
   if (pays && !fight.killAward->awards.empty()) {
     // The lines move up to leave the icons room inside the frame.
     const double lift = fabs.number("killAwardsLift");
+    board["_txtKillTip"].moveBy(0, -lift);
     board["_txtKiller"].moveBy(0, -lift);
     board["_txtKillPays"].moveBy(0, -lift);
     board["_gKillAwards"].add(gUI::createAwardRows(fight.killAward->awards, {.gap = 5}));
   }
-  if (!fight.isMyKill) gUI::toast(texts.killedByOther);
+  if (!fight.isMyKill && !texts.killedByOther.empty()) gUI::toast(texts.killedByOther);
   board.setY(fabs.number("killBoardFrom")).to({.time = boardSlide, .y = 0});
 }
 

@@ -202,7 +202,7 @@ class LayoutStage : public FightStage {
       kill["_imgLines"].moveBy(0, killLinesDrop);
       kill["_txtKillTip"].moveBy(0, killLinesDrop + killLineGap);
       kill["_rTxtKillName"].moveBy(0, killLinesDrop + killLineGap);
-      gUI::toast(texts.killedByOther);
+      if (!texts.killedByOther.empty()) gUI::toast(texts.killedByOther);
       return;
     }
     const KillAward award = fight.killAward.value_or(KillAward{});

@@ -1,6 +1,5 @@
 #include "scene/shared/chat/transport.hpp"
 
-#include "data/runtimeData.hpp"
 #include "gamelib/cards/blackList.hpp"
 #include "gamelib/requests/chat/shortChat.hpp"
 #include "proto/longConnect.hpp"
@@ -21,10 +20,7 @@ std::vector<chat::Room> roomsAround(const chat::Room& room) {
 
 }  // namespace
 
-Transport Transport::choose() {
-  const auto& run = runtimeData::data();
-  return Transport(run.longConnect.isOpen && run.canLongConnect && run.existProto);
-}
+Transport Transport::choose() { return Transport(chat::isLongChat()); }
 
 chat::Catalogue& Transport::catalogue() const {
   return isLong_ ? gReqLong::chatCatalogue() : gReq::chatCatalogue();

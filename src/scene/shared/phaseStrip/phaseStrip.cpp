@@ -4,6 +4,7 @@
 #include "model/userModel.hpp"
 #include "scene/shared/phaseStrip/rankPart.hpp"
 #include "scene/shared/phaseStrip/texts.hpp"
+#include "tools/animations.hpp"
 #include "tools/layout.hpp"
 #include "tools/timelib.hpp"
 #include "util/logging.hpp"
@@ -224,6 +225,15 @@ Node createDtime(const StripOptions& options) {
 }
 
 Node createStamp() { return newImage(stripLayout().picture("stamp")); }
+
+void sealStamp(Node parent, Point at, Callback landed) {
+  const Node stamp = parent.add(createStamp()).at(at);
+  const auto once = [pending = std::make_shared<Callback>(std::move(landed))] {
+    if (*pending) std::exchange(*pending, {})();
+  };
+  stamp.onRemove(once);
+  animations::seal(stamp, {.onComplete = once});
+}
 
 void createPreviewDtime(const PreviewOptions& options) {
   options.onTick();

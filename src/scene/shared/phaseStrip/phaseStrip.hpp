@@ -96,6 +96,9 @@ struct StripOptions {
 Node createDtime(const StripOptions& options);
 // The "claimed" stamp alone, for the caller's own animation.
 Node createStamp();
+// A claim's stamp comes down at `at` in `parent`, and `landed` runs once it stands; also when the stamp goes
+// first, as a rebuilt strip takes it, so that nothing waiting for it is lost.
+void sealStamp(Node parent, Point at, Callback landed);
 
 struct PreviewOptions {
   Node parent;

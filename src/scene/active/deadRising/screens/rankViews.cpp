@@ -91,7 +91,10 @@ class RankStrip {
         .setFillColor(own())
         .setAnchor(0.5, 0)
         .at(fabs.point("stripUnderlineAt"));
-    gUI::onClick(root_["_gShowDetail"], [this] { showRankList(siege_, tab_ == 1 ? 2 : 1, {}, siege_.view); });
+    // The full list is asked for afresh; once it has closed the strip redraws what it holds.
+    gUI::onClick(root_["_gShowDetail"], [this] {
+      openRankList(siege_, tab_ == 1 ? 2 : 1, root_.whileAlive([this] { refresh(); }), siege_.view);
+    });
     siege_.model->onChange(root_, Topic::ranks, [this] { refresh(); });
     root_.bind(bindings());
     gFabInit::initTabGroup({.tTabs = {root_.button("_btnArea"), root_.button("_btnPersonal")},
