@@ -1,11 +1,12 @@
 // Runs the client headless, one command a line: quorvane-drive [--shots FOLDER] [--home FOLDER] [--corrupt
-// SEED] [FILE]
+// SEED | --edges SEED] [FILE]
 #include <fstream>
 #include <iostream>
 
 #include "drive/screen.hpp"
 #include "drive/walk.hpp"
 #include "server/damage.hpp"
+#include "server/edges.hpp"
 #include "server/script.hpp"
 #include "util/filelib.hpp"
 
@@ -31,15 +32,32 @@ int run(std::istream& script, const std::string& name, const std::string& shotFo
   }
 }
 
+// How a damaged run spoils what the server says.
+struct Damage {
+  Fn<Value(const Value&)> answer, push;
+  Fn<Millis()> lateness;
+};
+
+Damage corrupting(rng::Generator& chance) {
+  return {.answer = [&chance](const Value& answer) { return server::damaged(answer, chance); },
+          // Some come after the walk has given up waiting, and often after their screen has closed.
+          .lateness = [&chance] { return chance.fraction() < 0.03 ? 6s : 0ms; }};
+}
+
+Damage edging(rng::Generator& chance) {
+  const auto edged = [&chance](const Value& message) { return server::edged(message, chance); };
+  return {.answer = edged, .push = edged};
+}
+
 // Only a crash, a hang or an exception that reached the event loop counts.
-int runCorrupted(std::istream& script, uint64_t seed) {
+int runDamaged(std::istream& script, const Damage& damage) {
   drive::Walk walk;
-  rng::Generator chance(seed);
   for (std::string line; std::getline(script, line);) {
     if (line.starts_with("shot")) continue;
-    server::script().tamper = [&chance](const Value& answer) { return server::damaged(answer, chance); };
-    // Some come after the walk has given up waiting, and often after their screen has closed.
-    server::script().lateness = [&chance] { return chance.fraction() < 0.03 ? 6s : 0ms; };
+    // Each client starts in a context of its own, whose server holds no damage yet.
+    server::script().tamper = damage.answer;
+    server::script().tamperPush = damage.push;
+    server::script().lateness = damage.lateness;
     try {
       walk.run(line);
     } catch (const drive::Failure&) {
@@ -56,7 +74,8 @@ int runCorrupted(std::istream& script, uint64_t seed) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::map<std::string, std::string> options{{"--shots", "."}, {"--home", ""}, {"--corrupt", ""}};
+  std::map<std::string, std::string> options{
+      {"--shots", "."}, {"--home", ""}, {"--corrupt", ""}, {"--edges", ""}};
   std::string name;
   for (int at = 1; at < argc; ++at) {
     const bool isOption = options.contains(argv[at]) && at + 1 < argc;
@@ -69,6 +88,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::istream& script = name.empty() ? std::cin : file;
-  if (const auto seed = Value(options["--corrupt"]).optionalInteger()) return runCorrupted(script, *seed);
+  rng::Generator chance;
+  if (const auto seed = Value(options["--corrupt"]).optionalInteger()) {
+    chance = rng::Generator(*seed);
+    return runDamaged(script, corrupting(chance));
+  }
+  if (const auto seed = Value(options["--edges"]).optionalInteger()) {
+    chance = rng::Generator(*seed);
+    return runDamaged(script, edging(chance));
+  }
   return run(script, name.empty() ? "input" : name, options["--shots"], options["--home"]);
 }

@@ -55,7 +55,9 @@ Value fieldsFor(Peer& peer, const MessageHandler* handler, const Value& message)
 }  // namespace
 
 void Peer::push(const std::string& protoName, const Value& message, uint32_t sendId) {
-  if (!isClosed) outgoing += netpkg::encode(protoName, sendId, {}, message).value_or("");
+  if (isClosed) return;
+  const Value sent = script().tamperPush ? script().tamperPush(message) : message;
+  outgoing += netpkg::encode(protoName, sendId, {}, sent).value_or("");
 }
 
 void Peer::take(std::string_view bytes) {

@@ -16,8 +16,9 @@ struct Script {
   std::map<std::string, std::deque<Value>> replies;  // by request code or message name; each is used once
   std::vector<Value> received;                       // with the code or name under `cmd`
   bool isDown = false;
-  Fn<Value(const Value&)> tamper;  // changes every answer
-  Fn<Millis()> lateness;           // how long each answer is held back, as on a slow line
+  Fn<Value(const Value&)> tamper;      // changes every answer
+  Fn<Value(const Value&)> tamperPush;  // changes every message of the long connection
+  Fn<Millis()> lateness;               // how long each answer is held back, as on a slow line
 
   // Notes the request, and gives its scripted reply if it has one.
   Value hear(const Value& request);

@@ -259,10 +259,12 @@ Foe foeOf(int64_t userID, int64_t areaType) {
           .allianceID = 2000 + userID % 14,
           .score = 800 + userID % 500};
   const int count = 4 + static_cast<int>(userID % 5);
+  // Any id the client sends, damaged ones too, picks a roster without overflow.
+  const uint64_t seed = static_cast<uint64_t>(userID);
   for (int i = 0; i < count; ++i) {
-    const int lv = 70 + static_cast<int>((userID * 3 + i * 17) % 110);
+    const int lv = 70 + static_cast<int>((seed * 3 + i * 17) % 110);
     const double totalAttr = 40 + lv / 2 + (i * 7) % 20;
-    foe.roster.push_back({.servantID = 1 + static_cast<int>((userID * 7 + i * 11) % 60),
+    foe.roster.push_back({.servantID = 1 + static_cast<int>((seed * 7 + i * 11) % 60),
                           .lv = lv,
                           .hp = hpOf(lv, totalAttr),
                           .totalAttr = totalAttr,

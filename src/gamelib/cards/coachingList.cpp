@@ -17,6 +17,7 @@
 #include "tools/gMusic.hpp"
 #include "tools/layout.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 
 namespace {
@@ -40,8 +41,7 @@ int chatFrameOf(int64_t userID) {
 }
 
 void showCoachingLeft(Prefab view) {
-  const auto& player = userModel::data();
-  view.fill("_txtLeft", player.coachLimit - player.alreadyCoach, player.coachLimit);
+  view.fill("_txtLeft", coachingsLeft(), userModel::data().coachLimit);
   layout::centerInX(0, {view["_txtLeftTip"], view["_txtLeft"]});
 }
 
@@ -138,6 +138,10 @@ double fillInvitation(Prefab view, Prefab item, const CoachInvitation& invitatio
 }
 
 }  // namespace
+
+int64_t coachingsLeft() {
+  return mathlib::subtracted(userModel::data().coachLimit, userModel::data().alreadyCoach);
+}
 
 CoachInvitation CoachInvitation::from(const Value& row) {
   return {.userID = row[1].integer(),

@@ -18,6 +18,9 @@ struct CoachInvitation {
   static std::vector<CoachInvitation> ofToday();
 };
 
+// Today's coachings left: the limit less those done, in int64_t, where no damaged count overflows.
+int64_t coachingsLeft();
+
 namespace gUI {
 
 // Today's invitations, from the members as last fetched. `onComplete` runs when the list closes.

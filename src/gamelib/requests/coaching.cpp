@@ -5,6 +5,7 @@
 #include "model/storeKeys.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace gReq {
 namespace {
@@ -19,6 +20,12 @@ void mark(int64_t userID, const Fn<void(CoachMark&)>& change) {
 }
 
 bool isSpent() { return userModel::data().alreadyCoach >= userModel::data().coachLimit; }
+
+// A damaged count may already stand at the top of its range: it holds there.
+void countCoachings(int64_t done) {
+  int& already = userModel::data().alreadyCoach;
+  already = mathlib::heldTo<int>(mathlib::added(already, done));
+}
 
 void takeRefusal(int64_t userID, CoachRefusal refusal, Fn<void(CoachRefusal)> onRefused) {
   switch (refusal) {
@@ -48,7 +55,7 @@ void reqCoach(int64_t userID, const Value& msgTime, Callback done, Fn<void(Coach
       return takeRefusal(userID, static_cast<CoachRefusal>(reply["msg"].asInt()), onRefused);
     gUI::toast(concat("辅导成功，减少对方学习时长",
                       std::ceil(serverData::table("sutraConfig")[1][4].number() / 60), "分钟"));
-    ++userModel::data().alreadyCoach;
+    countCoachings(1);
     mark(userID, [](CoachMark& marked) { marked.wasCoached = true; });
     done();
   });
@@ -62,7 +69,7 @@ void reqQuickCoach(gNet::Handler onCoached) {
         marked.answeredAt = timelib::getCurTime();
         marked.wasCoached = true;
       });
-    userModel::data().alreadyCoach += reply["info"].size();
+    countCoachings(reply["info"].size());
     onCoached(reply["info"]);
   });
 }

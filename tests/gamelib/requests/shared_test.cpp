@@ -1,5 +1,6 @@
 #include "data/storageData.hpp"
 #include "drive/screen.hpp"
+#include "gamelib/cards/coachingList.hpp"
 #include "gamelib/dialogs/rechargeDialogs.hpp"
 #include "gamelib/purchase/orderRecovery.hpp"
 #include "gamelib/requests/activityConfig.hpp"
@@ -152,6 +153,26 @@ TEST_F(Requests, MembersAndChildrenAreFetchedOnceAndQuickCoachingCountsItsAllies
   drive::wait(100ms);
   EXPECT_EQ(player.alreadyCoach, 6);
   EXPECT_EQ(storageData::tUserPerData()["chatSutraMsg"][20001][2], 1);
+}
+
+TEST_F(Requests, CoachingCountsHoldAtTheEndsOfTheirRange) {
+  constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+  auto& player = userModel::data();
+  player.coachLimit = most;
+  player.alreadyCoach = most - 1;
+  walk(R"(reply 270108 {"info": [[20001], [20002], [20003]]})");
+  gReq::reqQuickCoach({});
+  drive::wait(100ms);
+  EXPECT_EQ(player.alreadyCoach, most);
+  // Left is the limit less those done, whatever the answers held.
+  const struct {
+    int limit, done;
+    int64_t left;
+  } cases[] = {{5, 2, 3}, {most, least, 4294967295}, {-1, most, -2147483648}, {least, 1, -2147483649}};
+  for (const auto& [limit, done, left] : cases) {
+    player.coachLimit = limit, player.alreadyCoach = done;
+    EXPECT_EQ(coachingsLeft(), left) << limit << " " << done;
+  }
 }
 
 TEST_F(Requests, BadgeRanksAreFetchedOnlyWhileTheirDigestsAreNew) {

@@ -7,6 +7,7 @@
 #include "gamelib/navigation/activityTime.hpp"
 #include "model/applyAward.hpp"
 #include "model/userModel.hpp"
+#include "util/mathlib.hpp"
 
 namespace costume {
 namespace {
@@ -67,7 +68,7 @@ void CostumeViewModel::reqRandomChange(const DrawCost& cost, Reply done) {
       logServerUtil::logGoldSpent(cost.goldCost);
     }
     if (cost.prop) userModel::award({{cost.prop->kind, cost.prop->id, 0, -cost.prop->amount}});
-    ++haveUse;
+    haveUse = mathlib::added(haveUse, 1);
     wear(answer["info"]);
     done(answer);
   });

@@ -78,7 +78,7 @@ Step City::make(const Move& move, const Config& config) {
   --stamina;
   Step step{.from = std::exchange(square, move.square), .pips = move.pips, .isAllTop = move.isAllTop};
   step.landing = land(*this, config);
-  step.afterLanding = reach(*this, defence + step.landing.defence, move.achievements, config);
+  step.afterLanding = reach(*this, mathlib::added(defence, step.landing.defence), move.achievements, config);
   if (const PlotEvent* event = config.event(move.eventID)) {
     step.event = *event;
     step.eventChange = applyEvent(*this, event->kind, move.eventSquare, config);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 
 namespace defendCity {
@@ -16,7 +17,7 @@ std::vector<WallLevel> levelsFrom(const Value& rows) {
     const int level = std::clamp(row[1].asInt(), 0, highestLevel);
     const int64_t defence = row[2].integer();
     const std::string name = level == 0 ? "初始城墙" : numlib::numToCh(level) + "级城墙";
-    levels.push_back({level, name, defence, defence - std::exchange(below, defence)});
+    levels.push_back({level, name, defence, mathlib::subtracted(defence, std::exchange(below, defence))});
   }
   return levels;
 }

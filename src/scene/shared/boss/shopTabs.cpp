@@ -11,6 +11,7 @@
 #include "scene/shared/boss/shopPanel.hpp"
 #include "scene/shared/packs/flyOut.hpp"
 #include "tools/gMusic.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -40,7 +41,7 @@ class PackLine {
         effects_(effects),
         tab_(tab),
         gold_(std::move(gold)) {
-    left_ = pack_.limit - model_->bought(pack_.id);
+    left_ = mathlib::subtracted(pack_.limit, model_->bought(pack_.id));
     const Award shown = pack_.awards.empty() ? Award{} : pack_.awards.front();
     row_["_gIcon"].add(gUI::createIconWithNumNotTap(shown));
     row_.bind(bindings(shown));
@@ -79,7 +80,7 @@ class PackLine {
       effects_.toFront();
       packs::flyOut(effects_, row_["_gIcon"].localToContent(), pack_.awards.front(), {.isShifted = true});
     }
-    left_ = std::max<int64_t>(left_ - 1, 0);
+    left_ = std::max<int64_t>(mathlib::subtracted(left_, 1), 0);
     row_.update();
     gold_->isShort = true;
     tab_.update();
@@ -105,7 +106,7 @@ class ExchangeCell {
         price_(std::move(price)),
         isButtonGreyed_(look.isButtonGreyed),
         isSpentPriced_(look.isSpentPriced) {
-    left_ = row_.limit - model_->exchanged(row_.id);
+    left_ = mathlib::subtracted(row_.limit, model_->exchanged(row_.id));
     shownCost_ = cost();
     const Award shown = row_.awards.empty() ? Award{} : row_.awards.front();
     icon_ = cell_["_gIcon"].add(gUI::createIconWithNum(shown).hideAmount());
@@ -127,7 +128,7 @@ class ExchangeCell {
  private:
   static constexpr int newButtonArt = 4;
 
-  int64_t cost() const { return price_(row_, row_.limit - left_); }
+  int64_t cost() const { return price_(row_, mathlib::subtracted(row_.limit, left_)); }
 
   // A spent cell keeps the price last paid, unless the event shows the next one.
   void spend() {

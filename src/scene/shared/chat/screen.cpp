@@ -226,7 +226,7 @@ class Screen {
     const Prefab line =
         visit_.add(screenFabs().create("createCoachingLine")).at(_MW, screenFabs().number("listY"));
     const Callback reopen = line.whileAlive([this, &tab] { open(tab); });
-    line.bind({{"left", [] { return userModel::data().coachLimit - userModel::data().alreadyCoach; }},
+    line.bind({{"left", [] { return coachingsLeft(); }},
                {"limit", [] { return userModel::data().coachLimit; }},
                {"hasSummary", [] { return userModel::data().isOpenCoachSum.isOn(); }}});
     showCoachingLeft(line);

@@ -9,6 +9,7 @@
 #include "scene/shared/boss/rankModel.hpp"
 #include "scene/shared/boss/shopModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace boss {
 
@@ -95,7 +96,7 @@ class FakeShop : public ShopModel {
   double charmStep() const override { return 5; }
   void reqBuy(const PackRow& pack, int64_t price, Callback done) override {
     paid.push_back(price);
-    ++counts[pack.id];
+    counts[pack.id] = mathlib::added(counts[pack.id], 1);
     if (pack.isCharm()) ++charms;
     userModel::data().gold -= price;
     done();

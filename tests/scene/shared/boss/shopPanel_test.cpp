@@ -110,6 +110,25 @@ TEST_F(ShopPanel, ExchangesCostFivePercentMoreEachTimeAndGreyWhenSpent) {
   walk("monkey 300 3");
 }
 
+TEST_F(ShopPanel, CountsAtTheEndsOfTheRangeLeaveTheLimitLessThemHeldThere) {
+  constexpr int64_t most = std::numeric_limits<int64_t>::max(), least = std::numeric_limits<int64_t>::min();
+  // Limits 5, 3 and none; 3 less the least count lies past the top and holds there.
+  model->counts = {{1, most}, {2, least}, {3, most}};
+  model->exchangeCounts = {{1, least}};
+  userModel::data().gold = 1000;
+  open();
+  walk(R"(expect text "限购数：0"
+          expect text "限购数：9223372036854775807"
+          tap "购买" 3
+          wait 600)");
+  EXPECT_EQ(model->paid, (std::vector<int64_t>{0}));
+  // Six less the least count is held at the top; the price counts from six less that, far below nothing.
+  walk(R"(tap "积分兑换"
+          wait 300
+          expect text "9223372036854775807"
+          expect text "0积分")");
+}
+
 TEST_F(ShopPanel, EachDropFallsBehindTheOnesBeforeItAndIsGoneInHalfASecond) {
   const Node screen = newGroup(stage());
   const Node cover = newGroup(screen);

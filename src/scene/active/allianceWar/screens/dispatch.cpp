@@ -7,6 +7,7 @@
 #include "scene/active/allianceWar/screens/battlePanels.hpp"
 #include "scene/active/allianceWar/screens/panelParts.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace allianceWar {
@@ -67,7 +68,7 @@ class Dispatch {
     const int limit = args_.kind == WarSide::attack ? model_->data.baseConfig.attackUses
                                                     : model_->data.baseConfig.defenceUses;
     if (limit <= 1) return "";
-    const int left = limit - listed_[servantID].fightTimes;
+    const int64_t left = mathlib::subtracted(limit, listed_[servantID].fightTimes);
     return stringUtil::format("出战次数：<text color = '{1}'>{2}/{3}</text>", left <= 0 ? "df320a" : "6cff00",
                               left, limit);
   }

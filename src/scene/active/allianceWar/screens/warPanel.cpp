@@ -11,6 +11,7 @@
 #include "scene/active/allianceWar/screens/panelParts.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace allianceWar {
@@ -155,7 +156,10 @@ class WarPanel {
     return now <= times(entry).dispatchEnd ? EntryClock::dispatching : EntryClock::waiting;
   }
 
-  static std::string timeLeft(int64_t at) { return timelib::format(at - timelib::getCurTime()); }
+  // The war's times hold at the ends of the range when an answer is damaged, so the span does too.
+  static std::string timeLeft(int64_t at) {
+    return timelib::format(mathlib::subtracted(at, timelib::getCurTime()));
+  }
 
   bool hasStarted(const WarEntry& entry, int64_t now) const {
     return now >= entry.declaredAt && now > times(entry).warStart;
@@ -202,7 +206,7 @@ class WarPanel {
                {"replayArt", [=] { return isPending ? ""
                                           : isWon   ? "replayWon"
                                                     : "replayLost"; }},
-               {"resultLeft", [resultAt] { return timelib::format(resultAt - timelib::getCurTime()); }}});
+               {"resultLeft", [resultAt] { return timeLeft(resultAt); }}});
     if (isPending) return countDownToResult(face, resultAt);
     gFunc::setTap(
         face["_gBtn"],

@@ -53,7 +53,8 @@ LevelValue getLevelNum(const Config& config, int kind, int level, bool withoutBa
 std::vector<std::string> getTextActiveInfo(const Config& config, const std::vector<Welfare>& levels) {
   std::vector<std::string> lines;
   for (const Welfare& each : levels) {
-    if (each.level <= 0 || each.kind == memberCapKind) continue;
+    // A kind below 1 names no welfare.
+    if (each.level <= 0 || each.kind < 1 || each.kind == memberCapKind) continue;
     const Value& row = config.levelsOf(each.kind)[each.level];
     if (each.kind < memberCapKind) {
       const double scale = each.kind == 1 ? 1 : 100;

@@ -9,6 +9,7 @@
 #include "scene/active/country/screens/edictBanner.hpp"
 #include "scene/active/country/screens/pagedList.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
@@ -64,7 +65,7 @@ int64_t edictEnd(const CountryViewModel& model, int kind) {
 
 cui::Bindings progressBindings(const CountryViewModel& model, int kind) {
   const int64_t end = edictEnd(model, kind);
-  const auto left = [end] { return end - timelib::getCurTime(); };
+  const auto left = [end] { return mathlib::subtracted(end, timelib::getCurTime()); };
   return {{"kind", [kind] { return kind; }},
           {"post",
            [&model, kind] {

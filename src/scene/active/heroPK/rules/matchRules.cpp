@@ -1,4 +1,5 @@
 #include "scene/active/heroPK/rules/matchRules.hpp"
+#include "util/mathlib.hpp"
 
 namespace heroPK {
 
@@ -21,9 +22,11 @@ RowState rowState(const MatchRow& row, const MatchSubject& subject, bool isElimi
 
 RowClock rowClock(int64_t start, int64_t preFight, int64_t counting, int64_t now) {
   using Kind = RowClock::Kind;
-  if (now <= start - preFight) return {};
+  // A damaged start holds at the ends of time, and so does each bound.
+  if (now <= mathlib::subtracted(start, preFight)) return {};
   if (now <= start) return {Kind::starting, start - now};
-  if (now < start + counting) return {Kind::counting, start + counting - now};
+  const int64_t end = mathlib::added(start, counting);
+  if (now < end) return {Kind::counting, end - now};
   return {Kind::past, 0};
 }
 

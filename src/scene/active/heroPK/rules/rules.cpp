@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 #include "util/tablelib.hpp"
 
@@ -22,7 +23,7 @@ Phase phaseAt(const Config& config, const ActivityTime& time, const std::set<int
   const int A = config.auditionNum, F = config.finalRound;
   const int64_t S = config.base.countingSeconds();
   const int64_t Q = raceTime(config, A), F1 = raceTime(config, A + 1), FL = raceTime(config, A + F);
-  int64_t first = Q + S, second = F1 + S, third = FL + S;
+  int64_t first = mathlib::added(Q, S), second = mathlib::added(F1, S), third = mathlib::added(FL, S);
   if (calcus.contains(A)) {
     first = Q;
   } else if (calcus.contains(A + 1)) {
@@ -44,7 +45,7 @@ void walkRaces(RaceInfo& info, const Config& config, const std::set<int>& calcus
   const int A = config.auditionNum, F = config.finalRound;
   for (size_t i = 0; i < config.races.size(); ++i) {
     const RaceRow& race = config.races[i];
-    const int64_t end = calcus.contains(race.roundID) ? race.time : race.time + S;
+    const int64_t end = calcus.contains(race.roundID) ? race.time : mathlib::added(race.time, S);
     if (now >= end) continue;
     info.nowRound = race.roundID;
     info.state = now < race.time ? RaceState::waiting : RaceState::counting;

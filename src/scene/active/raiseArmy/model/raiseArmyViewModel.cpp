@@ -155,7 +155,8 @@ std::pair<std::string, std::string> RaiseArmyViewModel::getTextHint(int kind) co
 int64_t RaiseArmyViewModel::getArmyPower(const std::vector<GeneralCount>& rows) const {
   int64_t power = 0;
   for (const GeneralCount& row : rows) {
-    if (const auto found = tArmy.find(row.id); found != tArmy.end()) power += row.count * found->second.power;
+    const auto found = tArmy.find(row.id);
+    if (found != tArmy.end()) power = mathlib::added(power, mathlib::scaled(row.count, found->second.power));
   }
   return power;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "gamelib/texts/areaNames.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
 
@@ -130,9 +131,11 @@ std::pair<std::string, std::string> spectatorHint(int kind, int64_t winner) {
   }
 }
 
+int64_t packsLeft(const GiftPack& pack, int bought) { return mathlib::subtracted(pack.buyLimit, bought); }
+
 void sortGifts(std::vector<GiftPack>& packs, const Fn<int(int giftID)>& bought) {
   const auto isSoldOut = [&bought](const GiftPack& pack) {
-    return pack.buyLimit != -1 && pack.buyLimit - bought(pack.giftID) == 0;
+    return pack.buyLimit != -1 && packsLeft(pack, bought(pack.giftID)) == 0;
   };
   tablelib::bubbleSort(packs,
                        [&](const GiftPack& a, const GiftPack& b) { return !isSoldOut(a) && isSoldOut(b); });

@@ -37,6 +37,10 @@ std::vector<RuleRow> ruleRows(int smallType, const std::string& statName, const 
 // Kind 1 after settlement, 2 running, 3 settling; `winner` -999 when no server ranks.
 std::pair<std::string, std::string> spectatorHint(int kind, int64_t winner);
 
+// The pack's limit less the times bought. A damaged count may lie anywhere in int's range, so the two meet in
+// int64_t, where no difference of them overflows.
+int64_t packsLeft(const GiftPack& pack, int bought);
+
 // Packs that can still be bought first; each group keeps its order.
 void sortGifts(std::vector<GiftPack>& packs, const Fn<int(int giftID)>& bought);
 

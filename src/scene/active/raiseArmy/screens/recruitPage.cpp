@@ -89,7 +89,7 @@ void RecruitPage::showCoolDown() {
                    .rings = {page_["_imgCD1"], page_["_imgCD2"]},
                    .digits = {page_["_gNum1"], page_["_gNum2"]},
                    .buttons = {page_.button("_btnOneRecruit/btn"), page_.button("_btnMultiRecruit/btn")}},
-                  model_.iNextRecruitTime - timelib::getCurTime());
+                  mathlib::subtracted(model_.iNextRecruitTime, timelib::getCurTime()));
 }
 
 void RecruitPage::recruit(bool isFifty) {

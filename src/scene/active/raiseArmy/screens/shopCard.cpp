@@ -51,7 +51,7 @@ ShopCard::ShopCard(Prefab card, GiftPack pack, Host host)
        {"isLimited", [isLimited] { return isLimited; }},
        {"isOnSale", [isLimited, isSaleOver] { return isLimited && !isSaleOver; }},
        {"isSaleOver", [isLimited, isSaleOver] { return isLimited && isSaleOver; }},
-       {"packsLeft", [this] { return pack_.buyLimit - RaiseArmyViewModel::getLimitNum(pack_.giftID); }}});
+       {"packsLeft", [this] { return packsLeft(pack_, RaiseArmyViewModel::getLimitNum(pack_.giftID)); }}});
 
   gUI::createNumImg({.num = pack_.vipLimit, .imgType = 36, .parent = card_["_gVipNum"]});
 

@@ -121,9 +121,9 @@ void ShowViewModel::reqSupport(const SupportOrder& order, Fn<void(const SupportR
   send("130006_GC", fields, [this, order, done](const Value& reply) {
     const Value& info = reply["info"];
     const int64_t spent = info[1].integer(), score = info[2].integer();
-    messData.entrant.support += score;
-    messData.totalSupport += score;
-    otherTotalSupport += score;
+    messData.entrant.support = mathlib::added(messData.entrant.support, score);
+    messData.totalSupport = mathlib::added(messData.totalSupport, score);
+    otherTotalSupport = mathlib::added(otherTotalSupport, score);
     userModel::reduce({Award::prop(order.propID, spent)});
     const Awards gained = Award::listFrom(info[3]);
     userModel::award(gained);

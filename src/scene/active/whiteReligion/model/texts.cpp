@@ -7,6 +7,7 @@
 #include "gamelib/texts/awardTexts.hpp"
 #include "model/prop.hpp"
 #include "model/servantTexts.hpp"
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 #include "util/tablelib.hpp"
 
@@ -32,7 +33,7 @@ std::string powerChange(double percent) {
 std::vector<markup::Piece> noticeText(const Notice& notice, const Config& config, bool isArea) {
   using Kind = Notice::Kind;
   const std::string server = isArea ? "（" + gFunc::getPlatString(notice.area) + "）" : "";
-  const std::string npc = config.npcName(int(numberAt(notice, 0)));
+  const std::string npc = config.npcName(mathlib::wholeOf<int>(numberAt(notice, 0)));
   const auto one = [](std::string text) { return std::vector<markup::Piece>{{.text = std::move(text)}}; };
   switch (notice.kind) {
     case Kind::npcKilled: return one(stringUtil::format("{1}{2} 成功将 {3} 击杀", notice.name, server, npc));

@@ -8,6 +8,7 @@
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
 #include "util/logging.hpp"
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace whiteReligion {
@@ -82,7 +83,7 @@ void WhiteReligionViewModel::ask(Code code, Value fields, Reply onReply, Request
 
 void WhiteReligionViewModel::addPer(int route) {
   for (RouteRow& row : routesData) {
-    if (row.route == route) ++row.members;
+    if (row.route == route) row.members = mathlib::added(row.members, 1);
   }
 }
 

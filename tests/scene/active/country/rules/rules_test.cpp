@@ -67,7 +67,8 @@ TEST_F(Fief, WelfareLevelsGiveValueAndPrice) {
 }
 
 TEST_F(Fief, MemberWelfareLinesSkipTheCapAndEmptyLevels) {
-  const auto lines = getTextActiveInfo(config, {{1, 2}, {4, 1}, {2, 1}, {3, 0}});
+  // Kinds 0 and below, as a damaged answer gives them, name no welfare.
+  const auto lines = getTextActiveInfo(config, {{1, 2}, {4, 1}, {2, 1}, {3, 0}, {0, 1}, {-2147483648, 1}});
   EXPECT_EQ(lines, (std::vector<std::string>{"成员领取俸禄增加40元宝", "成员经营资产增加5%"}));
   EXPECT_EQ(getText(3).answer, "上贡银两");
   EXPECT_EQ(getText(4).amount, "单个臣民上供元宝");

@@ -121,6 +121,13 @@ TEST(HeroMatchRules, RowStatesAndClock) {
   EXPECT_EQ(rowClock(1000, 300, 1800, 1000).kind, Kind::starting);
   EXPECT_EQ(rowClock(1000, 300, 1800, 1001).left, 1799);
   EXPECT_EQ(rowClock(1000, 300, 1800, 2800).kind, Kind::past);
+  // A damaged start at the ends of time holds each bound there.
+  constexpr int64_t most = std::numeric_limits<int64_t>::max(), least = std::numeric_limits<int64_t>::min();
+  EXPECT_EQ(rowClock(least, 300, 1800, 0).kind, Kind::past);
+  EXPECT_EQ(rowClock(most, 300, 1800, 0).kind, Kind::hidden);
+  const RowClock late = rowClock(most - 100, 300, 1800, most - 50);
+  EXPECT_EQ(late.kind, Kind::counting);
+  EXPECT_EQ(late.left, 50);
 }
 
 TEST(HeroMatchRules, OpeningScrollKeepsOffTheEnd) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "scene/active/raiseArmy/model/raiseArmyViewModel.hpp"
 #include "support/gameTest.hpp"
 
@@ -107,6 +109,20 @@ TEST(RaiseArmyRules, SoldOutPacksMoveBehindAndEachGroupKeepsItsOrder) {
   std::vector<int> ids;
   for (const GiftPack& pack : packs) ids.push_back(pack.giftID);
   EXPECT_EQ(ids, (std::vector<int>{3, 4, 1, 2}));
+}
+
+TEST(RaiseArmyRules, PacksLeftAreTheLimitLessTheCountBoughtAtEveryCount) {
+  constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+  const struct {
+    int buyLimit, bought;
+    int64_t left;
+  } cases[] = {
+      {3, 3, 0}, {3, 1, 2}, {3, least, 2147483651}, {least, 1, -2147483649}, {most, least, 4294967295}};
+  for (const auto& [buyLimit, bought, left] : cases) {
+    GiftPack pack;
+    pack.buyLimit = buyLimit;
+    EXPECT_EQ(packsLeft(pack, bought), left) << buyLimit << " " << bought;
+  }
 }
 
 TEST(RaiseArmyRules, RecruitsExpandInAnswerOrder) {

@@ -38,6 +38,14 @@ TEST_F(AcademyRules, AChargeRegrowsWholePeriodsUpToItsCap) {
   EXPECT_EQ(regrow(unset, 5, 0, now), std::nullopt) << "a period that is not set grows nothing";
   EXPECT_EQ(grownCount({3, now - 1250}, 600, now), 5) << "no cap";
   EXPECT_EQ(grownCount({3, now + 1}, 600, now), 2) << "a start ahead is a floor below";
+  // Starts and counts at the ends of the range: the time since holds at the top, the count too.
+  constexpr int64_t most = std::numeric_limits<int64_t>::max(), least = std::numeric_limits<int64_t>::min();
+  Charge ancient{0, least};
+  EXPECT_TRUE(regrow(ancient, 5, 600, now).has_value());
+  EXPECT_EQ(ancient.count, 5);
+  EXPECT_EQ(grownCount({3, least}, 600, now), 3 + most / 600);
+  EXPECT_EQ(grownCount({3, most}, 600, now), -15372286728091124);
+  EXPECT_EQ(grownCount({most, now - 600}, 600, now), most);
 }
 
 const char* const configuration = R"({"verNo": 7,
