@@ -81,7 +81,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     return {model_,
             view(),
             whileOpen([this] { redrawTable(); }),
-            {.maskAlpha = 0.4, .cardMaskAlpha = 0.4, .hasTallAreaRows = true}};
+            {.maskAlpha = 0.4, .cardMaskAlpha = 0.4, .isWide = true}};
   }
 
   cui::Bindings bindings() {

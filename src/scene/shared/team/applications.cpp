@@ -76,7 +76,7 @@ void showApplications(const Host& host, const ApplicationsOptions& options) {
     const Popup popup = openPanel(host, host.view);
     const Value look =
         options.randomCaption.empty() ? Value() : Value{{"randomCaption", options.randomCaption}};
-    const Prefab root = popup.add(createPiece("createApplications", look));
+    const Prefab root = popup.add(createPiece(host.look, "createApplications", look));
     const Callback closed = [host] {
       host.model->hasApplications = !host.model->teamApplyData.empty();
       host.refreshTeam();

@@ -49,7 +49,7 @@ void showJoined(Node view) {
 void showCreatePanel(const Host& host) {
   if (refusesToJoin(host)) return;
   const Popup popup = openPanel(host, host.view);
-  const Prefab root = popup.add(createPiece("createCreatePanel")).at(_MW, _MH);
+  const Prefab root = popup.add(createPiece(host.look, "createCreatePanel")).at(_MW, _MH);
   popup.mask().onTap([] { return textEntry::end(), true; });
 
   using Event = cui::InputField::Event;

@@ -10,19 +10,13 @@
 namespace team {
 namespace {
 
-// The search form's placeholders for the look of its server rows.
-Value searchLook(const Look& look) {
-  if (!look.hasTallAreaRows) return {};
-  return {{"areaRow", "createTallAreaButton"}, {"areaRowHeight", fabs().number("tallAreaRowHeight")}};
-}
-
 class Finder {
  public:
   Finder(const Host& host, Popup popup, FinderOptions options)
       : host_(host),
         popup_(popup),
         options_(std::move(options)),
-        root_(popup.add(createPiece(isCard() ? "createSearch" : "createFinder", searchLook(host.look)))) {
+        root_(popup.add(isCard() ? createPiece(host.look, "createSearch") : createPiece("createFinder"))) {
     popup.mask().onTap([] { return textEntry::end(), true; });
     gUI::onClick(root_["_btnQuery"], [this] { query(); });
     const std::vector<int64_t>& areas = host.model->areaList;

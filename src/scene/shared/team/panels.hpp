@@ -10,9 +10,11 @@ namespace team {
 
 // Where an activity's panels look otherwise; the defaults are the horse race's.
 struct Look {
-  double maskAlpha = 0.5;        // under each panel but the list of recommended teams
-  double cardMaskAlpha = 0.01;   // under the card of a team found, over the search form
-  bool hasTallAreaRows = false;  // the search form lists its servers on taller buttons, further apart
+  double maskAlpha = 0.5;       // under each panel but the list of recommended teams
+  double cardMaskAlpha = 0.01;  // under the card of a team found, over the search form
+  // The panels take the layout's wide builders ("createSearchWide" beside "createSearch"): wider frames,
+  // smaller type and taller server rows.
+  bool isWide = false;
 };
 
 struct Host {

@@ -6,12 +6,21 @@
 #include "platform/input/textField.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
+#include "util/text.hpp"
 
 namespace team {
 
 PrefabModule fabs() { return gFabsMgr("shared.teamFabs"); }
 
 Prefab createPiece(std::string_view builder, const Value& with) { return fabs().create(builder, with); }
+
+std::string sized(const Look& look, std::string_view name) {
+  return look.isWide ? concat(name, "Wide") : std::string(name);
+}
+
+Prefab createPiece(const Look& look, std::string_view builder, const Value& with) {
+  return createPiece(sized(look, builder), with);
+}
 
 Popup openPanel(Node parent, PopupOptions options) {
   options.parent = parent;

@@ -9,6 +9,9 @@ namespace team {
 
 PrefabModule fabs();
 Prefab createPiece(std::string_view builder, const Value& with = {});
+// The builder or named value of the layout, as the look sizes it.
+std::string sized(const Look& look, std::string_view name);
+Prefab createPiece(const Look& look, std::string_view builder, const Value& with = {});
 // Its content is in canvas places, and it leaves the back key alone.
 Popup openPanel(Node parent, PopupOptions options);
 // One of the host's panels, over its mask.

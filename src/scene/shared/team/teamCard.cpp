@@ -22,11 +22,12 @@ void apply(const Host& host, Popup form, const TeamCard& card) {
 void showTeamCard(const Host& host, Popup form, const FinderOptions& options) {
   const TeamCard card = host.model->lookedUpCard;
   const Popup popup = openPanel(form, {.maskAlpha = host.look.cardMaskAlpha});
-  popup.closeWith(gUI::createBattlefieldBox(635, 380, popup).btnClose());
+  const Point room = fabs().point(sized(host.look, "cardRoom"));
+  popup.closeWith(gUI::createBattlefieldBox(room.x, room.y, popup).btnClose());
   Value look = Value::record();
   if (!options.captainLine.empty()) look.set("captainLine", options.captainLine);
   if (!options.applyCaption.empty()) look.set("applyCaption", options.applyCaption);
-  const Prefab root = popup.add(createPiece("createTeamCard", look));
+  const Prefab root = popup.add(createPiece(host.look, "createTeamCard", look));
   root.fill("_txtCaptain", card.captainName, gFunc::getPlatString(card.captain.area));
   root.bind({{"teamName", [card] { return card.name; }},
              {"count", [card] { return card.memberCount; }},

@@ -1,4 +1,5 @@
 #include "drive/screen.hpp"
+#include "platform/display/text.hpp"
 #include "support/gameTest.hpp"
 
 namespace {
@@ -19,12 +20,29 @@ struct Row {
   double top;
 };
 
-// The server picker's rows, in order; the picker's own caption aside.
+// The front-most node with the tag.
+Node front(std::string_view tag) {
+  Node found;
+  for (const drive::Sight& sight : drive::sights()) {
+    if (sight.tag == tag) found = sight.node;
+  }
+  return found;
+}
+
+bool liesIn(Node node, Node ancestor) {
+  for (Node up = node; up; up = up.parent()) {
+    if (up == ancestor) return true;
+  }
+  return false;
+}
+
+// The server picker's rows, in order: each row's caption stands on its button.
 std::vector<Row> areaRows() {
   std::vector<Row> rows;
+  const Node list = front("_listAreas");
   for (const drive::Sight& sight : drive::sights()) {
+    if (sight.text.empty() || !liesIn(sight.node, list)) continue;
     const Node row = sight.node.parent();
-    if (sight.tag != "_txtArea" || row.numChildren() != 3) continue;
     rows.push_back({row.children().front().contentBounds(), row.contentBounds().yMin});
   }
   return rows;
@@ -71,6 +89,85 @@ TEST_F(TeamPanels, EachActivityDimsAndListsServersItsOwnWay) {
          "\"\nsubmit\ntap _btnQuery\nwait 500");
     EXPECT_DOUBLE_EQ(frontMask(), journey.look.cardMask);
   }
+}
+
+struct Measure {
+  const char* tag;
+  Size size;
+};
+
+struct Panel {
+  const char* name;
+  std::vector<Measure> sizes;
+  std::vector<std::pair<const char*, double>> fonts;
+};
+
+void expectSizes(const Panel& panel) {
+  SCOPED_TRACE(panel.name);
+  for (const auto& [tag, size] : panel.sizes) {
+    SCOPED_TRACE(tag);
+    const Bounds bounds = front(tag).contentBounds();
+    EXPECT_NEAR(bounds.width(), size.width, 1e-6);
+    EXPECT_NEAR(bounds.height(), size.height, 1e-6);
+  }
+  for (const auto& [tag, font] : panel.fonts) EXPECT_EQ(front(tag).as<Text>().style().size, font) << tag;
+}
+
+// The mahjong's team panels at their own sizes: frames 704 wide, smaller type, a short server picker.
+TEST_F(TeamPanels, MahjongPanelsHaveTheirOwnSizes) {
+  walk("login\nphase preview mahjong\nwait 500\nopen active.mahjongView\nwait 500\ntap btnClose\nwait 500");
+  walk("tap _btnSearch\nwait 500\ntap _btnAreas\nwait 300");
+  const Panel search{"search form",
+                     {{"_imgFrame", {704, 426}},
+                      {"_imgPanel", {668, 228}},
+                      {"_imgCaptain", {319, 40}},
+                      {"_inputCaptain", {289, 34}},
+                      {"_imgArea", {132, 40}},
+                      {"_btnAreas", {41, 42}},
+                      {"_imgAreas", {138, 142}},
+                      {"_listAreas", {138, 141}}},
+                     {{"_txtArea", 24}}};
+  expectSizes(search);
+  const std::vector<drive::Sight> sights = drive::sights();
+  const auto holder = std::ranges::find(sights, "请输入队长编号", &drive::Sight::text);
+  ASSERT_NE(holder, sights.end());
+  EXPECT_EQ(holder->node.as<Text>().style().size, 24);
+
+  // The rows are buttons: the one tapped is the server searched in.
+  walk(
+      "tap \"2区\"\nwait 300\nexpect text \"2区\"\ntap _inputCaptain\ntype \"41010\"\nsubmit\ntap "
+      "_btnQuery\nwait 500\n"
+      "expect sent 310002_GC {\"teamLeader\": 41010, \"teamLeaderAreaType\": 2}");
+  EXPECT_FALSE(front("_gAreas").isVisible());
+
+  const char* const lines[] = {"_txtName", "_txtCount", "_txtCaptain", "_txtNumber", "_txtScore"};
+  Panel card{"team card", {{"imgBg", {704, 426}}, {"_imgPanel", {668, 230}}}, {}};
+  for (const char* line : lines) card.fonts.emplace_back(line, 22);
+  expectSizes(card);
+  for (size_t line = 1; line < std::size(lines); ++line) {
+    EXPECT_NEAR(front(lines[line]).y() - front(lines[line - 1]).y(), 34, 1e-6) << lines[line];
+  }
+
+  walk("tap btnClose\nwait 400\ntap _btnCancel\nwait 400\ntap _btnCreate\nwait 500");
+  expectSizes({"create panel",
+               {{"_imgFrame", {704, 426}},
+                {"_imgPanel", {668, 230}},
+                {"_imgName", {504, 68}},
+                {"_inputName", {438, 43}}},
+               {{"_txtRandom", 24}}});
+
+  walk(
+      "tap _inputName\ntype \"雀友会\"\nsubmit\ntap _btnOk\nwait 300\ntap \"确定\"\nwait 800\ntap 375 "
+      "300\nwait 500\n"
+      "tap _btnApply\nwait 500");
+  expectSizes(
+      {"applicant list", {{"_imgFrame", {704, 1166}}, {"_imgPanel", {668, 876}}, {"_list", {650, 847}}}, {}});
+  double firstRow = 1e9;
+  for (const drive::Sight& sight : drive::sights()) {
+    if (sight.text.starts_with("昵称："))
+      firstRow = std::min(firstRow, sight.node.parent().contentBounds().yMin);
+  }
+  EXPECT_NEAR(firstRow - front("_list").contentBounds().yMin, 20, 1e-6);
 }
 
 }  // namespace
