@@ -1,5 +1,6 @@
 #include "platform/display/shape.hpp"
 #include "platform/display/text.hpp"
+#include "server/script.hpp"
 #include "support/gameTest.hpp"
 
 using Driver = GameTest;
@@ -27,4 +28,14 @@ TEST_F(Driver, ALoggedErrorFailsTheWalkUnlessExpected) {
   walk("expect error \"one\"");
   stage()["two"];
   EXPECT_THROW(walk("wait 1"), drive::Failure);
+}
+
+TEST_F(Driver, ExpectsARequestSentOnceWithItsFields) {
+  const auto claim = [](int roundID) { server::script().hear({{"cmd", "300008_GC"}, {"roundID", roundID}}); };
+  claim(5);
+  walk(R"(expect sent once 300008_GC {"roundID": 5})");
+  for (const std::vector<int>& claims : std::vector<std::vector<int>>{{}, {5, 5}, {4}}) {
+    for (const int roundID : claims) claim(roundID);
+    EXPECT_THROW(walk(R"(expect sent once 300008_GC {"roundID": 5})"), drive::Failure) << claims.size();
+  }
 }

@@ -39,14 +39,22 @@ std::vector<Value> takeSent(const std::string& code) {
   return taken;
 }
 
+bool holds(const Value& request, const Value& wanted) {
+  return std::ranges::all_of(wanted.fields(),
+                             [&](const Value::Field& field) { return request[field.key] == field.value; });
+}
+
 void expectSent(Walk&, Arguments& arguments) {
   const auto sent = takeSent(arguments.word());
-  const auto wanted = arguments.json().fields();
-  const auto matches = [&](const Value& request) {
-    return std::ranges::all_of(wanted,
-                               [&](const Value::Field& field) { return request[field.key] == field.value; });
-  };
-  if (std::ranges::none_of(sent, matches))
+  const Value wanted = arguments.json();
+  if (std::ranges::none_of(sent, [&](const Value& request) { return holds(request, wanted); }))
+    throw Failure("sent under that code: " + Value::listOf(sent).toJson());
+}
+
+// A request asked twice is as much a fault as one never asked.
+void expectSentOnce(Walk&, Arguments& arguments) {
+  const auto sent = takeSent(arguments.word());
+  if (sent.size() != 1 || !holds(sent.front(), arguments.json()))
     throw Failure("sent under that code: " + Value::listOf(sent).toJson());
 }
 
@@ -113,6 +121,7 @@ void phase(Walk&, Arguments& arguments) {
 const Registered<Command> commands[] = {{"reply", {reply}},
                                         {"push", {push}},
                                         {"expect sent", {expectSent}},
+                                        {"expect sent once", {expectSentOnce}},
                                         {"expect not sent", {expectNotSent}},
                                         {"sent", {sent}},
                                         {"clock", {moveClock}},

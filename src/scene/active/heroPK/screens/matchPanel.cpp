@@ -288,15 +288,20 @@ class MatchPanel {
     return tipOf(rows()[size_t(index)].roundID).time + base().countingSeconds();
   }
 
-  // The first tick at or past the end of the count asks once: the clock may jump over the end second.
+  // A row asks once, on the first tick at or past the end of its count, for the clock may jump over the end
+  // second. Only a row seen before its end asks: one already past it shows the list just read, and may stay
+  // undecided for good, as the later rounds of one knocked out do.
   void tick(int index, const Prefab& item, int64_t now) {
     item.update();
-    if (now < countEnd(index)) return;
+    const int64_t end = countEnd(index);
+    Reload& state = reloads_[index];
+    if (state == Reload::unseen && now <= end) state = Reload::awaited;
+    if (now < end) return;
     timers_[index].cancel();
-    if (reloaded_[index]) return;
+    if (state != Reload::awaited) return;
     // One answer serves every row whose count has ended by now.
     for (int row = 0; row < std::ssize(rows()); ++row)
-      if (now >= countEnd(row)) reloaded_[row] = true;
+      if (now >= countEnd(row)) reloads_[row] = Reload::asked;
     reload();
   }
 
@@ -454,7 +459,9 @@ class MatchPanel {
   Fall fall_;
   int claimable_ = 0, claimableIndex_ = -1, lastDecided_ = -1, restIndex_ = -1;
   std::vector<Node> items_;
-  std::map<int, bool> reloaded_;
+  // Whether a row's end can still ask for its result.
+  enum class Reload { unseen, awaited, asked };
+  std::map<int, Reload> reloads_;
   std::map<int, Task> timers_;
 };
 
