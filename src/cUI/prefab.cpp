@@ -92,8 +92,8 @@ bool Prefab::update() const {
   return bound && prefabs::update(*bound);
 }
 
-Prefab PrefabModule::create(std::string_view builder, const Value& with) const {
-  return prefabs::build(prefabs::Module::load(path_), std::string(builder), prefabs::given(with))
+Prefab PrefabModule::create(std::string_view builder, const Value& with, const Value& markup) const {
+  return prefabs::build(prefabs::Module::load(path_), std::string(builder), prefabs::given(with, markup))
       .as<Prefab>();
 }
 

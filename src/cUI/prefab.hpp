@@ -45,8 +45,10 @@ class PrefabModule {
  public:
   explicit PrefabModule(std::string path) : path_(std::move(path)) {}
 
-  // A new tree on the stage. An unknown module or builder is logged and gives a dead handle.
-  Prefab create(std::string_view builder, const Value& with = {}) const;
+  // A new tree on the stage. An unknown module or builder is logged and gives a dead handle. What `with`
+  // gives is text wherever it shows, rich text included. `markup` gives markup of the caller's own making,
+  // which a rich text reads as markup: whatever a player wrote in it is escaped already (`markup::format`).
+  Prefab create(std::string_view builder, const Value& with = {}, const Value& markup = {}) const;
   std::vector<std::string> builders() const;
   // The files of pictures that the builder's own lines show, so that they may be decoded ahead.
   std::vector<std::string> pictures(const std::string& builder) const;

@@ -330,6 +330,41 @@ TEST_F(Bindings, WhatCodeGivesIsTextAndTheLayoutsOwnNamesBind) {
   EXPECT_EQ(piece["_rtxtName"].text(), given + "：7");
 }
 
+// A player's name given as a layout is built shows as he wrote it in rich text too, and so does what a
+// piece's `with` fills from it: it can neither colour nor size the line. Only what the caller gives as markup
+// is read as markup.
+TEST_F(Bindings, WhatCodeGivesIsNeverMarkupUnlessGivenAsMarkup) {
+  const std::string hostile = "<text size = 99 color = 'DF320A'>{power}</text>";
+  const auto piecesOf = [](Prefab root) { return markup::parse(root.rich("_rtxtName").source()); };
+  const auto expectShownAsText = [&](Prefab root, const char* power) {
+    const std::vector<markup::Piece> pieces = piecesOf(root);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0].text, hostile);
+    EXPECT_EQ(pieces[0].color, Color::hex(0x6CFF00));
+    EXPECT_FALSE(pieces[0].size);
+    EXPECT_EQ(pieces[1].text, concat("：", power));
+  };
+  const Prefab row = sampleLayout().create("createPlayerRow", {{"place", 1}, {"name", hostile}});
+  row.bind({{"power", [] { return 99; }}});
+  EXPECT_EQ(row["_txtName"].text(), "1." + hostile);
+  expectShownAsText(row, "99");
+
+  const Prefab root = sampleLayout().create("createGiven", {{"who", hostile}});
+  root.bind({{"x", [] { return "甲"; }}});
+  EXPECT_EQ(root["_tab2"].text(), hostile);
+  const Prefab piece = root["_row"].as<Prefab>();
+  piece.bind({{"x", [] { return 2; }}, {"power", [] { return 7; }}});
+  expectShownAsText(piece, "7");
+
+  const Prefab marked = sampleLayout().create("createPlayerRow", {{"place", 1}, {"name", hostile}},
+                                              {{"power", markup::styled("loss", "<{7}>")}});
+  const std::vector<markup::Piece> pieces = piecesOf(marked);
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_EQ(pieces[0].text, hostile);
+  EXPECT_EQ(pieces[2].text, "<{7}>");
+  EXPECT_EQ(pieces[2].style, "loss");
+}
+
 // A row hook runs inside an update: what it changes is written once that update ends.
 TEST_F(Bindings, AnUpdateThatAHookChangesRunsOnceMore) {
   rows = numbered({1, 2});

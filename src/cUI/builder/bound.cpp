@@ -83,7 +83,7 @@ std::string filled(const Target& target, Read& read) {
                    target.kind == Kind::rich ? markup::escape(shown) : shown);
     done = close + 1;
   });
-  return unguarded(text + target.pattern.substr(done));
+  return unguarded(text + target.pattern.substr(done), target.kind == Kind::rich);
 }
 
 // A name from the layout's `pictures`, or art.

@@ -1,7 +1,9 @@
 #include "cUI/builder/element.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <span>
 
 #include "boot_model/dataModules.hpp"
 #include "cUI/builder/kinds.hpp"
@@ -78,33 +80,39 @@ Value styled(const Module& module, const Value& line, const Value& placeholders)
 
 constexpr const char* textKeys[] = {"text", "rich", "caption"};
 
-// Two code points of the private use area, which no text of the game holds, stand for guarded braces.
-constexpr std::string_view openGuard = "\uE000", closeGuard = "\uE001";
+// Code points of the private use area, which no text of the game holds, stand for the guarded braces of what
+// code gave, and for its "<", which shows as markup only where the caller gave markup.
+constexpr std::string_view openGuard = "\uE000", closeGuard = "\uE001", bracketGuard = "\uE002";
 
-std::string replaced(std::string_view text, std::string_view open, std::string_view close) {
+struct Swap {
+  std::string_view from, to;
+};
+
+std::string swapped(std::string_view text, std::span<const Swap> swaps) {
   std::string out;
   out.reserve(text.size());
   for (size_t at = 0; at < text.size();) {
-    if (text.substr(at).starts_with(open)) {
-      out += open == openGuard ? "{" : openGuard;
-      at += open.size();
-    } else if (text.substr(at).starts_with(close)) {
-      out += close == closeGuard ? "}" : closeGuard;
-      at += close.size();
-    } else {
+    const auto swap =
+        std::ranges::find_if(swaps, [&](const Swap& each) { return text.substr(at).starts_with(each.from); });
+    if (swap == swaps.end()) {
       out += text[at++];
+      continue;
     }
+    out += swap->to;
+    at += swap->from.size();
   }
   return out;
 }
 
 bool isGuarded(std::string_view text) {
-  return text.find(openGuard) != text.npos || text.find(closeGuard) != text.npos;
+  return std::ranges::any_of(std::array{openGuard, closeGuard, bracketGuard},
+                             [&](std::string_view guard) { return text.find(guard) != text.npos; });
 }
 
-Value unguardedAll(const Value& value) {
-  return eachText(value,
-                  [](const std::string& text) { return Value(isGuarded(text) ? unguarded(text) : text); });
+Value unguardedAll(const Value& value, bool isRich) {
+  return eachText(value, [isRich](const std::string& text) {
+    return Value(isGuarded(text) ? unguarded(text, isRich) : text);
+  });
 }
 
 // The text keys keep what code gave guarded, to bind by, and so do the keys that fill other lines, a piece's
@@ -116,7 +124,8 @@ Element shown(Element element) {
       element.patterns.set(key, text);
   }
   for (const auto& [key, value] : element.keys.fields()) {
-    if (key.text() != "with" && key.text() != "repeat") element.keys.set(key, unguardedAll(value));
+    if (key.text() != "with" && key.text() != "repeat")
+      element.keys.set(key, unguardedAll(value, key.text() == "rich"));
   }
   return element;
 }
@@ -237,13 +246,23 @@ std::vector<Element> expand(const Module& module, const Value& line, const Value
   return elements;
 }
 
-Value given(const Value& with) {
-  return eachText(with, [](const std::string& text) {
-    return Value(text.find_first_of("{}") == std::string::npos ? text : replaced(text, "{", "}"));
-  });
+Value given(const Value& with, const Value& markup) {
+  // Markup keeps its "<", and only its braces are guarded.
+  const auto guard = [](bool isMarkup) {
+    return [isMarkup](const std::string& text) {
+      static constexpr Swap swaps[] = {{"{", openGuard}, {"}", closeGuard}, {"<", bracketGuard}};
+      if (text.find_first_of(isMarkup ? "{}" : "{}<") == std::string::npos) return Value(text);
+      return Value(swapped(text, std::span(swaps).first(isMarkup ? 2 : 3)));
+    };
+  };
+  return eachText(with, guard(false)).merge(eachText(markup, guard(true)));
 }
 
-std::string unguarded(std::string_view text) { return replaced(text, openGuard, closeGuard); }
+std::string unguarded(std::string_view text, bool isRich) {
+  const std::string bracket = isRich ? markup::escape("<") : "<";
+  const Swap swaps[] = {{openGuard, "{"}, {closeGuard, "}"}, {bracketGuard, bracket}};
+  return swapped(text, swaps);
+}
 
 bool hasFillSlot(std::string_view text) {
   for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {

@@ -39,10 +39,11 @@ struct Element {
   Value patterns = Value::record();
 };
 
-// What code gives a layout as it is built is text, never a name that binds: its braces are guarded, and given
-// back where it shows.
-Value given(const Value& with);
-std::string unguarded(std::string_view text);
+// What code gives a layout as it is built is text, never a name that binds nor markup: its braces and its "<"
+// are guarded, and given back where it shows, the "<" escaped in rich text. What it gives as `markup` is
+// markup of its own making, and keeps its "<".
+Value given(const Value& with, const Value& markup = {});
+std::string unguarded(std::string_view text, bool isRich);
 // A "{1}" that `fill` writes.
 bool hasFillSlot(std::string_view text);
 

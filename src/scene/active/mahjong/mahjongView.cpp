@@ -492,7 +492,8 @@ class MahjongView : public ModelScene<MahjongViewModel> {
     if (model_->tNotice.empty()) return;
     const auto add = [this](Node line, double x, int index) {
       const Notice& notice = model_->tNotice[static_cast<size_t>(index)];
-      const Node text = line.add(createPiece("createNotice", {{"line", noticeText(notice)}}))["_txt"];
+      const Node text =
+          line.add(gFabsMgr(layoutPath).create("createNotice", {}, {{"line", noticeText(notice)}}))["_txt"];
       text.setX(x);
       return text.width();
     };

@@ -58,13 +58,14 @@ yamen::ChallengePanel createNoticePanel(const yamen::Court& court, const NewArea
     const bool isStrip = width <= stripWidth;
     const std::string server =
         stringUtil::format(yamen::tStr("brackets_10"), gFunc::getPlatString(row.areaType), row.userID);
-    const Prefab item = fabs().create("createNoticeItem",
-                                      {{"width", isStrip ? stripWidth : fabs().number("listWidth")},
-                                       {"name", row.name},
-                                       {"server", server},
-                                       {"side", sideColour(model, row)},
-                                       {"info", yamen::noticeText(row, servantModel::getName(row.servantID))},
-                                       {"time", row.timeText}});
+    const Prefab item =
+        fabs().create("createNoticeItem",
+                      {{"width", isStrip ? stripWidth : fabs().number("listWidth")},
+                       {"name", row.name},
+                       {"server", server},
+                       {"side", sideColour(model, row)},
+                       {"time", row.timeText}},
+                      {{"info", yamen::noticeText(row, servantModel::getName(row.servantID))}});
     yamen::NoticeItem shown{item, item.rich("_rtxtInfo"), item["_txtTime"], {}};
     if (isStrip || !isChallengeable(model, row)) return shown;
     const yamen::LastChallenge target{row.userID, row.name, row.areaType};

@@ -94,8 +94,8 @@ void showResult(const Court& court, TrialViewModel& model, const Verdict& verdic
                                         if (!model.isTimeActive().isOpen) gUI::toast("活动已结束");
                                         model.closeCase();
                                       }});
-  popup.add(
-      create("createResultPanel", {{"result", resultText(verdict.change, model.getEvaluation(reputation))}}));
+  popup.add(layout().create("createResultPanel", {},
+                            {{"result", resultText(verdict.change, model.getEvaluation(reputation))}}));
   popup.onMaskTap([popup] { popup.close(); });
 }
 
@@ -167,9 +167,10 @@ void showAnswers(std::shared_ptr<Playback> playback, const std::vector<Answer>& 
   for (size_t index = 0; index < answers.size(); ++index) {
     const Answer& answer = answers[index];
     const std::string tag = answerTag(answer).empty() ? "" : concat("[", answerTag(answer), "]");
-    const Prefab item = view.add(create("createAnswerItem", {{"label", answer.label}, {"tag", tag}}))
-                            .setY(top + static_cast<double>(index) * (itemHeight + answerGap))
-                            .as<Prefab>();
+    const Prefab item =
+        view.add(layout().create("createAnswerItem", {{"tag", tag}}, {{"label", answer.label}}))
+            .setY(top + static_cast<double>(index) * (itemHeight + answerGap))
+            .as<Prefab>();
     gUI::onClick(item["_btnAnswer"], [=] { choose(playback, answer, item.localToContent(), done); });
   }
 }

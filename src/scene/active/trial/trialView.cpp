@@ -18,7 +18,6 @@
 #include "scene/shared/rankStrip/rankStrip.hpp"
 #include "scene/shared/ticker/ticker.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/markup.hpp"
 #include "util/text.hpp"
 
 namespace trial {
@@ -206,9 +205,7 @@ class TrialView : public ModelScene<TrialViewModel> {
     ticker::runTicker(root_["_gTicker"], static_cast<int>(notices.size()),
                       [notices](Node line, double x, int index) {
                         const Notice& notice = notices[static_cast<size_t>(index)];
-                        // What a piece is given is markup in its rich text, and these are what players wrote.
-                        const Value with{{"name", markup::escape(notice.name)},
-                                         {"evaluation", markup::escape(notice.evaluation)}};
+                        const Value with{{"name", notice.name}, {"evaluation", notice.evaluation}};
                         return line.add(trial::create("createNotice", with)).setX(x)["_rTxtNotice"].width();
                       });
   }

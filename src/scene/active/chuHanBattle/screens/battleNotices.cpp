@@ -45,8 +45,8 @@ yamen::ChallengePanel createNoticePanel(const yamen::Court& court, const ChuHanB
                      // The notice row keeps the attacker's camp where the alliance contests keep
                      // an alliance.
                      {"side", row.allianceID == ownCamp ? "ownName" : "otherName"},
-                     {"info", siegeNoticeText(row, servantModel::getName(row.servantID))},
-                     {"time", row.timeText}});
+                     {"time", row.timeText}},
+                    {{"info", siegeNoticeText(row, servantModel::getName(row.servantID))}});
     return yamen::NoticeItem{item, item.rich("_rtxtInfo"), item["_txtTime"], {}};
   };
   return yamen::challengeInfo(court, {.uiType = yamen::NoticeSkin::purple,

@@ -13,7 +13,6 @@
 #include "scene/active/chuHanBattle/screens/siegeDetails.hpp"
 #include "scene/shared/chat/embed.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/markup.hpp"
 
 namespace chuHanBattle {
 namespace {
@@ -117,7 +116,7 @@ class ChuHanBattleView : public ModelScene<ChuHanBattleViewModel> {
   }
 
   void confirm(const std::string& name, Popup renameDialog) {
-    const Node text = fabs().create("createRenameConfirm", {{"name", markup::escape(name)}});
+    const Node text = fabs().create("createRenameConfirm", {{"name", name}});
     gUI::showCusOption({.obj = text, .okListener = whileOpen([this, name, renameDialog] {
                                        model_->reqChangeName(
                                            name, whileOpen([this, renameDialog] { renamed(renameDialog); }));

@@ -122,10 +122,10 @@ class Records {
          {"header", stringUtil::format(yamen::tStr("brackets_12"), gFunc::getPlatString(face.areaType),
                                        face.name, face.userID)},
          {"time", model_->getVisitTime(face.time)},
-         {"visit", face.visit},
+         {"hurtColor", hurtColor(face.hurt)}},
+        {{"visit", face.visit},
          {"streak", face.showsStreak() ? yamen::formatStr("challengeInfo_9", {concat(face.streak)}) : ""},
-         {"hurt", hurtLine(face.hurt, face.fightType)},
-         {"hurtColor", hurtColor(face.hurt)}}));
+         {"hurt", hurtLine(face.hurt, face.fightType)}}));
     addBadge(row, index);
   }
 

@@ -109,9 +109,9 @@ class CampPanel {
     const std::vector<int64_t> areas = model_.getAreaByFieldID(campID());
     return fabs().create("createVsItem",
                          {{"side", isOwn_ ? "own" : "enemy"},
-                          {"allAreas", fullList(areas)},
                           {"areaSummary", areaSummary("参与区服：", areas, fabs().number("areaSummaryWidth"),
-                                                      fabs().number("areaSummaryFont"), "...")}});
+                                                      fabs().number("areaSummaryFont"), "...")}},
+                         {{"allAreas", fullList(areas)}});
   }
 
   const ChuHanBattleViewModel& model_;

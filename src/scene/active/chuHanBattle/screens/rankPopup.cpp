@@ -17,7 +17,6 @@
 #include "scene/shared/rankPopup/rankPopup.hpp"
 #include "scene/shared/yamen/visits/servantPicker.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/markup.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
@@ -158,25 +157,25 @@ class RankPopup {
     const CardLook look = lookOf(entry);
     // The first three places keep their medals, eliminated or not.
     const std::string medal = place <= 3 ? concat(place) : isOut ? "5" : "4";
-    const Prefab card = fabs().create("createServantItem",
-                                      {{"side", isOwnCamp ? "mine" : "enemy"},
-                                       {"frame", look.frame},
-                                       {"bottom", look.bottom},
-                                       // The figure stands on the card's lower edge.
-                                       {"figureHeight", look.frame - places_.figureInset},
-                                       {"figureY", look.frame / 2},
-                                       {"infoY", look.infoY},
-                                       {"tagY", look.tagY},
-                                       {"medal", medal},
-                                       {"nameColor", nameColor(entry.kind)},
-                                       {"name", markup::escape(row.name)},
-                                       {"server", gFunc::getPlatString(row.areaType)},
-                                       {"force", numlib::Y(static_cast<double>(row.influence))},
-                                       {"camp", markup::escape(model_->getFieldNameByFieldID(row.campID))},
-                                       {"damage", row.takeHurt},
-                                       {"damageColor", countColor(row.takeHurt)},
-                                       {"hits", row.takeHit},
-                                       {"hitsColor", countColor(row.takeHit)}});
+    const Prefab card =
+        fabs().create("createServantItem", {{"side", isOwnCamp ? "mine" : "enemy"},
+                                            {"frame", look.frame},
+                                            {"bottom", look.bottom},
+                                            // The figure stands on the card's lower edge.
+                                            {"figureHeight", look.frame - places_.figureInset},
+                                            {"figureY", look.frame / 2},
+                                            {"infoY", look.infoY},
+                                            {"tagY", look.tagY},
+                                            {"medal", medal},
+                                            {"nameColor", nameColor(entry.kind)},
+                                            {"name", row.name},
+                                            {"server", gFunc::getPlatString(row.areaType)},
+                                            {"force", numlib::Y(static_cast<double>(row.influence))},
+                                            {"camp", model_->getFieldNameByFieldID(row.campID)},
+                                            {"damage", row.takeHurt},
+                                            {"damageColor", countColor(row.takeHurt)},
+                                            {"hits", row.takeHit},
+                                            {"hitsColor", countColor(row.takeHit)}});
     card.bind({{"isOut", [isOut] { return isOut; }},
                {"canAttack", [isOut, isOwnCamp] { return !isOut && !isOwnCamp; }}});
 

@@ -14,7 +14,7 @@ namespace {
 PrefabModule fabs() { return gFabsMgr("active.chuHanBattleView.OtherViewFabs"); }
 
 Node addLine(Prefab root, const std::string& markup, double top) {
-  return root.add(fabs().create("createReportLine", {{"line", markup}})).setY(top);
+  return root.add(fabs().create("createReportLine", {}, {{"line", markup}})).setY(top);
 }
 
 std::string closingLine(const ChuHanBattleViewModel& model, Contest contest) {

@@ -3,7 +3,6 @@
 #include "cUI/prefab.hpp"
 #include "gamelib/portraits/playerFigure.hpp"
 #include "gamelib/texts/areaNames.hpp"
-#include "tools/markup.hpp"
 #include "util/stringUtil.hpp"
 #include "util/text.hpp"
 
@@ -26,14 +25,14 @@ Popup showVictoryPopup(Node parent, ChuHanBattleViewModel& model) {
   const Popup popup = gUI::openPopup({.parent = parent, .maskAlpha = 0.7});
   const int fashion = model.getFashionID();
   const PrefabModule layout = gFabsMgr("active.chuHanBattleView.MainViewFabs");
-  const Prefab root = popup.add(layout.create(
-      "createSuccessView", {{"background", outcome.background},
-                            {"title", outcome.title},
-                            {"figure", fashion == victoryFashion ? 1 : 2},
-                            {"style", outcome.style},
-                            {"name", markup::escape(winner.generalName)},
-                            {"area", markup::escape(gFunc::getPlatString(winner.generalArea))},
-                            {"camp", markup::escape(model.getFieldNameByFieldID(winner.campID))}}));
+  const Prefab root =
+      popup.add(layout.create("createSuccessView", {{"background", outcome.background},
+                                                    {"title", outcome.title},
+                                                    {"figure", fashion == victoryFashion ? 1 : 2},
+                                                    {"style", outcome.style},
+                                                    {"name", winner.generalName},
+                                                    {"area", gFunc::getPlatString(winner.generalArea)},
+                                                    {"camp", model.getFieldNameByFieldID(winner.campID)}}));
   // No figure while the list is empty.
   if (!model.siege.tServantPank.empty()) {
     PlayerLook look = model.siege.tServantPank.front().look;

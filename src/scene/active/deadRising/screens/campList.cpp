@@ -125,11 +125,9 @@ class CampList : MapList {
   void fillCampRow(Node slot, const CampRow& camp, int index) {
     const CampText text =
         campText(camp, gFunc::getPlatString(camp.camp.area), isArea(), model().deadViewInfo.other.fullGateHP);
-    const Prefab row = slot.add(mapFabs().create("createDeployListItem1", Value{{"index", index},
-                                                                                {"name", text.name},
-                                                                                {"members", text.members},
-                                                                                {"power", text.power},
-                                                                                {"gate", text.gate}}));
+    const Prefab row =
+        slot.add(mapFabs().create("createDeployListItem1", {{"index", index}, {"name", text.name}},
+                                  {{"members", text.members}, {"power", text.power}, {"gate", text.gate}}));
     row["_imgOut"].setVisible(camp.gateHP <= 0);
     row["_btn"].setVisible(camp.gateHP > 0);
     row.progress("_prgHp").setValue(text.gatePercent);
@@ -148,13 +146,13 @@ class CampList : MapList {
     const Prefab row = slot.add(mapFabs().create(
         "createDeployListItem2",
         Value{{"name", kind.name},
-              {"speed", markup::escape(kind.speedWord)},
-              {"thrower", isMine ? markup::colored("6CFF00", thrower) : markup::escape(thrower)},
-              {"target", markup::escape(isArea() ? area : concat(message.targetAlliance, "（", area, "）"))},
+              {"speed", kind.speedWord},
+              {"target", isArea() ? area : concat(message.targetAlliance, "（", area, "）")},
+              {"hp", hpPair(double(message.hp), double(card.fullHP))}},
+        Value{{"thrower", isMine ? markup::colored("6CFF00", thrower) : markup::escape(thrower)},
               {"gateDamage", gateDamageLine(kind.gateDamage, card.gateDamage)},
               {"time", card.time},
-              {"time2", card.time2},
-              {"hp", hpPair(double(message.hp), double(card.fullHP))}}));
+              {"time2", card.time2}}));
     if (const auto picture = battlePicture(message.kind, isArea()))
       row["_gImgZombie"].add(newImage(*picture)).setY(message.kind <= 2 ? -50 : 0);
     if (card.time2.empty()) row["_txtTime2"].hide();

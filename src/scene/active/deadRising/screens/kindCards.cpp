@@ -3,7 +3,6 @@
 #include "platform/display/image.hpp"
 #include "scene/active/deadRising/rules/listRules.hpp"
 #include "scene/active/deadRising/screens/panels.hpp"
-#include "tools/markup.hpp"
 #include "util/numlib.hpp"
 
 namespace deadRising {
@@ -20,10 +19,10 @@ Prefab createKindCard(const DeadRisingViewModel& model, const ZombieKind& kind, 
   return mapFabs().create("createZbListItem3",
                           Value{{"index", index},
                                 {"name", kind.name},
-                                {"hp", markup::escape(numlib::YW(double(kind.baseHP), 3))},
+                                {"hp", numlib::YW(double(kind.baseHP), 3)},
                                 {"gateDamage", kind.gateDamage},
-                                {"speed", markup::escape(kind.speedWord)},
-                                {"effect", markup::escape(model.getZombieEffectByType(kind.kind))},
+                                {"speed", kind.speedWord},
+                                {"effect", model.getZombieEffectByType(kind.kind)},
                                 {"eliminatedPercent", model.deadViewInfo.other.eliminatedPercent}});
 }
 

@@ -11,7 +11,6 @@
 #include "scene/active/deadRising/screens/dropDown.hpp"
 #include "scene/active/deadRising/screens/mapList.hpp"
 #include "scene/active/deadRising/screens/panels.hpp"
-#include "tools/markup.hpp"
 #include "tools/timelib.hpp"
 #include "util/numlib.hpp"
 
@@ -110,13 +109,13 @@ class ZombieList : MapList {
         "createZbListItem1",
         Value{{"name", kind.name},
               {"zombieID", zombie.id},
-              {"speed", markup::escape(kind.speedWord)},
-              {"effect", markup::escape(model().getZombieEffectByType(zombie.kind))},
-              {"gateDamage",
-               gateDamageLine(kind.gateDamage, buffed(kind.gateDamage, buffOf(buffs_, Buff::damage)))},
+              {"speed", kind.speedWord},
+              {"effect", model().getZombieEffectByType(zombie.kind)},
               {"putName", zombie.putName},
               {"putFrom", isArea() ? area : concat(area, "，", zombie.putAlliance)},
-              {"hp", hpPair(zombie.hp, double(full))}}));
+              {"hp", hpPair(zombie.hp, double(full))}},
+        {{"gateDamage",
+          gateDamageLine(kind.gateDamage, buffed(kind.gateDamage, buffOf(buffs_, Buff::damage)))}}));
     addZombiePicture(row["_gImgZombie"], zombie.kind, isArea(), {0, zombie.kind <= 2 ? -50.0 : 0});
     if (zombie.putName.empty()) row["_gThrowName"].hide();
     row.progress("_prgHp").setValue(full > 0 ? zombie.hp / double(full) * 100 : 0);

@@ -92,11 +92,10 @@ class QueryScreen {
   void fillRow(Node slot, const TargetRow& target, int index) {
     const bool isOwnArea = target.key.area == runtimeData::data().areaType;
     const Reach reach = model_.isCanAttack(target.rank);
-    const Prefab row = slot.add(
-        fabs().create("createPlayItem", {{"index", index},
-                                         {"name", targetName(target.name, target.key.area, isOwnArea)},
-                                         {"standing", targetRank(target.rank, reach)},
-                                         {"power", targetPower(target.power)}}));
+    const Prefab row = slot.add(fabs().create("createPlayItem", {{"index", index}},
+                                              {{"name", targetName(target.name, target.key.area, isOwnArea)},
+                                               {"standing", targetRank(target.rank, reach)},
+                                               {"power", targetPower(target.power)}}));
     row.bind({{"isOwnArea", [isOwnArea] { return isOwnArea; }},
               {"isOtherArea", [isOwnArea] { return !isOwnArea; }}});
     const Look& look = target.look;

@@ -50,8 +50,9 @@ void Academy::topUp() const {
                            })});
 }
 
-Prefab createPiece(std::string_view module, std::string_view builder, const Value& with) {
-  return gFabsMgr(concat("active.yingtianAcView.", module, "Fabs")).create(builder, with);
+Prefab createPiece(std::string_view module, std::string_view builder, const Value& with,
+                   const Value& markup) {
+  return gFabsMgr(concat("active.yingtianAcView.", module, "Fabs")).create(builder, with, markup);
 }
 
 std::string identityName(int identity) {

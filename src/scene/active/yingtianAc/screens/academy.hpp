@@ -19,8 +19,10 @@ struct Academy {
   void topUp() const;
 };
 
-// A layout of the academy's own: "academyMain", "building", "student" or "event".
-Prefab createPiece(std::string_view module, std::string_view builder, const Value& with = {});
+// A layout of the academy's own: "academyMain", "building", "student" or "event". `markup` as for
+// PrefabModule::create.
+Prefab createPiece(std::string_view module, std::string_view builder, const Value& with = {},
+                   const Value& markup = {});
 
 // The name of a student's identity, or "无".
 std::string identityName(int identity);

@@ -48,7 +48,7 @@ void buildInSteps(Node owner, int count, Fn<void(int index)> build, Callback don
 
 Node addEntry(ScrollView list, int index, const std::string& markup) {
   const double x = number(index % 2 == 0 ? "awardColumnLeft" : "awardColumnRight");
-  return list.add(createPiece("student", "createAwardEntry", {{"entry", markup}}))
+  return list.add(createPiece("student", "createAwardEntry", {}, {{"entry", markup}}))
       .at(x, static_cast<double>(index / 2) * number("awardLineGap"));
 }
 
@@ -73,9 +73,8 @@ void showResult(const Academy& academy, const ResultOptions& options) {
   const std::vector<LearningGain> gains = model.applyStudentAward();
   const Prefab popup =
       academy.view
-          .add(createPiece("student", "createTravelAward",
-                           {{"tip", tipOf(options.kind)},
-                            {"learning", signedAmount(options.learning.value_or(model.totalKnow))},
+          .add(createPiece("student", "createTravelAward", {{"tip", tipOf(options.kind)}},
+                           {{"learning", signedAmount(options.learning.value_or(model.totalKnow))},
                             {"fame", signedAmount(model.totalFame)}}))
           .as<Prefab>();
   std::vector<std::string> entries;
@@ -114,12 +113,12 @@ void showRecruits(const Academy& academy) {
   list.setScrollHeight(static_cast<double>(recruits.size()) * recruitGap);
   const auto addRow = [list, recruits, recruitGap, model = academy.model](int index) {
     const Student& student = recruits[static_cast<size_t>(index)];
-    const Prefab row = list.add(createPiece("student", "createRecruit",
-                                            {{"name", student.name},
-                                             {"learning", student.learning},
-                                             {"talent", markup::escape(model->getTalent(
-                                                            student.learning, TalentBy::initialLearning))}}))
-                           .as<Prefab>();
+    const Prefab row =
+        list.add(createPiece("student", "createRecruit",
+                             {{"name", student.name},
+                              {"learning", student.learning},
+                              {"talent", model->getTalent(student.learning, TalentBy::initialLearning)}}))
+            .as<Prefab>();
     row.at(list.width() / 2, static_cast<double>(index) * recruitGap + recruitGap / 2);
     row["_btnCheck"].hide();
     row["_gHead"].add(studentHead(student.id, number("headScale")));

@@ -11,7 +11,6 @@
 #include "scene/active/yingtianAc/screens/mainRank.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/markup.hpp"
 #include "util/stringUtil.hpp"
 
 namespace yingtianAc {
@@ -44,9 +43,8 @@ void tryUpgrade(const Academy& academy, Callback upgrade) {
 
 Prefab levelColumn(const TeacherLevel& row, int level, bool isNext, bool isTop) {
   const char* builder = isTop ? "createTopColumn" : isNext ? "createNextColumn" : "createCurrentColumn";
-  const Prefab column = createPiece("building", builder,
-                                    {{"level", level},
-                                     {"lecture", rangeText(row.classMin, row.classMax)},
+  const Prefab column = createPiece("building", builder, {{"level", level}},
+                                    {{"lecture", rangeText(row.classMin, row.classMax)},
                                      {"outing", rangeText(row.outingMin, row.outingMax)}});
   const Node first = column["_rtxtEffect1"], second = column["_rtxtEffect2"];
   if (isTop) {
@@ -111,7 +109,7 @@ void fillCell(Node cell, const YingtianAcViewModel& model, const Student& studen
                                            {{"talent", model.getTalent(student.talentID)},
                                             {"name", student.name},
                                             {"learning", student.learning},
-                                            {"identity", markup::escape(identityName(student.identity))},
+                                            {"identity", identityName(student.identity)},
                                             {"isRight", !isLeft}}))
                           .as<Prefab>();
   item["_gHead"].add(studentHead(student.id, number("headScale")));

@@ -107,7 +107,7 @@ void showPlacard(Node story, const YingtianAcViewModel& model, Callback done) {
   const EndValue end = model.computeEndValue();
   const Prefab placard =
       story
-          .add(gFabsMgr(fabs).create("createGoldPlacard",
+          .add(gFabsMgr(fabs).create("createGoldPlacard", {},
                                      {{"message", end.isAny ? placardMessage(model, end) : fallbackVerse}}))
           .as<Prefab>();
   if (!end.isAny) placard["_gStu"].moveBy(0, number("shortMessageShift"));
@@ -163,9 +163,8 @@ std::string edictMessage(const YingtianAcViewModel& model, const EndValue& end, 
 
 Node createImperialList(const YingtianAcViewModel& model) {
   return gFabsMgr(fabs).create(
-      "createImperiallistView",
-      {{"message", edictMessage(model, model.computeEndValue(), userModel::data().nickName)},
-       {"date", timelib::formatDate(model.activeTimeConfig.aEnd)}});
+      "createImperiallistView", {{"date", timelib::formatDate(model.activeTimeConfig.aEnd)}},
+      {{"message", edictMessage(model, model.computeEndValue(), userModel::data().nickName)}});
 }
 
 void playStory(Node view, std::shared_ptr<YingtianAcViewModel> model, Script script, Fn<void(Callback)> tour,

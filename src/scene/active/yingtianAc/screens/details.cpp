@@ -13,7 +13,6 @@
 #include "scene/shared/rankPopup/rankPopup.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/markup.hpp"
 #include "tools/timelib.hpp"
 
 namespace yingtianAc {
@@ -238,15 +237,14 @@ Popup showRankList(Node parent, const YingtianAcViewModel& model) {
   table.onTap = [rows, parent](int place) {
     gUI::playerInfo({.userID = rows[static_cast<size_t>(place - 1)].userID, .parent = parent});
   };
-  return rankPopup::showRankPanel(
-      {.parent = parent,
-       .module = fabs,
-       .builder = "createPersonalRank",
-       .with = {{"ownName", markup::escape(userModel::data().nickName)},
-                {"ownRank", markup::escape(model.myRank.text())},
-                {"ownPrestige", model.curPrestige},
-                {"ownEvaluation", markup::escape(model.getEvaluaName(model.curPrestige))}},
-       .tables = {table}});
+  return rankPopup::showRankPanel({.parent = parent,
+                                   .module = fabs,
+                                   .builder = "createPersonalRank",
+                                   .with = {{"ownName", userModel::data().nickName},
+                                            {"ownRank", model.myRank.text()},
+                                            {"ownPrestige", model.curPrestige},
+                                            {"ownEvaluation", model.getEvaluaName(model.curPrestige)}},
+                                   .tables = {table}});
 }
 
 }  // namespace yingtianAc

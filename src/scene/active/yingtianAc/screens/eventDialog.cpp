@@ -222,7 +222,7 @@ void showEventOver(const Academy& academy) {
       icons.push_back(row);
       continue;
     }
-    over["_gLines"].add(createPiece("event", "createOverLine", {{"line", line.text}})).at(0, y);
+    over["_gLines"].add(createPiece("event", "createOverLine", {}, {{"line", line.text}})).at(0, y);
     y += lineGap;
   }
   // The grid's first row stands below its origin.

@@ -6,7 +6,6 @@
 #include "scene/active/yingtianAc/screens/actionResults.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
-#include "tools/markup.hpp"
 #include "util/stringUtil.hpp"
 
 namespace yingtianAc {
@@ -53,7 +52,7 @@ class Picker {
     const Prefab item = row.add(createPiece("student", "createPickedStudent",
                                             {{"name", student.name},
                                              {"learning", student.learning},
-                                             {"identity", markup::escape(identityName(student.identity))}}))
+                                             {"identity", identityName(student.identity)}}))
                             .as<Prefab>();
     item["_gHead"].add(
         studentHead(student.id, gFabsMgr("active.yingtianAcView.studentFabs").number("headScale")));

@@ -46,7 +46,7 @@ class Tour {
       for (const TourStop& other : stops_)
         if (other.hole) frameAround(layer_, *other.hole);
     }
-    const Prefab talk = layer_.add(createPiece("academyMain", "createTourLayer", {{"line", stop.line}}));
+    const Prefab talk = layer_.add(createPiece("academyMain", "createTourLayer", {}, {{"line", stop.line}}));
     animations::breathingScale(talk["_txtContinue"]);
     black.onTap([this, index](const Touch&) {
       gMusic::playEffect("button");

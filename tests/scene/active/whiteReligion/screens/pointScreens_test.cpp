@@ -239,7 +239,9 @@ TEST_F(PointScreens, APaidPackShowsItsStockAndIsBoughtOverThePurchaseRoad) {
   open(openPaidPackPoint);
   walk("shot whiteReligion-pack.png\npayment succeed\ntap \"购买\"\nwait 500");
   walk("expect sent 990201\nexpect sent 990100\nexpect text \"恭喜大人购买超值礼包获得以下道具\"");
-  walk("shot whiteReligion-packReward.png\ntap 375 200\nwait 400\nexpect text \"您已成功购买了该礼包\"");
+  walk(
+      "wait 300\nshot whiteReligion-packReward.png\ntap 375 200\nwait 400\nexpect text "
+      "\"您已成功购买了该礼包\"");
   walk("expect no tag _btnRefuse\ntap \"继续前进\"");
   walk(R"(expect sent 280105 {"type": 1})");
   EXPECT_EQ(closings, 1);
