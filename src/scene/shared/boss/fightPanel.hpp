@@ -47,6 +47,8 @@ struct FightLook {
   bool isCharmless = false;  // nothing raises the power: the shop button is a badge, and no charm is told
   // An enemy already dead when the panel opens shows the kill board alone: no ranking, no toast, no pay.
   bool deadShowsBoardOnly = false;
+  // The enemy's name plate is the panel's title, which stays once the enemy has gone.
+  bool isNameTitle = false;
   std::string theme;  // a sound that plays while the enemy lives
   int restorePropID = 71;
   std::string servantsTitle = "assets/newImage/common/title/cn_title6.png";  // of the servant list
