@@ -26,6 +26,10 @@ class Panel {
       showKilledBare();
     } else if (fight.isDead()) {
       refreshBottom();
+      if (options_.layout && options_.layout->keepsDeadEnemy) {
+        stage_->buildEnemy(enemy_);
+        refreshBlood();
+      }
       showKilled();
     } else {
       refreshBottom();

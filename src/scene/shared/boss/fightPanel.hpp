@@ -77,6 +77,9 @@ struct FightLayout {
   std::string killEffect;
   // The module's own `createFightResultView` tells a fight's outcome, in place of the panel's success box.
   bool hasResultView = false;
+  // A dead enemy stands grey under the kill view, with its name and HP, where otherwise the middle is
+  // cleared.
+  bool keepsDeadEnemy = false;
 };
 
 struct FightPanelOptions {

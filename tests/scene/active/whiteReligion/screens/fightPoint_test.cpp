@@ -180,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KillCase{"[[2, 71, 0, 1], [2, 29, 0, 2], [2, 61, 0, 1], [2, 9, 0, 3], [2, 10, 0, 1]]",
                              {{-225, 0}, {-75, 0}, {75, 0}, {225, 0}, {-225, 150}}}));
 
+// The enemy stands grey under the board, with its name and HP; only the fight controls go.
 TEST_F(FightPoint, AnEnemyFoundDeadOpensTheKillBoardWithoutTheOwnPay) {
   open();
   walk(concat("reply 280103 ", R"({"info": )", npc(0, 777, 5),
@@ -190,6 +191,9 @@ expect text "已被击杀，共3人参与"
 expect text "击杀者：李玄"
 expect text "该BOSS已被他人击杀"
 expect no text "击杀奖励："
+expect text "血量：0"
+expect tag _txtNpcName
+expect no tag _btnFight
 shot whiteReligion-killedByOther.png
 tap 375 100
 wait 300)");
