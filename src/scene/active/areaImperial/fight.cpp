@@ -32,6 +32,7 @@ void createBossFightView(Node host, Model model, Callback onComplete) {
                        .hitTitle = fabs().picture("hitTitle"),
                        .isKillPropTappable = true,
                        .deadShowsBoardOnly = true,
+                       .isNameTitle = true,
                        .servantsTitle = fabs().picture("servantsTitle"),
                        .panelIndex = panelIndex,
                        .servantsIndex = servantsIndex,

@@ -129,7 +129,8 @@ class RankAwards {
     return height;
   }
 
-  const Standing& own() const { return model_->myInfo[type_ == AwardType::personal ? 0 : 1]; }
+  const Standing& own() const { return ownOf(type_); }
+  const Standing& ownOf(AwardType type) const { return model_->myInfo[type == AwardType::personal ? 0 : 1]; }
 
   // Gives the strip's holder, which takes the stamp.
   Node buildStrip() {
@@ -167,27 +168,29 @@ class RankAwards {
     }));
   }
 
-  // The stamp comes down on the rebuilt strip first, and what was won shows once it stands.
+  // The stamp comes down on the rebuilt strip first, and what was won shows once it stands, with the rank of
+  // the tab claimed: another tab may have been chosen meanwhile.
   void claim() {
     gMusic::playEffect("button");
     const Node busy = newGroup(page_.content());
     holdFlag(busy, PlayerFlag::isPlay, false);
     const AwardType type = type_;
-    model_->reqRankAward(type, strip_.whileAlive([this, busy] {
+    model_->reqRankAward(type, strip_.whileAlive([this, busy, type] {
       buildTabs();
       const Node holder = buildStrip();
       // Later rebuilds show the stamp standing.
       marks_->stampsClaimed = true;
-      phaseStrip::sealStamp(holder, layout.point("stampAt"), page_.content().whileAlive([this, busy] {
+      phaseStrip::sealStamp(holder, layout.point("stampAt"), page_.content().whileAlive([this, busy, type] {
         busy.removeSelf();
-        congratulate();
+        congratulate(type);
       }));
     }),
                          [busy] { busy.removeSelf(); });
   }
 
-  void congratulate() const {
-    const std::string rank = own().rank ? concat(*own().rank) : own().rankText;
+  void congratulate(AwardType type) const {
+    const Standing& claimed = ownOf(type);
+    const std::string rank = claimed.rank ? concat(*claimed.rank) : claimed.rankText;
     gUI::showRewardView(model_->tReward, {.sCongra = concat("恭喜大人夺得排行第", rank, "名"),
                                           .congraColor = gColor::yellow,
                                           .congraSize = 26,

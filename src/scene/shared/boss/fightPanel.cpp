@@ -21,10 +21,15 @@ class Panel {
         look_(options_.look) {
     const Fight& fight = model_.fight();
     enemy_ = enemyLook(look_, fight.enemyID);
+    stage_->showTitle(enemy_);
     if (fight.isDead() && look_.deadShowsBoardOnly) {
       showKilledBare();
     } else if (fight.isDead()) {
       refreshBottom();
+      if (options_.layout && options_.layout->keepsDeadEnemy) {
+        stage_->buildEnemy(enemy_);
+        refreshBlood();
+      }
       showKilled();
     } else {
       refreshBottom();

@@ -47,6 +47,8 @@ struct FightLook {
   bool isCharmless = false;  // nothing raises the power: the shop button is a badge, and no charm is told
   // An enemy already dead when the panel opens shows the kill board alone: no ranking, no toast, no pay.
   bool deadShowsBoardOnly = false;
+  // The enemy's name plate is the panel's title, which stays once the enemy has gone.
+  bool isNameTitle = false;
   std::string theme;  // a sound that plays while the enemy lives
   int restorePropID = 71;
   std::string servantsTitle = "assets/newImage/common/title/cn_title6.png";  // of the servant list
@@ -75,6 +77,9 @@ struct FightLayout {
   std::string killEffect;
   // The module's own `createFightResultView` tells a fight's outcome, in place of the panel's success box.
   bool hasResultView = false;
+  // A dead enemy stands grey under the kill view, with its name and HP, where otherwise the middle is
+  // cleared.
+  bool keepsDeadEnemy = false;
 };
 
 struct FightPanelOptions {

@@ -49,6 +49,13 @@ std::optional<OwnDamage> pinnedOf(const Fight& fight) {
   return OwnDamage{place, fight.damage[size_t(place) - 1].damage};
 }
 
+// Tappable icons take their touches from the mask beneath, which closes the result on any touch it hears: a
+// tap shows the details over a result that stays.
+Node killPropIcon(const Award& prop, bool isTappable) {
+  if (!isTappable) return gUI::createIconWithNumNotTap(prop);
+  return gUI::createIconWithNum(prop).swallowTouches();
+}
+
 }  // namespace
 
 // The row's lower edge lies inside the window; `offset` is the list's content position, 0 at the top.
@@ -165,12 +172,10 @@ void showFightResult(const ResultOptions& options) {
     result["_txtPoints"].moveBy(beside.x, beside.y);
     result["_txtPointsGain"].moveBy(beside.x, beside.y);
     result["_gGains"].moveBy(fabs.number("paidGainsShift"), 0);
-    if (const std::optional<Award>& prop = fight.killAward->prop) {
-      result["_gProp"].add(options.look->isKillPropTappable ? gUI::createIconWithNum(*prop)
-                                                            : gUI::createIconWithNumNotTap(*prop));
-    }
+    if (const std::optional<Award>& prop = fight.killAward->prop)
+      result["_gProp"].add(killPropIcon(*prop, options.look->isKillPropTappable));
     if (!fight.killAward->awards.empty())
-      result["_gProp"].add(gUI::createAwardRows(fight.killAward->awards, {.gap = 5}));
+      result["_gProp"].add(gUI::createAwardRows(fight.killAward->awards, {.gap = 5})).swallowTouches();
     // The red line takes the row below the last of the icons, and the panel grows by each row past the first.
     const int rows = std::max(gUI::awardRowCount(fight.killAward->awards), 1);
     const double resultRow = fabs.number("resultRow");

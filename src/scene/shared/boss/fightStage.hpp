@@ -25,6 +25,8 @@ class FightStage {
   virtual Node closeButton() const = 0;
   virtual Node shopButton() const = 0;
 
+  // The panel's title, whatever state the enemy is in; by default the enemy itself carries its name.
+  virtual void showTitle(const EnemyLook&) {}
   virtual void buildEnemy(const EnemyLook& enemy) = 0;
   // `text` follows "血量："; a hit moves the bar over a second.
   virtual void showHP(double percent, const std::string& text, bool isHit) = 0;

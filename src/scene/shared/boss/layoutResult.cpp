@@ -20,8 +20,12 @@ void showKillAwards(Prefab result, const PrefabModule& fabs, const Awards& award
   if (awards.empty()) return;
   const double awardStep = fabs.number("killAwardStep");
   const int columns = std::clamp(static_cast<int>(awards.size()), 1, awardColumns);
-  result["_gAward"].add(
-      gUI::createAwardRows(awards, {.columns = columns, .step = awardStep, .scale = 1, .gap = std::nullopt}));
+  // The icons take their touches from the mask, so that a tap shows the details and leaves the result
+  // standing.
+  result["_gAward"]
+      .add(gUI::createAwardRows(awards,
+                                {.columns = columns, .step = awardStep, .scale = 1, .gap = std::nullopt}))
+      .swallowTouches();
   const Node plate = result["_imgBg"];
   plate.setHeight(plate.height() + awardStep * gUI::awardRowCount(awards, awardColumns));
 }

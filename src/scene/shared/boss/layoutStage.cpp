@@ -41,6 +41,7 @@ class LayoutStage : public FightStage {
         over_(layout.overEffect),
         killEffect_(layout.killEffect),
         isCharmless_(isCharmless),
+        keepsDeadEnemy_(layout.keepsDeadEnemy),
         ranksByLine_(layout.ranksByLine),
         rankWindow_(layout.rankWindow),
         serverPattern_(layout.serverPattern) {
@@ -64,8 +65,9 @@ class LayoutStage : public FightStage {
   Node closeButton() const override { return root_["_btnClose"]; }
   Node shopButton() const override { return root_["_gShop"].f("btnShop"); }
 
+  void showTitle(const EnemyLook& look) override { root_["_txtNpcName"].setText(look.name); }
+
   void buildEnemy(const EnemyLook& look) override {
-    root_["_txtNpcName"].setText(look.name);
     if (!under_.empty()) root_["_gBottomEffect"].add(loopedEffect(under_));
     root_["_gEnemy"].add(newImage(look.art)).at(0, enemyDrop);
     if (!over_.empty()) root_["_gTopEffect"].add(loopedEffect(over_));
@@ -140,7 +142,7 @@ class LayoutStage : public FightStage {
   void showKill(const Fight& fight, const FightTexts& texts, Callback leave) override {
     if (!isMidGone_) {
       root_["_gShop"].hide();
-      root_["_gMid"].removeChildren();
+      clearMiddle();
       isMidGone_ = true;
     }
     fightAction_ = pickAction_ = {};
@@ -162,6 +164,14 @@ class LayoutStage : public FightStage {
   }
 
  private:
+  void clearMiddle() const {
+    if (!keepsDeadEnemy_) return root_["_gMid"].removeChildren();
+    root_["_btnFight"].hide();
+    root_["_gFightValue"].hide();
+    root_["_gMyRole"].removeChildren();
+    root_["_gEnemy"].setGrey(1);
+  }
+
   // The tween goes with the view, so the title is still there when it ends.
   void fadeIn(Prefab kill, Callback tappable) const {
     const Node title = kill["_imgTip"].hide();
@@ -216,7 +226,7 @@ class LayoutStage : public FightStage {
   }
 
   const std::string module_, under_, over_, killEffect_;
-  const bool isCharmless_, ranksByLine_;
+  const bool isCharmless_, keepsDeadEnemy_, ranksByLine_;
   const double rankWindow_;
   const std::string serverPattern_;
   Prefab root_;

@@ -20,7 +20,8 @@ class PanelStage : public FightStage {
  public:
   PanelStage(Node panel, const FightLook& look)
       : root_(panel.add(createFightPiece("createPanel", {{"background", look.background}}))),
-        emblem_(look.emblem) {
+        emblem_(look.emblem),
+        isNameTitle_(look.isNameTitle) {
     root_.bind({{"charmPercent", [this] { return charm_; }}});
   }
 
@@ -28,9 +29,13 @@ class PanelStage : public FightStage {
   Node closeButton() const override { return root_["_btnClose"]; }
   Node shopButton() const override { return root_["_btnShop"]; }
 
+  void showTitle(const EnemyLook& look) override {
+    if (isNameTitle_) root_["_gTitle"].add(createNamePlate(look));
+  }
+
   void buildEnemy(const EnemyLook& look) override {
-    const Prefab enemy = root_["_gEnemy"].add(
-        createFightPiece("createEnemy", {{"emblem", emblem_}, {"enemyName", look.name}}));
+    const Prefab enemy = root_["_gEnemy"].add(createFightPiece("createEnemy", {{"emblem", emblem_}}));
+    if (!isNameTitle_) enemy["_gName"].add(createNamePlate(look));
     enemy["_gArt"].add(newImage(look.art));
     if (!look.figure.empty() && gUI::hasSkeletalRole(look.figure)) {
       const Node figure = enemy["_gFigure"].add(gUI::newSkeletalRole({.sprineName = look.figure}));
@@ -105,6 +110,10 @@ class PanelStage : public FightStage {
   }
 
  private:
+  static Prefab createNamePlate(const EnemyLook& look) {
+    return createFightPiece("createNamePlate", {{"enemyName", look.name}});
+  }
+
   void showTaunt(const std::vector<std::string>& taunts) {
     if (taunts.empty()) return;
     const std::string& said = taunts[size_t(rng::between(1, int(taunts.size()))) - 1];
@@ -116,6 +125,7 @@ class PanelStage : public FightStage {
 
   const Prefab root_;
   const std::string emblem_;
+  const bool isNameTitle_;
   Prefab blood_, card_;
   std::string hpText_;
   double charm_ = 0;

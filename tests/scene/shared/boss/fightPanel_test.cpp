@@ -289,6 +289,33 @@ TEST_F(FightPanel, AnotherPlayersKillEndsThePollOrTheFightWithANotice) {
           expect no text "血量")");
 }
 
+// The dig's name plate is its panel's title and stands with the kill board, whether the enemy was found dead
+// or died under a poll; where the enemy carries its name, the name goes with it.
+TEST_F(FightPanel, ANameTitleStaysWithTheKillBoard) {
+  look.texts.rankRow = "累计造成";
+  Fight killed = model->state;
+  killed.hpLeft = 0, killed.killerName = "林黛", killed.killer = {77, 3};
+  const Fight alive = model->state;
+  for (const bool isNameTitle : {false, true}) {
+    SCOPED_TRACE(isNameTitle);
+    look.isNameTitle = isNameTitle;
+    const std::string title = isNameTitle ? "expect text \"妖后\"" : "expect no text \"妖后\"";
+    model->state = alive, model->nextPoll = killed;
+    open();
+    walk(R"(wait 300
+            expect text "妖后"
+            wait 4800
+            await text "击杀者：林黛（3区）")");
+    walk(title);
+    group.removeSelf();
+    model->state = killed, model->nextPoll.reset();
+    open();
+    walk("await text \"击杀者：林黛（3区）\"");
+    walk(title);
+    group.removeSelf();
+  }
+}
+
 TEST_F(FightPanel, OutsideTheHoursTheFightAndTheShopEndTheVisit) {
   for (const char* button : {"_btnFight", "_btnShop"}) {
     group.removeSelf();

@@ -126,7 +126,8 @@ void openFightScreen(const Screen& screen, Node layer, Callback closed) {
                                                     .rankWindow = 140,
                                                     .serverPattern = "（{1}）",
                                                     .killEffect = "white/lightKill",
-                                                    .hasResultView = true}});
+                                                    .hasResultView = true,
+                                                    .keepsDeadEnemy = true}});
 }
 
 }  // namespace whiteReligion

@@ -180,6 +180,24 @@ INSTANTIATE_TEST_SUITE_P(
                     KillCase{"[[2, 71, 0, 1], [2, 29, 0, 2], [2, 61, 0, 1], [2, 9, 0, 3], [2, 10, 0, 1]]",
                              {{-225, 0}, {-75, 0}, {75, 0}, {225, 0}, {-225, 150}}}));
 
+// An award's tap shows its details over the result, which stays: the kill leaves the point only by the mask.
+TEST_F(FightPoint, AnOwnKillsAwardOpensItsDetailsAndTheResultStays) {
+  open();
+  walk(concat(
+      "tap \"前往\"\nreply 280104 ", R"({"info": )",
+      npc(0, userModel::data().userID, runtimeData::data().areaType, 3, "[[2, 71, 0, 1], [2, 29, 0, 2]]"),
+      R"(, "damageinfo": [], "mydamagerank": [1, 9000], "score": [9000, 9]})"));
+  walk("tap _btnFight\nwait 4000");
+  const std::vector<Bounds> icons = iconsOn("_imgBg");
+  ASSERT_EQ(icons.size(), 2U);
+  const Point icon = centreOf(icons[0]);
+  walk(concat("tap ", icon.x, " ", icon.y, "\nwait 400\nexpect text \"物品详情\"\nback\nwait 400"));
+  EXPECT_EQ(completed, 0);
+  walk("expect text \"恭喜大人击杀\"\ntap 375 100\nwait 600");
+  EXPECT_EQ(completed, 1);
+}
+
+// The enemy stands grey under the board, with its name and HP; only the fight controls go.
 TEST_F(FightPoint, AnEnemyFoundDeadOpensTheKillBoardWithoutTheOwnPay) {
   open();
   walk(concat("reply 280103 ", R"({"info": )", npc(0, 777, 5),
@@ -190,6 +208,9 @@ expect text "已被击杀，共3人参与"
 expect text "击杀者：李玄"
 expect text "该BOSS已被他人击杀"
 expect no text "击杀奖励："
+expect text "血量：0"
+expect tag _txtNpcName
+expect no tag _btnFight
 shot whiteReligion-killedByOther.png
 tap 375 100
 wait 300)");
