@@ -18,6 +18,7 @@
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -286,7 +287,7 @@ class MatchPanel {
 
   void tick(int index, const Prefab& item, int64_t now) {
     item.update();
-    const int64_t end = tipOf(rows()[size_t(index)].roundID).time + base().countingSeconds();
+    const int64_t end = mathlib::added(tipOf(rows()[size_t(index)].roundID).time, base().countingSeconds());
     if (now > end) timers_[index].cancel();
     if (now == end && !reloaded_[index]) {
       reloaded_[index] = true;
@@ -384,8 +385,9 @@ class MatchPanel {
     for (int index = 0; index < std::ssize(rows()); ++index) {
       const MatchRow& row = rows()[size_t(index)];
       const auto& rest = model_->config.restDay;
-      const bool isPast = row.isRestDay() ? rest && now > rest->end
-                                          : now >= tipOf(row.roundID).time + base().countingSeconds();
+      const bool isPast = row.isRestDay()
+                              ? rest && now > rest->end
+                              : now >= mathlib::added(tipOf(row.roundID).time, base().countingSeconds());
       if (isPast) last = index;
     }
     return last;
