@@ -91,7 +91,7 @@ Millis PollPace::next(int64_t shownHP, double intervalSeconds) {
 PriceBand PriceBand::from(const Value& row) { return {row[1].integer(), row[2].integer(), row[3].number()}; }
 
 int64_t bandedPrice(int64_t base, int64_t exchanged, const std::vector<PriceBand>& bands) {
-  const int64_t n = exchanged + 1;
+  const int64_t n = mathlib::added(exchanged, 1);
   if (bands.empty() || n < bands.front().first) return base;
   double price = double(base);
   for (size_t at = 0; at < bands.size(); ++at) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "util/mathlib.hpp"
+
 namespace deadRising {
 
 int64_t packPrice(int64_t amount, int64_t bought, int64_t step) {
-  const int64_t factor = bought * step + 1;
-  return factor > 0 ? amount * factor : amount;
+  const int64_t factor = mathlib::added(mathlib::scaled(bought, step), 1);
+  return factor > 0 ? mathlib::scaled(amount, factor) : amount;
 }
 
 PackLink packLink(int rowKind) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "util/mathlib.hpp"
 #include "util/value.hpp"
 
 namespace yamen::duel {
@@ -47,7 +48,7 @@ Blow strike(const Fighter& attacker, Fighter& defender, bool isPlayer, const Bon
     if (attacker.skillAdd) damage *= percent(*attacker.skillAdd);
   }
   const int64_t dealt = floorToInteger(damage * draws.randomFloat(lowSpread, highSpread));
-  defender.curHP = std::max<int64_t>(defender.curHP - dealt, 0);
+  defender.curHP = std::max<int64_t>(mathlib::subtracted(defender.curHP, dealt), 0);
   return {isPlayer, isCritical, dealt, defender.curHP};
 }
 

@@ -142,6 +142,7 @@ TEST(BossRules, ABandedPriceStepsWithinABandAndFromTheFirstOfEachLaterOne) {
   EXPECT_EQ(bandedPrice(100, 21, two), 2102);
   EXPECT_EQ(bandedPrice(100, 0, {{3, 5, 50}}), 100) << "before the first band";
   EXPECT_EQ(bandedPrice(100, 5, {}), 100);
+  EXPECT_EQ(bandedPrice(100, INT64_MAX, {}), 100) << "a damaged count: the next exchange holds at the top";
 }
 
 TEST(BossRules, ShutEdgesLeaveTheWindowsFirstOrLastSecondOutside) {

@@ -17,7 +17,11 @@ TEST(DeadRisingShop, PackPriceStepsByItsAmount) {
                         {80, 3, 0, 80},
                         {100, 2, 10, 2100},
                         {100, 1, -1, 100},
-                        {100, 3, -1, 100}}) {
+                        {100, 3, -1, 100},
+                        // Counts from a damaged answer: the factor and the price hold at the top.
+                        {50, INT64_MAX, 2, INT64_MAX},
+                        {50, INT64_MIN, 2, 50},
+                        {INT64_MAX, 1, 1, INT64_MAX}}) {
     EXPECT_EQ(packPrice(c.amount, c.bought, c.step), c.price) << c.amount << " " << c.bought << " " << c.step;
   }
 }

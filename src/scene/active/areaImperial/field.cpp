@@ -19,6 +19,7 @@
 #include "scene/shared/chat/embed.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace areaImperial {
@@ -317,8 +318,8 @@ class FieldScreen {
     const DigStatus& status = model_->status;
     regainLeft_.reset();
     if (status.digsLeft > 0) return;
-    const int64_t regainAt = status.nextExploreTime + model_->regainSpan();
-    if (regainAt - now >= 0) return void(regainLeft_ = regainAt - now);
+    const int64_t regainAt = mathlib::added(status.nextExploreTime, model_->regainSpan());
+    if (const int64_t left = mathlib::subtracted(regainAt, now); left >= 0) return void(regainLeft_ = left);
     model_->regainDig();
   }
 

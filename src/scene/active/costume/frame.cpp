@@ -21,6 +21,7 @@
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 
 namespace costume {
@@ -118,7 +119,7 @@ cui::Bindings Frame::bindings() {
 bool Frame::isPaying() const { return model_.haveUse >= model_.freeDraws; }
 
 std::string Frame::costLine() const {
-  if (!isPaying()) return concat("免费次数：", model_.freeDraws - model_.haveUse);
+  if (!isPaying()) return concat("免费次数：", mathlib::subtracted(model_.freeDraws, model_.haveUse));
   const DrawPrice& price = model_.price;
   const std::string count = concat(
       price.isGold ? numlib::YW(static_cast<double>(held())) : std::to_string(held()), "/", price.amount);

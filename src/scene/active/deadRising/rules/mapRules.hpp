@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -53,7 +54,8 @@ class MapDrag {
 // Poll mode: a sync every `ticks` + 1 ticks, every tick at 0 or less.
 class SyncCountdown {
  public:
-  explicit SyncCountdown(int64_t ticks) : ticks_(ticks), left_(ticks) {}
+  // Below 0 syncs on every tick, as 0 does.
+  explicit SyncCountdown(int64_t ticks) : ticks_(std::max<int64_t>(ticks, 0)), left_(ticks_) {}
   // True when this tick syncs.
   bool tick();
   void reset() { left_ = ticks_; }

@@ -456,7 +456,7 @@ ActivityTime HeroPKViewModel::listTime(int list) const {
     time.aStart = activeTimeConfig.iStart;
     time.aEnd = lastQualifier;
   } else {
-    time.aStart = lastQualifier + S;
+    time.aStart = mathlib::added(lastQualifier, S);
   }
   return time;
 }

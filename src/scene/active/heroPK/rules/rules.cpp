@@ -17,7 +17,9 @@ int64_t raceTime(const Config& config, int position) {
   return position >= 1 && position <= std::ssize(config.races) ? config.races[position - 1].time : 0;
 }
 
-int64_t powerOfTwo(int exponent) { return exponent <= 0 ? 1 : int64_t{1} << std::min(exponent, 62); }
+int64_t powerOfTwo(int64_t exponent) {
+  return exponent <= 0 ? 1 : int64_t{1} << std::min<int64_t>(exponent, 62);
+}
 
 Phase phaseAt(const Config& config, const ActivityTime& time, const std::set<int>& calcus, int64_t now) {
   const int A = config.auditionNum, F = config.finalRound;
@@ -51,16 +53,17 @@ void walkRaces(RaceInfo& info, const Config& config, const std::set<int>& calcus
     info.state = now < race.time ? RaceState::waiting : RaceState::counting;
     info.downTime = info.raceState == Phase::preparation ? dayEnd
                     : info.state == RaceState::waiting   ? race.time
-                                                         : race.time + S;
+                                                         : mathlib::added(race.time, S);
     if (info.raceState <= Phase::qualifier) {
       info.mainTopText = stringUtil::format(decidesTop, config.finalists());
     } else if (i + 1 == config.races.size()) {
       info.mainTopText = "本轮将选出冠军";
       info.nowPromotionRank = 2;
     } else {
-      const int64_t n = powerOfTwo(A + F - race.roundID);
+      // A damaged round id lies anywhere in int's range: the exponent is taken in int64_t.
+      const int64_t n = powerOfTwo(int64_t{A} + F - race.roundID);
       info.mainTopText = stringUtil::format(decidesTop, n);
-      info.nowPromotionRank = 2 * n;
+      info.nowPromotionRank = mathlib::scaled(n, 2);
     }
     return;
   }

@@ -18,6 +18,7 @@
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -285,7 +286,7 @@ class MatchPanel {
   }
 
   int64_t countEnd(int index) const {
-    return tipOf(rows()[size_t(index)].roundID).time + base().countingSeconds();
+    return mathlib::added(tipOf(rows()[size_t(index)].roundID).time, base().countingSeconds());
   }
 
   // A row asks once, on the first tick at or past the end of its count, for the clock may jump over the end
@@ -395,8 +396,7 @@ class MatchPanel {
     for (int index = 0; index < std::ssize(rows()); ++index) {
       const MatchRow& row = rows()[size_t(index)];
       const auto& rest = model_->config.restDay;
-      const bool isPast = row.isRestDay() ? rest && now > rest->end
-                                          : now >= tipOf(row.roundID).time + base().countingSeconds();
+      const bool isPast = row.isRestDay() ? rest && now > rest->end : now >= countEnd(index);
       if (isPast) last = index;
     }
     return last;

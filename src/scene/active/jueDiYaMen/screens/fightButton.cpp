@@ -10,6 +10,7 @@
 #include "scene/active/jueDiYaMen/screens/shows.hpp"
 #include "scene/shared/yamen/visits/reportDialog.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace jueDiYaMen {
 namespace {
@@ -74,7 +75,7 @@ void rebuildFightButton(Node holder, const StagePtr& stage, const Model& model) 
   const Prefab button = holder.add(gFabsMgr("active.jueDiYaMenView.mapFabs").create("createFightButton"));
   const VisitState state = model->getState();
   const bool isCooling = !model->isDecided && state == VisitState::cooling;
-  const auto left = [model] { return model->data.nextFightTime - timelib::getCurTime(); };
+  const auto left = [model] { return mathlib::subtracted(model->data.nextFightTime, timelib::getCurTime()); };
   button.bind({{"caption", shows(captionOf(state))},
                {"isReady", shows(!isCooling)},
                {"isCooling", shows(isCooling)},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace show {
@@ -74,7 +75,8 @@ std::vector<std::string> placeRuleLines(const ShowKind& kind, const PlaceRuleCon
 }
 
 Percentage expectedChance(int64_t attribute, int64_t totalAttribute, int64_t totalSupport) {
-  return chanceOfShares(share(attribute, totalAttribute + attribute), share(1, totalSupport + 1));
+  return chanceOfShares(share(attribute, mathlib::added(totalAttribute, attribute)),
+                        share(1, mathlib::added(totalSupport, 1)));
 }
 
 std::vector<std::string> dispatchWarnings(const ShowKind& kind, bool isSinglePlace) {

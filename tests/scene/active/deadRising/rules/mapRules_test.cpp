@@ -55,6 +55,7 @@ TEST(DeadRisingMapRules, PollModeSyncsEveryEntryPlusOneTicks) {
   EXPECT_EQ(syncTicks(20, 63), (std::vector<int>{21, 42, 63}));
   EXPECT_EQ(syncTicks(0, 3), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(syncTicks(-3, 2), (std::vector<int>{1, 2}));
+  EXPECT_EQ(syncTicks(INT64_MIN, 2), (std::vector<int>{1, 2}));
 }
 
 TEST(DeadRisingMapRules, ADispatchMeetsItsChecksInOrder) {
