@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "util/counts.hpp"
 #include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/tablelib.hpp"
@@ -88,10 +89,13 @@ Millis PollPace::next(int64_t shownHP, double intervalSeconds) {
   return delay_;
 }
 
-PriceBand PriceBand::from(const Value& row) { return {row[1].integer(), row[2].integer(), row[3].number()}; }
+// The bounds are counts of exchanges.
+PriceBand PriceBand::from(const Value& row) {
+  return {countFrom(row[1]), countFrom(row[2]), row[3].number()};
+}
 
 int64_t bandedPrice(int64_t base, int64_t exchanged, const std::vector<PriceBand>& bands) {
-  const int64_t n = exchanged + 1;
+  const int64_t n = mathlib::added(exchanged, 1);
   if (bands.empty() || n < bands.front().first) return base;
   double price = double(base);
   for (size_t at = 0; at < bands.size(); ++at) {

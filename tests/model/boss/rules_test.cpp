@@ -142,6 +142,14 @@ TEST(BossRules, ABandedPriceStepsWithinABandAndFromTheFirstOfEachLaterOne) {
   EXPECT_EQ(bandedPrice(100, 21, two), 2102);
   EXPECT_EQ(bandedPrice(100, 0, {{3, 5, 50}}), 100) << "before the first band";
   EXPECT_EQ(bandedPrice(100, 5, {}), 100);
+  // The bounds of damaged bands hold as counts, and so does the count of exchanges.
+  const auto bands =
+      Value::fromJson("[[-9223372036854775808, 2, 10], [3, 9223372036854775807, 20]]").rows<PriceBand>();
+  ASSERT_EQ(bands.size(), 2u);
+  EXPECT_EQ(bands[0].first, 0);
+  EXPECT_EQ(bands[1].last, 2147483647);
+  EXPECT_EQ(bandedPrice(100, 1, bands), 121);
+  EXPECT_GT(bandedPrice(100, std::numeric_limits<int64_t>::max(), bands), 0);
 }
 
 TEST(BossRules, ShutEdgesLeaveTheWindowsFirstOrLastSecondOutside) {
