@@ -4,6 +4,7 @@
 
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace gFunc {
@@ -45,7 +46,7 @@ Awards conbineFormat(const Awards& awards) {
     if (same == merged.end()) {
       merged.push_back(award);
     } else {
-      same->amount += award.amount;
+      same->amount = mathlib::added(same->amount, award.amount);
     }
   }
   return merged;

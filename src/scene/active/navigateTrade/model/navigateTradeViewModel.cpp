@@ -8,6 +8,7 @@
 #include "data/storageData.hpp"
 #include "data/storedSlot.hpp"
 #include "gamelib/navigation/activeState.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/player/redPoint.hpp"
 #include "gamelib/requests/activityConfig.hpp"
@@ -148,7 +149,7 @@ void NavigateTradeViewModel::mapSea(const Value& reply) {
   alliRank.place = Rank::from(info[5]);
   refreshTimes = info[6].integer();
   perRank.totalFunds = info[8].optionalNumber();
-  getRefreshTime(info[7].integer());
+  getRefreshTime(ActivityTime::secondsFrom(info[7]));
   tMainAlliRank = reply["allianceRank"].rows<AllianceRankRow>();
   isGetGrade = reply["grade"].integers();
   randomShip(reply["players"]);
