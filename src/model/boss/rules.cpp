@@ -27,7 +27,8 @@ WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int 
 }
 
 ServantDay ServantDay::from(const Value& row) {
-  return {row[1].asInt(), row[2].asInt(), row[3].integer() == 1};
+  // Fights of a day are a few; the client counts one more after each.
+  return {row[1].asInt(), std::clamp(row[2].asInt(), 0, 1'000'000), row[3].integer() == 1};
 }
 
 void sortServers(std::vector<ServerScore>& rows) {

@@ -53,6 +53,8 @@ TEST(BossRules, ServantsGoFreeThenRestorableThenUsedUpEachByPower) {
   EXPECT_EQ(stateOf(days, 3), ServantState::restorable);
   EXPECT_EQ(stateOf(days, 7), ServantState::free);
   EXPECT_EQ(ServantDay::from(Value::fromJson("[5, 2, 1]")).spent, true);
+  EXPECT_EQ(ServantDay::from(Value::fromJson("[5, 2147483647, 1]")).fights, 1'000'000)
+      << "one more cannot overflow";
 
   const std::vector<ServantPower> servants{{1, 500}, {2, 900}, {3, 100}, {4, 800}, {5, 700}, {6, 50}};
   using enum ServantState;

@@ -19,6 +19,7 @@
 #include "scene/active/navigateTrade/model/routes.hpp"
 #include "scene/active/navigateTrade/rules/schedule.hpp"
 #include "tools/timelib.hpp"
+#include "util/counts.hpp"
 #include "util/logging.hpp"
 #include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
@@ -147,7 +148,7 @@ void NavigateTradeViewModel::mapSea(const Value& reply) {
   alliRank.totalFunds = info[3].number();
   mappingStore(info[4]);
   alliRank.place = Rank::from(info[5]);
-  refreshTimes = info[6].integer();
+  refreshTimes = countFrom(info[6]);
   perRank.totalFunds = info[8].optionalNumber();
   getRefreshTime(ActivityTime::secondsFrom(info[7]));
   tMainAlliRank = reply["allianceRank"].rows<AllianceRankRow>();
