@@ -135,6 +135,9 @@ TEST_F(Rules, TheRulesTextCutsAndAddsTheCityRows) {
     EXPECT_EQ(rows.back().text, "5.当门客血量为100%且指定购买档次为血量加成时，则不购买加成，直接进入战斗");
     EXPECT_EQ(rows[1].title, "\u3000\u3000\u3000\u3000\u3000");
   }
+  const std::vector<RuleRow> halfHour = rulesOf({.oneKeyLimitHours = 0.5});
+  EXPECT_TRUE(std::ranges::any_of(
+      halfHour, [](const RuleRow& row) { return row.text == "2.一键缉捕在活动结束前0.5小时暂停使用"; }));
   // The limit is a percent that keeps its fraction.
   const WarConfig read = WarConfig::from(Value::fromJson("[0, 0, 0, 0, 0, 0, 0, 0, 30.5]"));
   EXPECT_EQ(read.bloodLimit, 30.5);
