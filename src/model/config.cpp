@@ -2,6 +2,16 @@
 
 #include "data/clientData.hpp"
 #include "data/serverData.hpp"
+#include "util/mathlib.hpp"
+
+namespace {
+
+// Minutes to the nearest second, within what a time after them can bear.
+int64_t spanSeconds(const Value& minutes) {
+  return std::max(mathlib::wholeOf<int32_t>(std::round(minutes.number() * 60)), 0);
+}
+
+}  // namespace
 
 OfficeConfig OfficeConfig::from(const Value& row) {
   return {.officeLV = row["officeLV"].asInt(),
@@ -13,10 +23,10 @@ OfficeConfig OfficeConfig::from(const Value& row) {
           .soldierMaxTimes = row["soldierMaxTimes"].asInt(),
           .affairsMaxTimes = row["affairsMaxTimes"].asInt(),
           .salaryFormat = Award::listFrom(row["salaryFormat"]),
-          .demonSpanMinutes = row["demonSpanMinutes"].asInt(),
-          .imperialSpanMinutes = row["imperialSpanMinutes"].asInt(),
-          .areaDemonSpanMinutes = row["areaDemonSpanMinutes"].asInt(),
-          .areaImperialSpanMinutes = row["areaImperialSpanMinutes"].asInt()};
+          .demonSpanSeconds = spanSeconds(row["demonSpanMinutes"]),
+          .imperialSpanSeconds = spanSeconds(row["imperialSpanMinutes"]),
+          .areaDemonSpanSeconds = spanSeconds(row["areaDemonSpanMinutes"]),
+          .areaImperialSpanSeconds = spanSeconds(row["areaImperialSpanMinutes"])};
 }
 
 VipConfig VipConfig::from(const Value& row) {

@@ -13,7 +13,9 @@ struct OfficeConfig {
   int unLockServantID = 0;
   int moneyMaxTimes = 0, foodMaxTimes = 0, soldierMaxTimes = 0, affairsMaxTimes = 0;
   Awards salaryFormat;
-  int demonSpanMinutes = 0, imperialSpanMinutes = 0, areaDemonSpanMinutes = 0, areaImperialSpanMinutes = 0;
+  // The cool-downs that the table gives in minutes, which may hold a fraction, in whole seconds.
+  int64_t demonSpanSeconds = 0, imperialSpanSeconds = 0, areaDemonSpanSeconds = 0,
+          areaImperialSpanSeconds = 0;
 
   static OfficeConfig from(const Value& row);
 };

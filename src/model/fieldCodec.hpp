@@ -9,6 +9,7 @@ inline void read(const Value& cell, Value& field) { field = cell; }
 inline void read(const Value& cell, bool& field) { field = cell.flag(); }
 inline void read(const Value& cell, int& field) { field = cell.asInt(); }
 inline void read(const Value& cell, int64_t& field) { field = cell.integer(); }
+inline void read(const Value& cell, double& field) { field = cell.number(); }
 inline void read(const Value& cell, std::string& field) { field = cell.text(); }
 inline void read(const Value& cell, std::vector<int>& field) { field = userModel::idsFrom(cell); }
 inline void read(const Value& cell, std::vector<std::string>& field) { field = cell.texts(); }

@@ -2,6 +2,7 @@
 
 #include "support/gameTest.hpp"
 #include "util/context.hpp"
+#include "util/counts.hpp"
 #include "util/fightRandom.hpp"
 #include "util/mathlib.hpp"
 #include "util/numlib.hpp"
@@ -58,6 +59,19 @@ TEST(Mathlib, ScalesAndAddsUpToTheEndsOfTheRange) {
     EXPECT_EQ(mathlib::subtracted(a, b), difference) << a << " - " << b;
   const std::pair<int64_t, int64_t> magnitudes[] = {{-5, 5}, {5, 5}, {least + 1, most}, {least, most}};
   for (const auto& [value, size] : magnitudes) EXPECT_EQ(mathlib::magnitude(value), size) << value;
+}
+
+TEST(Counts, HoldWithinZeroAndTheTopOfInt32) {
+  const std::pair<const char*, int64_t> cases[] = {{"7", 7},
+                                                   {"-1", 0},
+                                                   {"-9223372036854775808", 0},
+                                                   {"9223372036854775807", 2147483647},
+                                                   {"2147483648", 2147483647},
+                                                   {"1e308", 2147483647},
+                                                   {"2.9", 2},
+                                                   {R"("12")", 12},
+                                                   {"null", 0}};
+  for (const auto& [json, held] : cases) EXPECT_EQ(countFrom(Value::fromJson(json)), held) << json;
 }
 
 TEST(Mathlib, NarrowsToTheEndsOfTheSmallerType) {

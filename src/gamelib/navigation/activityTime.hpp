@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +79,10 @@ struct ActivityTime {
   // Seconds since the epoch for some two thousand years: the record holds its times within 0 and this, so
   // sums of a few such times and spans never overflow. Other times from tables may be held the same way.
   static constexpr int64_t latestSecond = int64_t{1} << 36;
+  // A time or a span of seconds from an answer or a table, held so.
+  static int64_t secondsFrom(const Value& cell) {
+    return std::clamp<int64_t>(cell.integer(), 0, latestSecond);
+  }
 
   static ActivityTime from(const Value& row, const Defaults& defaults = {});
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "util/counts.hpp"
 #include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/tablelib.hpp"
@@ -26,7 +27,8 @@ WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int 
 }
 
 ServantDay ServantDay::from(const Value& row) {
-  return {row[1].asInt(), row[2].asInt(), row[3].integer() == 1};
+  // Fights of a day are a few; the client counts one more after each.
+  return {row[1].asInt(), std::clamp(row[2].asInt(), 0, 1'000'000), row[3].integer() == 1};
 }
 
 void sortServers(std::vector<ServerScore>& rows) {
@@ -88,7 +90,10 @@ Millis PollPace::next(int64_t shownHP, double intervalSeconds) {
   return delay_;
 }
 
-PriceBand PriceBand::from(const Value& row) { return {row[1].integer(), row[2].integer(), row[3].number()}; }
+// The bounds are counts of exchanges.
+PriceBand PriceBand::from(const Value& row) {
+  return {countFrom(row[1]), countFrom(row[2]), row[3].number()};
+}
 
 int64_t bandedPrice(int64_t base, int64_t exchanged, const std::vector<PriceBand>& bands) {
   const int64_t n = mathlib::added(exchanged, 1);

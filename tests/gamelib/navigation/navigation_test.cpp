@@ -446,6 +446,12 @@ TEST_F(Navigation, ActivityTimesAreFoundByKind) {
   EXPECT_EQ(damaged.aEnd + damaged.computeTime, 2 * latest);
   EXPECT_EQ(damaged.pStart, 0);
   EXPECT_EQ(damaged.pEnd, 24);
+  // Other times and spans of answers are held alike.
+  for (const auto& [json, held] : {std::pair{"-9223372036854775808", int64_t{0}},
+                                   {"9223372036854775807", latest},
+                                   {"1e308", latest},
+                                   {"1700000000.5", int64_t{1700000000}}})
+    EXPECT_EQ(ActivityTime::secondsFrom(Value::fromJson(json)), held) << json;
   for (const auto& [now, settledAt] : {std::pair{99, 0}, {100, 120}, {120, 120}, {121, 0}}) {
     timelib::setCurTime(now);
     EXPECT_EQ(gUI::isActivityEnd(1, 7).settledAt, settledAt) << now;

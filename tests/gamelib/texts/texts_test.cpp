@@ -38,8 +38,10 @@ TEST_F(GameTexts, EqualAwardsMerge) {
       conbineFormat({{player, 2, 5, 10}, {servant, 2, 5, 1}, {player, 2, 7, 5}, {servant, 2, 7, 1}});
   EXPECT_EQ(merged, (Awards{{player, 2, 0, 15}, {servant, 2, 5, 1}, {servant, 2, 7, 1}}));
   EXPECT_EQ(getAwardToStr({Award::gold(10), Award::gold(5)}, "x"), "元宝x10、元宝x5");
-  EXPECT_EQ(conbineFormat({Award::gold(INT64_MAX), Award::gold(INT64_MAX)}), Awards{Award::gold(INT64_MAX)})
-      << "amounts from a damaged answer hold their sum at the top";
+  // Amounts of an answer merge held at the ends of the range.
+  constexpr int64_t most = std::numeric_limits<int64_t>::max();
+  EXPECT_EQ(conbineFormat({Award::gold(most), Award::gold(most)}), Awards{Award::gold(most)});
+  EXPECT_EQ(conbineFormat({Award::gold(-most), Award::gold(-most)}), Awards{Award::gold(-most - 1)});
 }
 
 TEST_F(GameTexts, TheFullAwardTextNamesWhoseValueItIs) {

@@ -53,6 +53,8 @@ TEST(BossRules, ServantsGoFreeThenRestorableThenUsedUpEachByPower) {
   EXPECT_EQ(stateOf(days, 3), ServantState::restorable);
   EXPECT_EQ(stateOf(days, 7), ServantState::free);
   EXPECT_EQ(ServantDay::from(Value::fromJson("[5, 2, 1]")).spent, true);
+  EXPECT_EQ(ServantDay::from(Value::fromJson("[5, 2147483647, 1]")).fights, 1'000'000)
+      << "one more cannot overflow";
 
   const std::vector<ServantPower> servants{{1, 500}, {2, 900}, {3, 100}, {4, 800}, {5, 700}, {6, 50}};
   using enum ServantState;
@@ -143,6 +145,14 @@ TEST(BossRules, ABandedPriceStepsWithinABandAndFromTheFirstOfEachLaterOne) {
   EXPECT_EQ(bandedPrice(100, 0, {{3, 5, 50}}), 100) << "before the first band";
   EXPECT_EQ(bandedPrice(100, 5, {}), 100);
   EXPECT_EQ(bandedPrice(100, INT64_MAX, {}), 100) << "a damaged count: the next exchange holds at the top";
+  // The bounds of damaged bands hold as counts, and so does the count of exchanges.
+  const auto bands =
+      Value::fromJson("[[-9223372036854775808, 2, 10], [3, 9223372036854775807, 20]]").rows<PriceBand>();
+  ASSERT_EQ(bands.size(), 2u);
+  EXPECT_EQ(bands[0].first, 0);
+  EXPECT_EQ(bands[1].last, 2147483647);
+  EXPECT_EQ(bandedPrice(100, 1, bands), 121);
+  EXPECT_GT(bandedPrice(100, std::numeric_limits<int64_t>::max(), bands), 0);
 }
 
 TEST(BossRules, ShutEdgesLeaveTheWindowsFirstOrLastSecondOutside) {

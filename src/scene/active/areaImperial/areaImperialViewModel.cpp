@@ -51,7 +51,7 @@ Rank AreaImperialViewModel::ownRank(boss::RankKind kind) const {
 
 int64_t AreaImperialViewModel::regainSpan() const {
   const auto office = userModel::getOfficeCfg(userModel::data().officeLV);
-  return office ? int64_t(office->areaImperialSpanMinutes) * 60 : 0;
+  return office ? office->areaImperialSpanSeconds : 0;
 }
 
 bool AreaImperialViewModel::isOpenBox(Place place) const {

@@ -1,6 +1,7 @@
 // What the dig asks of the server, and what each answer changes.
 #include "data/logServerUtil.hpp"
 #include "data/runtimeData.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "gamelib/texts/areaNames.hpp"
 #include "model/applyAward.hpp"
 #include "model/prop.hpp"
@@ -52,7 +53,7 @@ void AreaImperialViewModel::reqShovelMining(Place place, Callback done) {
                         info[8].integer()});
     wasAllyDug = info.has(2) && info[2].integer() == 0;
     status.digsLeft = info[4].integer();
-    status.nextExploreTime = info[5].integer();
+    status.nextExploreTime = ActivityTime::secondsFrom(info[5]);
     status.bought = info[6].integer();
     // An ally's block cost no dig: the counter stands.
     if (!wasAllyDug) changed(Topic::digs);
@@ -65,7 +66,7 @@ void AreaImperialViewModel::reqBuyShovel(Callback done) {
     const Value& info = answer["info"];
     userModel::data().gold = info[4].integer();
     status.digsLeft = info[1].integer();
-    status.nextExploreTime = info[2].integer();
+    status.nextExploreTime = ActivityTime::secondsFrom(info[2]);
     status.bought = info[3].integer();
     changed(Topic::digs);
     done();

@@ -44,7 +44,7 @@ void AreaRootDemonViewModel::mapEntry(const Value& answer) {
 
 void AreaRootDemonViewModel::mapMain(const Value& answer) {
   const Value& info = answer["info"];
-  timeRefresh = info[1].integer();
+  timeRefresh = ActivityTime::secondsFrom(info[1]);
   qiangHuaTimes = charmsFrom(info[3]);
   qiangHuaPercent = std::clamp(info[4][3].number(), 0.0, 100.0);
   refreshTime = answer["refresh"].rows<boss::RefreshRow>();

@@ -109,7 +109,7 @@ class ExploreScreen {
     area.removeChildren();
     coolDown_.cancel();
     const std::optional<OfficeConfig> office = userModel::getOfficeCfg();
-    const int64_t span = int64_t(office ? office->areaDemonSpanMinutes : 0) * 60;
+    const int64_t span = office ? office->areaDemonSpanSeconds : 0;
     if (model_->exploreTime > 0) {
       const Prefab button =
           area.add(createPiece("createExploreButton", {{"explores", model_->exploreTime}})).as<Prefab>();

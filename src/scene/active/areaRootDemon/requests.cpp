@@ -92,7 +92,7 @@ void AreaRootDemonViewModel::reqShopBuy(int buyID, int64_t useGold, Callback don
 
 void AreaRootDemonViewModel::takeCounts(const Value& info) {
   exploreTime = countFrom(info[1]);
-  nextExploreTime = info[2].integer();
+  nextExploreTime = ActivityTime::secondsFrom(info[2]);
   buyExploreTimes = countFrom(info[3]);
   allianceCurNum = info[4].integer();
   allianceMaxNum = info[5].integer();
@@ -123,7 +123,7 @@ void AreaRootDemonViewModel::reqBuyExploreTimes(Callback done) {
   ask(release_.code(Op::buyExplore), {}, [this, done](const Value& answer) {
     const Value& info = answer["info"];
     exploreTime = countFrom(info[1]);
-    nextExploreTime = info[2].integer();
+    nextExploreTime = ActivityTime::secondsFrom(info[2]);
     buyExploreTimes = countFrom(info[3]);
     allianceCurNum = info[4].integer();
     takePool(answer);
@@ -143,7 +143,7 @@ void AreaRootDemonViewModel::reqOpenCowry(int npcIndex, int propID, Callback don
     }
     const Value& info = answer["info"];
     exploreTime = countFrom(info[1]);
-    nextExploreTime = info[2].integer();
+    nextExploreTime = ActivityTime::secondsFrom(info[2]);
     allianceCurNum = info[4].integer();
     takePool(answer);
     // Only a key that was spent is told.

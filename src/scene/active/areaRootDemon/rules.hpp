@@ -7,6 +7,7 @@
 #include "model/awardTier.hpp"
 #include "model/boss/rules.hpp"
 #include "scene/active/areaRootDemon/rows.hpp"
+#include "util/counts.hpp"
 
 // What the event reckons; nothing here draws.
 namespace areaRootDemon {
@@ -31,8 +32,6 @@ std::string noticeText(const Notice& notice, const std::string& npcName, const s
 // The empress's HP left in percent, as the info plate shows it: "" once she is dead.
 std::string empressShare(double percent);
 
-// A count that an answer cannot make negative.
-inline int64_t countFrom(const Value& cell) { return std::max<int64_t>(cell.integer(), 0); }
 // A day holds at most twenty charms, however many an answer counts.
 inline int64_t charmsFrom(const Value& cell) { return std::clamp<int64_t>(cell.integer(), 0, 20); }
 

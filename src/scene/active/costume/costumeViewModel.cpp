@@ -7,6 +7,7 @@
 #include "gamelib/navigation/activityTime.hpp"
 #include "model/applyAward.hpp"
 #include "model/userModel.hpp"
+#include "util/counts.hpp"
 #include "util/mathlib.hpp"
 
 namespace costume {
@@ -55,7 +56,7 @@ void CostumeViewModel::reqEnter(const SceneParams&, Reply enter) {
 
 void CostumeViewModel::mapEntered(const Value& answer) {
   const Value& info = answer["info"];
-  haveUse = info[1].integer();
+  haveUse = countFrom(info[1]);
   tSpcialHaveGet = idsOf(info[twin_.limitedAt]);
   tNotice = info[twin_.noticesAt].rows<Notice>();
   if (const Value& config = changeHeadConfig()[twin_.configIndex]; config.isPresent()) mapConfig(config);
@@ -64,7 +65,7 @@ void CostumeViewModel::mapEntered(const Value& answer) {
 void CostumeViewModel::reqRandomChange(const DrawCost& cost, Reply done) {
   request(twin_.drawCode, {}, [this, cost, done](const Value& answer) {
     if (cost.goldCost > 0) {
-      userModel::data().gold -= cost.goldCost;
+      userModel::data().gold = mathlib::subtracted(userModel::data().gold, cost.goldCost);
       logServerUtil::logGoldSpent(cost.goldCost);
     }
     if (cost.prop) userModel::award({{cost.prop->kind, cost.prop->id, 0, -cost.prop->amount}});
@@ -94,7 +95,7 @@ void ClothChangeViewModel::settleDrawn(int fashionID) {
 }
 
 void ClothChangeViewModel::mapConfig(const Value& config) {
-  freeDraws = config[1].integer();
+  freeDraws = countFrom(config[1]);
   price = DrawPrice::from(config[2]);
   introText = config[3].text();
   guideText = config[4].text();
@@ -135,7 +136,7 @@ bool HeadChangeViewModel::getIsSpcialHead(int id) const {
 
 void HeadChangeViewModel::mapConfig(const Value& config) {
   npcText = changeHeadConfig()[speechAt].text();
-  freeDraws = config[1].integer();
+  freeDraws = countFrom(config[1]);
   price = DrawPrice::from(config[2]);
   gotoCode = config[3].text();
   gotoItem = config[4].integer();

@@ -1,12 +1,13 @@
 #include "scene/active/costume/looks.hpp"
 
+#include "util/counts.hpp"
 #include "util/tablelib.hpp"
 
 namespace costume {
 
 DrawPrice DrawPrice::from(const Value& entry) {
   const bool isGold = entry[1] == 1 && entry[2] == 4;
-  return {isGold, isGold ? 0 : entry[2].asInt(), entry[4].integer()};
+  return {isGold, isGold ? 0 : entry[2].asInt(), countFrom(entry[4])};
 }
 
 DrawCost drawCost(int64_t haveUse, int64_t freeDraws, const DrawPrice& price) {

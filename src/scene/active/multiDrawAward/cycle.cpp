@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "util/counts.hpp"
+
 namespace multiDraw {
 
 DrawConfig DrawConfig::from(const Value& row) {
@@ -25,7 +27,7 @@ bool DrawConfig::isUnchanged() const {
 }
 
 Cycle Cycle::from(const Value& info) {
-  Cycle cycle{std::max<int64_t>(info[1].integer(), 0), std::max(info[2].asInt(), 0)};
+  Cycle cycle{countFrom(info[1]), std::max(info[2].asInt(), 0)};
   for (const Value& flag : info[3]) cycle.flags.push_back(flag.asInt());
   return cycle;
 }

@@ -3,12 +3,14 @@
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "gamelib/net/gNet.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/contest/contestConfig.hpp"
 #include "scene/shared/yamen/tables.hpp"
 #include "tools/timelib.hpp"
+#include "util/counts.hpp"
 #include "util/tablelib.hpp"
 
 namespace newAreaYamen {
@@ -93,7 +95,7 @@ void NewAreaYamenViewModel::mapEntered(const Value& answer) {
   data.myServantID = info[1].asInt(-1);
   data.noReadVisitNum = info[2].asInt();
   data.fightTimes = info[3].asInt();
-  data.nextFightTime = info[4].integer();
+  data.nextFightTime = ActivityTime::secondsFrom(info[4]);
   data.haveAccept = info[5].flag();
   data.yamenIntegral = info[6].integer();
   const int type = info[7].asInt();
@@ -101,7 +103,7 @@ void NewAreaYamenViewModel::mapEntered(const Value& answer) {
   data.haveReceive = info[8].flag();
   data.hadFightList.clear();
   for (const int64_t id : info[9].integers()) data.hadFightList.push_back(static_cast<int>(id));
-  data.lastCombo = info[11].integer();
+  data.lastCombo = countFrom(info[11]);
   data.noticeConditions = info[12].asInt();
   data.propTimes = info[13].asInt();
   data.isOpenOnekey = info[14].flag();

@@ -8,6 +8,7 @@
 #include "data/serverData.hpp"
 #include "gamelib/navigation/activityTime.hpp"
 #include "model/userModel.hpp"
+#include "util/mathlib.hpp"
 
 namespace specialFunds {
 namespace {
@@ -70,7 +71,7 @@ void SpecialFundsViewModel::reqBuy(const Fund& fund, Callback done) {
   request("091501", {{"founID", fund.id}}, [this, fund, done](const Value& reply) {
     int64_t& gold = userModel::data().gold;
     bought_.push_back(fund.id);
-    gold = reply["info"].integer(gold - fund.price);
+    gold = reply["info"].integer(mathlib::subtracted(gold, fund.price));
     logServerUtil::logGoldSpent(fund.price);
     done();
   });

@@ -104,7 +104,9 @@ struct Settings {
       vipNeeded = 0;
 
   static Settings from(const Value& row) {
-    return {row[1].asInt(), row[2].asInt(), row[4].asInt(), row[5].asInt(), row[6].asInt(), row[7].asInt()};
+    // The worships a day hold as the worships used do, so that those left cannot overflow.
+    return {row[1].asInt(), row[2].asInt(), std::clamp(row[4].asInt(), 0, 1'000'000),
+            row[5].asInt(), row[6].asInt(), row[7].asInt()};
   }
 };
 

@@ -5,6 +5,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/trial/trialViewModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace trial {
@@ -120,7 +121,7 @@ void TrialViewModel::reqChoose(int answerID, Fn<void(const Verdict&)> done, Call
          gReq::reqClientPoint(46, {concat("13:", answerID)});
          const Awards reward = Award::listFrom(reply["reward"]);
          const AnswerAwards split = splitAnswerAwards(reward);
-         tMyInfo.charges += split.charges;
+         tMyInfo.charges = mathlib::added(tMyInfo.charges, split.charges);
          userModel::award(split.others);
          changed(Topic::answered);
          done({reply["info"][2].integer(), reward, Case::from(reply)});
@@ -169,7 +170,8 @@ void TrialViewModel::reqMissionAward(int taskID, Fn<void(const std::vector<missi
             const auto states = reply["taskInfo"][1].rows<missions::State>();
             const auto totals = getTotalNums(states);
             missions.storeClaims(states);
-            for (const missions::TaskTotal& total : totals) tMyInfo.charges += total.total;
+            for (const missions::TaskTotal& total : totals)
+              tMyInfo.charges = mathlib::added(tMyInfo.charges, total.total);
             oneKeyNums = missions.canGetMission();
             missionRed = oneKeyNums > 0;
             changed(Topic::missionsRead);

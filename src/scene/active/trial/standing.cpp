@@ -73,7 +73,7 @@ AnswerAwards splitAnswerAwards(const Awards& awards) {
   AnswerAwards split;
   for (const Award& award : awards) {
     if (isCharge(award)) {
-      split.charges += award.amount;
+      split.charges = mathlib::added(split.charges, award.amount);
     } else if (!isReputation(award)) {
       split.others.push_back(award);
     }

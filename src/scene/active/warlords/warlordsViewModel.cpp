@@ -4,8 +4,10 @@
 
 #include "data/schema.hpp"
 #include "data/serverData.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "model/applyAward.hpp"
 #include "model/userModel.hpp"
+#include "util/counts.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -33,7 +35,7 @@ RuleTexts ruleTexts(const std::vector<Tier>& tiers) {
 
 Tier Tier::from(const Value& row) {
   return {row[1].asInt(), row[2].integer(), Award::listFrom(row[3]), Award::listFrom(row[4]),
-          std::max<int64_t>(0, row[5].integer())};
+          countFrom(row[5])};
 }
 
 LeaderMessage LeaderMessage::from(const Value& row) {
@@ -50,7 +52,7 @@ Member Member::from(const Value& row) {
           .position = row[6].asInt(),
           .contribution = row[8].integer(),
           .contributionAll = row[9].integer(),
-          .lastLogin = row[10].integer()};
+          .lastLogin = ActivityTime::secondsFrom(row[10])};
 }
 
 bool WarlordsViewModel::getIsOpen(int) const {
@@ -87,7 +89,7 @@ void WarlordsViewModel::mapEntered(const Value& reply) {
 }
 
 void WarlordsViewModel::allianceInfo(const Value& record) {
-  maxPeople = record[1].integer();
+  maxPeople = countFrom(record[1]);
   curPeople = record[2].integer();
   for (const Value& row : record[3]) hadNum[row[1].asInt()] = TierClaims::from(row);
   for (const Value& row : record[4]) myRewardInfo[row[1].asInt()] = Side{std::clamp(row[2].asInt(), 0, 2)};

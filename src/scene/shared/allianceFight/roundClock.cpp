@@ -7,11 +7,11 @@ namespace allianceFight {
 
 std::string RoundRow::name() const { return label.substr(0, label.find(' ')); }
 
-RoundTimes RoundTimes::of(int64_t start, int64_t countingTime, int64_t lockMinutes) {
+RoundTimes RoundTimes::of(int64_t start, int64_t countingTime, int64_t lockSeconds) {
   // The times and spans come from answers and tables.
   return {.start = start,
           .result = mathlib::added(start, countingTime),
-          .lock = mathlib::subtracted(start, mathlib::scaled(lockMinutes, 60))};
+          .lock = mathlib::subtracted(start, lockSeconds)};
 }
 
 std::string ClockReading::label() const {

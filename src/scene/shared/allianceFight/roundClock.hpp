@@ -34,7 +34,7 @@ struct RoundTimes {
   int64_t result = 0;  // the start plus the counting time
   int64_t lock = 0;    // the start less the lead of the dispatch lock
 
-  static RoundTimes of(int64_t start, int64_t countingTime, int64_t lockMinutes);
+  static RoundTimes of(int64_t start, int64_t countingTime, int64_t lockSeconds);
 };
 
 struct ClockReading {

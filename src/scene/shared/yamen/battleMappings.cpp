@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "data/serverData.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/yamen/battle.hpp"
 #include "util/mathlib.hpp"
@@ -84,7 +85,7 @@ bool Battle::mappingFightData(const Value& answer) {
   mine.curHP = info[2].integer();
   fight.fighgEffectInfo.seed = info[3].integer();
   data.noReadVisitNum = info[4].asInt();
-  if (info.has(5)) data.nextFightTime = info[5].integer();
+  if (info.has(5)) data.nextFightTime = ActivityTime::secondsFrom(info[5]);
   if (info.has(6)) data.fightTimes = info[6].asInt();
   takeEnemyScore(info[7].integer());
   mine.battleIndex = info[8].integer();

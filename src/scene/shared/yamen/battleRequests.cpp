@@ -3,6 +3,7 @@
 #include "data/runtimeData.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "model/applyAward.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
@@ -133,7 +134,7 @@ void Battle::reqOneKeyFight(const OneKeyArgs& args, Callback done) {
     const Value& result = answer["result"];
     data.myServantID = info[1].asInt();
     data.noReadVisitNum = info[2].asInt();
-    if (info.has(3)) data.nextFightTime = info[3].integer();
+    if (info.has(3)) data.nextFightTime = ActivityTime::secondsFrom(info[3]);
     if (info.has(4)) data.fightTimes = info[4].asInt();
     OneKeyResult& oneKey = data.oneKeyFightInfo;
     oneKey = {.num = info[5].asInt(),

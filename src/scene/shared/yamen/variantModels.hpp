@@ -34,8 +34,8 @@ class DebateModel {
   virtual ~DebateModel() = default;
   // The score of a full bar for an enemy of that position.
   virtual int64_t bloodOf(int position) const = 0;
-  // How long a debate lasts.
-  virtual int64_t debateMinutes() const = 0;
+  // How long a debate lasts, in whole seconds.
+  virtual int64_t debateSeconds() const = 0;
   virtual int64_t curBeganFightTime() const = 0;
 };
 

@@ -56,6 +56,19 @@ TEST_F(AreaImperialRequests, CharmsStopAtTwentyAndEveryPurchaseCounts) {
   EXPECT_EQ(calls, 3);
 }
 
+// The time from which digs regain holds within the clock's range, so that the regain's sum cannot overflow.
+TEST_F(AreaImperialRequests, TheRegainTimeHoldsWithinTheClock) {
+  answer("080111_RC", R"({"info": [0, 9223372036854775807, 1, 100]})");
+  first->reqBuyShovel(counted);
+  settle();
+  EXPECT_EQ(first->status.nextExploreTime, ActivityTime::latestSecond);
+  answer("080111_RC", R"({"info": [0, -9223372036854775808, 1, 100]})");
+  first->reqBuyShovel(counted);
+  settle();
+  EXPECT_EQ(first->status.nextExploreTime, 0);
+  EXPECT_EQ(calls, 2);
+}
+
 TEST_F(AreaImperialRequests, TheShopStateSetsGoldInTheFirstReleaseOnly) {
   answer("080108_RC", R"({"info": [250, 900, 3], "buy": [[2, 1]], "exchange": [[4, 2]]})");
   first->reqActivityShop(counted);

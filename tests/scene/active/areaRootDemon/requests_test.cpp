@@ -1,6 +1,7 @@
 #include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/areaRootDemon/areaRootDemonViewModel.hpp"
+#include "scene/active/areaRootDemon/rules.hpp"
 #include "server/analytics.hpp"
 #include "support/gameTest.hpp"
 
@@ -148,6 +149,23 @@ TEST_F(AreaRootDemonRequests, ChangedWelfareStopsTheFightAndAClaimMarksItsKind) 
   EXPECT_EQ(second->rankState(413, 1, {}), 0);
   EXPECT_EQ(second->rankState(413, 2, {}), 1);
   EXPECT_EQ(second->tReward.size(), 1u);
+}
+
+// Counts and times at the ends of their range hold where they are read, so that the cool-down, the price of
+// the next explore and the shared list's hold cannot overflow.
+TEST_F(AreaRootDemonRequests, DamagedCountsAndTimesHoldWhereTheyAreRead) {
+  answer("070105_RC",
+         R"({"npc": [0], "info": [9223372036854775807, -9223372036854775808, 9223372036854775807]})");
+  first->reqExplore(counted);
+  settle();
+  EXPECT_EQ(first->exploreTime, 2147483647);
+  EXPECT_EQ(first->nextExploreTime, 0);
+  EXPECT_EQ(first->buyExploreTimes, 2147483647);
+  EXPECT_EQ(explorePrice(first->buyExploreTimes), 21474836480);
+  userModel::award({Award::prop(2311)});
+  first->mapEntered(Value::fromJson(
+      R"([{"info": [""], "rankInfo": [[401, [0, 1], 2311]]}, {"info": [9223372036854775807, 0, 3, [0, 0, 5]]}])"));
+  EXPECT_EQ(first->timeRefresh, ActivityTime::latestSecond);
 }
 
 TEST_F(AreaRootDemonRequests, ARestoredServantIsUsedUpOnceItHasFoughtAgain) {

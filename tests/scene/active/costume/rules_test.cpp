@@ -160,6 +160,18 @@ TEST_F(Costume, EntryAnswersHoldLimitedIdsAndNoticesInSwappedPlaces) {
   EXPECT_FALSE(ClothChangeViewModel::getIsCloth(501));
 }
 
+// Draws used, free draws and the price hold as counts, so that the free draws left and the gold taken
+// cannot overflow.
+TEST_F(Costume, DamagedDrawCountsAndPricesHoldAsCounts) {
+  serverData::setTable("changeHeadConfig", Value::fromJson(R"([0, 0, "", [-9223372036854775808,
+      [1, 4, 0, 9223372036854775807], "", "", "", 0, [[12, 1]]]])"));
+  ClothChangeViewModel cloth;
+  cloth.mapEntered(Value::fromJson(R"({"info": [9223372036854775807, [], []]})"));
+  EXPECT_EQ(cloth.haveUse, 2147483647);
+  EXPECT_EQ(cloth.freeDraws, 0);
+  EXPECT_EQ(cloth.nextDrawCost().goldCost, 2147483647);
+}
+
 // Against the stand-in: one free draw, then 200 gold a draw.
 TEST_F(Costume, APaidDrawTakesItsGoldOnceAndARefusedOneNothing) {
   walk("login");

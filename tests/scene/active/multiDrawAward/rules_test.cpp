@@ -11,6 +11,12 @@ namespace {
 
 using DrawRules = GameTest;
 
+// The draws of a damaged answer hold as a count, so that the next draw's count cannot overflow.
+TEST_F(DrawRules, TheDrawsOfACycleHoldAsACount) {
+  EXPECT_EQ(Cycle::from(Value::fromJson("[9223372036854775807, 2, []]")).draws, 2147483647);
+  EXPECT_EQ(Cycle::from(Value::fromJson("[-4, 2, []]")).draws, 0);
+}
+
 TEST_F(DrawRules, TheWonPrizeIsTheFirstChangedFlagAndItsPlaceAmongTheFree) {
   struct Case {
     std::vector<int> before, after;

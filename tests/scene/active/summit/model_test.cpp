@@ -27,6 +27,13 @@ std::vector<int> typesOf(const std::vector<ActivityTime>& runs) {
   return types;
 }
 
+// The worships a day hold as the worships used do, so that those left cannot overflow.
+TEST(SummitSettings, TheWorshipsADayHoldWithinTheirRange) {
+  EXPECT_EQ(Settings::from(Value::fromJson("[1, 2, 0, -2147483648]")).worshipsPerDay, 0);
+  EXPECT_EQ(Settings::from(Value::fromJson("[1, 2, 0, 2147483647]")).worshipsPerDay, 1'000'000);
+  EXPECT_EQ(Settings::from(Value::fromJson("[1, 2, 0, 3]")).worshipsPerDay, 3);
+}
+
 TEST(SummitSchedule, OrdersRunningThenAfterTheRaceThenComingThenPast) {
   const int64_t now = 100;
   const std::vector<ActivityTime> runs{

@@ -78,6 +78,10 @@ TEST(TrialRules, AnAnswersChargesStayOffThePlayerRecord) {
                                              "[1, 50, 0, 1], [1, 2, 0, 900]]")));
   EXPECT_EQ(split.charges, 3);
   EXPECT_EQ(split.others, Award::listFrom(json("[[2, 50, 0, 1], [1, 2, 0, 900]]")));
+  // Damaged amounts add up held at the end of the range.
+  EXPECT_EQ(
+      splitAnswerAwards(Award::listFrom(json("[[1, 53, 0, 9223372036854775807], [1, 50, 0, 1]]"))).charges,
+      std::numeric_limits<int64_t>::max());
 }
 
 TEST(TrialRules, ACaseReadsItsLinesAndTagsItsAnswers) {

@@ -257,6 +257,16 @@ reply 180300 {"member": []})");
   EXPECT_EQ(model->memberData.size(), 4u) << "the last list stays";
 }
 
+// The cap, the extra claims and a member's last login hold where they are read, so that their sums cannot
+// overflow.
+TEST_F(Warlords, DamagedCapsAndLoginTimesHoldWhereTheyAreRead) {
+  EXPECT_EQ(Tier::from(Value::fromJson("[1, 1, [], [], 9223372036854775807]")).extraClaimants, 2147483647);
+  EXPECT_EQ(Tier::from(Value::fromJson("[1, 1, [], [], -3]")).extraClaimants, 0);
+  const Member member =
+      Member::from(Value::fromJson("[1, \"甲\", 0, [], 1, 0, 0, 0, 0, -9223372036854775808]"));
+  EXPECT_EQ(member.lastLogin, 0);
+}
+
 TEST_F(Warlords, AClaimWithoutAwardsLeavesTheRecordAlone) {
   const int64_t gold = userModel::data().gold;
   walk(R"(reply 093104 {"rewardInfo": [], "info": [10, 9, [[1, 5]], [[1, 2]]]})");

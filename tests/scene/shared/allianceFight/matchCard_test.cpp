@@ -30,7 +30,7 @@ class FakeCard : public MatchCardModel {
   const std::vector<RoundRow>& roundSchedule() const override { return schedule_; }
   RoundTimes roundTimes(int position) const override {
     if (position < 1 || position > static_cast<int>(starts_.size())) return {};
-    return RoundTimes::of(starts_[static_cast<size_t>(position - 1)], 300, 10);
+    return RoundTimes::of(starts_[static_cast<size_t>(position - 1)], 300, 600);
   }
   int settledCount() const override {
     int settled = 0;

@@ -7,7 +7,7 @@ namespace {
 
 TEST(RoundClock, CountsToTheStartFromTheLockThenToTheResult) {
   using Phase = ClockReading::Phase;
-  const RoundTimes times = RoundTimes::of(1000, 300, 10);
+  const RoundTimes times = RoundTimes::of(1000, 300, 600);
   EXPECT_EQ(times.lock, 400);
   EXPECT_EQ(times.result, 1300);
   // Spans from a damaged answer hold at the ends of time.

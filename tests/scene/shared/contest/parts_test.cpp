@@ -60,6 +60,11 @@ TEST_F(ContestDetails, RuleRowsFollowTheContestAndTheSwitches) {
   EXPECT_TRUE(says(contestRules(440, false, noOutNumber)[0], "【凭证】"));
   EXPECT_FALSE(says(contestRules(440, false, noOutNumber)[0], "区服"));
   EXPECT_TRUE(says(contestRules(440, true, noOutNumber)[0], "区服"));
+  // The one-key pause is in hours and keeps its fraction.
+  walk(R"(set player {"oneKeyLimitTime": 1.5})");
+  const RuleTexts withPause = contestRules(409, false, noOutNumber);
+  EXPECT_TRUE(std::ranges::any_of(
+      withPause, [&](const RuleRow& row) { return says(row, "衙门冲榜结束前1.5小时，一键缉拿暂停使用。"); }));
 
   serverData::setTable("sutraConfig", Value::fromJson("[[], [2]]"));
   player.isOpenWifeBook = player.isOpenMvpVote = player.isOpenProtect = Switch::on;

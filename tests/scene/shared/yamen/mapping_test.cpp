@@ -39,6 +39,17 @@ class YamenMapping : public GameTest {
   YamenData& data = model->data;
 };
 
+// The time of the next visit holds within the clock's range, so that its count-down cannot overflow.
+TEST_F(YamenMapping, TheNextVisitsTimeHoldsWithinTheClock) {
+  for (const auto& [json, held] :
+       {std::pair{"-9223372036854775808", int64_t{0}}, {"9223372036854775807", ActivityTime::latestSecond}}) {
+    model->mappingFightData(Value::fromJson(concat(R"({"info": [1, 3200, 99, 2, )", json, R"(, null, 640, 42],
+        "servant": [[8, 70, 1, 0], [0, 0, 0, 0], [0, 0, 0, 0]], "enemyServant": [21000, 46, [2, 5]],
+        "result": [36, 2, 1]})")));
+    EXPECT_EQ(data.nextFightTime, held) << json;
+  }
+}
+
 TEST_F(YamenMapping, AWonDuelCountsAKillAndKeepsTheVisitGoing) {
   const int64_t bookExp = userModel::servant(1)->bookExp, star = userModel::data().star;
   data.yamenIntegral = 100;

@@ -1,9 +1,11 @@
 // Where the siege's yamen duels differ from the shared ones.
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/chuHanBattle/model/chuHanBattleViewModel.hpp"
 #include "scene/shared/yamen/tables.hpp"
+#include "util/counts.hpp"
 
 namespace chuHanBattle {
 namespace {
@@ -50,13 +52,13 @@ void ChuHanBattleViewModel::mappWarList(const Value& answer) {
   data.myServantID = info[1].asInt();
   data.noReadVisitNum = info[2].asInt();
   data.fightTimes = info[3].asInt();
-  data.nextFightTime = info[4].integer();
+  data.nextFightTime = ActivityTime::secondsFrom(info[4]);
   data.haveAccept = info[5].integer() == 1;
   data.fightType = yamen::fightTypeOf(info[7]);
   data.haveReceive = info[8].integer() == 1;
   data.hadFightList.clear();
   for (const int64_t id : info[9].integers()) data.hadFightList.push_back(static_cast<int>(id));
-  data.lastCombo = info[11].integer();
+  data.lastCombo = countFrom(info[11]);
   data.noticeConditions = info[12].asInt();
   data.propTimes = info[13].asInt();
   data.isOpenOnekey = info[14].integer() == 1;

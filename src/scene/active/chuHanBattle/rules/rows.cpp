@@ -1,5 +1,7 @@
 #include "scene/active/chuHanBattle/rules/rows.hpp"
 
+#include "gamelib/navigation/activityTime.hpp"
+
 namespace chuHanBattle {
 namespace {
 
@@ -39,7 +41,7 @@ PersonalRow PersonalRow::from(const Value& row) {
 
 RoundRow RoundRow::from(const Value& row) {
   return {.roundID = row[1].asInt(),
-          .outTime = row[2].integer(),
+          .outTime = ActivityTime::secondsFrom(row[2]),
           .outNum = std::max(row[3].asInt(), 0),
           .kind = row[4].asInt() == 1 ? OutKind::belowLine : OutKind::atRank};
 }

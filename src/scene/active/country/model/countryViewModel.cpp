@@ -5,6 +5,7 @@
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/country/model/courtRules.hpp"
 #include "tools/timelib.hpp"
@@ -44,7 +45,8 @@ void cacheMembers(const std::vector<MemberRow>& rows, std::optional<int64_t> fet
 int64_t membersFetchedAt() { return officialStore()["strTime"][ownKey()].integer(); }
 
 MemberEdict MemberEdict::from(const Value& row) {
-  return {row[1].asInt(), row[2].integer(), row[3].integer(), numlib::unescape(row[4].text())};
+  return {row[1].asInt(), row[2].integer(), ActivityTime::secondsFrom(row[3]),
+          numlib::unescape(row[4].text())};
 }
 
 OwnFief OwnFief::defaultFief() {

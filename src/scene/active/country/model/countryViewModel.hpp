@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -34,11 +36,14 @@ struct OwnFief {
 };
 
 struct EdictCounter {
-  int64_t left = 0, regainAt = 0, max = 0, hoursPerIssue = 0;
+  int64_t left = 0, regainAt = 0, max = 0;
+  double hoursPerIssue = 0;
 
   // Held at the end of time: the hours come from the configuration.
   int64_t regainAfter(int64_t from) const {
-    return mathlib::added(from, mathlib::scaled(hoursPerIssue, 3600));
+    const double seconds = std::round(hoursPerIssue * 3600);
+    if (seconds >= 0x1p63) return std::numeric_limits<int64_t>::max();
+    return mathlib::added(from, mathlib::wholeOf(seconds));
   }
 };
 

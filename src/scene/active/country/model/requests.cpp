@@ -165,7 +165,7 @@ void CountryViewModel::changeFief(int64_t fightID, const Value& answer) {
   player.countryData.isLeader = 2;
   player.isFirstCountryLogain = true;
   tChangeCountryID = {result.left, result.joined};
-  tLastCountry[result.left] = mathlib::added(timelib::getCurTime(), mathlib::scaled(config.at(9), 3600));
+  tLastCountry[result.left] = mathlib::added(timelib::getCurTime(), config.secondsOfHours(9));
   updataTCor(result.left, result.leftCount, result.joined, result.joinedCount);
   countryInfo.pNum = result.joinedCount;
   myKingstr(result.joined);

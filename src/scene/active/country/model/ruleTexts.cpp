@@ -24,8 +24,8 @@ RuleTexts ruleExtract(const Config& config) {
       "4.君主可颁布圣旨，每" + hourChangeDay(config.hoursPerIssue()) + punishmentRule,
       "5.成员完成任务所上供资源越多，领地获得的领地财富越多",
       "6.君主可给成员赐予官职，有官职的成员将不会被剥夺俸禄与驱逐出领地（官职可随意替换人员）",
-      "7.更换领地或被驱逐出领地后，" + hourChangeDay(config.at(3)) + "内无法更换领地，" +
-          hourChangeDay(config.at(9)) + "内无法重新加入上一个领地",
+      "7.更换领地或被驱逐出领地后，" + hourChangeDay(config.hoursAt(3)) + "内无法更换领地，" +
+          hourChangeDay(config.hoursAt(9)) + "内无法重新加入上一个领地",
   };
   RuleTexts rules;
   for (const std::string& line : lines) rules.push_back({.label = "", .text = line});

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "scene/active/country/rules/rows.hpp"
+#include "util/mathlib.hpp"
 
 namespace country {
 
@@ -41,8 +43,13 @@ struct Config {
   static Config from(const Value& base, const Value& welfare, const Value& posts, const Value& tasks);
 
   int64_t at(int position) const { return base[position].integer(); }
+  // The settings given in hours may hold a fraction: 0.5 is half an hour.
+  double hoursAt(int position) const { return base[position].number(); }
+  int64_t secondsOfHours(int position) const {
+    return mathlib::wholeOf(std::round(hoursAt(position) * 3600));
+  }
   int64_t maxIssues() const { return at(10); }
-  int64_t hoursPerIssue() const { return at(11); }
+  double hoursPerIssue() const { return hoursAt(11); }
   int64_t postNameLen() const { return base[16].integer(8); }
   const Value& levelsOf(int kind) const { return welfare[kind]["tWelfareConsume"]; }
   bool isServantKind(int kind) const { return servantKinds.contains(kind); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gamelib/navigation/activityTime.hpp"
 #include "util/value.hpp"
 
 namespace country {
@@ -95,7 +96,7 @@ struct EdictState {
   int64_t endTime = 0, tribute = 0;
 
   static EdictState from(const Value& row) {
-    return {row[1].asInt(), row[2].asInt(), row[3].integer(), row[4].integer()};
+    return {row[1].asInt(), row[2].asInt(), ActivityTime::secondsFrom(row[3]), row[4].integer()};
   }
 };
 

@@ -81,7 +81,7 @@ std::string noticeAction(int kind) {
   return kind >= 1 && kind <= std::ssize(actions) ? actions[kind - 1] : "";
 }
 
-std::string hourChangeDay(int64_t hours) { return concat(hours, "小时"); }
+std::string hourChangeDay(double hours) { return concat(hours, "小时"); }
 
 std::vector<std::string> getSortSection(int64_t members) {
   const int64_t held = std::clamp<int64_t>(members, 1, membersPerPage * mostMemberPages);

@@ -31,7 +31,7 @@ EdictTexts getText(int edictKind);
 
 // What a fief notice row says its player did.
 std::string noticeAction(int kind);
-std::string hourChangeDay(int64_t hours);
+std::string hourChangeDay(double hours);
 // One label for every 200 members, at least one.
 std::vector<std::string> getSortSection(int64_t members);
 

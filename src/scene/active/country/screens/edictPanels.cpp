@@ -105,7 +105,7 @@ void showIssueEdict(Court& court, int kind, Callback onClose) {
   form.bind({{"resource", [kind] { return getText(kind).amount; }},
              {"amount", [&chooser] { return numlib::Y(static_cast<double>(chooser.amount())); }},
              {"hasChooser", [isGold] { return !isGold; }},
-             {"lockTime", [&model] { return hourChangeDay(model.config.at(4)); }}});
+             {"lockTime", [&model] { return hourChangeDay(model.config.hoursAt(4)); }}});
   if (isGold) {
     form["_gIcon"].add(propModel::createIconWithNum(task->second.format[2].asInt(), task->second.issueFloor));
   } else {

@@ -21,8 +21,8 @@ struct Choice {
 std::vector<Choice> choicesFor(const Config& config, bool isRefused) {
   if (!isRefused) return {{"朕已阅", ""}};
   return {{"既往不咎：", "玩家不受任何惩罚"},
-          {"剥夺俸禄：", "玩家" + hourChangeDay(config.at(8)) + "内不再享有领地福利"},
-          {"逐出领地：", "玩家被逐出领地," + hourChangeDay(config.at(9)) + "内无法重新进入"}};
+          {"剥夺俸禄：", "玩家" + hourChangeDay(config.hoursAt(8)) + "内不再享有领地福利"},
+          {"逐出领地：", "玩家被逐出领地," + hourChangeDay(config.hoursAt(9)) + "内无法重新进入"}};
 }
 
 // The court counts the gain into its wealth as the settlement is announced.

@@ -2,11 +2,13 @@
 
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/jueDiYaMen/rules/config.hpp"
 #include "scene/shared/yamen/tables.hpp"
 #include "tools/timelib.hpp"
+#include "util/counts.hpp"
 
 namespace jueDiYaMen {
 namespace {
@@ -67,7 +69,7 @@ void JueDiYaMenViewModel::mapContest(const Value& answer) {
   data.myServantID = info[1].asInt();
   data.noReadVisitNum = info[2].asInt();
   data.fightTimes = info[3].asInt();
-  data.nextFightTime = info[4].integer();
+  data.nextFightTime = ActivityTime::secondsFrom(info[4]);
   data.haveAccept = info[5].flag();
   data.yamenIntegral = info[6].integer();
   data.fightType = yamen::FightType(info[7].asInt());
@@ -75,7 +77,7 @@ void JueDiYaMenViewModel::mapContest(const Value& answer) {
   data.hadFightList.clear();
   for (const int64_t id : info[9].integers()) data.hadFightList.push_back(int(id));
   data.noticeInfo = noticesOf(info[10]);
-  data.lastCombo = info[11].integer();
+  data.lastCombo = countFrom(info[11]);
   data.noticeConditions = info[12].asInt();
   data.propTimes = info[13].asInt();
   data.isOpenOnekey = info[14].flag();

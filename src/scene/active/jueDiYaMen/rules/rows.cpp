@@ -1,5 +1,6 @@
 #include "scene/active/jueDiYaMen/rules/rows.hpp"
 
+#include "gamelib/navigation/activityTime.hpp"
 #include "util/stringUtil.hpp"
 
 namespace jueDiYaMen {
@@ -48,7 +49,8 @@ AllianceRow AllianceRow::from(const Value& row, int strengthField) {
 }
 
 OutEntry OutEntry::from(const Value& row) {
-  return {row["outTime"].integer(), row["outNum"].integer(), static_cast<OutRule>(row["outType"].asInt())};
+  return {ActivityTime::secondsFrom(row["outTime"]), row["outNum"].integer(),
+          static_cast<OutRule>(row["outType"].asInt())};
 }
 
 AllianceTier AllianceTier::from(const Value& row) {

@@ -8,6 +8,7 @@
 #include "data/storageData.hpp"
 #include "data/storedSlot.hpp"
 #include "gamelib/navigation/activeState.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "gamelib/navigation/serverTimer.hpp"
 #include "gamelib/player/redPoint.hpp"
 #include "gamelib/requests/activityConfig.hpp"
@@ -18,6 +19,7 @@
 #include "scene/active/navigateTrade/model/routes.hpp"
 #include "scene/active/navigateTrade/rules/schedule.hpp"
 #include "tools/timelib.hpp"
+#include "util/counts.hpp"
 #include "util/logging.hpp"
 #include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
@@ -146,9 +148,9 @@ void NavigateTradeViewModel::mapSea(const Value& reply) {
   alliRank.totalFunds = info[3].number();
   mappingStore(info[4]);
   alliRank.place = Rank::from(info[5]);
-  refreshTimes = info[6].integer();
+  refreshTimes = countFrom(info[6]);
   perRank.totalFunds = info[8].optionalNumber();
-  getRefreshTime(info[7].integer());
+  getRefreshTime(ActivityTime::secondsFrom(info[7]));
   tMainAlliRank = reply["allianceRank"].rows<AllianceRankRow>();
   isGetGrade = reply["grade"].integers();
   randomShip(reply["players"]);

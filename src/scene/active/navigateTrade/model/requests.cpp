@@ -2,6 +2,7 @@
 
 #include "data/logServerUtil.hpp"
 #include "gamelib/dialogs/textOption.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "model/applyAward.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/navigateTrade/model/navigateTradeViewModel.hpp"
@@ -19,7 +20,7 @@ Value ownerFields(PlayerKey owner) {
 }  // namespace
 
 DealReply DealReply::from(const Value& reply) {
-  return {reply["info"][1].integer(), reply["dealStatus"].asInt()};
+  return {countFrom(reply["info"][1]), reply["dealStatus"].asInt()};
 }
 
 // A -7 that no screen takes as its own refusal still changes nothing: the server's words show, and that is
@@ -51,7 +52,7 @@ void NavigateTradeViewModel::reqNotice(bool isGold, Fn<void(const Value&)> done)
 
 void NavigateTradeViewModel::reqGetNotice(Callback done) {
   reqNotice(false, [this, done](const Value& reply) {
-    getRefreshTime(reply["info"][1].integer());
+    getRefreshTime(ActivityTime::secondsFrom(reply["info"][1]));
     changed(Topic::ships);
     done();
   });
@@ -60,7 +61,7 @@ void NavigateTradeViewModel::reqGetNotice(Callback done) {
 void NavigateTradeViewModel::reqBuyNotice(int64_t price, Callback done) {
   reqNotice(true, [this, price, done](const Value&) {
     ++refreshTimes;
-    userModel::data().gold -= price;
+    userModel::data().gold = mathlib::subtracted(userModel::data().gold, price);
     changed(Topic::ships);
     done();
   });
@@ -115,7 +116,7 @@ void NavigateTradeViewModel::reqGoCity(int cityID, Callback done) {
   requestGC("250005_GC", {{"destCityID", citySelectID}}, [this, done](const Value& reply) {
     if (myShipInfo) {
       myShipInfo->destCityID = citySelectID;
-      myShipInfo->arriveTime = reply["info"][1].integer();
+      myShipInfo->arriveTime = ActivityTime::secondsFrom(reply["info"][1]);
       myShipInfo->departTime = timelib::getCurTime();
       if (!tMapShipInfo.empty() && tMapShipInfo.back().owner.isOwn()) tMapShipInfo.back() = *myShipInfo;
     }
@@ -136,7 +137,7 @@ void NavigateTradeViewModel::reqCityTrade(int cityID, Callback done) {
     gUI::showTextOption({.texts = {"大人船只未到达目标城市"},
                          .okListener = keepingAlive([this, voyage] {
                            if (myShipInfo) {
-                             myShipInfo->arriveTime = voyage[1].integer();
+                             myShipInfo->arriveTime = ActivityTime::secondsFrom(voyage[1]);
                              myShipInfo->cityID = voyage[2].asInt();
                              myShipInfo->destCityID = voyage[3].asInt();
                            }
@@ -219,7 +220,7 @@ void NavigateTradeViewModel::reqTroubleInfo(int propID, int64_t num) {
   requestGC("250011_GC", {{"num", num}}, [this, propID, num](const Value& reply) {
     userModel::reduce({Award::prop(propID, num)});
     if (myShipInfo) {
-      myShipInfo->arriveTime = reply["info"][1].integer();
+      myShipInfo->arriveTime = ActivityTime::secondsFrom(reply["info"][1]);
       if (!tMapShipInfo.empty() && tMapShipInfo.back().owner.isOwn()) tMapShipInfo.back() = *myShipInfo;
     }
     changed(Topic::ships);

@@ -1,6 +1,7 @@
 #include "scene/active/navigateTrade/rules/rows.hpp"
 
 #include "data/runtimeData.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "model/userModel.hpp"
 
 namespace navigateTrade {
@@ -14,8 +15,8 @@ MapShipRow MapShipRow::from(const Value& row) {
           .level = row[5].asInt(),
           .cityID = row[6].asInt(),
           .destCityID = row[7].asInt(),
-          .arriveTime = row[8].integer(),
-          .departTime = row[9].integer()};
+          .arriveTime = ActivityTime::secondsFrom(row[8]),
+          .departTime = ActivityTime::secondsFrom(row[9])};
 }
 
 RobberyNotice RobberyNotice::from(const Value& row) {

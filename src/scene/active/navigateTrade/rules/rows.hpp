@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/rank.hpp"
+#include "util/counts.hpp"
 #include "util/value.hpp"
 
 namespace navigateTrade {
@@ -38,7 +39,7 @@ struct StoreRow {
   int64_t count = 0;
   double totalCost = 0;
 
-  static StoreRow from(const Value& row) { return {row[1].asInt(), row[2].integer(), row[3].number()}; }
+  static StoreRow from(const Value& row) { return {row[1].asInt(), countFrom(row[2]), row[3].number()}; }
 };
 
 // Market tags: 1 the city clears it out, 3 the city wants it, 2 the fallback of the wanted goods.
@@ -49,7 +50,7 @@ struct MarketRow {
   double price = 0;  // funds for goods, gold for play props
 
   static MarketRow from(const Value& row) {
-    return {row[1].asInt(), row[2].integer(), row[3].asInt(), row[4].number()};
+    return {row[1].asInt(), countFrom(row[2]), row[3].asInt(), row[4].number()};
   }
 };
 

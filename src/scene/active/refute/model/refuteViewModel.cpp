@@ -8,6 +8,7 @@
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
 #include "util/logging.hpp"
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace refute {
@@ -31,6 +32,10 @@ RefuteViewModel::RefuteViewModel() : areaType_(runtimeData::data().areaType) {
 
 std::optional<ActivityTime> RefuteViewModel::currentRun() const {
   return ActivityTime::last(debateBigID, debateSmallID);
+}
+
+int64_t RefuteViewModel::debateSeconds() const {
+  return mathlib::wholeOf(std::round(refuteViewInfo.debateMinutes * 60));
 }
 
 bool RefuteViewModel::getIsOpen(int) const {

@@ -88,7 +88,7 @@ class RefuteViewModel : public yamen::Battle, public yamen::DebateModel, public 
   const std::vector<DefendMessage>& getDefendListTimes();
   const std::vector<Foe>& getEnemyListTimes();
   int64_t bloodOf(int position) const override;
-  int64_t debateMinutes() const override { return refuteViewInfo.debateMinutes; }
+  int64_t debateSeconds() const override;
   int64_t curBeganFightTime() const override { return debateBegan_; }
 
   // The match whose war is entered: its opponent becomes side 2, and its reports are the ones

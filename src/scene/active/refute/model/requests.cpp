@@ -1,6 +1,7 @@
 // Every exchange of the knockout. Wrapped requests go through `Battle::send`: a -7 answer shows its text,
 // drops the cached rival and, where guarded, re-enters the war.
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "gamelib/net/gNet.hpp"
 #include "gamelib/requests/activityConfig.hpp"
 #include "model/applyAward.hpp"
@@ -183,7 +184,7 @@ void RefuteViewModel::reqEnterPreFight(Callback done) {
       yamen::EnemyInfo& enemy = data.fightInfo.enemyInfo;
       data.haveAccept = false;
       enemy.name = finished[1].text();
-      data.nextFightTime = finished[3].integer();
+      data.nextFightTime = ActivityTime::secondsFrom(finished[3]);
       data.fightTimes = finished[4].asInt();
       enemy.deadServantNum = finished[5].asInt();
       enemy.servantNum = finished[6].asInt();

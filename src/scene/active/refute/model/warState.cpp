@@ -1,8 +1,10 @@
 // The war of one match: its members, hit points and the rule that guards the leader.
+#include "gamelib/navigation/activityTime.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/refute/model/refuteViewModel.hpp"
 #include "scene/shared/yamen/tables.hpp"
 #include "tools/timelib.hpp"
+#include "util/counts.hpp"
 #include "util/tablelib.hpp"
 
 namespace refute {
@@ -27,13 +29,13 @@ void RefuteViewModel::mapWarList(const Value& reply) {
   data.myServantID = school[1].asInt(-1);
   data.noReadVisitNum = school[2].asInt();
   data.fightTimes = school[3].asInt();
-  data.nextFightTime = school[4].integer();
+  data.nextFightTime = ActivityTime::secondsFrom(school[4]);
   data.haveAccept = school[5] == 1;
   data.fightType = yamen::fightTypeOf(school[7]);
   data.haveReceive = school[8].flag();
   data.hadFightList.clear();
   for (const int64_t id : school[9].integers()) data.hadFightList.push_back(static_cast<int>(id));
-  data.lastCombo = school[11].integer();
+  data.lastCombo = countFrom(school[11]);
   data.noticeConditions = school[12].asInt();
   data.propTimes = school[13].asInt();
   data.isOpenOnekey = school[14].flag();

@@ -2,6 +2,7 @@
 // the debate's time limit.
 #include <cmath>
 
+#include "gamelib/navigation/activityTime.hpp"
 #include "scene/active/refute/model/refuteViewModel.hpp"
 #include "util/mathlib.hpp"
 
@@ -28,7 +29,7 @@ void RefuteViewModel::onPreFightMapped(const Value& answer) {
   data.enemyAreaType = enemy.areaType;
   const Value& attach = answer["Attach"];
   enemy.position = attach[1].asInt();
-  enemy.curBeganFightTime = attach[2].integer();
+  enemy.curBeganFightTime = ActivityTime::secondsFrom(attach[2]);
   if (attach.has(3)) data.enemyUserID = attach[3].integer();
   debateBegan_ = enemy.curBeganFightTime;
   refreshBlood(data.enemyUserID, enemy.yamenIntegral);

@@ -20,7 +20,7 @@ Config Config::from(const Value& answer) {
   const Value& info = answer["info"];
   config.buffConfig = info[1].rows<MoraleStep>();
   config.leaderThreshold = info[2].number();
-  config.debateMinutes = info[3].integer();
+  config.debateMinutes = info[3].number();
   return config;
 }
 

@@ -32,7 +32,7 @@ struct Config {
   std::map<int, int64_t> buyBuffIndex;  // wealth of the n-th purchase, by n
   std::vector<MoraleStep> buffConfig;
   double leaderThreshold = 0;  // percent
-  int64_t debateMinutes = 0;
+  double debateMinutes = 0;    // may hold a fraction
 
   static Config from(const Value& answer);
 };

@@ -1,6 +1,7 @@
 #include "scene/active/refute/rules/schedule.hpp"
 
 #include "gamelib/navigation/activeState.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "tools/timelib.hpp"
 #include "util/stringUtil.hpp"
 #include "util/tablelib.hpp"
@@ -29,7 +30,9 @@ std::string topOf(int64_t size) { return stringUtil::format("{1}强", size); }
 }  // namespace
 
 RoundRow RoundRow::from(const Value& row) {
-  return {.roundID = row[1].asInt(), .prepareEnd = row[2].integer(), .fightEnd = row[3].integer()};
+  return {.roundID = row[1].asInt(),
+          .prepareEnd = ActivityTime::secondsFrom(row[2]),
+          .fightEnd = ActivityTime::secondsFrom(row[3])};
 }
 
 std::vector<RoundRow> buildSchedule(std::vector<RoundRow> rows, int64_t alliances) {

@@ -223,7 +223,7 @@ class WarMap {
 
   int64_t sortieEnd() const {
     const RefuteViewModel& model = *scene_->model;
-    return mathlib::added(model.curBeganFightTime(), mathlib::scaled(model.debateMinutes(), 60));
+    return mathlib::added(model.curBeganFightTime(), model.debateSeconds());
   }
 
   // The fight button of the player's state: the sortie's count-down while a visit runs, the cooling's after.

@@ -1,5 +1,6 @@
 // Where the war's duels differ from the shared yamen ones: they are aimed at a city.
 #include "scene/active/unionClash/model/unionClashViewModel.hpp"
+#include "util/mathlib.hpp"
 
 namespace unionClash {
 
@@ -42,7 +43,7 @@ void UnionClashViewModel::onPreFightMapped(const Value& answer) {
 }
 
 void UnionClashViewModel::loseHP(CityPlace place, int64_t hp) {
-  if (CityRow* city = cityOf(place)) city->hp = std::max<int64_t>(0, city->hp - hp);
+  if (CityRow* city = cityOf(place)) city->hp = std::max<int64_t>(0, mathlib::subtracted(city->hp, hp));
 }
 
 void UnionClashViewModel::onDuelMapped(const yamen::DuelOutcome& result) {

@@ -3,6 +3,7 @@
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
+#include "gamelib/navigation/activityTime.hpp"
 #include "model/prop.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
@@ -10,6 +11,7 @@
 #include "scene/shared/yamen/tables.hpp"
 #include "scene/shared/yamen/visits/recentTargets.hpp"
 #include "tools/timelib.hpp"
+#include "util/counts.hpp"
 #include "util/logging.hpp"
 #include "util/mathlib.hpp"
 
@@ -134,14 +136,14 @@ void UnionClashViewModel::mapEntered(const Value& answer) {
   if (const Value& info = answer["info"]; !info.empty()) {
     data.myServantID = info[1].asInt(-1);
     data.fightTimes = info[3].asInt();
-    data.nextFightTime = info[4].integer();
+    data.nextFightTime = ActivityTime::secondsFrom(info[4]);
     data.haveAccept = info[5] == 1;
     const int type = info[7].asInt();
     data.fightType = type >= 1 && type <= 5 ? yamen::FightType(type) : yamen::FightType::none;
     data.haveReceive = info[8] == 1;
     data.hadFightList.clear();
     for (const int64_t id : info[9].integers()) data.hadFightList.push_back(static_cast<int>(id));
-    data.lastCombo = info[11].integer();
+    data.lastCombo = countFrom(info[11]);
     data.noticeConditions = info[12].asInt();
     data.propTimes = info[13].asInt();
     data.isOpenOnekey = info[14] == 1;

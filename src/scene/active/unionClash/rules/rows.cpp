@@ -59,7 +59,7 @@ WarConfig WarConfig::from(const Value& row) {
           .lord = {row[3].integer(), row[6].integer()},
           .deputy = {row[4].integer(), row[7].integer()},
           .member = {row[5].integer(), row[8].integer()},
-          .bloodLimit = row[9].integer()};
+          .bloodLimit = row[9].number()};
 }
 
 InfoProve InfoProve::from(const Value& row) {

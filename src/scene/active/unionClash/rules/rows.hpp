@@ -92,7 +92,7 @@ struct WarConfig {
   int64_t refreshSeconds = 0;  // of the city hit points
   int64_t lampSeconds = 0;     // how long the kill broadcast runs
   PosTimes lord, deputy, member;
-  int64_t bloodLimit = 0;  // percent; 0: lords are never shielded
+  double bloodLimit = 0;  // percent, which may hold a fraction; 0: lords are never shielded
 
   const PosTimes& of(Position position) const;
   static WarConfig from(const Value& row);

@@ -2,6 +2,7 @@
 
 #include "gamelib/navigation/activeState.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
 
@@ -132,7 +133,8 @@ yamen::PostInfo posInfo(Position position, int cityID) {
 int64_t posSub(const WarConfig& config, Position position, bool isChase) {
   if (position != Position::lord && position != Position::deputy) return 0;
   const PosTimes& own = config.of(position);
-  return isChase ? own.chase - config.member.chase : own.damage - config.member.damage;
+  return isChase ? mathlib::subtracted(own.chase, config.member.chase)
+                 : mathlib::subtracted(own.damage, config.member.damage);
 }
 
 int rewardTypeOf(RankType type) {

@@ -43,7 +43,7 @@ struct RuleRow {
 struct RuleInputs {
   std::string prop1, prop2;  // the voucher names
   int oneKeyVIP = 0;
-  int oneKeyLimitHours = 0;
+  double oneKeyLimitHours = 0;
   WarConfig config;
   int64_t outBlood = noOutLimit;
 };

@@ -14,7 +14,8 @@ Node createCoalitionCitiesView(Stage* stage, const Model& model, int64_t unionID
 
 struct RuleInputsOfCity {
   bool isImperial = false, isOwnCoalition = false;
-  int64_t bloodLimit = 0, lordExtra = 0, deputyExtra = 0, outBlood = noOutLimit;
+  double bloodLimit = 0;  // percent
+  int64_t lordExtra = 0, deputyExtra = 0, outBlood = noOutLimit;
 };
 
 // The numbered rule lines under a city's defenders.

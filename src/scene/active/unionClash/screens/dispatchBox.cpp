@@ -174,7 +174,7 @@ void Dispatch::rebuild() {
 cui::Bindings boxBindings(const UnionClashViewModel& model) {
   const int servantID = model.data.myServantID;
   Servant* servant = userModel::servant(servantID);
-  const int64_t limit = model.clash.proveConfig.bloodLimit;
+  const double limit = model.clash.proveConfig.bloodLimit;
   return {
       {"servant", [servantID] { return servantModel::getName(servantID); }},
       {"book", [servant] { return servant ? concat(mathlib::wholeOf(servant->getBookTotalAttr())) : "0"; }},

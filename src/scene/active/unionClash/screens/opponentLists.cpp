@@ -193,7 +193,7 @@ class WarVisitBook : public yamen::VisitBook {
 
 yamen::VisitLook WarVisitBook::look() const {
   const Model model = model_;
-  const int64_t limit = model->clash.proveConfig.bloodLimit;
+  const double limit = model->clash.proveConfig.bloodLimit;
   const PrefabModule fabs = unionClash::fabs();
   const double defendHeight = fabs.number("defendHeight");
   return {

@@ -83,7 +83,7 @@ int64_t Schedule::getFightTime(int index) const {
 }
 
 allianceFight::RoundTimes Schedule::roundTimes(int index) const {
-  return allianceFight::RoundTimes::of(getFightTime(index), countingTime, base.lockMinutes);
+  return allianceFight::RoundTimes::of(getFightTime(index), countingTime, lockSeconds());
 }
 
 int Schedule::indexOf(int warID) const {

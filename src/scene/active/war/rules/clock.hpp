@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -58,7 +59,7 @@ struct Schedule {
   const Race* race(int index) const;
   // L, the start of the last promotion race.
   int64_t lastPromotionStart() const { return getFightTime(auditionNum); }
-  int64_t lockSeconds() const { return mathlib::scaled(base.lockMinutes, 60); }
+  int64_t lockSeconds() const { return mathlib::wholeOf(std::round(base.lockMinutes * 60)); }
   allianceFight::RoundTimes roundTimes(int index) const;
   // The index of a race by its id; 0 when not listed.
   int indexOf(int warID) const;

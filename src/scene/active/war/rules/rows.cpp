@@ -36,7 +36,7 @@ Race Race::from(const Value& row) {
 
 BaseConfig BaseConfig::from(const Value& row) {
   return {.admireGold = row[1].integer(),
-          .lockMinutes = std::clamp<int64_t>(row[2].integer(), 0, ActivityTime::latestSecond / 60),
+          .lockMinutes = std::clamp<double>(row[2].number(), 0, ActivityTime::latestSecond / 60),
           .finalists = row[3].asInt(8)};
 }
 

@@ -29,9 +29,9 @@ struct Race {
 
 // `warBaseConfig`.
 struct BaseConfig {
-  int64_t admireGold = 0;   // [1]
-  int64_t lockMinutes = 0;  // [2]
-  int finalists = 8;        // [3] N
+  int64_t admireGold = 0;  // [1]
+  double lockMinutes = 0;  // [2], which may hold a fraction
+  int finalists = 8;       // [3] N
 
   static BaseConfig from(const Value& row);
 };

@@ -4,6 +4,7 @@
 
 #include "data/schema.hpp"
 #include "data/serverData.hpp"
+#include "util/counts.hpp"
 #include "util/tablelib.hpp"
 
 namespace whiteReligion {
@@ -97,7 +98,7 @@ Config Config::read(const Variant& variant) {
     config.routes.push_back({row[1].asInt(), row[2].text()});
   config.exchanges = serverData::table(variant.exchange).rows<boss::ExchangeRow>();
   for (const Value& row : serverData::table(variant.exchangePer))
-    config.bands.push_back({row["min"].integer(), row["max"].integer(), row["percentValue"].number()});
+    config.bands.push_back({countFrom(row["min"]), countFrom(row["max"]), row["percentValue"].number()});
   for (const auto& [id, row] : serverData::table(variant.npcConfig).fields()) {
     const NpcConfig npc{row["npcID"].asInt(), row["npcName"].text(), row["killAward"].integer(),
                         Award::listFrom(row["randomAward"])};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gamelib/navigation/activityTime.hpp"
+#include "util/counts.hpp"
 #include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -15,8 +17,10 @@ double minutes(int64_t seconds) { return static_cast<double>(seconds) / 60; }
 }  // namespace
 
 BaseSettings BaseSettings::from(const Value& base) {
-  return {base[1].integer(), base[3].integer(), base[4].integer(), base[5].integer(),
-          base[6].integer(), base[7].integer(), base[8].integer(), base[9].integer()};
+  // Caps and periods held as the charges are, so that a regrowth's sums cannot overflow.
+  const auto period = [](const Value& cell) { return ActivityTime::secondsFrom(cell); };
+  return {base[1].integer(), countFrom(base[3]), period(base[4]), countFrom(base[5]),
+          period(base[6]),   countFrom(base[7]), period(base[8]), base[9].integer()};
 }
 
 Config Config::from(const Value& record) {

@@ -2,6 +2,7 @@
 #include "model/applyAward.hpp"
 #include "scene/active/yingtianAc/model/yingtianAcViewModel.hpp"
 #include "scene/active/yingtianAc/rules/store.hpp"
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace yingtianAc {
@@ -29,7 +30,7 @@ void YingtianAcViewModel::reqEnter(const SceneParams&, Reply enter) {
 }
 
 void YingtianAcViewModel::takePrestige(int64_t prestige) {
-  totalFame = prestige - curPrestige;
+  totalFame = mathlib::subtracted(prestige, curPrestige);
   curPrestige = prestige;
   maxPrestige = std::max(maxPrestige, prestige);
 }
@@ -49,7 +50,7 @@ void YingtianAcViewModel::setStoryData(const Value& reply) {
 }
 
 void YingtianAcViewModel::addPrestige(int64_t change) {
-  curPrestige = std::max<int64_t>(0, curPrestige + change);
+  curPrestige = std::max<int64_t>(0, mathlib::added(curPrestige, change));
   maxPrestige = std::max(maxPrestige, curPrestige);
 }
 
@@ -57,7 +58,7 @@ void YingtianAcViewModel::reqTravel(const std::vector<int>& studentIDs, Callback
   request("093501", {{"id", studentList(studentIDs)}}, [this, done](const Value& reply) {
     const Value& info = reply["info"];
     curStrength = info[1].integer();
-    curTravel = {info[2].integer(), info[3].integer()};
+    curTravel = Charge::of(info[2], info[3]);
     totalKnow = info[4].integer();
     takePrestige(info[5].integer());
     applyStudentAward();
@@ -83,7 +84,7 @@ void YingtianAcViewModel::reqUpCottage(Callback done) {
     int64_t learning = 0;
     for (const Student& recruit : addStudents) {
       students.admit(recruit, config);
-      learning += recruit.learning;
+      learning = mathlib::added(learning, recruit.learning);
     }
     // A student's learning is academy prestige; counted here, so that no early close loses it.
     addPrestige(learning);
@@ -98,7 +99,7 @@ void YingtianAcViewModel::reqClass(Callback done) {
     totalKnow = info[1].integer();
     takePrestige(info[5].integer());
     curStrength = info[2].integer();
-    curClass = {info[3].integer(), info[4].integer()};
+    curClass = Charge::of(info[3], info[4]);
     applyStudentAward();
     studentAward = reply["stdInfo"].rows<LearningGain>();
     done();
@@ -145,17 +146,17 @@ StoryAward YingtianAcViewModel::getStoryAward(const Value& list) {
     switch (effectOf(row)) {
       case Effect::learning:
         if (isGrouped) {
-          result.sum += row.amount;
+          result.sum = mathlib::added(result.sum, row.amount);
           studentAward.push_back({row.subID, row.amount});
         } else {
           setStudent(row.subID, row.amount);
-          if (isAcademyKind(row)) result.sum += row.amount;
+          if (isAcademyKind(row)) result.sum = mathlib::added(result.sum, row.amount);
         }
         break;
       case Effect::prestige:
-        if (isGrouped || isAcademyKind(row)) result.sum += row.amount;
+        if (isGrouped || isAcademyKind(row)) result.sum = mathlib::added(result.sum, row.amount);
         break;
-      case Effect::action: curStrength += row.amount; break;
+      case Effect::action: curStrength = mathlib::added(curStrength, row.amount); break;
       case Effect::leaves: removeStudent(row.subID); break;
       case Effect::resource:
       case Effect::item: result.others.push_back(row); break;

@@ -47,9 +47,9 @@ void YingtianAcViewModel::mapAnswers(const Value& answer, const Value& configura
   houseLevel = {HouseLevels::levelOf(info[1]), HouseLevels::levelOf(info[2])};
   curPrestige = info[3].integer();
   curStrength = info[4].integer();
-  curEvent = {info[5].integer(), info[6].integer()};
-  curClass = {info[7].integer(), info[8].integer()};
-  curTravel = {info[9].integer(), info[10].integer()};
+  curEvent = Charge::of(info[5], info[6]);
+  curClass = Charge::of(info[7], info[8]);
+  curTravel = Charge::of(info[9], info[10]);
   settlement = Settlement::from(answer["calcu"]);
   store::award.set(settlement.award);
   students.clear();
@@ -133,7 +133,7 @@ EndValue YingtianAcViewModel::computeEndValue() const {
     if (group != end.groups.end()) group->second.push_back(student.id);
   }
   for (const auto& [identity, ids] : end.groups) {
-    end.bonus += static_cast<int64_t>(ids.size()) * config.bonusOf(identity);
+    end.bonus = mathlib::added(end.bonus, mathlib::scaled(std::ssize(ids), config.bonusOf(identity)));
     end.isAny |= !ids.empty();
   }
   return end;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "gamelib/navigation/activityTime.hpp"
+#include "util/counts.hpp"
 #include "util/value.hpp"
 
 namespace yingtianAc {
@@ -12,7 +14,11 @@ struct Charge {
   int64_t count = 0;
   int64_t start = 0;  // server seconds from which the next one is counted
 
-  static Charge from(const Value& pair) { return {pair[1].integer(), pair[2].integer()}; }
+  // Held where read, so that the regrowth's sums cannot overflow.
+  static Charge of(const Value& count, const Value& start) {
+    return {countFrom(count), ActivityTime::secondsFrom(start)};
+  }
+  static Charge from(const Value& pair) { return of(pair[1], pair[2]); }
   Value toValue() const { return Value::list({count, start}); }
   bool operator==(const Charge&) const = default;
 };

@@ -96,9 +96,8 @@ class PreFight {
   void startCountdown() {
     const auto* debate = dynamic_cast<const yamen::DebateModel*>(options_.court.model.get());
     if (!debate) return;
-    const int64_t deadline =
-        mathlib::added(options_.court.model->yamenData().fightInfo.enemyInfo.curBeganFightTime,
-                       mathlib::scaled(debate->debateMinutes(), 60));
+    const int64_t deadline = mathlib::added(
+        options_.court.model->yamenData().fightInfo.enemyInfo.curBeganFightTime, debate->debateSeconds());
     const Node text = screen_["_txtCountdown"];
     const auto tick = [this, text, deadline] {
       const int64_t left = deadline - timelib::getCurTime();

@@ -200,8 +200,7 @@ class Replay {
   void startCountdown() {
     const auto* debate = dynamic_cast<const yamen::DebateModel*>(model_.get());
     if (!debate) return;
-    const int64_t deadline =
-        mathlib::added(debate->curBeganFightTime(), mathlib::scaled(debate->debateMinutes(), 60));
+    const int64_t deadline = mathlib::added(debate->curBeganFightTime(), debate->debateSeconds());
     const Node text = stage_["_txtCountdown"];
     stage_["_gCountdown"].show();
     const auto tick = [this, text, deadline] {

@@ -149,7 +149,8 @@ class SpeechBox::Board {
 
   void showExtraOnly(const yamen::Model& model) const {
     const yamen::YamenData& data = model.yamenData();
-    const int left = data.propTimes - (data.fightTimes - data.normalTimes);
+    // Counts from answers, which may be anything an int holds.
+    const int64_t left = int64_t{data.propTimes} - (int64_t{data.fightTimes} - data.normalTimes);
     showButton(
         words().extraOnly,
         [line = markup::colored(words().textColor, "是否增加额外次数?") +

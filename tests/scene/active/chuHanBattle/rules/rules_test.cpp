@@ -51,6 +51,13 @@ TEST(ChuHanRules, AGeneralFallsAtHisEliminationSecondOnlyBelowTheLine) {
             (std::vector<int>{1, 3, 1, 3, 1}));
 }
 
+// A round's end from a damaged answer holds within the clock's range, so that its count-down cannot overflow.
+TEST(ChuHanRules, ARoundsEndHoldsWithinTheClock) {
+  EXPECT_EQ(RoundRow::from(Value::fromJson("[1, -9223372036854775808, 16, 1]")).outTime, 0);
+  EXPECT_EQ(RoundRow::from(Value::fromJson("[1, 9223372036854775807, 16, 1]")).outTime,
+            ActivityTime::latestSecond);
+}
+
 class ChuHanPhases : public testing::Test {
  protected:
   // Rounds end at 2000, 3000 and 4000; settlement lasts 500; claims end at 6000.

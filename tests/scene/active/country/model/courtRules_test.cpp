@@ -28,7 +28,7 @@ TEST_F(Court, ARegainStepCountsDownRegainsOneIssueOrKeepsTheCount) {
       {{2, now - 10, 2, 12}, "", {2, now - 10, 2, 12}},
       // A damaged time or period holds at the ends of time.
       {{0, least, 2, 12}, "1/2", {1, least + 12 * hour, 2, 12}},
-      {{0, now - 10, 2, most / 1000}, "1/2", {1, most, 2, most / 1000}},
+      {{0, now - 10, 2, double(most / 1000)}, "1/2", {1, most, 2, double(most / 1000)}},
   };
   for (const RegainCase& each : cases) {
     EdictCounter counter = each.before;

@@ -310,7 +310,7 @@ TEST_F(FiefRequests, UnchangedTextsAreNotSentAsTheyStand) {
   EXPECT_EQ(model->perWealth[0], 1000);
 
   // A configured period past any time holds the regain at the end of time.
-  model->cdTime = {2, 0, 2, std::numeric_limits<int64_t>::max() / 1000};
+  model->cdTime = {2, 0, 2, double(std::numeric_limits<int64_t>::max() / 1000)};
   answer("020011_GC", R"({"info": [5000, 100]})");
   model->reqIssueAffair(1, 1000, model->config.declarationTxt, counted);
   settle();

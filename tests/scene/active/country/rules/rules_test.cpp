@@ -1,3 +1,4 @@
+#include "data/serverData.hpp"
 #include "data/storageData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/country/model/countryViewModel.hpp"
@@ -105,6 +106,13 @@ TEST_F(Fief, SliderStepsStopAtTheirEnds) {
   EXPECT_EQ(addSliderIndex(3, steps), 500);
   EXPECT_EQ(subSliderIndex(3, steps), 200);
   EXPECT_EQ(subSliderIndex(1, steps), 100);
+}
+
+// Ends of damaged answers hold within the clock's range, so that the count-downs cannot overflow.
+TEST_F(Fief, EdictEndsHoldWithinTheClock) {
+  EXPECT_EQ(EdictState::from(Value::fromJson("[1, 1, -9223372036854775808, 0]")).endTime, 0);
+  EXPECT_EQ(MemberEdict::from(Value::fromJson(R"([1, 5, 9223372036854775807, ""])")).endTime,
+            ActivityTime::latestSecond);
 }
 
 TEST_F(Fief, AnEdictEndsWhenItsTimeHasPassed) {
@@ -221,6 +229,20 @@ TEST_F(Fief, OwnFiefWithoutIssuesKeepsTheFullCount) {
   // A regain time past the end of time waits for ever.
   model->mapOwnFief(Value::fromJson(R"({"info": [["金国", 3, [4, 0], 800, [], [0, 1e308]]]})"));
   EXPECT_EQ(model->cdTime.regainAt, std::numeric_limits<int64_t>::max());
+}
+
+// The settings in hours keep their fraction, in the rules' texts and in the times they give.
+TEST_F(Fief, SettingsInHoursKeepTheirFraction) {
+  serverData::setTable(
+      "countryBaseConfig",
+      Value::fromJson(R"([100, 5, 1.5, 12, 9999, 20, null, 48, 0.5, null, 0.25, null, 4, 6, 40])"));
+  model->mapOwnFief(Value::fromJson(R"({"info": [["金国", 3, [4, 0], 800, [], [1, 1000]]]})"));
+  EXPECT_EQ(model->cdTime.regainAt, 1000 + 900);
+  EXPECT_EQ(model->config.secondsOfHours(9), 1800);
+  const RuleTexts rules = ruleExtract(model->config);
+  EXPECT_NE(rules[3].text.find("每0.25小时"), std::string::npos) << rules[3].text;
+  EXPECT_NE(rules[6].text.find("1.5小时内无法更换领地，0.5小时内无法重新加入"), std::string::npos)
+      << rules[6].text;
 }
 
 }  // namespace

@@ -244,6 +244,14 @@ TEST_F(TradeModel, TheTablesJoinTheClientsNamesToTheConfiguration) {
       << "a damaged count stays at the cap";
 }
 
+// The paid refreshes of a damaged answer hold as a count, so that the next one cannot overflow.
+TEST_F(TradeModel, PaidRefreshesHoldAsACount) {
+  Value answer = entry(1);
+  answer.slot("info").set(6, Value(std::numeric_limits<int64_t>::max()));
+  model->mapSea(answer);
+  EXPECT_EQ(model->refreshTimes, 2147483647);
+}
+
 TEST_F(TradeModel, AnAbsurdRefreshPauseWaitsForEver) {
   model->tradeViewInfo.freeRefreshMinutes = 900'719'925'474'099'330;
   model->getRefreshTime(1000);

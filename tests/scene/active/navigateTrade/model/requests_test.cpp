@@ -74,5 +74,28 @@ TEST_F(TradeRequests, ABuyTakesTheStockDownAndAPlayPropGoesToTheBagForGold) {
   EXPECT_EQ(model->tMyStore[0].count, 1);
 }
 
+// Damaged counts and times hold where they are read, so that the stock left and the voyage's count-down
+// cannot overflow.
+TEST_F(TradeRequests, DamagedCountsAndTimesHoldWhereTheyAreRead) {
+  model->tCityGoods = {MarketRow::from(Value::fromJson("[8, -9223372036854775808, 1, 150]"))};
+  EXPECT_EQ(model->tCityGoods[0].stock, 0);
+  EXPECT_EQ(StoreRow::from(Value::fromJson("[8, 9223372036854775807, 1]")).count, 2147483647);
+  model->tCityGoods[0].stock = 20;
+  answer("250007_GC", R"({"info": [9223372036854775807], "myInfo": [5000, 9000, []], "dealStatus": 1})");
+  model->reqBuyGoods(8, 3, 150, {});
+  settle();
+  EXPECT_EQ(model->tCityGoods[0].stock, 0);
+
+  const MapShipRow ship = MapShipRow::from(
+      Value::fromJson("[1, 2, \"船\", \"\", 0, 9, 1, -9223372036854775808, 9223372036854775807]"));
+  EXPECT_EQ(ship.arriveTime, 0);
+  EXPECT_EQ(ship.departTime, ActivityTime::latestSecond);
+  model->myShipInfo = sailing(100, 3000);
+  answer("250005_GC", R"({"info": [-9223372036854775808]})");
+  model->reqGoCity(1, {});
+  settle();
+  EXPECT_EQ(model->myShipInfo->arriveTime, 0);
+}
+
 }  // namespace
 }  // namespace navigateTrade

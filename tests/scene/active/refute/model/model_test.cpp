@@ -193,6 +193,26 @@ TEST_F(RefuteModel, AChallengeSpendsItsTicketOnlyOnceTheServerAgrees) {
           expect text "已有门客正在战斗中！")");
 }
 
+// The limit is in minutes and keeps its fraction; the visit's start holds within the clock's range.
+TEST_F(RefuteModel, TheDebateLimitKeepsItsFractionAndTheVisitsStartHolds) {
+  model->refuteViewInfo = Config::from(Value::fromJson(R"({"info": [[], 30, 1.5]})"));
+  EXPECT_EQ(model->debateSeconds(), 90);
+  EXPECT_EQ(model->getRuleTxt()[5].second, ".每位大人同一时间只能被1名对手论战，论战限时1.5分钟；");
+  struct Exposed : RefuteViewModel {
+    using RefuteViewModel::onPreFightMapped;
+  } exposed;
+  struct Case {
+    const char* began;
+    int64_t held;
+  };
+  for (const Case& c :
+       {Case{"-9223372036854775808", 0}, Case{"9223372036854775807", ActivityTime::latestSecond},
+        Case{"1700000000", 1700000000}}) {
+    exposed.onPreFightMapped(Value::fromJson(std::string(R"({"Attach": [1, )") + c.began + "]}"));
+    EXPECT_EQ(exposed.data.fightInfo.enemyInfo.curBeganFightTime, c.held) << c.began;
+  }
+}
+
 TEST_F(RefuteModel, ADebatePastItsTimeLimitComesBackAsAFinishedVisit) {
   enterWar();
   model->reqRival([] {});
@@ -206,7 +226,7 @@ TEST_F(RefuteModel, ADebatePastItsTimeLimitComesBackAsAFinishedVisit) {
   model->reqEnterPreFight([] {});
   walk("wait 50\nexpect sent 190010_GC");
   EXPECT_TRUE(data().haveAccept) << "the debate still runs";
-  walk("clock +" + std::to_string(model->debateMinutes() * 60 + 1));
+  walk("clock +" + std::to_string(model->debateSeconds() + 1));
   model->reqEnterPreFight([] {});
   walk("wait 50\nexpect sent 190010_GC");
   EXPECT_FALSE(data().haveAccept);

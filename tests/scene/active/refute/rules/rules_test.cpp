@@ -71,6 +71,13 @@ TEST_F(RefuteSchedule, TheCurrentRoundFollowsPreparationFightAndTheDaysEnd) {
   EXPECT_EQ(currentRound(sameDay, 2000).state, RoundStage::fighting);
 }
 
+// Round times of a damaged table hold within the clock's range, so that the count-downs cannot overflow.
+TEST_F(RefuteSchedule, RoundTimesHoldWithinTheClock) {
+  const RoundRow row = RoundRow::from(Value::fromJson("[1, -9223372036854775808, 9223372036854775807]"));
+  EXPECT_EQ(row.prepareEnd, 0);
+  EXPECT_EQ(row.fightEnd, ActivityTime::latestSecond);
+}
+
 TEST_F(RefuteSchedule, OneRoundIsOverCurrentOrNotBegun) {
   const std::vector<RoundRow> daily = buildSchedule(rounds(4), 16);
   const int64_t now = daily[2].prepareEnd - 10;
@@ -172,6 +179,11 @@ TEST_F(RefuteWar, MembersOrderByPostThenIdAndSumTheirPostsBlood) {
   EXPECT_EQ(side.alive, 3);
   ASSERT_TRUE(side.leader);
   EXPECT_EQ(side.leader->userID, 7);
+  // Hit points of damaged answers add up held at the end of the range.
+  constexpr int64_t most = std::numeric_limits<int64_t>::max();
+  const SideBlood damaged = sumBlood({{1, "甲", 1, most}, {2, "乙", 1, most}}, {{1, most}});
+  EXPECT_EQ(damaged.total, most);
+  EXPECT_EQ(damaged.left, most);
 }
 
 TEST_F(RefuteWar, TheLeaderRuleRefusesInItsOrder) {

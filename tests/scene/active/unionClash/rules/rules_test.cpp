@@ -90,7 +90,7 @@ TEST_F(Rules, TheNamingAndTheSettlementEndOnTheirOwnSeconds) {
   }
 }
 
-WarConfig configWith(int64_t bloodLimit, PosTimes lord = {300, 200}, PosTimes deputy = {200, 200}) {
+WarConfig configWith(double bloodLimit, PosTimes lord = {300, 200}, PosTimes deputy = {200, 200}) {
   return {.lord = lord, .deputy = deputy, .member = {100, 200}, .bloodLimit = bloodLimit};
 }
 
@@ -135,6 +135,16 @@ TEST_F(Rules, TheRulesTextCutsAndAddsTheCityRows) {
     EXPECT_EQ(rows.back().text, "5.当门客血量为100%且指定购买档次为血量加成时，则不购买加成，直接进入战斗");
     EXPECT_EQ(rows[1].title, "\u3000\u3000\u3000\u3000\u3000");
   }
+  const std::vector<RuleRow> halfHour = rulesOf({.oneKeyLimitHours = 0.5});
+  EXPECT_TRUE(std::ranges::any_of(
+      halfHour, [](const RuleRow& row) { return row.text == "2.一键缉捕在活动结束前0.5小时暂停使用"; }));
+  // The limit is a percent that keeps its fraction.
+  const WarConfig read = WarConfig::from(Value::fromJson("[0, 0, 0, 0, 0, 0, 0, 0, 30.5]"));
+  EXPECT_EQ(read.bloodLimit, 30.5);
+  const std::vector<RuleRow> rows =
+      rulesOf({.prop1 = "甲", .prop2 = "乙", .config = read, .outBlood = noOutLimit});
+  EXPECT_EQ(rows[4].text,
+            "2.当城池血量>30.5%时，无法对该城的城主、副城主发起进攻（含随机战斗、挑战、追捕、复仇）");
 }
 
 TEST_F(Rules, TheDamageRuleNamesTheOfficesThatAddChaseDamage) {
@@ -187,6 +197,11 @@ TEST_F(Rules, OfficesHaveBadgesAndExtraDamage) {
   EXPECT_EQ(posSub(config, Position::lord, true), 400);
   EXPECT_EQ(posSub(config, Position::deputy, true), 150);
   EXPECT_EQ(posSub(config, Position::member, true), 0);
+  // Bonuses of a damaged table hold at the ends of the range.
+  const WarConfig damaged = WarConfig::from(
+      Value::fromJson("[0, 0, 9223372036854775807, 0, -9223372036854775808, -9223372036854775808, 0, 1]"));
+  EXPECT_EQ(posSub(damaged, Position::lord, false), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(posSub(damaged, Position::lord, true), std::numeric_limits<int64_t>::min());
 }
 
 TEST_F(Rules, AwardStatesByRankAndTier) {

@@ -71,6 +71,13 @@ TEST_F(Clock, RaceTimesAndTheLockFromTheTableHoldWithinTheActivitysTimes) {
   EXPECT_EQ(base.lockMinutes, 0);
   EXPECT_EQ(BaseConfig::from(Value::fromJson("[200, 9223372036854775807, 16]")).lockMinutes,
             ActivityTime::latestSecond / 60);
+  // The lead is in minutes and keeps its fraction: half a minute locks a round 30 seconds before it.
+  const Schedule halfMinute =
+      Schedule::build(time, BaseConfig::from(Value::fromJson("[200, 0.5, 16]")), table());
+  EXPECT_EQ(halfMinute.lockSeconds(), 30);
+  EXPECT_EQ(halfMinute.roundTimes(1).lock, t1 - 30);
+  EXPECT_EQ(halfMinute.setCurWarID(t1 - 31).second, 0);
+  EXPECT_EQ(halfMinute.setCurWarID(t1 - 30).second, 1);
 }
 
 TEST_F(Clock, AScheduleEndingInAPromotionRaceHasNoRestRow) {

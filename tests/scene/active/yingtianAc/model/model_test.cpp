@@ -169,6 +169,22 @@ TEST_F(AcademyModel, TheOutcomeWalkTellsTheGroupedFormFromThePlain) {
             concat(userModel::getFormatName(Award::prop(3025)), "<text color = '6cff00'>+1</text>"));
 }
 
+// Prestige, learning and strength come from answers: their sums hold at the ends of the range.
+TEST_F(AcademyModel, DamagedAmountsAddUpHeldAtTheEnds) {
+  fixture(R"([[7, "沈文远", 40, 1]])");
+  constexpr int64_t most = std::numeric_limits<int64_t>::max();
+  const StoryAward sums =
+      model->getStoryAward(json("[[[1, 49, 7, 9223372036854775807], [1, 48, 0, 9223372036854775807], [1, 51, "
+                                "0, 9223372036854775807]]]"));
+  EXPECT_EQ(sums.sum, most);
+  EXPECT_EQ(model->curStrength, most);
+  model->applyStudentAward();
+  EXPECT_EQ(student(7).learning, most);
+  model->curPrestige = most;
+  model->addPrestige(most);
+  EXPECT_EQ(model->curPrestige, most);
+}
+
 TEST_F(AcademyModel, ClosingTalliesCountIdentitiesAboveTheFirst) {
   fixture(R"([[1, "甲", 120, 1], [2, "乙", 99, 1]])");
   EndValue end = model->computeEndValue();

@@ -46,6 +46,17 @@ TEST_F(AcademyRules, AChargeRegrowsWholePeriodsUpToItsCap) {
   EXPECT_EQ(grownCount({3, least}, 600, now), 3 + most / 600);
   EXPECT_EQ(grownCount({3, most}, 600, now), -15372286728091124);
   EXPECT_EQ(grownCount({most, now - 600}, 600, now), most);
+  // Damaged counts, starts and periods hold where they are read.
+  const Charge damaged = Charge::from(Value::fromJson("[9223372036854775807, -9223372036854775808]"));
+  EXPECT_EQ(damaged, (Charge{2147483647, 0}));
+  const BaseSettings base = BaseSettings::from(
+      Value::fromJson("[0, 0, 9223372036854775807, 9223372036854775807, -5, 1e308, 5, 5, 5]"));
+  EXPECT_EQ(base.eventCap, 2147483647);
+  EXPECT_EQ(base.eventPeriod, ActivityTime::latestSecond);
+  EXPECT_EQ(base.classCap, 0);
+  EXPECT_EQ(base.classPeriod, ActivityTime::latestSecond);
+  Charge late{0, 0};
+  EXPECT_EQ(regrow(late, base.eventCap, base.eventPeriod, ActivityTime::latestSecond - 1), 1);
 }
 
 const char* const configuration = R"({"verNo": 7,

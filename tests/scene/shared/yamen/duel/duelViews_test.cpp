@@ -37,7 +37,7 @@ class FieldModel : public newAreaYamen::NewAreaYamenViewModel,
   }
   int64_t getPosSub(int, bool isChase) const override { return isChase ? 40 : 20; }
   int64_t bloodOf(int) const override { return 2000; }
-  int64_t debateMinutes() const override { return 5; }
+  int64_t debateSeconds() const override { return 300; }
   int64_t curBeganFightTime() const override { return data.fightInfo.enemyInfo.curBeganFightTime; }
 };
 

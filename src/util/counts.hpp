@@ -1,0 +1,13 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "util/value.hpp"
+
+// A count from an answer or a table (stock, times bought, props held), held within 0 and the top of int32_t,
+// so that sums and differences of such counts, and their products with a price, cannot overflow.
+inline int64_t countFrom(const Value& cell) {
+  return std::clamp<int64_t>(cell.integer(), 0, std::numeric_limits<int32_t>::max());
+}
