@@ -128,7 +128,8 @@ class MahjongView : public ModelScene<MahjongViewModel> {
                    team::showRecommendedTeams(host, {.form = team::FinderOptions::Form::card,
                                                      .applyCaption = "申请队伍",
                                                      .captainLine = "队长昵称：{1}({2})",
-                                                     .queriesWhileFormingOnly = false});
+                                                     .queriesWhileFormingOnly = false,
+                                                     .maskShutsAreas = true});
                  }));
     gUI::onClick(root_["_btnDraw"], [this] { draw(); });
     gUI::onClick(root_["_gRule"], [this] { gUI::systemRules(model_->tRule); });

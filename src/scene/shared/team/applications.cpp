@@ -85,7 +85,7 @@ void showApplications(const Host& host, const ApplicationsOptions& options) {
       popup.removeSelf();
       closed();
     });
-    popup.closeWith(root["_btnClose"], closed);
+    popup.closeWith(closeButton(host.look, root), closed);
   }));
 }
 

@@ -65,8 +65,8 @@ void showCreatePanel(const Host& host) {
     textEntry::end();
     confirmCost(host, popup, root["_inputName"].text(), random.isON());
   });
-  for (const char* tag : {"_btnCancel", "_btnClose"}) {
-    root.button(tag).onRelease([popup] {
+  for (const Node button : {root["_btnCancel"], closeButton(host.look, root)}) {
+    gUI::onRelease(button, [popup] {
       textEntry::end();
       popup.close();
     });

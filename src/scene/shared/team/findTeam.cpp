@@ -17,14 +17,18 @@ class Finder {
         popup_(popup),
         options_(std::move(options)),
         root_(popup.add(isCard() ? createPiece(host.look, "createSearch") : createPiece("createFinder"))) {
-    popup.mask().onTap([] { return textEntry::end(), true; });
+    popup.mask().onTap([this] {
+      textEntry::end();
+      if (options_.maskShutsAreas) root_["_gAreas"].hide();
+      return true;
+    });
     gUI::onClick(root_["_btnQuery"], [this] { query(); });
     const std::vector<int64_t>& areas = host.model->areaList;
     if (!areas.empty()) area_ = areas.front();
     root_.bind(bindings(), rowHooks());
     connectAreaMenu();
     if (isCard()) {
-      connectClose({"_btnCancel", "_btnClose"});
+      connectClose({root_["_btnCancel"], closeButton(host.look, root_)});
       return;
     }
     gUI::onClick(root_["_btnClose"], [popup] {
@@ -36,9 +40,9 @@ class Finder {
  private:
   bool isCard() const { return options_.form == FinderOptions::Form::card; }
 
-  void connectClose(std::initializer_list<const char*> tags) const {
-    for (const char* tag : tags) {
-      root_.button(tag).onRelease([popup = popup_] {
+  void connectClose(std::initializer_list<Node> buttons) const {
+    for (const Node button : buttons) {
+      gUI::onRelease(button, [popup = popup_] {
         textEntry::end();
         popup.close();
       });

@@ -39,6 +39,7 @@ struct FinderOptions {
   std::string applyCaption;  // on the card of the team found; the layout's when empty
   std::string captainLine;   // the card's "{1}" nickname and "{2}" server; the layout's when empty
   bool queriesWhileFormingOnly = true;
+  bool maskShutsAreas = false;  // a tap on the mask shuts the server list too, not only the keyboard
 };
 void showRecommendedTeams(const Host& host, const FinderOptions& options = {});
 // Looks the team up and opens its panel in `parent`, which goes too on admission or when it is too late.

@@ -22,6 +22,8 @@ Prefab createPiece(const Look& look, std::string_view builder, const Value& with
   return createPiece(sized(look, builder), with);
 }
 
+Node closeButton(const Look& look, Prefab root) { return root[look.isWide ? "_gBox/btnClose" : "_btnClose"]; }
+
 Popup openPanel(Node parent, PopupOptions options) {
   options.parent = parent;
   options.backIndex = backIndex::none;

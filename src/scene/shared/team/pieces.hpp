@@ -12,6 +12,8 @@ Prefab createPiece(std::string_view builder, const Value& with = {});
 // The builder or named value of the layout, as the look sizes it.
 std::string sized(const Look& look, std::string_view name);
 Prefab createPiece(const Look& look, std::string_view builder, const Value& with = {});
+// "_btnClose"; a wide panel's layout holds the common frame, which brings its own.
+Node closeButton(const Look& look, Prefab root);
 // Its content is in canvas places, and it leaves the back key alone.
 Popup openPanel(Node parent, PopupOptions options);
 // One of the host's panels, over its mask.

@@ -22,8 +22,11 @@ void apply(const Host& host, Popup form, const TeamCard& card) {
 void showTeamCard(const Host& host, Popup form, const FinderOptions& options) {
   const TeamCard card = host.model->lookedUpCard;
   const Popup popup = openPanel(form, {.maskAlpha = host.look.cardMaskAlpha});
-  const Point room = fabs().point(sized(host.look, "cardRoom"));
-  popup.closeWith(gUI::createBattlefieldBox(room.x, room.y, popup).btnClose());
+  // The narrow card stands in a battlefield box; the wide one's layout holds its frame.
+  if (!host.look.isWide) {
+    const Point room = fabs().point("cardRoom");
+    popup.closeWith(gUI::createBattlefieldBox(room.x, room.y, popup).btnClose());
+  }
   Value look = Value::record();
   if (!options.captainLine.empty()) look.set("captainLine", options.captainLine);
   if (!options.applyCaption.empty()) look.set("applyCaption", options.applyCaption);
@@ -34,6 +37,7 @@ void showTeamCard(const Host& host, Popup form, const FinderOptions& options) {
              {"limit", [limit = host.model->limitNum] { return limit; }},
              {"captainNumber", [card] { return card.captain.userID; }},
              {"score", [card] { return card.score == 0 ? Value("暂无") : Value(card.score); }}});
+  if (host.look.isWide) popup.closeWith(closeButton(host.look, root));
   gUI::onClick(root["_btnApply"], [host, form, card] { apply(host, form, card); });
 }
 

@@ -1,3 +1,4 @@
+#include "cUI/gColor.hpp"
 #include "drive/screen.hpp"
 #include "platform/display/text.hpp"
 #include "support/gameTest.hpp"
@@ -96,14 +97,40 @@ struct Measure {
   Size size;
 };
 
+// A mahjong panel: the common frame of its height, centred on the screen, with its title on the frame's bar.
 struct Panel {
   const char* name;
+  const char* title;
+  double height;
   std::vector<Measure> sizes;
   std::vector<std::pair<const char*, double>> fonts;
 };
 
-void expectSizes(const Panel& panel) {
+// The front-most node that shows the text, a caption painted on a stand-in picture too.
+Node frontText(std::string_view text) {
+  Node found;
+  for (const drive::Sight& sight : drive::sights()) {
+    if (sight.text == text) found = sight.node;
+  }
+  return found;
+}
+
+void expectNear(Point point, Point expected, const char* what) {
+  EXPECT_NEAR(point.x, expected.x, 1e-6) << what;
+  EXPECT_NEAR(point.y, expected.y, 1e-6) << what;
+}
+
+void expectPanel(const Panel& panel) {
   SCOPED_TRACE(panel.name);
+  const Bounds frame = front("imgBg").contentBounds();
+  EXPECT_NEAR(frame.width(), 704, 1e-6);
+  EXPECT_NEAR(frame.height(), panel.height, 1e-6);
+  expectNear(frame.centre(), {_MW, _MH}, "frame");
+  expectNear(frontText(panel.title).contentBounds().centre(), front("imgTitleBg").contentBounds().centre(),
+             "title");
+  const Bounds close = front("btnClose").contentBounds();
+  EXPECT_NEAR(close.width(), 100, 1e-6);
+  EXPECT_NEAR(close.height(), 62, 1e-6);
   for (const auto& [tag, size] : panel.sizes) {
     SCOPED_TRACE(tag);
     const Bounds bounds = front(tag).contentBounds();
@@ -113,61 +140,78 @@ void expectSizes(const Panel& panel) {
   for (const auto& [tag, font] : panel.fonts) EXPECT_EQ(front(tag).as<Text>().style().size, font) << tag;
 }
 
-// The mahjong's team panels at their own sizes: frames 704 wide, smaller type, a short server picker.
+const Size prefabButton{166, 73};
+
+// The mahjong's team panels at their own sizes in the common frames: smaller type, a short server picker.
 TEST_F(TeamPanels, MahjongPanelsHaveTheirOwnSizes) {
   walk("login\nphase preview mahjong\nwait 500\nopen active.mahjongView\nwait 500\ntap btnClose\nwait 500");
   walk("tap _btnSearch\nwait 500\ntap _btnAreas\nwait 300");
-  const Panel search{"search form",
-                     {{"_imgFrame", {704, 426}},
-                      {"_imgPanel", {668, 228}},
-                      {"_imgCaptain", {319, 40}},
-                      {"_inputCaptain", {289, 34}},
-                      {"_imgArea", {132, 40}},
-                      {"_btnAreas", {41, 42}},
-                      {"_imgAreas", {138, 142}},
-                      {"_listAreas", {138, 141}}},
-                     {{"_txtArea", 24}}};
-  expectSizes(search);
+  expectPanel({"search form",
+               "查找队伍",
+               426,
+               {{"_imgPanel", {668, 228}},
+                {"_imgCaptain", {319, 40}},
+                {"_inputCaptain", {289, 34}},
+                {"_imgArea", {132, 40}},
+                {"_btnAreas", {41, 42}},
+                {"_imgAreas", {138, 142}},
+                {"_listAreas", {138, 141}},
+                {"_btnQuery", prefabButton},
+                {"_btnCancel", prefabButton}},
+               {{"_txtArea", 24}}});
+  EXPECT_EQ(front("_txtArea").as<Text>().style().color, gColor::gray);
   const std::vector<drive::Sight> sights = drive::sights();
   const auto holder = std::ranges::find(sights, "请输入队长编号", &drive::Sight::text);
   ASSERT_NE(holder, sights.end());
   EXPECT_EQ(holder->node.as<Text>().style().size, 24);
 
+  // A tap on the mask beside the form shuts the server list, and the form stays.
+  walk("tap 375 200\nwait 300\nexpect tag _inputCaptain");
+  EXPECT_FALSE(front("_gAreas").isVisible());
+
   // The rows are buttons: the one tapped is the server searched in.
   walk(
-      "tap \"2区\"\nwait 300\nexpect text \"2区\"\ntap _inputCaptain\ntype \"41010\"\nsubmit\ntap "
-      "_btnQuery\nwait 500\n"
+      "tap _btnAreas\nwait 300\ntap \"2区\"\nwait 300\nexpect text \"2区\"\ntap _inputCaptain\ntype "
+      "\"41010\"\nsubmit\ntap _btnQuery\nwait 500\n"
       "expect sent 310002_GC {\"teamLeader\": 41010, \"teamLeaderAreaType\": 2}");
   EXPECT_FALSE(front("_gAreas").isVisible());
 
+  // The card stands where the form does, over its banner and close button.
   const char* const lines[] = {"_txtName", "_txtCount", "_txtCaptain", "_txtNumber", "_txtScore"};
-  Panel card{"team card", {{"imgBg", {704, 426}}, {"_imgPanel", {668, 230}}}, {}};
+  Panel card{"team card", "队伍信息", 426, {{"_imgPanel", {668, 230}}, {"_btnApply", prefabButton}}, {}};
   for (const char* line : lines) card.fonts.emplace_back(line, 22);
-  expectSizes(card);
+  expectPanel(card);
   for (size_t line = 1; line < std::size(lines); ++line) {
     EXPECT_NEAR(front(lines[line]).y() - front(lines[line - 1]).y(), 34, 1e-6) << lines[line];
   }
 
   walk("tap btnClose\nwait 400\ntap _btnCancel\nwait 400\ntap _btnCreate\nwait 500");
-  expectSizes({"create panel",
-               {{"_imgFrame", {704, 426}},
-                {"_imgPanel", {668, 230}},
+  expectPanel({"create panel",
+               "创建队伍",
+               426,
+               {{"_imgPanel", {668, 230}},
                 {"_imgName", {504, 68}},
-                {"_inputName", {438, 43}}},
+                {"_inputName", {438, 43}},
+                {"_btnOk", prefabButton},
+                {"_btnCancel", prefabButton}},
                {{"_txtRandom", 24}}});
 
   walk(
       "tap _inputName\ntype \"雀友会\"\nsubmit\ntap _btnOk\nwait 300\ntap \"确定\"\nwait 800\ntap 375 "
       "300\nwait 500\n"
       "tap _btnApply\nwait 500");
-  expectSizes(
-      {"applicant list", {{"_imgFrame", {704, 1166}}, {"_imgPanel", {668, 876}}, {"_list", {650, 847}}}, {}});
+  expectPanel({"applicant list",
+               "入队申请",
+               1166,
+               {{"_imgPanel", {668, 876}}, {"_list", {650, 847}}, {"_btnRefuseAll", prefabButton}},
+               {}});
   double firstRow = 1e9;
   for (const drive::Sight& sight : drive::sights()) {
     if (sight.text.starts_with("昵称："))
       firstRow = std::min(firstRow, sight.node.parent().contentBounds().yMin);
   }
   EXPECT_NEAR(firstRow - front("_list").contentBounds().yMin, 20, 1e-6);
+  walk("tap btnClose\nwait 500\nexpect no text \"申请人数：\"");
 }
 
 }  // namespace
