@@ -59,8 +59,8 @@ void NavigateTradeViewModel::reqGetNotice(Callback done) {
 
 void NavigateTradeViewModel::reqBuyNotice(int64_t price, Callback done) {
   reqNotice(true, [this, price, done](const Value&) {
-    ++refreshTimes;
-    userModel::data().gold -= price;
+    refreshTimes = mathlib::added(refreshTimes, 1);
+    userModel::data().gold = mathlib::subtracted(userModel::data().gold, price);
     changed(Topic::ships);
     done();
   });
