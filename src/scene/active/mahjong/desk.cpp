@@ -1,4 +1,5 @@
 #include "scene/active/mahjong/desk.hpp"
+#include "util/mathlib.hpp"
 
 #include <array>
 
@@ -82,7 +83,8 @@ std::string getMahjongName(const std::vector<int>& kinds) {
 void DeskState::applyPlay(int kind, const PlayReply& reply) {
   if (reply.played) {
     handleMahjongs(hand, {kind}, false);
-    if (reply.version == deskVer + 1) {
+    // The very next version; a damaged one at the ends of the range has none.
+    if (mathlib::subtracted(reply.version, deskVer) == 1) {
       const auto row = desk.find(kind);
       show.oldNum = row == desk.end() ? 0 : row->second.unclaimed;
       if (row == desk.end()) {

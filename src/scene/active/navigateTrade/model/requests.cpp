@@ -60,7 +60,7 @@ void NavigateTradeViewModel::reqGetNotice(Callback done) {
 
 void NavigateTradeViewModel::reqBuyNotice(int64_t price, Callback done) {
   reqNotice(true, [this, price, done](const Value&) {
-    ++refreshTimes;
+    refreshTimes = mathlib::added(refreshTimes, 1);
     userModel::data().gold = mathlib::subtracted(userModel::data().gold, price);
     changed(Topic::ships);
     done();

@@ -75,7 +75,7 @@ class CityBox {
             {"timeLeft", [this] { return isSailing() ? timelib::format(left()) : std::string(); }}};
   }
 
-  int64_t left() const { return model_->myShipInfo->arriveTime - timelib::getCurTime(); }
+  int64_t left() const { return mathlib::subtracted(model_->myShipInfo->arriveTime, timelib::getCurTime()); }
 
   // The count-down runs while the ship is at sea.
   void showVoyage() {

@@ -24,6 +24,7 @@
 #include "scene/shared/rankStrip/rankStrip.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -127,8 +128,9 @@ cui::Bindings MainScreen::bindings() const {
           {"ownArea", [] { return gFunc::getPlatString(PlayerKey::own().areaType); }},
           {"ownFunds", [this] { return ownLine_.funds; }},
           {"shipRefreshLeft", [this] {
-             return hasShipClockStopped_ ? std::string("00:00:00")
-                                         : timelib::format(model_->refreshCD - shipClock_);
+             return hasShipClockStopped_
+                        ? std::string("00:00:00")
+                        : timelib::format(mathlib::subtracted(model_->refreshCD, shipClock_));
            }}};
 }
 

@@ -123,9 +123,9 @@ void ShipLayer::addSailingBox(const MapShipRow& own, ::Point at, double halfHeig
   const int64_t now = timelib::getCurTime();
   const Prefab box = map_.add(createPiece("createMyShipItem")).at(at.x, mapHeight + at.y - halfHeight);
   sailingBox_ = box;
-  sailLeft_ = own.arriveTime - now;
+  sailLeft_ = mathlib::subtracted(own.arriveTime, now);
   box.bind({{"sailLeft", [this] { return sailLeft_ ? timelib::format(*sailLeft_) : std::string(); }},
-            {"isLongVoyage", [isLong = own.arriveTime - own.departTime > shortestVoyage &&
+            {"isLongVoyage", [isLong = mathlib::subtracted(own.arriveTime, own.departTime) > shortestVoyage &&
                                        own.arriveTime > now] { return isLong; }}});
   gUI::onClick(box["_btnAddSpeed"], [this] { hooks_.onSpeedUp(); });
   box.every(1000ms, [this] {

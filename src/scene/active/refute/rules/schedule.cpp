@@ -3,6 +3,7 @@
 #include "gamelib/navigation/activeState.hpp"
 #include "gamelib/navigation/activityTime.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 #include "util/tablelib.hpp"
 
@@ -44,7 +45,8 @@ std::vector<RoundRow> buildSchedule(std::vector<RoundRow> rows, int64_t alliance
   for (int64_t k = 1; k <= n; ++k) {
     RoundRow& row = rows[static_cast<size_t>(k - 1)];
     row.entering = field;
-    field = k == n - 2 && field >= fourRuleLow && field <= fourRuleHigh ? semifinalists : (field + 1) / 2;
+    field = k == n - 2 && field >= fourRuleLow && field <= fourRuleHigh ? semifinalists
+                                                                        : mathlib::added(field, 1) / 2;
     row.goingOn = field;
   }
   return rows;
@@ -119,6 +121,8 @@ int64_t bandSize(int64_t band, const std::vector<RoundRow>& schedule) {
   return row ? row->goingOn : 0;
 }
 
-int64_t bandOf(int64_t won, const std::vector<RoundRow>& schedule) { return std::ssize(schedule) - won + 1; }
+int64_t bandOf(int64_t won, const std::vector<RoundRow>& schedule) {
+  return mathlib::added(mathlib::subtracted(std::ssize(schedule), won), 1);
+}
 
 }  // namespace refute

@@ -226,6 +226,8 @@ class WarMap {
     return mathlib::added(model.curBeganFightTime(), model.debateSeconds());
   }
 
+  int64_t sortieLeft(int64_t now) const { return mathlib::subtracted(sortieEnd(), now); }
+
   // The fight button of the player's state: the sortie's count-down while a visit runs, the cooling's after.
   void refreshBtnState() {
     const Node group = root_["_gFight"];
@@ -267,10 +269,12 @@ class WarMap {
              }},
             {"hasTitle", [state] { return state != VisitState::cooling; }},
             {"isRunning", [state] { return state == VisitState::running; }},
-            {"left", [this, now] { return timelib::format(std::max<int64_t>(sortieEnd() - *now, 0)); }},
-            {"leftColor", [this, now] { return sortieEnd() - *now > 0 ? "sortieOpen" : "sortieClosed"; }},
+            {"left", [this, now] { return timelib::format(std::max<int64_t>(sortieLeft(*now), 0)); }},
+            {"leftColor", [this, now] { return sortieLeft(*now) > 0 ? "sortieOpen" : "sortieClosed"; }},
             {"isCooling", [state] { return state == VisitState::cooling; }},
-            {"cooling", [this, now] { return timelib::format(scene_->model->data.nextFightTime - *now); }}};
+            {"cooling", [this, now] {
+               return timelib::format(mathlib::subtracted(scene_->model->data.nextFightTime, *now));
+             }}};
   }
 
   void fight() {
