@@ -3,6 +3,7 @@
 #include "cUI/timing.hpp"
 #include "gamelib/dialogs/popup.hpp"
 #include "scene/active/raiseArmy/screens/pieces.hpp"
+#include "util/mathlib.hpp"
 
 namespace raiseArmy {
 namespace {
@@ -64,7 +65,7 @@ void ArmyPanel::fillRows() {
     row.bind({{"generalID", [id = general.id] { return id; }},
               {"count", [count = general.count] { return count; }},
               {"hasPower", [power = general.power] { return power != 0; }},
-              {"armyPower", [total = general.count * general.power] { return total; }}});
+              {"armyPower", [total = mathlib::scaled(general.count, general.power)] { return total; }}});
   };
   gFunc::delayToFunc({.group = list,
                       .delayFunc = addRow,
