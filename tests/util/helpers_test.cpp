@@ -5,6 +5,7 @@
 #include "util/counts.hpp"
 #include "util/fightRandom.hpp"
 #include "util/mathlib.hpp"
+#include "util/minutes.hpp"
 #include "util/numlib.hpp"
 #include "util/rng.hpp"
 #include "util/tablelib.hpp"
@@ -72,6 +73,29 @@ TEST(Counts, HoldWithinZeroAndTheTopOfInt32) {
                                                    {R"("12")", 12},
                                                    {"null", 0}};
   for (const auto& [json, held] : cases) EXPECT_EQ(countFrom(Value::fromJson(json)), held) << json;
+}
+
+TEST(Minutes, KeepTheirFractionAndHoldWithinTheActivitysTimes) {
+  constexpr int64_t longest = int64_t{1} << 36;
+  const std::pair<const char*, int64_t> cases[] = {{"0.5", 30},
+                                                   {"1.5", 90},
+                                                   {R"("2.25")", 135},
+                                                   {"0.0125", 1},
+                                                   {"0.0083", 0},
+                                                   {"-0.5", 0},
+                                                   {"1000000", 60000000},
+                                                   {"2147483648", longest},
+                                                   {"9223372036854775807", longest},
+                                                   {"-9223372036854775808", 0},
+                                                   {"1e308", longest},
+                                                   {"-1e308", 0},
+                                                   {"null", 0}};
+  for (const auto& [json, seconds] : cases) {
+    EXPECT_EQ(secondsOfMinutes(minutesFrom(Value::fromJson(json))), seconds) << json;
+    EXPECT_EQ(secondsOfMinutes(Value::fromJson(json).number()), seconds) << json;
+  }
+  EXPECT_EQ(minutesFrom(Value(), 240), 240) << "an absent cell reads the fallback";
+  EXPECT_EQ(secondsOfMinutes(std::numeric_limits<double>::infinity()), longest);
 }
 
 TEST(Mathlib, NarrowsToTheEndsOfTheSmallerType) {

@@ -1,6 +1,7 @@
 #include "model/deadRising/config.hpp"
 
 #include "util/mathlib.hpp"
+#include "util/minutes.hpp"
 #include "util/text.hpp"
 
 namespace deadRising {
@@ -19,7 +20,7 @@ ZombieKind kindFrom(const Value& row, double mapLength, bool isArea) {
                   .gateDamage = row[3].integer(),
                   .buff = Buff(std::clamp(row[4][1].asInt(), 0, buffCount)),
                   .buffPercent = row[4][2].number(),
-                  .walkSeconds = mathlib::scaled(row[5].integer(), 60),
+                  .walkSeconds = secondsOfMinutes(minutesFrom(row[5])),
                   .killScore = row[6].integer(),
                   .killPoints = row[7].integer(),
                   .dispatchScore = row[8].integer(),

@@ -11,6 +11,7 @@
 #include "scene/shared/packs/flyOut.hpp"
 #include "scene/shared/packs/packCard.hpp"
 #include "tools/gMusic.hpp"
+#include "util/mathlib.hpp"
 
 namespace areaHorseRace {
 namespace {
@@ -77,7 +78,7 @@ class ShopCard {
     }
   }
 
-  int64_t left() const { return row_.limit - model_->bought(row_.id); }
+  int64_t left() const { return mathlib::subtracted(row_.limit, model_->bought(row_.id)); }
 
   // The pack's shine goes once its limit is spent.
   void showGlows() {

@@ -247,7 +247,9 @@ void MahjongViewModel::addDraws(int64_t count) {
 }
 
 void MahjongViewModel::gainTiles(int kind, int64_t count) {
-  table.hand[kind] += static_cast<int>(count);
+  // As the draws: a count of a damaged answer holds the tiles within int.
+  table.hand[kind] =
+      static_cast<int>(std::clamp<int64_t>(mathlib::added(table.hand[kind], count), 0, numlib::MaxInt));
   changed(Topic::team);
 }
 

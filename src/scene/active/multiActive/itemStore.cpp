@@ -22,6 +22,7 @@
 #include "tools/common.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 
 namespace multiActive {
@@ -309,7 +310,7 @@ class ItemStore {
   }
 
   int64_t remaining(const PackRow& pack) const {
-    return pack.limitTimes - model_->getBuyPropNum(pack.packID);
+    return mathlib::subtracted(pack.limitTimes, model_->getBuyPropNum(pack.packID));
   }
 
   void addBuy(Node card, const PackRow& pack, const std::vector<Node>& icons, const std::vector<Node>& lights,

@@ -12,7 +12,9 @@
 #include "model/userModel.hpp"
 #include "platform/storage/resources.hpp"
 #include "tools/timelib.hpp"
+#include "util/counts.hpp"
 #include "util/filelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace multiActive {
@@ -33,7 +35,8 @@ std::optional<int64_t> rankOf(const Value& cell) {
 
 std::map<int, int64_t> countsOf(const Value& rows) {
   std::map<int, int64_t> counts;
-  for (const Value& row : rows) counts[row[1].asInt()] = row[2].integer();
+  // Held as counts, so that a buy or an exchange raises them by one without overflow.
+  for (const Value& row : rows) counts[row[1].asInt()] = countFrom(row[2]);
   return counts;
 }
 
@@ -462,7 +465,7 @@ void MultiActiveViewModel::setPropRed() {
   const bool hasPackLeft = std::ranges::any_of(getActivePack(), [this](const PackRow& pack) {
     const bool counts =
         pack.packType == PackType::silver ? pack.limitTimes != -1 : pack.packType == PackType::gold;
-    return counts && pack.limitTimes - getBuyPropNum(pack.packID) > 0;
+    return counts && mathlib::subtracted(pack.limitTimes, getBuyPropNum(pack.packID)) > 0;
   });
   writeRed({{1, time},
             {2, isExistRed},

@@ -28,6 +28,7 @@
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace multiActive {
@@ -268,7 +269,7 @@ class PlayView {
 
   void showPopup(int item, int64_t n, Node busy) {
     busy.removeSelf();
-    const int64_t points = model_->getPropHurt(item) * n;
+    const int64_t points = mathlib::scaled(model_->getPropHurt(item), n);
     gUI::showRewardView(
         model_->tReward,
         {.sCongra = points > 0 ? concat("活动积分 +", points, "       活动分数 +", points) : "",

@@ -12,6 +12,7 @@
 #include "model/prop.hpp"
 #include "scene/active/multiActive/layers.hpp"
 #include "tools/gMusic.hpp"
+#include "util/mathlib.hpp"
 
 namespace multiActive {
 namespace {
@@ -39,7 +40,9 @@ class ExchangeCard {
   Prefab node() const { return card_; }
 
  private:
-  int64_t remaining() const { return row_.limitTimes - model_->getExchangeNum(row_.exchangeID); }
+  int64_t remaining() const {
+    return mathlib::subtracted(row_.limitTimes, model_->getExchangeNum(row_.exchangeID));
+  }
 
   void exchange() {
     gMusic::playEffect("button");

@@ -109,8 +109,7 @@ int OfficialBanquetViewModel::enteredSeats() const {
 // A kind without a row never ends, so its banquet stays until the server drops it.
 int64_t OfficialBanquetViewModel::endOf(int kindID, int64_t start) const {
   const Kind* kind = kindOf(kindID);
-  return kind ? mathlib::added(start, mathlib::scaled(kind->minutes, 60))
-              : std::numeric_limits<int64_t>::max();
+  return kind ? mathlib::added(start, secondsOfMinutes(kind->minutes)) : std::numeric_limits<int64_t>::max();
 }
 
 ActivityTime OfficialBanquetViewModel::clockOf(int kindID, int64_t start) const {

@@ -6,6 +6,7 @@
 
 #include "gamelib/portraits/playerFigure.hpp"
 #include "model/award.hpp"
+#include "util/minutes.hpp"
 #include "util/value.hpp"
 
 namespace officialBanquet {
@@ -22,7 +23,7 @@ inline PlayerLook lookAt(const Value& row, int first) {
 struct Kind {
   int id = 0;
   std::string name;
-  int64_t minutes = 0;
+  double minutes = 0;  // may hold a fraction: half a minute is 30 seconds
   int seats = 0;
   bool isCross = false;
   int grade = 0;
@@ -30,7 +31,7 @@ struct Kind {
 
   int level() const { return std::min((isCross ? 2 : 0) + grade, maxKindLevel); }
   static Kind from(const Value& row) {
-    return {row[1].asInt(),      row[3].text(),  row[4].integer(),        row[5].asInt(),
+    return {row[1].asInt(),      row[3].text(),  minutesFrom(row[4]),     row[5].asInt(),
             row[6].asInt() == 1, row[7].asInt(), Award::listFrom(row[8]), Award::listFrom(row[9])};
   }
 };

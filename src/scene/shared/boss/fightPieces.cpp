@@ -8,6 +8,7 @@
 #include "scene/shared/boss/fightParts.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/particleDesigner.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -134,11 +135,11 @@ void showKillBoard(Node holder, const Fight& fight, const FightTexts& texts) {
 ResultGains resultGains(const Fight& fight, bool isKill) {
   const bool pays = isKill && fight.killAward;
   const bool adds = pays && !fight.killAward->isInScore;
-  const int64_t score = fight.score + (adds ? fight.killAward->bonus : 0);
+  const int64_t score = mathlib::added(fight.score, adds ? fight.killAward->bonus : 0);
   const int64_t points =
-      fight.points
-          ? *fight.points + (adds ? fight.killAward->pointsBonus.value_or(fight.killAward->bonus) : 0)
-          : score;
+      fight.points ? mathlib::added(*fight.points,
+                                    adds ? fight.killAward->pointsBonus.value_or(fight.killAward->bonus) : 0)
+                   : score;
   return {pays, score, points};
 }
 

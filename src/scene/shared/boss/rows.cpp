@@ -2,6 +2,7 @@
 #include "scene/shared/boss/fightModel.hpp"
 #include "scene/shared/boss/rankModel.hpp"
 #include "scene/shared/boss/shopModel.hpp"
+#include "util/counts.hpp"
 
 namespace boss {
 
@@ -40,7 +41,8 @@ namespace {
 
 std::map<int, int64_t> countsOf(const Value& rows) {
   std::map<int, int64_t> counts;
-  for (const Value& row : rows) counts[row[1].asInt()] = row[2].integer();
+  // Held as counts, so that a buy or an exchange raises them by one without overflow.
+  for (const Value& row : rows) counts[row[1].asInt()] = countFrom(row[2]);
   return counts;
 }
 

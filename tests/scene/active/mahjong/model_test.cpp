@@ -127,6 +127,12 @@ TEST_F(MahjongModel, ClaimedDrawsStayWithinTheCount) {
   EXPECT_EQ(shown[0].amount, std::numeric_limits<int64_t>::max());
   claiming->addDraws(std::numeric_limits<int64_t>::min());
   EXPECT_EQ(claiming->drawMahjongNum, 0);
+  // Tiles gained by a count of any size hold within int as the draws do.
+  claiming->gainTiles(4, std::numeric_limits<int64_t>::max());
+  claiming->gainTiles(4, 1);
+  EXPECT_EQ(claiming->table.hand[4], std::numeric_limits<int>::max());
+  claiming->gainTiles(4, std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(claiming->table.hand[4], 0);
 }
 
 // The table redraws its team face on what the props, the claims and its own team requests change, and the

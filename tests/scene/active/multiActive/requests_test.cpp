@@ -195,6 +195,18 @@ TEST_F(ThemeRequests, ExchangeSpendsPointsAndCountsForTheWholeTheme) {
   EXPECT_EQ(model->getExchangeNum(rows[0].exchangeID), 1);
 }
 
+// Counts of a damaged entry answer hold within 0 and the top of int32, so that a buy raises them by one.
+TEST_F(ThemeRequests, BoughtAndExchangedCountsOfTheAnswerHoldAsCounts) {
+  const auto model = enter(localTheme);
+  model->mapEntered(Value::fromJson(R"({"info": [0, 0], "buy": [[1, 9223372036854775807], [2, -1]],
+                                        "exchange": [[3, 1e308], [4, "-9223372036854775808"], [5, 6]]})"));
+  EXPECT_EQ(model->getBuyPropNum(1), 2147483647);
+  EXPECT_EQ(model->getBuyPropNum(2), 0);
+  EXPECT_EQ(model->getExchangeNum(3), 2147483647);
+  EXPECT_EQ(model->getExchangeNum(4), 0);
+  EXPECT_EQ(model->getExchangeNum(5), 6);
+}
+
 TEST_F(ThemeRequests, TheOwnStandingTellsTheRankDotAndUnmarksOnlyAThemeOpenedFromTheList) {
   constexpr int themesMarkedNew = 21;
   for (const bool isFromList : {false, true}) {

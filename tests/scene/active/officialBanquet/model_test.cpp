@@ -376,6 +376,25 @@ TEST_F(BanquetModel, EndsABanquetAtItsStartAndDuration) {
   EXPECT_FALSE(model->hasEnded({.kind = 5, .start = 1000}, int64_t{1} << 40)) << "a kind without a row";
 }
 
+// A kind's minutes may hold a fraction (half a minute ends a banquet 30 seconds after its start), and a
+// damaged length holds within the activity's times.
+TEST_F(BanquetModel, AKindsMinutesKeepTheirFractionAndHoldAtTheEnds) {
+  serverData::setTable("officalBanquetConfig", Value::fromJson(R"([10, 90, [
+      [1, 0, "宴1", 0.5, 4], [2, 0, "宴2", "1.5", 4], [3, 0, "宴3", 1e308, 4],
+      [4, 0, "宴4", "9223372036854775808", 4], [6, 0, "宴6", -1e308, 4]], 1])"));
+  model->setConfigData();
+  const struct {
+    int kind;
+    int64_t end;  // of a banquet that starts at 1000
+  } cases[] = {
+      {1, 1030}, {2, 1090}, {3, 1000 + (int64_t{1} << 36)}, {4, 1000 + (int64_t{1} << 36)}, {6, 1000}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(model->clockOf(c.kind, 1000).aEnd, c.end) << c.kind;
+    EXPECT_FALSE(model->hasEnded({.kind = c.kind, .start = 1000}, c.end - 1)) << c.kind;
+    EXPECT_TRUE(model->hasEnded({.kind = c.kind, .start = 1000}, c.end)) << c.kind;
+  }
+}
+
 TEST_F(BanquetModel, MarksAndDropsTheBanquetsEndedInTheirOrderOfEnding) {
   listen();
   // Ending at 2800, 1900 + 2 × 1800 = 5500 and 3000.

@@ -1,5 +1,6 @@
 #include "scene/shared/boss/fightModel.hpp"
 
+#include "scene/shared/boss/fightParts.hpp"
 #include "scene/shared/boss/rankModel.hpp"
 #include "scene/shared/boss/shopModel.hpp"
 
@@ -7,6 +8,33 @@
 
 namespace boss {
 namespace {
+
+// The counts of the shops' answer are held, so that a buy raises them by one without overflow.
+TEST(BossRows, ShopCountsHoldWithinZeroAndTheTopOfInt32) {
+  ShopCounts counts;
+  counts.take(Value::fromJson(R"({"buy": [[1, 9223372036854775807], [2, -5], [3, 1e308], [4, 7]],
+                                  "exchange": [[5, "2147483648"], [6, -9223372036854775808]]})"));
+  EXPECT_EQ(counts.boughtOf(1), 2147483647);
+  EXPECT_EQ(counts.boughtOf(2), 0);
+  EXPECT_EQ(counts.boughtOf(3), 2147483647);
+  EXPECT_EQ(counts.boughtOf(4), 7);
+  EXPECT_EQ(counts.exchangedOf(5), 2147483647);
+  EXPECT_EQ(counts.exchangedOf(6), 0);
+  ++counts.bought[1];
+  EXPECT_EQ(counts.boughtOf(1), 2147483648);
+}
+
+// A result's score and points with a kill bonus of a damaged answer hold at the ends of the range.
+TEST(BossRows, AKillBonusAddsToTheScoreHeldAtTheEnds) {
+  Fight fight{.score = INT64_MAX - 5};
+  fight.killAward = KillAward{.bonus = 10};
+  EXPECT_EQ(resultGains(fight, true).score, INT64_MAX);
+  EXPECT_EQ(resultGains(fight, true).points, INT64_MAX);
+  fight.points = INT64_MIN;
+  fight.killAward->pointsBonus = -1;
+  EXPECT_EQ(resultGains(fight, true).points, INT64_MIN);
+  EXPECT_EQ(resultGains(fight, false).score, INT64_MAX - 5) << "no kill, no bonus";
+}
 
 TEST(BossRows, RowsKnowPlayersByServerAndTheCharmByItsAward) {
   const DamageRow damage = DamageRow::from(Value::fromJson(R"([3, "林黛", 0, "1200", 77])"));

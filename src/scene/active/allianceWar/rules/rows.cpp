@@ -1,5 +1,7 @@
 #include "scene/active/allianceWar/rules/rows.hpp"
 
+#include "gamelib/navigation/activityTime.hpp"
+#include "util/minutes.hpp"
 #include "util/value.hpp"
 
 namespace allianceWar {
@@ -25,9 +27,9 @@ BaseConfig BaseConfig::from(const Value& list) {
   const auto at = [&list](int index, auto fallback) {
     return static_cast<decltype(fallback)>(list[index].integer(fallback));
   };
-  base.attackDispatchMinutes = at(1, base.attackDispatchMinutes);
-  base.defenceDispatchMinutes = at(2, base.defenceDispatchMinutes);
-  base.warStartMinutes = at(3, base.warStartMinutes);
+  base.attackDispatchMinutes = minutesFrom(list[1], base.attackDispatchMinutes);
+  base.defenceDispatchMinutes = minutesFrom(list[2], base.defenceDispatchMinutes);
+  base.warStartMinutes = minutesFrom(list[3], base.warStartMinutes);
   base.resultSeconds = at(4, base.resultSeconds);
   base.maxDeclarations = at(5, base.maxDeclarations);
   // A seat count or a streak below 1 would leave the panels and the fights empty.
@@ -61,7 +63,7 @@ Value MemberRow::toValue() const { return Value::list({userID, name, position});
 
 RegionRow RegionRow::from(const Value& row) { return {keyAt(row, 1), row[3].asInt()}; }
 
-Relation Relation::from(const Value& row) { return {keyAt(row, 1), row[3].integer()}; }
+Relation Relation::from(const Value& row) { return {keyAt(row, 1), ActivityTime::secondsFrom(row[3])}; }
 
 DeclareRow DeclareRow::from(const Value& row) {
   return {.key = keyAt(row, 1), .regions = row[3].asInt(), .isAttackable = row[4].asInt(1) != 0};

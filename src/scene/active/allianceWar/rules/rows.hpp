@@ -25,17 +25,18 @@ struct AllianceKey {
 
 // The event's base list, by meaning.
 struct BaseConfig {
-  int64_t attackDispatchMinutes = 180;   // [1]
-  int64_t defenceDispatchMinutes = 240;  // [2]
-  int64_t warStartMinutes = 240;         // [3] from a declaration to its battle
-  int64_t resultSeconds = 5;             // [4] from the battle to its result
-  int maxDeclarations = 5;               // [5]
-  int seatsPerMember = 3;                // [6]
-  int attackUses = 1;                    // [7] battles in attack a servant may join
-  int defenceUses = 1;                   // [8]
-  int comboBase = 1;                     // [9]
-  int startRegions = 5;                  // [10]
-  int regionsPerCity = 25;               // [11]
+  // The minutes may hold a fraction: half a minute is 30 seconds.
+  double attackDispatchMinutes = 180;   // [1]
+  double defenceDispatchMinutes = 240;  // [2]
+  double warStartMinutes = 240;         // [3] from a declaration to its battle
+  int64_t resultSeconds = 5;            // [4] from the battle to its result
+  int maxDeclarations = 5;              // [5]
+  int seatsPerMember = 3;               // [6]
+  int attackUses = 1;                   // [7] battles in attack a servant may join
+  int defenceUses = 1;                  // [8]
+  int comboBase = 1;                    // [9]
+  int startRegions = 5;                 // [10]
+  int regionsPerCity = 25;              // [11]
 
   static BaseConfig from(const Value& list);
 };

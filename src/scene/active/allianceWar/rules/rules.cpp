@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "util/mathlib.hpp"
+#include "util/minutes.hpp"
 #include "util/stringUtil.hpp"
 #include "util/tablelib.hpp"
 
@@ -33,11 +34,11 @@ PhaseClock activeState(const ActivityTime& time, int64_t now, int64_t midnight) 
 }
 
 BattleTimes battleTimes(const BaseConfig& base, int64_t declaredAt, WarSide kind) {
-  const int64_t dispatch = kind == WarSide::attack ? base.attackDispatchMinutes : base.defenceDispatchMinutes;
+  const double dispatch = kind == WarSide::attack ? base.attackDispatchMinutes : base.defenceDispatchMinutes;
   // An absurd declaration time or delay from an answer holds at the end of time instead of overflowing.
-  using mathlib::added, mathlib::scaled;
-  const int64_t warStart = added(declaredAt, scaled(base.warStartMinutes, 60));
-  return {added(declaredAt, scaled(dispatch, 60)), warStart, added(warStart, base.resultSeconds)};
+  using mathlib::added;
+  const int64_t warStart = added(declaredAt, secondsOfMinutes(base.warStartMinutes));
+  return {added(declaredAt, secondsOfMinutes(dispatch)), warStart, added(warStart, base.resultSeconds)};
 }
 
 LiveRelations pruneRelations(Relations relations, const BaseConfig& base, int64_t now) {
@@ -114,7 +115,7 @@ void sortReports(std::vector<FightReport>& reports) {
 
 std::vector<std::pair<std::string, std::string>> ruleLines(const RuleInput& input) {
   const BaseConfig& base = input.base;
-  const auto hours = [](int64_t minutes) { return static_cast<double>(minutes) / 60; };
+  const auto hours = [](double minutes) { return minutes / 60; };
   std::vector<std::string> lines{
       stringUtil::format("跨服联盟活动，拥有【{1}】的玩家方可参与活动；", input.voucherName),
       "活动期间，参赛玩家以联盟为单位进行对抗，活动结束时根据联盟拥有的总地区数进行排名领取奖励；",
@@ -142,8 +143,7 @@ std::vector<std::pair<std::string, std::string>> ruleLines(const RuleInput& inpu
 
 bool isInDeclareWindow(int64_t dayStart, int64_t now, int pStart, int pEnd, const BaseConfig& base) {
   return now >= dayStart + int64_t{pStart} * 3600 &&
-         now <=
-             mathlib::subtracted(dayStart + int64_t{pEnd} * 3600, mathlib::scaled(base.warStartMinutes, 60));
+         now <= mathlib::subtracted(dayStart + int64_t{pEnd} * 3600, secondsOfMinutes(base.warStartMinutes));
 }
 
 bool isPastDailyEnd(int64_t dayStart, int64_t now, int pEnd) { return now > dayStart + int64_t{pEnd} * 3600; }

@@ -4,6 +4,7 @@
 #include "model/servant.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/deadRising/model/deadRisingViewModel.hpp"
+#include "util/counts.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
 
@@ -147,7 +148,7 @@ void DeadRisingViewModel::reqEnterdefendMap(Callback done, Callback failed) {
         tHaveZombieProps = {};
         for (const Value& row : answer["myNpcPutTimes"]) {
           const int kind = row[1].asInt();
-          if (kind >= 1 && kind <= kindCount) tHaveZombieProps[size_t(kind) - 1] = row[2].integer();
+          if (kind >= 1 && kind <= kindCount) tHaveZombieProps[size_t(kind) - 1] = countFrom(row[2]);
         }
         defendMap.md5 = answer["md5"].text();
         done();

@@ -4,6 +4,7 @@
 
 #include "tools/markup.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
@@ -79,7 +80,7 @@ DeployCard deployCard(const DeployMsg& message, const ZombieKind& kind, const Bu
 }
 
 std::string offlineTotal(const std::string& name, int64_t now, int64_t stored) {
-  const int64_t change = now - stored;
+  const int64_t change = mathlib::subtracted(now, stored);
   if (change > 0) return concat(name, "：", now, "(+", change, ")");
   if (change < 0) return concat(name, "：", now, "(", change, ")");
   return concat(name, "：", now);

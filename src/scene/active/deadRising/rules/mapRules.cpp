@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/markup.hpp"
+#include "util/mathlib.hpp"
 
 namespace deadRising {
 namespace {
@@ -72,13 +73,13 @@ DispatchCheck dispatchCheck(int64_t enemyGateHP, bool isOpenNow, int64_t mapCap,
                             bool isWarned) {
   if (enemyGateHP <= 0) return DispatchCheck::eliminated;
   if (!isOpenNow) return DispatchCheck::dayOver;
-  if (mapCap - onMap <= 0 && mapCap != -1) return DispatchCheck::capReached;
+  if (mathlib::subtracted(mapCap, onMap) <= 0 && mapCap != -1) return DispatchCheck::capReached;
   if (enemyGateHP <= lowGateHP && !isWarned) return DispatchCheck::warnLowGate;
   return DispatchCheck::dispatch;
 }
 
 int64_t dispatchMax(int64_t mapCap, int64_t onMap, int64_t held) {
-  return mapCap == -1 ? held : std::min(mapCap - onMap, held);
+  return mapCap == -1 ? held : std::min(mathlib::subtracted(mapCap, onMap), held);
 }
 
 std::string zombieCountLine(int64_t onMap, int64_t mapCap) {

@@ -13,6 +13,7 @@
 #include "model/servantTexts.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/counts.hpp"
 #include "util/mathlib.hpp"
 #include "util/rng.hpp"
 #include "util/stringUtil.hpp"
@@ -25,7 +26,7 @@ const Value& areaConfig() { return serverData::table("multiAreaConfig")[activeTy
 
 std::map<int, DispatchCount> countsOf(const Value& rows) {
   std::map<int, DispatchCount> counts;
-  for (const Value& row : rows) counts[row[1].asInt()] = {row[2].integer(), row[3].integer()};
+  for (const Value& row : rows) counts[row[1].asInt()] = {countFrom(row[2]), countFrom(row[3])};
   return counts;
 }
 

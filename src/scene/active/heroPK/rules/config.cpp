@@ -1,14 +1,16 @@
 #include "scene/active/heroPK/rules/config.hpp"
 
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
+#include "util/minutes.hpp"
 #include "util/numlib.hpp"
 
 namespace heroPK {
 namespace {
 
-std::vector<int64_t> numbersOf(const Value& list) {
-  std::vector<int64_t> numbers;
-  for (const Value& cell : list) numbers.push_back(cell.integer());
+std::vector<double> numbersOf(const Value& list) {
+  std::vector<double> numbers;
+  for (const Value& cell : list) numbers.push_back(cell.number());
   return numbers;
 }
 
@@ -23,7 +25,12 @@ ExchangeRow ExchangeRow::from(const Value& row) {
 }
 
 int64_t Base::at(int position) const {
-  return position >= 1 && position <= std::ssize(values) ? values[position - 1] : 0;
+  return position >= 1 && position <= std::ssize(values) ? floorToInteger(values[size_t(position) - 1]) : 0;
+}
+
+int64_t Base::seconds(int position) const {
+  if (position < 1 || position > std::ssize(values)) return 0;
+  return secondsOfMinutes(values[size_t(position) - 1]);
 }
 
 Config Config::from(const Value& record) {

@@ -8,7 +8,6 @@
 
 #include "model/awardTier.hpp"
 #include "scene/active/heroPK/rules/rows.hpp"
-#include "util/mathlib.hpp"
 
 namespace heroPK {
 
@@ -32,10 +31,11 @@ struct ExchangeRow {
   static ExchangeRow from(const Value& row);
 };
 
-// The tournament's base list, by its positions from 1.
+// The tournament's base list, by its positions from 1. The minutes of [3] and [4] may hold a fraction.
 struct Base {
-  std::vector<int64_t> values;
+  std::vector<double> values;
 
+  // Whole, rounded down as a whole number is read from an answer.
   int64_t at(int position) const;
   int64_t enlistRank() const { return at(1); }
   int64_t freeRank() const { return at(2); }
@@ -51,8 +51,8 @@ struct Base {
   int slots() const { return static_cast<int>(std::clamp<int64_t>(at(11), 0, mostSlots)); }
 
  private:
-  // Minutes; a span below nothing is none, and one beyond the range lasts forever.
-  int64_t seconds(int position) const { return std::max<int64_t>(mathlib::scaled(at(position), 60), 0); }
+  // Minutes, a fraction too; a span below nothing is none, and one beyond the range lasts past any time.
+  int64_t seconds(int position) const;
 };
 
 // A race's label and field size, by round id.

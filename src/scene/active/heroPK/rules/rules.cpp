@@ -164,14 +164,16 @@ DispatchBook::Left DispatchBook::getHaveSend(int servantID, const Base& base) co
   const auto count = live_.find(servantID);
   if (count == live_.end()) return {base.dispatches(), false};
   const int64_t remaining = count->second.limit - count->second.used;
-  return {remaining, remaining <= 0 && count->second.limit >= base.restores() + base.dispatches()};
+  return {remaining,
+          remaining <= 0 && count->second.limit >= mathlib::added(base.restores(), base.dispatches())};
 }
 
 void DispatchBook::setHaveSend(int servantID, Op op, const Base& base) {
   const auto count = live_.find(servantID);
   if (count == live_.end()) {
     if (op == Op::dispatch) live_[servantID] = {1, base.dispatches()};
-    if (op == Op::restore) live_[servantID] = committed_[servantID] = {0, base.dispatches() + 1};
+    if (op == Op::restore)
+      live_[servantID] = committed_[servantID] = {0, mathlib::added(base.dispatches(), 1)};
     return;
   }
   if (op == Op::dispatch) ++count->second.used;

@@ -23,6 +23,7 @@
 #include "scene/shared/chat/embed.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 #include "util/text.hpp"
@@ -265,7 +266,8 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     gReq::reqClientPoint(enlistPoint, {"1:" + std::to_string(userModel::data().vipLV)});
     const Base& base = model_->config.base;
     const bool hasWorshipped = model_->baseMainInfo.hasWorshipped();
-    const int64_t price = hasWorshipped ? base.enlistPrice() - base.worshipPrice() : base.enlistPrice();
+    const int64_t price =
+        hasWorshipped ? mathlib::subtracted(base.enlistPrice(), base.worshipPrice()) : base.enlistPrice();
     gNewUI::createItemFrame({.format = Award::gold(base.enlistPrice()),
                              .fragment = "元宝",
                              .num = base.enlistPrice(),

@@ -12,6 +12,7 @@
 #include "scene/shared/yamen/duel/blow.hpp"
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace heroPK {
@@ -240,7 +241,8 @@ class Replay {
     // Counted down on the bout's own clock, so that a skip stops it.
     const Node text = stage_[concat("_txt", at, "Hp")];
     for (int step = 1; step <= hpSteps; ++step) {
-      const int64_t value = before + (servant.curHP - before) * step / hpSteps;
+      const int64_t value =
+          mathlib::added(before, mathlib::scaled(mathlib::subtracted(servant.curHP, before), step) / hpSteps);
       clock_.after(step * 100ms,
                    [text, value, max = servant.maxHP] { text.setText(concat(value, "/", max)); });
     }

@@ -10,6 +10,7 @@
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
 #include "util/mathlib.hpp"
+#include "util/minutes.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
 
@@ -94,11 +95,11 @@ void RaiseArmyViewModel::initBaseConfig(int smallType) {
   }
   sActiveName = themeOf(smallType) ? themeOf(smallType)->statName : "";
   const Value& base = serverData::table("raiseArmyBaseConfig");
-  iStopMultiRecruitTime = base[1].integer();
-  iOneRecruitCD = base[2].integer();
-  iMultiRecruitCD = base[3].integer();
+  iStopMultiRecruitTime = minutesFrom(base[1]);
+  iOneRecruitCD = ActivityTime::secondsFrom(base[2]);
+  iMultiRecruitCD = ActivityTime::secondsFrom(base[3]);
   iRecruitCost = base[4].integer();
-  iOneKeyPaoStopTime = base[5].integer();
+  iOneKeyPaoStopTime = minutesFrom(base[5]);
   const int64_t now = timelib::getCurTime();
   tShopGiftConfig.clear();
   for (const GiftPack& pack : GiftPack::ofType(10, smallType)) {

@@ -137,7 +137,8 @@ class RaiseArmyViewModel : public ViewModel,
   Ladder iMissionConfig;
   int iMissionID = 1, iMissionDC = 1;
   int64_t iNextRecruitTime = 0, iRecruitCost = 0, iOneRecruitCD = 0, iMultiRecruitCD = 0;
-  int64_t iStopMultiRecruitTime = 0, iOneKeyPaoStopTime = 0;  // minutes before the end
+  double iStopMultiRecruitTime = 0,
+         iOneKeyPaoStopTime = 0;  // minutes before the end, which may hold a fraction
   int64_t iCondition = 500;
   std::vector<TargetRow> targets;  // none of the own server, unranked ones last
   std::vector<DefendRow> tDefend;

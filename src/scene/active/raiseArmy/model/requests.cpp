@@ -94,7 +94,7 @@ void RaiseArmyViewModel::mapInit(const Value& answer) {
 
 void RaiseArmyViewModel::reqEnterCommander(Callback done) {
   request("200001_GC", {}, [this, done](const Value& answer) {
-    iNextRecruitTime = answer["info"][1].integer();
+    iNextRecruitTime = ActivityTime::secondsFrom(answer["info"][1]);
     iMissionDC = answer["info"][2].asInt();
     iMissionID = answer["info"][3].asInt();
     done();
@@ -186,13 +186,13 @@ void RaiseArmyViewModel::reqAttack(const AttackOrder& order, Fn<void(const Attac
       if (isSpecial) {
         userModel::reduce({Award::prop(iSpecialPaoPropID, fired)});
       } else if (const auto cannon = tArmy.find(cannonID); cannon != tArmy.end()) {
-        cannon->second.count -= fired;
+        cannon->second.count = mathlib::subtracted(cannon->second.count, fired);
       }
       for (const Shot& shot : result.shots) {
         const auto found = tArmy.find(shot.generalID);
         if (!shot.isHit || found == tArmy.end()) continue;
-        found->second.count += 1;
-        iMyArmyPower += found->second.power;
+        found->second.count = mathlib::added(found->second.count, 1);
+        iMyArmyPower = mathlib::added(iMyArmyPower, found->second.power);
       }
       iNextPaoTime = timelib::getCurTime() + iOneRecruitCD;
     }

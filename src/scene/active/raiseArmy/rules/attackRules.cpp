@@ -4,6 +4,7 @@
 
 #include "scene/active/raiseArmy/rules/themes.hpp"
 #include "util/mathlib.hpp"
+#include "util/minutes.hpp"
 #include "util/text.hpp"
 
 namespace raiseArmy {
@@ -12,9 +13,9 @@ constexpr int maxShots = 5, lastBackdrop = 7;
 
 namespace {
 
-// Where the last minutes of play begin; the minutes come from the configuration.
-int64_t stopFrom(int64_t now, int64_t stopMinutes) {
-  return mathlib::added(now, mathlib::scaled(stopMinutes, 60));
+// Where the last minutes of play begin; the minutes come from the configuration, a fraction too.
+int64_t stopFrom(int64_t now, double stopMinutes) {
+  return mathlib::added(now, secondsOfMinutes(stopMinutes));
 }
 
 }  // namespace
@@ -29,11 +30,11 @@ FireCheck fireCheck(Weapon loaded, const Ammunition& held) {
   return held.specials > 0 ? FireCheck::loadSpecial : FireCheck::noCannonDialog;
 }
 
-bool isInStopWindow(const ActivityTime& time, int64_t now, int64_t stopMinutes) {
+bool isInStopWindow(const ActivityTime& time, int64_t now, double stopMinutes) {
   return time.aEnd <= stopFrom(now, stopMinutes);
 }
 
-bool isFiveShotsHidden(const ActivityTime& time, int64_t now, int64_t stopMinutes) {
+bool isFiveShotsHidden(const ActivityTime& time, int64_t now, double stopMinutes) {
   return time.aEnd < stopFrom(now, stopMinutes);
 }
 
@@ -52,7 +53,7 @@ int64_t lostPower(const std::vector<Shot>& shots, const std::map<int, General>& 
   int64_t lost = 0;
   for (const Shot& shot : shots) {
     const auto general = generals.find(shot.generalID);
-    if (shot.isHit && general != generals.end()) lost += general->second.power;
+    if (shot.isHit && general != generals.end()) lost = mathlib::added(lost, general->second.power);
   }
   return lost;
 }

@@ -28,8 +28,8 @@ FireCheck fireCheck(Weapon loaded, const Ammunition& held);
 
 // The last `stopMinutes` of play, from their first second on: the fifty-fold recruit and the five-shot
 // attack are refused there, while the five-shot check box of a screen opened in that very second still shows.
-bool isInStopWindow(const ActivityTime& time, int64_t now, int64_t stopMinutes);
-bool isFiveShotsHidden(const ActivityTime& time, int64_t now, int64_t stopMinutes);
+bool isInStopWindow(const ActivityTime& time, int64_t now, double stopMinutes);
+bool isFiveShotsHidden(const ActivityTime& time, int64_t now, double stopMinutes);
 
 // The shots the sequence plays; the answer's hit list may hold another number.
 int shotCount(bool isFiveShots, int64_t held);

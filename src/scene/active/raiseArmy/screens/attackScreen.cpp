@@ -25,6 +25,7 @@
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
@@ -155,7 +156,7 @@ class AttackScreen {
                              .rings = {root_["_imgCD1"]},
                              .digits = {root_["_gNum1"]},
                              .buttons = {root_.button("_btnOne")}},
-                            model_.iNextPaoTime - timelib::getCurTime());
+                            mathlib::subtracted(model_.iNextPaoTime, timelib::getCurTime()));
   }
 
   void openPicker() {

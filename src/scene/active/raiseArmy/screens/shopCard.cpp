@@ -20,7 +20,7 @@ constexpr int columns = 4, unlimited = -1, buyButtonArt = 154;
 
 const char* whyNotForSale(const GiftPack& pack, bool isShopOpen, int64_t builtAt, int bought, int vipLV) {
   if (!isShopOpen) return "礼包已过期，请关注活动时间。";
-  if (pack.endTime - builtAt <= 0) return "特惠礼包已过期！";
+  if (pack.endTime <= builtAt) return "特惠礼包已过期！";
   if (pack.buyLimit != unlimited && bought >= pack.buyLimit) return "该礼包购买次数已达上限！";
   if (pack.vipLimit > vipLV) return "未达到购买要求！";
   return nullptr;

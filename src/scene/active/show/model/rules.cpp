@@ -7,6 +7,7 @@
 #include "scene/active/show/model/config.hpp"
 #include "scene/active/show/rules/chance.hpp"
 #include "scene/active/show/rules/kinds.hpp"
+#include "util/mathlib.hpp"
 
 namespace show {
 
@@ -80,7 +81,7 @@ int pickLine(int length, int remembered, int draw, std::optional<int> pick) {
 
 int64_t nextSupportScore(int64_t propScore, int64_t held, bool isFiveFold) {
   if (held <= 0) return 0;
-  return isFiveFold ? propScore * std::min<int64_t>(fiveFold, held) : propScore;
+  return isFiveFold ? mathlib::scaled(propScore, std::min<int64_t>(fiveFold, held)) : propScore;
 }
 
 StoreAction storeAction(int64_t held, const std::string& goToCode) {

@@ -5,6 +5,7 @@
 #include "scene/active/allianceWar/model/allianceWarViewModel.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
+#include "util/minutes.hpp"
 
 namespace allianceWar {
 namespace {
@@ -118,7 +119,7 @@ TEST_F(AllianceWarModel, ARecordWithoutDailyHoursOpensFromTenToTwentyTwo) {
   const PhaseClock open = activeState(data.activeTimeConfig, dayStart + 10 * 3600 + 1, midnight);
   EXPECT_EQ(open.phase, 2);
   EXPECT_EQ(open.next, dayStart + 22 * 3600);
-  const int64_t lastDeclaration = dayStart + 22 * 3600 - data.baseConfig.warStartMinutes * 60;
+  const int64_t lastDeclaration = dayStart + 22 * 3600 - secondsOfMinutes(data.baseConfig.warStartMinutes);
   EXPECT_TRUE(isInDeclareWindow(dayStart, lastDeclaration, data.activeTimeConfig.pStart,
                                 data.activeTimeConfig.pEnd, data.baseConfig));
   EXPECT_FALSE(isInDeclareWindow(dayStart, dayStart + 10 * 3600 - 1, data.activeTimeConfig.pStart,

@@ -95,9 +95,46 @@ TEST(AllianceWarRules, BattleTimesOfAnAbsurdDeclarationHoldAtTheEndsOfTime) {
   const BattleTimes early = battleTimes(BaseConfig{}, always, WarSide::defence);
   EXPECT_EQ(early.warStart, always + 240 * 60);
   BaseConfig slow;
-  slow.warStartMinutes = INT64_MAX / 2;
-  EXPECT_EQ(battleTimes(slow, 1000, WarSide::attack).warStart, never);
+  slow.warStartMinutes = 1e300;
+  EXPECT_EQ(battleTimes(slow, 1000, WarSide::attack).warStart, 1000 + ActivityTime::latestSecond)
+      << "held within the activity's times";
   EXPECT_EQ(battleTimes(slow, 1000, WarSide::attack).dispatchEnd, 1000 + 180 * 60);
+}
+
+TEST(AllianceWarRules, TheBaseListsMinutesKeepTheirFractionAndHoldAtTheEnds) {
+  // A minute and a half of dispatch is 90 seconds: a declaration at 1000 with 1.5, 3 and 4.5 minutes.
+  const BaseConfig base = BaseConfig::from(Value::fromJson("[1.5, 3, 4.5, 5]"));
+  EXPECT_EQ(battleTimes(base, 1000, WarSide::attack).dispatchEnd, 1090);
+  EXPECT_EQ(battleTimes(base, 1000, WarSide::defence).dispatchEnd, 1180);
+  EXPECT_EQ(battleTimes(base, 1000, WarSide::attack).warStart, 1270);
+  EXPECT_EQ(battleTimes(base, 1000, WarSide::attack).resultAt, 1275);
+  // Declaring closes 4.5 minutes before the day's end hour, to the second.
+  const int64_t day = 1'000'000, last = day + 22 * 3600 - 270;
+  EXPECT_TRUE(isInDeclareWindow(day, last, 10, 22, base));
+  EXPECT_FALSE(isInDeclareWindow(day, last + 1, 10, 22, base));
+  const auto lines = ruleLines({.base = base, .pStart = 10, .pEnd = 22});
+  EXPECT_EQ(
+      lines[3].second,
+      "联盟每场战斗持续0.075小时，进攻派遣时间为0.025小时，防御派遣时间为0.05小时，同时可发起5个宣战；");
+  EXPECT_EQ(lines[6].second, "活动期间，每日10：00-22：00为活动开放时间，每日10：00-21：00联盟可发起宣战。");
+  // Damaged minutes hold within the activity's times, as its other spans do.
+  for (const char* cell : {"1e308", "9223372036854775808", "2147483648"}) {
+    const BaseConfig read = BaseConfig::from(Value::fromJson(std::string("[") + cell + "]"));
+    EXPECT_EQ(battleTimes(read, 1000, WarSide::attack).dispatchEnd, 1000 + ActivityTime::latestSecond)
+        << cell;
+  }
+  for (const char* cell : {"-1e308", "-9223372036854775809", "-0.5"}) {
+    const BaseConfig read = BaseConfig::from(Value::fromJson(std::string("[") + cell + "]"));
+    EXPECT_EQ(battleTimes(read, 1000, WarSide::attack).dispatchEnd, 1000) << cell;
+  }
+}
+
+TEST(AllianceWarRules, ADeclarationTimeHoldsWithinTheActivitysTimes) {
+  // So that the march of a road (now less the declaration) cannot overflow.
+  for (const char* cell : {"-9223372036854775808", "-1e308", "-1"})
+    EXPECT_EQ(Relation::from(Value::fromJson(std::string("[1, 2, ") + cell + "]")).declaredAt, 0) << cell;
+  EXPECT_EQ(Relation::from(Value::fromJson("[1, 2, 9223372036854775807]")).declaredAt,
+            ActivityTime::latestSecond);
 }
 
 TEST(AllianceWarRules, RelationsLiveUntilTheirResultTime) {
@@ -188,10 +225,8 @@ TEST(AllianceWarRules, DeclaringWindowIncludesBothEnds) {
   // Hours and a delay from a damaged answer, at the ends of their types.
   constexpr int least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
   EXPECT_TRUE(isInDeclareWindow(day, day, least, most, base));
-  EXPECT_TRUE(
-      isInDeclareWindow(day, day, least, 22, {.warStartMinutes = std::numeric_limits<int64_t>::min()}));
-  EXPECT_FALSE(
-      isInDeclareWindow(day, day, least, 22, {.warStartMinutes = std::numeric_limits<int64_t>::max()}));
+  EXPECT_TRUE(isInDeclareWindow(day, day, least, 22, {.warStartMinutes = -1e308}));
+  EXPECT_FALSE(isInDeclareWindow(day, day, least, 22, {.warStartMinutes = 1e308}));
   EXPECT_FALSE(isPastDailyEnd(day, day + 22 * 3600, 22));
   EXPECT_TRUE(isPastDailyEnd(day, day + 22 * 3600 + 1, 22));
 }

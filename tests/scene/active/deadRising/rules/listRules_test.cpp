@@ -86,6 +86,9 @@ TEST(DeadRisingListRules, OfflineTotalsCompareWithTheStoredCounts) {
   const std::array<const char*, kindCount> expected{"甲：4(+2)", "甲：0", "甲：3(-2)", "甲：1", "甲：2(+2)"};
   for (size_t kind = 0; kind < kindCount; ++kind)
     EXPECT_EQ(offlineTotal("甲", current[kind], stored[kind]), expected[kind]);
+  // A damaged stored count: the change holds at the ends of the range.
+  EXPECT_EQ(offlineTotal("甲", 4, INT64_MIN), "甲：4(+9223372036854775807)");
+  EXPECT_EQ(offlineTotal("甲", 0, INT64_MAX), "甲：0(-9223372036854775807)");
 }
 
 TEST(DeadRisingListRules, DefendMessagesNameWhoDidWhat) {

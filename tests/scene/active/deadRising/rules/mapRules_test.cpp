@@ -77,6 +77,11 @@ TEST(DeadRisingMapRules, ADispatchMeetsItsChecksInOrder) {
   EXPECT_EQ(dispatchMax(300, 298, 5), 2);
   EXPECT_EQ(dispatchMax(300, 10, 5), 5);
   EXPECT_EQ(dispatchMax(-1, 9999, 5), 5) << "no cap: all that is held";
+  // A damaged cap or count holds at the ends instead of wrapping.
+  EXPECT_EQ(dispatchMax(INT64_MIN, 1, 5), INT64_MIN);
+  EXPECT_EQ(dispatchMax(INT64_MAX, -1, 5), 5);
+  EXPECT_EQ(dispatchCheck(5000, true, INT64_MIN, 1, false), DispatchCheck::capReached);
+  EXPECT_EQ(dispatchCheck(5000, true, INT64_MAX, INT64_MIN, false), DispatchCheck::dispatch);
 }
 
 TEST(DeadRisingMapRules, CountAndBuffLinesTurnRedAtTheirOwnThresholds) {

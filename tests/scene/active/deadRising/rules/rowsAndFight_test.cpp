@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "util/text.hpp"
+
 namespace deadRising {
 namespace {
 
@@ -36,8 +38,27 @@ TEST(DeadRisingRules, AnAbsurdWalkTimeStandsTheKindStillInsteadOfOverflowing) {
       Config::from(Value::fromJson(R"({"otherConfig": [[30, 50, 70], 500, 99, 1000, -1, 5, 600, 30, 10],
                           "npcInfo": [[1, 501, 501, [0, 0], 609007199254740993, 100, 100, 100, 100, []]]})"),
                    false);
-  EXPECT_EQ(read.kind(1).walkSeconds, std::numeric_limits<int64_t>::max());
-  EXPECT_LT(read.kind(1).speed, 1e-12);
+  EXPECT_EQ(read.kind(1).walkSeconds, int64_t{1} << 36) << "as long as the activity's times hold";
+  EXPECT_LT(read.kind(1).speed, 1e-8);
+}
+
+TEST(DeadRisingRules, AWalkTimeKeepsItsFractionOfAMinute) {
+  const auto walkOf = [](const char* minutes) {
+    return Config::from(
+               Value::fromJson(concat(R"({"otherConfig": [[30, 50, 70], 500, 99, 1000, -1, 5, 600, 30, 10],
+                          "npcInfo": [[1, 501, 501, [0, 0], )",
+                                      minutes, "]]}")),
+               false)
+        .kind(1);
+  };
+  // 600 map units: half a minute walks them in 30 seconds, 20 a second.
+  EXPECT_EQ(walkOf("0.5").walkSeconds, 30);
+  EXPECT_DOUBLE_EQ(walkOf("0.5").speed, 20);
+  EXPECT_EQ(walkOf("\"2.5\"").walkSeconds, 150);
+  EXPECT_EQ(walkOf("1e308").walkSeconds, int64_t{1} << 36);
+  EXPECT_EQ(walkOf("-1e308").walkSeconds, 0);
+  EXPECT_EQ(walkOf("-1e308").speed, 0) << "a walk of no length stands the kind still";
+  EXPECT_EQ(walkOf("0.001").walkSeconds, 0);
 }
 
 TEST(DeadRisingRules, DispatchPropsNameTheirKindForBothCampTypes) {

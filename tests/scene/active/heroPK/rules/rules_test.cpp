@@ -61,16 +61,43 @@ TEST_F(HeroRules, SpansOfTheBaseListBeyondTheRangeLastForeverAndBelowNothingAreN
   const Config absurd =
       Config::from({{"rounds", rounds},
                     {"base", Value::list({100, 10, INT64_MAX, -INT64_MAX, 500, 200, 2, 1501, 0, 3, 5})}});
-  EXPECT_EQ(absurd.base.preFightSeconds(), INT64_MAX);
+  EXPECT_EQ(absurd.base.preFightSeconds(), int64_t{1} << 36) << "as long as the activity's times hold";
   EXPECT_EQ(absurd.base.countingSeconds(), 0);
   ASSERT_TRUE(absurd.restDay);
   EXPECT_EQ(absurd.restDay->start, race(1));
-  EXPECT_EQ(absurd.restDay->end, race(4) - INT64_MAX);
+  EXPECT_EQ(absurd.restDay->end, race(4) - (int64_t{1} << 36));
   // A slot is drawn for each servant of a match: a damaged count is held to what a row can show.
-  const auto slotsOf = [](int64_t count) { return Base{{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, count}}.slots(); };
+  const auto slotsOf = [](double count) { return Base{{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, count}}.slots(); };
   EXPECT_EQ(slotsOf(5), 5);
   EXPECT_EQ(slotsOf(4'294'967'301), Base::mostSlots);
   EXPECT_EQ(slotsOf(-3), 0);
+}
+
+// C and S are base[3] and base[4] minutes: half a minute of count-down is 30 seconds.
+TEST_F(HeroRules, TheMinutesOfTheBaseListKeepTheirFraction) {
+  Value rounds = Value::list({Value::list({1, race(1), 1}), Value::list({2, race(4), 2})});
+  const auto baseOf = [&rounds](Value pre, Value counting) {
+    return Config::from({{"rounds", rounds},
+                         {"base", Value::list({100, 10, pre, counting, 500.7, "200", 2, 1501, 0, 3, 5})}});
+  };
+  const Config read = baseOf(0.5, "1.5");
+  EXPECT_EQ(read.base.preFightSeconds(), 30);
+  EXPECT_EQ(read.base.countingSeconds(), 90);
+  ASSERT_TRUE(read.restDay);
+  EXPECT_EQ(read.restDay->start, race(1) + 90);
+  EXPECT_EQ(read.restDay->end, race(4) - 30);
+  EXPECT_EQ(read.base.enlistPrice(), 500) << "whole numbers of the list round down as before";
+  EXPECT_EQ(read.base.worshipPrice(), 200);
+  const struct {
+    Value minutes;
+    int64_t seconds;
+  } edges[] = {{1e308, int64_t{1} << 36},
+               {-1e308, 0},
+               {Value::fromJson("9223372036854775807"), int64_t{1} << 36},
+               {-0.5, 0},
+               {0.25, 15},
+               {Value::fromJson("2147483648"), int64_t{1} << 36}};
+  for (const auto& edge : edges) EXPECT_EQ(baseOf(edge.minutes, 1).base.preFightSeconds(), edge.seconds);
 }
 
 TEST_F(HeroRules, PhasesFollowTheRaceTable) {
@@ -210,6 +237,18 @@ TEST_F(HeroRules, DispatchCountsRevertButRestoresStay) {
   book.setHaveSend(5, DispatchBook::Op::dispatch, base);
   book.setHaveSend(5, DispatchBook::Op::dispatch, base);
   EXPECT_TRUE(book.getHaveSend(5, base).isExhausted) << "limit 5 = 3 + 2";
+}
+
+// Restores and dispatches of a damaged base list at the top of the range: their sum holds there.
+TEST_F(HeroRules, DispatchCountsOfADamagedBaseListHoldAtTheTop) {
+  const Base top{{0, 0, 0, 0, 0, 0, 1e308, 0, 0, 9223372036854775807.0, 5}};
+  DispatchBook book;
+  book.reset({{5, {0, 0}}});
+  EXPECT_EQ(book.getHaveSend(5, top).remaining, 0);
+  EXPECT_FALSE(book.getHaveSend(5, top).isExhausted) << "restores are left";
+  book.setHaveSend(7, DispatchBook::Op::restore, top);
+  EXPECT_EQ(book.getHaveSend(7, top).remaining, top.dispatches()) << "one more than the top holds there";
+  EXPECT_EQ(book.getHaveSend(9, top).remaining, top.dispatches());
 }
 
 TEST_F(HeroRules, RulesNameFreeEntryAndRestoresOnlyWhenThere) {

@@ -1,6 +1,7 @@
 #include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/raiseArmy/model/raiseArmyViewModel.hpp"
+#include "scene/active/raiseArmy/rules/attackRules.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 
@@ -32,6 +33,24 @@ TEST_F(RaiseArmyModel, TheThemeSetUpReadsItsAreaTables) {
   EXPECT_EQ(model->getEndMission(5000, 0, true).size(), 1u) << "the last stage has no last mission";
   ASSERT_EQ(model->tShopGiftConfig.size(), 4u);
   EXPECT_EQ(model->tShopGiftConfig.front().giftID, 24001);
+}
+
+// The stop windows are minutes before the end, a fraction of one too.
+TEST_F(RaiseArmyModel, TheStopMinutesKeepTheirFraction) {
+  serverData::setTable("raiseArmyBaseConfig", Value::fromJson(R"([0.5, 5, 10, 100, "1.5"])"));
+  model->initBaseConfig(240);
+  EXPECT_EQ(model->iStopMultiRecruitTime, 0.5);
+  EXPECT_EQ(model->iOneKeyPaoStopTime, 1.5);
+  const ActivityTime end{.aEnd = 10000};
+  EXPECT_TRUE(isInStopWindow(end, 10000 - 30, model->iStopMultiRecruitTime));
+  EXPECT_FALSE(isInStopWindow(end, 10000 - 31, model->iStopMultiRecruitTime));
+  EXPECT_TRUE(isInStopWindow(end, 10000 - 90, model->iOneKeyPaoStopTime));
+  EXPECT_FALSE(isInStopWindow(end, 10000 - 91, model->iOneKeyPaoStopTime));
+  // The recruit cool-downs are seconds, held within the activity's times.
+  serverData::setTable("raiseArmyBaseConfig", Value::fromJson("[30, -5, 1e308, 100, 30]"));
+  model->initBaseConfig(240);
+  EXPECT_EQ(model->iOneRecruitCD, 0);
+  EXPECT_EQ(model->iMultiRecruitCD, ActivityTime::latestSecond);
 }
 
 TEST_F(RaiseArmyModel, AnotherThemeInTheSameVisitStartsWithoutTheEarlierClaimsAndRanks) {

@@ -42,8 +42,13 @@ TEST(RaiseArmyAttack, FiveShotsAndFiftyRecruitsStopThirtyMinutesBeforeTheEnd) {
     EXPECT_EQ(isFiveShotsHidden({.aEnd = 10000}, now, 30), isHidden) << now;
   }
   // A configured stop past any time holds at the end of time: the whole activity lies in the window.
-  EXPECT_TRUE(isFiveShotsHidden({.aEnd = 10000}, 0, std::numeric_limits<int64_t>::max()));
-  EXPECT_FALSE(isInStopWindow({.aEnd = 10000}, 9000, std::numeric_limits<int64_t>::min()));
+  EXPECT_TRUE(isFiveShotsHidden({.aEnd = 10000}, 0, 1e308));
+  EXPECT_FALSE(isInStopWindow({.aEnd = 10000}, 9000, -1e308));
+  // The minutes keep their fraction: half a minute opens the window 30 seconds before the end.
+  EXPECT_FALSE(isInStopWindow({.aEnd = 10000}, 9969, 0.5));
+  EXPECT_TRUE(isInStopWindow({.aEnd = 10000}, 9970, 0.5));
+  EXPECT_FALSE(isFiveShotsHidden({.aEnd = 10000}, 9970, 0.5));
+  EXPECT_TRUE(isFiveShotsHidden({.aEnd = 10000}, 9971, 0.5));
 }
 
 TEST(RaiseArmyAttack, TheCampPictureStopsAtSevenCannons) {
@@ -56,6 +61,10 @@ TEST(RaiseArmyAttack, OnlyHitsOfKnownGeneralsCountAsLost) {
   const std::map<int, General> generals{{1, {1, "兵", 100, 0}}, {6, {6, "帅", 800, 0}}};
   const std::vector<Shot> shots{{true, 6}, {false, 1}, {true, 1}, {true, 9}};
   EXPECT_EQ(lostPower(shots, generals), 900);
+  // Powers of a damaged answer hold their sum at the ends.
+  const std::map<int, General> huge{{1, {1, "兵", INT64_MAX, 0}}, {2, {2, "卒", INT64_MIN, 0}}};
+  EXPECT_EQ(lostPower({{true, 1}, {true, 1}}, huge), INT64_MAX);
+  EXPECT_EQ(lostPower({{true, 2}, {true, 2}}, huge), INT64_MIN);
   EXPECT_TRUE(anyHit(shots));
   EXPECT_FALSE(anyHit({{false, 1}, {false, 0}}));
 }

@@ -22,7 +22,8 @@ TEST(RaiseArmyShop, RefusalsComeInTheShopsOrder) {
       {pack(-1), true, 99, 0, nullptr},  // unlimited
       {pack(3, 5, 1000), false, 3, 0, "礼包已过期，请关注活动时间。"},
       {pack(3, 5, 1000), true, 3, 0, "特惠礼包已过期！"},
-      {pack(3, 5, 2000), true, 3, 0, "特惠礼包已过期！"},  // ends as the card is built
+      {pack(3, 5, 2000), true, 3, 0, "特惠礼包已过期！"},       // ends as the card is built
+      {pack(3, 5, INT64_MIN), true, 0, 5, "特惠礼包已过期！"},  // a damaged end, before any time
       {pack(3, 5), true, 3, 0, "该礼包购买次数已达上限！"},
       {pack(-2), true, 0, 0, "该礼包购买次数已达上限！"},  // another negative limit is no unlimited one
       {pack(3, 5), true, 0, 4, "未达到购买要求！"},

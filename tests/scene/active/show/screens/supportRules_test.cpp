@@ -26,6 +26,8 @@ TEST(ShowSupport, TheScoreLineCountsAtMostFiveHeldProps) {
   EXPECT_EQ(nextSupportScore(200, 3, true), 600) << "five-fold with three held";
   EXPECT_EQ(nextSupportScore(200, 9, true), 1000);
   EXPECT_EQ(nextSupportScore(200, 9, false), 200);
+  EXPECT_EQ(nextSupportScore(INT64_MAX / 2, 9, true), INT64_MAX) << "a damaged prop score holds at the top";
+  EXPECT_EQ(nextSupportScore(INT64_MIN, 2, true), INT64_MIN);
   EXPECT_EQ(nextSupportScore(200, 0, true), 0) << "no prop";
 }
 

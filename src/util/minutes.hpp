@@ -1,0 +1,22 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "util/mathlib.hpp"
+#include "util/value.hpp"
+
+// A span in minutes from an answer or a table, which may hold a fraction: half a minute is 30 seconds. It is
+// held within 0 and 2^36 seconds, as the activity record holds its times, so that sums of such spans and
+// times cannot overflow.
+inline constexpr double longestMinutes = double(int64_t{1} << 36) / 60;
+
+inline double minutesFrom(const Value& cell, double fallback = 0) {
+  return std::clamp(cell.number(fallback), 0.0, longestMinutes);
+}
+
+// The whole seconds of such a span, the nearest where a fraction falls between two.
+inline int64_t secondsOfMinutes(double minutes) {
+  return mathlib::wholeOf(std::round(std::clamp(minutes, 0.0, longestMinutes) * 60));
+}
