@@ -2,14 +2,11 @@
 
 #include "data/clientData.hpp"
 #include "data/serverData.hpp"
-#include "util/mathlib.hpp"
+#include "util/minutes.hpp"
 
 namespace {
 
-// Minutes to the nearest second, within what a time after them can bear.
-int64_t spanSeconds(const Value& minutes) {
-  return std::max(mathlib::wholeOf<int32_t>(std::round(minutes.number() * 60)), 0);
-}
+int64_t spanSeconds(const Value& minutes) { return secondsOfMinutes(minutesFrom(minutes)); }
 
 }  // namespace
 

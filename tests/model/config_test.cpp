@@ -14,8 +14,8 @@ TEST(OfficeConfig, CoolDownsAreMinutesInWholeSecondsHeldAtTheEnds) {
                         {"0.5", 30},
                         {"1.25", 75},
                         {"-3", 0},
-                        {"1e308", 2147483647},
-                        {"9223372036854775807", 2147483647},
+                        {"1e308", int64_t{1} << 36},
+                        {"9223372036854775807", int64_t{1} << 36},
                         {"null", 0}}) {
     const std::string json = std::string(R"({"areaDemonSpanMinutes": )") + c.minutes +
                              R"(, "areaImperialSpanMinutes": )" + c.minutes + "}";

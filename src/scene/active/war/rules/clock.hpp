@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,7 +8,7 @@
 #include "gamelib/navigation/activityTime.hpp"
 #include "scene/active/war/rules/rows.hpp"
 #include "scene/shared/allianceFight/roundClock.hpp"
-#include "util/mathlib.hpp"
+#include "util/minutes.hpp"
 
 // The tournament's calendar of races and every question asked of it. Pure: each query takes the moment.
 namespace war {
@@ -59,7 +58,7 @@ struct Schedule {
   const Race* race(int index) const;
   // L, the start of the last promotion race.
   int64_t lastPromotionStart() const { return getFightTime(auditionNum); }
-  int64_t lockSeconds() const { return mathlib::wholeOf(std::round(base.lockMinutes * 60)); }
+  int64_t lockSeconds() const { return secondsOfMinutes(base.lockMinutes); }
   allianceFight::RoundTimes roundTimes(int index) const;
   // The index of a race by its id; 0 when not listed.
   int indexOf(int warID) const;

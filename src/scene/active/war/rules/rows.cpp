@@ -4,6 +4,7 @@
 
 #include "data/schema.hpp"
 #include "gamelib/navigation/activityTime.hpp"
+#include "util/minutes.hpp"
 #include "util/value.hpp"
 
 namespace war {
@@ -35,9 +36,7 @@ Race Race::from(const Value& row) {
 }
 
 BaseConfig BaseConfig::from(const Value& row) {
-  return {.admireGold = row[1].integer(),
-          .lockMinutes = std::clamp<double>(row[2].number(), 0, ActivityTime::latestSecond / 60),
-          .finalists = row[3].asInt(8)};
+  return {.admireGold = row[1].integer(), .lockMinutes = minutesFrom(row[2]), .finalists = row[3].asInt(8)};
 }
 
 RankRow RankRow::from(const Value& row) {

@@ -69,8 +69,8 @@ TEST_F(Clock, RaceTimesAndTheLockFromTheTableHoldWithinTheActivitysTimes) {
   EXPECT_EQ(Race::from(Value::fromJson(R"({"raceTime": -9223372036854775807})")).raceTime, 0);
   const BaseConfig base = BaseConfig::from(Value::fromJson("[200, -9223372036854775807, 16]"));
   EXPECT_EQ(base.lockMinutes, 0);
-  EXPECT_EQ(BaseConfig::from(Value::fromJson("[200, 9223372036854775807, 16]")).lockMinutes,
-            ActivityTime::latestSecond / 60);
+  EXPECT_EQ(secondsOfMinutes(BaseConfig::from(Value::fromJson("[200, 9223372036854775807, 16]")).lockMinutes),
+            ActivityTime::latestSecond);
   // The lead is in minutes and keeps its fraction: half a minute locks a round 30 seconds before it.
   const Schedule halfMinute =
       Schedule::build(time, BaseConfig::from(Value::fromJson("[200, 0.5, 16]")), table());
