@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 
 namespace yingtianAc {
@@ -26,7 +27,7 @@ const Student* Roster::setStudent(int id, int64_t change, const Config& config) 
   const auto found = students_.find(id);
   if (found == students_.end()) return nullptr;
   Student& student = found->second;
-  student.learning += change;
+  student.learning = mathlib::added(student.learning, change);
   student.identity = config.identityOf(student.learning);
   return &student;
 }
