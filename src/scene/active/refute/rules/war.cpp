@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 #include "util/tablelib.hpp"
@@ -34,8 +35,8 @@ SideBlood sumBlood(const std::vector<Member>& members, const std::map<int, int64
   SideBlood side;
   for (const Member& member : members) {
     const auto full = bloodConfigIndex.find(member.post);
-    side.total += full == bloodConfigIndex.end() ? 0 : full->second;
-    side.left += member.hp;
+    side.total = mathlib::added(side.total, full == bloodConfigIndex.end() ? 0 : full->second);
+    side.left = mathlib::added(side.left, member.hp);
     ++side.members;
     if (member.isAlive()) ++side.alive;
     if (member.post == static_cast<int>(Post::leader)) side.leader = member;
