@@ -5,6 +5,7 @@
 #include "server/calendar.hpp"
 #include "server/cards/players.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace server::unionClash {
 namespace {
@@ -67,7 +68,8 @@ Clash& clashOf(Call& call) {
 }
 
 Place placeOf(int64_t area) {
-  const int64_t index = (area + 5) % (groups * citiesPerGroup);
+  // Any area the client sends, a damaged one too, without overflow.
+  const int64_t index = (area % (groups * citiesPerGroup) + 5) % (groups * citiesPerGroup);
   return {static_cast<int>(index / citiesPerGroup) + 1, static_cast<int>(index % citiesPerGroup) + 1};
 }
 

@@ -19,6 +19,7 @@
 #include "scene/shared/playerSearch/playerSearch.hpp"
 #include "tools/animations.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace summit {
@@ -62,13 +63,16 @@ class Worship {
   }
 
  private:
-  int remaining() const { return model_.settings.worshipsPerDay - model_.worshipsUsed; }
+  int64_t remaining() const {
+    return mathlib::subtracted(model_.settings.worshipsPerDay, model_.worshipsUsed);
+  }
   bool isOffered() const { return remaining() > 0 && !isPlayOver(model_.umbrella, timelib::getCurTime()); }
 
   // A player's stamp, and the popularity, which shows one more once the stamp has landed.
   cui::Bindings stampBindings(const PlayerKey& key, int64_t popularity) {
     return {{"isDone", [this, key] { return model_.isWorship(key); }},
-            {"popularity", [this, key, popularity] { return popularity + (raised_.contains(key) ? 1 : 0); }}};
+            {"popularity",
+             [this, key, popularity] { return mathlib::added(popularity, raised_.contains(key) ? 1 : 0); }}};
   }
 
   void buildRows() {

@@ -18,6 +18,7 @@
 #include "tools/gMusic.hpp"
 #include "tools/layout.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -35,8 +36,8 @@ void buildMember(Node slot, const WarlordsViewModel& model, const Member& row) {
              {"influence", [influence = row.influence] { return influence; }},
              {"contribution", [contribution = row.contribution] { return contribution; }},
              {"contributionAll", [all = row.contributionAll] { return all; }},
-             {"loggedAgo",
-              [ago = timelib::allianceParseToCn(timelib::getCurTime() - row.lastLogin)] { return ago; }},
+             {"loggedAgo", [ago = timelib::allianceParseToCn(
+                                mathlib::subtracted(timelib::getCurTime(), row.lastLogin))] { return ago; }},
              {"hasRenamed", [renamed = model.hasRenamed(row.userID)] { return renamed; }}});
   const Node office =
       item["_txtOffice"].add(userModel::getOfficeImage({.officeType = userModel::OfficeType::text,

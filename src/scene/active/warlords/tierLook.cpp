@@ -1,5 +1,6 @@
 #include "scene/active/warlords/tierLook.hpp"
 
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace warlords {
@@ -48,7 +49,7 @@ TierLook lookOf(const WarlordsViewModel& model, const Tier& tier) {
   const Side own = model.ownClaim(tier.number);
   TierLook look{.isReached = tier.threshold <= model.curPeople,
                 .claims = claims.memberClaims,
-                .cap = model.maxPeople + tier.extraClaimants};
+                .cap = mathlib::added(model.maxPeople, tier.extraClaimants)};
   if (!model.isInAlliance()) {
     // Only the stamps of what was claimed before.
     if (own == Side::leader) look.leader = {Kind::stamp};

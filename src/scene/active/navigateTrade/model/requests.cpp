@@ -167,7 +167,8 @@ void NavigateTradeViewModel::reqBuyGoods(int goodsID, int64_t iNum, double price
     }
     const auto row = std::ranges::find(tCityGoods, goodsID, &MarketRow::id);
     if (row != tCityGoods.end())
-      row->stock = deal.dealStatus == -3 ? 0 : std::max<int64_t>(row->stock - deal.dealt, 0);
+      row->stock =
+          deal.dealStatus == -3 ? 0 : std::max<int64_t>(mathlib::subtracted(row->stock, deal.dealt), 0);
     done(deal);
   });
 }

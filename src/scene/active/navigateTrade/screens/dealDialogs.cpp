@@ -11,6 +11,7 @@
 #include "scene/active/navigateTrade/screens/businessPieces.hpp"
 #include "scene/active/navigateTrade/screens/viewPieces.hpp"
 #include "tools/animations.hpp"
+#include "util/mathlib.hpp"
 
 namespace navigateTrade {
 namespace {
@@ -200,7 +201,7 @@ class SellView {
   // The stamp comes down, the market redraws, and a moment later the result shows.
   void settle(int64_t count, const DealReply& reply) {
     const Prefab root = dialog_.root;
-    held_ -= reply.dealt;
+    held_ = mathlib::subtracted(held_, reply.dealt);
     showIcon();
     root["_gBtnBuy"].hide();
     cui::newMaskLayer(dialog_.popup.content());

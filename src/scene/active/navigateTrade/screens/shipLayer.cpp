@@ -129,7 +129,8 @@ void ShipLayer::addSailingBox(const MapShipRow& own, ::Point at, double halfHeig
                                        own.arriveTime > now] { return isLong; }}});
   gUI::onClick(box["_btnAddSpeed"], [this] { hooks_.onSpeedUp(); });
   box.every(1000ms, [this] {
-    const int64_t left = model_.myShipInfo ? model_.myShipInfo->arriveTime - timelib::getCurTime() : -1;
+    const int64_t left =
+        model_.myShipInfo ? mathlib::subtracted(model_.myShipInfo->arriveTime, timelib::getCurTime()) : -1;
     if (left >= 0) {
       showTimeLeft(left);
       return;

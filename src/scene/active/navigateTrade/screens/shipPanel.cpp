@@ -11,6 +11,7 @@
 #include "scene/active/navigateTrade/screens/viewPieces.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/layout.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 
 namespace navigateTrade {
@@ -62,7 +63,7 @@ class ShipPanel {
         {"hasNoStore", [empty = model().tMyStore.empty()] { return empty; }},
         {"level", [this] { return level_; }},
         {"isTop", [this] { return isTop(); }},
-        {"nextLevel", [this] { return level_ + 1; }},
+        {"nextLevel", [this] { return int64_t{level_} + 1; }},
         {"nextSailMinutes", [next] { return next().sailMinutes; }},
         {"nextRobPercent", [next] { return next().robPercent; }},
         {"sailMinutes", [row] { return row().sailMinutes; }},

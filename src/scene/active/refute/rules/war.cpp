@@ -35,7 +35,6 @@ SideBlood sumBlood(const std::vector<Member>& members, const std::map<int, int64
   SideBlood side;
   for (const Member& member : members) {
     const auto full = bloodConfigIndex.find(member.post);
-    // Both are hit points of answers.
     side.total = mathlib::added(side.total, full == bloodConfigIndex.end() ? 0 : full->second);
     side.left = mathlib::added(side.left, member.hp);
     ++side.members;

@@ -6,6 +6,7 @@
 #include "tools/gMusic.hpp"
 #include "tools/layout.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace refute {
@@ -175,7 +176,7 @@ void MainTabs::tickBanner(int64_t now) {
     mayRecaption_ = false;
     refreshTab();
   }
-  if (target_ - now >= 0) return;
+  if (mathlib::subtracted(target_, now) >= 0) return;
   scene_->model->keepOffset(static_cast<int>(topOffset));
   showRoundBanner();
   if (onRoundEnd) onRoundEnd();

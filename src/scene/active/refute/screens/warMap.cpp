@@ -240,7 +240,7 @@ class WarMap {
     gFunc::setTap(button["_btnFight"], [this] { fight(); });
     if (state == VisitState::running) {
       button["_imgTitle"].moveBy(0, fabs().number("runningTitleDrop"));
-      if (sortieEnd() - *now > 0) {
+      if (sortieLeft(*now) > 0) {
         auto task = std::make_shared<Task>();
         *task = gFunc::everySecond(button["_txtCountdown"], [this, button, now, task](int64_t second) {
           *now = second;
