@@ -18,6 +18,7 @@
 #include "tools/common.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 
 namespace deadRising {
@@ -159,7 +160,9 @@ class PackCard {
   }
 
   bool hasLimit() const { return row_.limit != -1; }
-  int64_t left() const { return std::max<int64_t>(row_.limit - model_->getGiftBuyTimes(row_.id), 0); }
+  int64_t left() const {
+    return std::max<int64_t>(mathlib::subtracted(row_.limit, model_->getGiftBuyTimes(row_.id)), 0);
+  }
   int64_t price() const {
     return packPrice(row_.price.amount, model_->getGiftBuyTimes(row_.id), row_.priceStep);
   }
