@@ -19,6 +19,7 @@
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace areaRootDemon {
 namespace {
@@ -120,7 +121,9 @@ class ExploreScreen {
     const Prefab button = area.add(createPiece("createBuyButton")).as<Prefab>();
     animations::breathingScale(button["_btnGo"]);
     gUI::onRelease(button["_btnGo"], [this] { buyExplore(); });
-    const auto secondsLeft = [this, span] { return model_->nextExploreTime + span - timelib::getCurTime(); };
+    const auto secondsLeft = [this, span] {
+      return mathlib::subtracted(mathlib::added(model_->nextExploreTime, span), timelib::getCurTime());
+    };
     button.bind({{"coolDown", [secondsLeft] { return timelib::format(secondsLeft()); }}});
     const auto tick = [this, button, secondsLeft](int64_t) {
       if (secondsLeft() > 0) return void(button.update());

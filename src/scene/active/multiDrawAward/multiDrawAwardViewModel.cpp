@@ -5,6 +5,7 @@
 #include "data/serverData.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace multiDraw {
 
@@ -95,7 +96,7 @@ void MultiDrawAwardViewModel::reqDrawAward(const Award& cost, Fn<void(const Draw
 }
 
 std::optional<Award> MultiDrawAwardViewModel::countNextDraw() {
-  ++awardInfo.draws;
+  awardInfo.draws = mathlib::added(awardInfo.draws, 1);
   nextCost = drawConfig.costOf(awardInfo.draws);
   changed();
   return nextCost;

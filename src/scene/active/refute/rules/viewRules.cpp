@@ -32,7 +32,7 @@ CardLook cardLook(int result, int roundID, const std::vector<RoundRow>& schedule
 
 std::string shownPlacing(int64_t won, const std::vector<RoundRow>& schedule, const CardClock& clock) {
   const int64_t lastFightEnd = schedule.empty() ? 0 : schedule.back().fightEnd;
-  const bool isSettled = clock.now >= lastFightEnd + clock.computeTime;
+  const bool isSettled = clock.now >= mathlib::added(lastFightEnd, clock.computeTime);
   const std::string placing = placingByWins(won, schedule);
   return !isSettled && placing == "冠军" ? "亚军" : placing;
 }
