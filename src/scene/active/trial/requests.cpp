@@ -5,6 +5,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/trial/trialViewModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace trial {
@@ -169,7 +170,8 @@ void TrialViewModel::reqMissionAward(int taskID, Fn<void(const std::vector<missi
             const auto states = reply["taskInfo"][1].rows<missions::State>();
             const auto totals = getTotalNums(states);
             missions.storeClaims(states);
-            for (const missions::TaskTotal& total : totals) tMyInfo.charges += total.total;
+            for (const missions::TaskTotal& total : totals)
+              tMyInfo.charges = mathlib::added(tMyInfo.charges, total.total);
             oneKeyNums = missions.canGetMission();
             missionRed = oneKeyNums > 0;
             changed(Topic::missionsRead);

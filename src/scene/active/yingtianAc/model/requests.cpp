@@ -2,6 +2,7 @@
 #include "model/applyAward.hpp"
 #include "scene/active/yingtianAc/model/yingtianAcViewModel.hpp"
 #include "scene/active/yingtianAc/rules/store.hpp"
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace yingtianAc {
@@ -83,7 +84,7 @@ void YingtianAcViewModel::reqUpCottage(Callback done) {
     int64_t learning = 0;
     for (const Student& recruit : addStudents) {
       students.admit(recruit, config);
-      learning += recruit.learning;
+      learning = mathlib::added(learning, recruit.learning);
     }
     // A student's learning is academy prestige; counted here, so that no early close loses it.
     addPrestige(learning);
