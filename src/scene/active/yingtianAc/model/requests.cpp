@@ -50,7 +50,7 @@ void YingtianAcViewModel::setStoryData(const Value& reply) {
 }
 
 void YingtianAcViewModel::addPrestige(int64_t change) {
-  curPrestige = std::max<int64_t>(0, curPrestige + change);
+  curPrestige = std::max<int64_t>(0, mathlib::added(curPrestige, change));
   maxPrestige = std::max(maxPrestige, curPrestige);
 }
 
@@ -146,17 +146,17 @@ StoryAward YingtianAcViewModel::getStoryAward(const Value& list) {
     switch (effectOf(row)) {
       case Effect::learning:
         if (isGrouped) {
-          result.sum += row.amount;
+          result.sum = mathlib::added(result.sum, row.amount);
           studentAward.push_back({row.subID, row.amount});
         } else {
           setStudent(row.subID, row.amount);
-          if (isAcademyKind(row)) result.sum += row.amount;
+          if (isAcademyKind(row)) result.sum = mathlib::added(result.sum, row.amount);
         }
         break;
       case Effect::prestige:
-        if (isGrouped || isAcademyKind(row)) result.sum += row.amount;
+        if (isGrouped || isAcademyKind(row)) result.sum = mathlib::added(result.sum, row.amount);
         break;
-      case Effect::action: curStrength += row.amount; break;
+      case Effect::action: curStrength = mathlib::added(curStrength, row.amount); break;
       case Effect::leaves: removeStudent(row.subID); break;
       case Effect::resource:
       case Effect::item: result.others.push_back(row); break;
