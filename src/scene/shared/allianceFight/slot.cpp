@@ -4,6 +4,7 @@
 
 #include "scene/shared/allianceFight/slotFigure.hpp"
 #include "tools/gMusic.hpp"
+#include "util/mathlib.hpp"
 
 namespace allianceFight {
 
@@ -122,12 +123,13 @@ void Slot::decideDuel() {
 
 void Slot::fight() {
   if (isSkip || !figure_) {
-    fighter.curBlood = std::max<int64_t>(_curBlood - enemyPosition->_curBlood, 0);
+    fighter.curBlood = std::max<int64_t>(mathlib::subtracted(_curBlood, enemyPosition->_curBlood), 0);
     return changeStatus(SlotState::preOver);
   }
   figure_->clash([this] {
     // Neither slot has stored its new blood yet.
-    const int64_t blood = std::max<int64_t>(fighter.curBlood - enemyPosition->fighter.curBlood, 0);
+    const int64_t blood =
+        std::max<int64_t>(mathlib::subtracted(fighter.curBlood, enemyPosition->fighter.curBlood), 0);
     figure_->showComboCount(comboNum);
     figure_->animationsBoold(blood, group.whileAlive([this, blood] {
       fighter.curBlood = blood;

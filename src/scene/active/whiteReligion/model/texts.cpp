@@ -17,7 +17,7 @@ namespace {
 constexpr const char* green = "6cff00";
 
 std::string servantName(const Notice& notice) {
-  return notice.numbers.empty() ? "" : servantModel::getName(int(notice.numbers[0]));
+  return notice.numbers.empty() ? "" : servantModel::getName(mathlib::wholeOf<int>(notice.numbers[0]));
 }
 
 double numberAt(const Notice& notice, size_t at) {

@@ -6,6 +6,7 @@
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/markup.hpp"
+#include "util/mathlib.hpp"
 
 namespace yingtianAc {
 namespace {
@@ -100,7 +101,7 @@ void showRecruits(const Academy& academy) {
   // Their learning reached the prestige with the upgrade's answer: the rows only show it.
   const std::vector<Student> recruits = model.addStudents;
   int64_t learning = 0;
-  for (const Student& student : recruits) learning += student.learning;
+  for (const Student& student : recruits) learning = mathlib::added(learning, student.learning);
 
   const Prefab view = academy.view
                           .add(createPiece("student", "createRecruitView",
