@@ -9,6 +9,7 @@
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "scene/shared/yamen/battle.hpp"
 #include "scene/shared/yamen/variantModels.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 
 namespace chuHanBattle {
@@ -154,7 +155,9 @@ class ChuHanBattleViewModel : public yamen::Battle,
   const char* propCostWay() const override { return "跨服衙门"; }
   void onVisitStarted(const yamen::ReadyArgs& args) override;
   void onRefused() override;
-  void addOwnScore(int64_t change) override { siege.tMyData.causeHurt += change; }
+  void addOwnScore(int64_t change) override {
+    siege.tMyData.causeHurt = mathlib::added(siege.tMyData.causeHurt, change);
+  }
 
  private:
   // The scope of the contest's own requests, which carry no activity type.

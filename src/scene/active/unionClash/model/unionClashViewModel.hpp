@@ -9,6 +9,7 @@
 #include "scene/shared/phaseStrip/phaseStrip.hpp"
 #include "scene/shared/yamen/battle.hpp"
 #include "scene/shared/yamen/variantModels.hpp"
+#include "util/mathlib.hpp"
 
 namespace unionClash {
 
@@ -191,7 +192,9 @@ class UnionClashViewModel : public yamen::Battle, public yamen::CityWarModel, pu
     return type != yamen::FightType::extraArrest && Battle::asksForProp(type);
   }
   void onVisitStarted(const yamen::ReadyArgs& args) override;
-  void addOwnScore(int64_t change) override { clash.infoProve.output += change; }
+  void addOwnScore(int64_t change) override {
+    clash.infoProve.output = mathlib::added(clash.infoProve.output, change);
+  }
   void takeEnemyScore(int64_t suffered) override { data.fightInfo.enemyInfo.sufferDamage = suffered; }
   std::vector<yamen::NoticeRow> noticesOf(const Value& rows) const override;
   void onRefused() override;
