@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/node.hpp"
+#include "util/minutes.hpp"
 #include "util/value.hpp"
 
 // Whether a span's last second still belongs to it.
@@ -76,9 +77,8 @@ struct ActivityTime {
 
   using Defaults = ActivityTimeDefaults;
 
-  // Seconds since the epoch for some two thousand years: the record holds its times within 0 and this, so
-  // sums of a few such times and spans never overflow. Other times from tables may be held the same way.
-  static constexpr int64_t latestSecond = int64_t{1} << 36;
+  // The record holds its times within 0 and this.
+  static constexpr int64_t latestSecond = longestSeconds;
   // A time or a span of seconds from an answer or a table, held so.
   static int64_t secondsFrom(const Value& cell) {
     return std::clamp<int64_t>(cell.integer(), 0, latestSecond);
