@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace allianceWar {
 namespace {
@@ -97,8 +98,11 @@ std::vector<MapTile> boundaryTiles(int page, int pageCount, int tilesPerSeat, in
   return tiles;
 }
 
-Point placeOnMap(int position, int tilesPerSeat) {
-  position = std::max(position, 1);  // a damaged one before the first is drawn at the first
+Point placeOnMap(int position, int tilesPerSeat, int pageCount) {
+  // A damaged one before the first tile is drawn at the first, and one past the last page at its last tile,
+  // so that no road runs on beyond the map.
+  const int64_t lastTile = int64_t{std::max(pageCount, 1)} * seatsPerPage * tilesPerSeat;
+  position = static_cast<int>(std::clamp<int64_t>(position, 1, lastTile));
   const int page = pageOf(position, tilesPerSeat);
   const int onFirstPages = (position - 1) % (3 * seatsPerPage * tilesPerSeat) + 1;
   const MapTile tile =

@@ -47,6 +47,6 @@ std::vector<MapTile> pageTiles(int page, int tilesPerSeat);
 std::vector<MapTile> boundaryTiles(int page, int pageCount, int tilesPerSeat, int startRegions);
 
 // On a layer whose origin is the first page's centre, pages side by side.
-Point placeOnMap(int position, int tilesPerSeat);
+Point placeOnMap(int position, int tilesPerSeat, int pageCount);
 
 }  // namespace allianceWar

@@ -46,11 +46,11 @@ void drawRoad(Node layer, RoadKind kind, Point a, Point b, double share) {
 
 RoadLayer newRoadLayer(Node parent, int pageCount) {
   const Node container = parent.add(newContainer(pageWidth * std::max(pageCount, 1), pageHeight));
-  return {container, newGroup(container)};
+  return {container, newGroup(container), pageCount};
 }
 
-void placeRoadLayer(const RoadLayer& layer, double left, double y, int pageCount) {
-  const double halfWidth = pageWidth * std::max(pageCount, 1) / 2;
+void placeRoadLayer(const RoadLayer& layer, double left, double y) {
+  const double halfWidth = pageWidth * std::max(layer.pageCount, 1) / 2;
   layer.container.at(left + halfWidth, y);
   layer.inner.at(pageWidth / 2 - halfWidth, 0);
 }
@@ -58,11 +58,12 @@ void placeRoadLayer(const RoadLayer& layer, double left, double y, int pageCount
 void drawRoads(const AllianceWarViewModel& model, const RoadLayer& layer, int tilesPerSeat) {
   layer.inner.removeChildren();
   const AllianceWarData& data = model.data;
-  const Point home = placeOnMap(data.myInPosID, tilesPerSeat);
+  const Point home = placeOnMap(data.myInPosID, tilesPerSeat, layer.pageCount);
   const int64_t now = timelib::getCurTime();
   for (const RoadPlan& plan :
        planRoads(data.alianceConfigInfoIndex, data.tReleaAllianceIndex, data.tReleation)) {
-    const Point a = placeOnMap(plan.otherPosition, tilesPerSeat) + plan.shift, b = home + plan.shift;
+    const Point a = placeOnMap(plan.otherPosition, tilesPerSeat, layer.pageCount) + plan.shift,
+                b = home + plan.shift;
     const int64_t warStart = model.setStartTime(plan.declaredAt, static_cast<WarSide>(plan.kind)).warStart;
     drawRoad(layer.inner, plan.kind, a, b, marchShare(now, plan.declaredAt, warStart));
   }

@@ -171,7 +171,7 @@ class MapView {
       pages_[(page - 1) % 3].group.at(at).setVisible(isInSight);
       windows_[i].container.at(at).setVisible(isInSight);
     }
-    placeRoadLayer(roads_, scroll_.roadX(), y, pageCount_);
+    placeRoadLayer(roads_, scroll_.roadX(), y);
   }
 
   void blinkHome() const {
