@@ -98,10 +98,10 @@ std::vector<MapTile> boundaryTiles(int page, int pageCount, int tilesPerSeat, in
   return tiles;
 }
 
-Point placeOnMap(int position, int tilesPerSeat, int pageCount) {
-  // A damaged one before the first tile is drawn at the first, and one past the last page at its last tile,
-  // so that no road runs on beyond the map.
-  const int64_t lastTile = int64_t{std::max(pageCount, 1)} * seatsPerPage * tilesPerSeat;
+Point placeOnMap(int position, int tilesPerSeat, int lastSeat) {
+  // A damaged one before the first tile is drawn at the first, and one past the last seat at that seat's last
+  // tile, so that no road runs on far beyond the map.
+  const int64_t lastTile = int64_t{std::max(lastSeat, 1)} * tilesPerSeat;
   position = static_cast<int>(std::clamp<int64_t>(position, 1, lastTile));
   const int page = pageOf(position, tilesPerSeat);
   const int onFirstPages = (position - 1) % (3 * seatsPerPage * tilesPerSeat) + 1;

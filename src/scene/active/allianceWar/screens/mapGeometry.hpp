@@ -46,7 +46,8 @@ std::vector<MapTile> pageTiles(int page, int tilesPerSeat);
 // The tiles of the neighbouring pages that straddle this page's edges, each in the cell it takes here.
 std::vector<MapTile> boundaryTiles(int page, int pageCount, int tilesPerSeat, int startRegions);
 
-// On a layer whose origin is the first page's centre, pages side by side.
-Point placeOnMap(int position, int tilesPerSeat, int pageCount);
+// On a layer whose origin is the first page's centre, pages side by side. `lastSeat` is the last that a road
+// may lead to: that of the map's last page, or of the last alliance where the alliances reach further.
+Point placeOnMap(int position, int tilesPerSeat, int lastSeat);
 
 }  // namespace allianceWar

@@ -58,11 +58,13 @@ void placeRoadLayer(const RoadLayer& layer, double left, double y) {
 void drawRoads(const AllianceWarViewModel& model, const RoadLayer& layer, int tilesPerSeat) {
   layer.inner.removeChildren();
   const AllianceWarData& data = model.data;
-  const Point home = placeOnMap(data.myInPosID, tilesPerSeat, layer.pageCount);
+  const int lastSeat = static_cast<int>(
+      std::max<int64_t>(int64_t{layer.pageCount} * seatsPerPage, std::ssize(data.alianceConfigInfoIndex)));
+  const Point home = placeOnMap(data.myInPosID, tilesPerSeat, lastSeat);
   const int64_t now = timelib::getCurTime();
   for (const RoadPlan& plan :
        planRoads(data.alianceConfigInfoIndex, data.tReleaAllianceIndex, data.tReleation)) {
-    const Point a = placeOnMap(plan.otherPosition, tilesPerSeat, layer.pageCount) + plan.shift,
+    const Point a = placeOnMap(plan.otherPosition, tilesPerSeat, lastSeat) + plan.shift,
                 b = home + plan.shift;
     const int64_t warStart = model.setStartTime(plan.declaredAt, static_cast<WarSide>(plan.kind)).warStart;
     drawRoad(layer.inner, plan.kind, a, b, marchShare(now, plan.declaredAt, warStart));

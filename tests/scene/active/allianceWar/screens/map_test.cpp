@@ -39,11 +39,14 @@ TEST(MapGeometry, SeatsAndTheirTiles) {
   // A damaged answer's seat, tile or position before the first is drawn at the first.
   EXPECT_EQ(tileAt(0, 0, n).cell, tileAt(1, 1, n).cell);
   EXPECT_EQ(tileAt(-3, 40, n).cell, tileAt(1, 25, n).cell);
-  EXPECT_EQ(placeOnMap(std::numeric_limits<int>::min(), n, 3), placeOnMap(1, n, 3));
-  // One past the map's last page is drawn at its last tile, so its road stays within the map's width.
-  EXPECT_EQ(placeOnMap(std::numeric_limits<int>::max(), n, 3), placeOnMap(3 * 150, n, 3));
-  EXPECT_EQ(placeOnMap(451, n, 3), placeOnMap(450, n, 3));
-  EXPECT_EQ(placeOnMap(200, n, 0), placeOnMap(150, n, 0));
+  EXPECT_EQ(placeOnMap(std::numeric_limits<int>::min(), n, 18), placeOnMap(1, n, 18));
+  // One past the last seat is drawn at its last tile (seat 18, tile 25: cell 4/46 of the third page), so its
+  // road stays within the map.
+  const GridCell lastCell{4, 46};
+  EXPECT_EQ(placeOnMap(450, n, 18), (Point{cellCentre(lastCell).x + 2 * 769, cellCentre(lastCell).y}));
+  EXPECT_EQ(placeOnMap(451, n, 18), placeOnMap(450, n, 18));
+  EXPECT_EQ(placeOnMap(std::numeric_limits<int>::max(), n, 18), placeOnMap(450, n, 18));
+  EXPECT_EQ(placeOnMap(200, n, 0), placeOnMap(25, n, 0));
   EXPECT_EQ(pageTiles(2, n).size(), 150u);
   EXPECT_EQ(pageTiles(2, n).front().position, 151);
 }
@@ -75,13 +78,13 @@ TEST(MapGeometry, BoundaryTilesStraddleBothPages) {
 }
 
 TEST(MapGeometry, PlacesOnTheRoadLayerRepeatEveryThreePages) {
-  const Point first = placeOnMap(38, n, 4);
+  const Point first = placeOnMap(38, n, 24);
   EXPECT_NEAR(first.x, 96.825, 0.01);
   EXPECT_NEAR(first.y, -560.25, 0.05);
-  const Point fourth = placeOnMap(38 + 3 * 150, n, 4);
+  const Point fourth = placeOnMap(38 + 3 * 150, n, 24);
   EXPECT_NEAR(fourth.x, first.x + 3 * 769, 1e-9);
   EXPECT_EQ(fourth.y, first.y);
-  EXPECT_NEAR(placeOnMap(163, n, 4).x, cellCentre({2, 7}).x + 769, 1e-9);
+  EXPECT_NEAR(placeOnMap(163, n, 24).x, cellCentre({2, 7}).x + 769, 1e-9);
 }
 
 TEST(CityPlacement, OffsetOrdersAreFixedThenShuffledPerGroup) {
