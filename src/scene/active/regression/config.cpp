@@ -4,17 +4,19 @@
 #include <cmath>
 
 #include "tools/timelib.hpp"
+#include "util/minutes.hpp"
 #include "util/text.hpp"
 
 namespace regression {
 namespace {
 
-constexpr int64_t hourSeconds = 3600, latestTime = int64_t{1} << 36;
+constexpr int64_t hourSeconds = 3600;
 
 int64_t bounded(const Value& count) { return std::clamp<int64_t>(count.integer(), -10000, 10000); }
 
 int64_t hourAfter(int64_t time, int64_t days, const Value& hour) {
-  const int64_t midnight = timelib::get24Sec(std::clamp<int64_t>(time, 0, latestTime) + days * timelib::day);
+  const int64_t midnight =
+      timelib::get24Sec(std::clamp<int64_t>(time, 0, longestSeconds) + days * timelib::day);
   return midnight - (24 - bounded(hour)) * hourSeconds;
 }
 
