@@ -1,7 +1,5 @@
 #include "scene/active/war/rules/rows.hpp"
 
-#include <algorithm>
-
 #include "data/schema.hpp"
 #include "gamelib/navigation/activityTime.hpp"
 #include "util/minutes.hpp"
@@ -31,7 +29,7 @@ const Registered<serverData::Schema> schemas[] = {
 Race Race::from(const Value& row) {
   return {.warID = row["warID"].asInt(),
           .raceType = RaceType{row["raceType"].asInt()},
-          .raceTime = std::clamp<int64_t>(row["raceTime"].integer(), 0, ActivityTime::latestSecond),
+          .raceTime = ActivityTime::secondsFrom(row["raceTime"]),
           .warIntegral = row["warIntegral"].integer()};
 }
 
