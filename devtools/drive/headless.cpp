@@ -21,7 +21,7 @@ namespace drive {
 namespace {
 
 struct Watch {
-  std::vector<std::string> errors;
+  std::vector<std::string> errors, faults;
   std::vector<Fn<bool()>> busyTests{[] { return http::pendingCount() > 0; }};
 };
 
@@ -36,7 +36,8 @@ Scratch::~Scratch() { filelib::remove(path_); }
 Headless::Headless(const std::string& home) {
   logging::listen([isVerbose = std::getenv("QUORVANE_LOG") != nullptr](const logging::Entry& entry) {
     if (isVerbose) std::fprintf(stderr, "%s:%d: %s\n", entry.file, entry.line, entry.text.c_str());
-    if (entry.level == logging::Level::error) loggedErrors().push_back(entry.text);
+    if (entry.level != logging::Level::info) loggedErrors().push_back(entry.text);
+    if (entry.level == logging::Level::fault) loggedFaults().push_back(entry.text);
   });
   appClock::makeVirtual(startTime);
   settings::set(Value::fromJson(filelib::read(checkout::sourcePath("devtools/settings.json")).value_or("")));
@@ -51,6 +52,7 @@ Headless::Headless(const std::string& home) {
 }
 
 std::vector<std::string>& loggedErrors() { return state<Watch>().errors; }
+std::vector<std::string>& loggedFaults() { return state<Watch>().faults; }
 
 bool takeError(std::string_view part) {
   return std::erase_if(loggedErrors(),

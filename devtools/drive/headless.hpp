@@ -40,6 +40,8 @@ class Headless {
 
 // The errors logged so far; whoever expected one takes it out.
 std::vector<std::string>& loggedErrors();
+// The faults among them, which fail a walk of damaged answers too; kept until taken.
+std::vector<std::string>& loggedFaults();
 bool takeError(std::string_view part);
 
 void runFrames(int count);

@@ -9,6 +9,7 @@
 #include "server/edges.hpp"
 #include "server/script.hpp"
 #include "util/filelib.hpp"
+#include "util/stringUtil.hpp"
 
 namespace {
 
@@ -49,7 +50,7 @@ Damage edging(rng::Generator& chance) {
   return {.answer = edged, .push = edged};
 }
 
-// Only a crash, a hang or an exception that reached the event loop counts.
+// Only a crash, a hang or a fault (an exception that reached the event loop, a loop cut short) counts.
 int runDamaged(std::istream& script, const Damage& damage) {
   drive::Walk walk;
   for (std::string line; std::getline(script, line);) {
@@ -62,9 +63,9 @@ int runDamaged(std::istream& script, const Damage& damage) {
       walk.run(line);
     } catch (const drive::Failure&) {
     }
-    for (const std::string& error : std::exchange(drive::loggedErrors(), {})) {
-      if (!error.starts_with("Unhandled error")) continue;
-      std::cerr << line << ": " << error << '\n';
+    drive::loggedErrors().clear();
+    if (const auto faults = std::exchange(drive::loggedFaults(), {}); !faults.empty()) {
+      std::cerr << line << ": " << stringUtil::join(faults, "\n  ") << '\n';
       return 1;
     }
   }

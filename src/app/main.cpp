@@ -35,7 +35,7 @@ struct Options {
 
 void traceScenesAndErrors() {
   logging::listen([](const logging::Entry& entry) {
-    if (entry.level == logging::Level::error) std::cout << "error " << entry.text << std::endl;
+    if (entry.level != logging::Level::info) std::cout << "error " << entry.text << std::endl;
   });
   stage().onFrame([last = std::string()]() mutable {
     const std::string name = sceneManager().currentSceneName();

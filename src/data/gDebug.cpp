@@ -75,7 +75,7 @@ std::string reportOf(const std::string& type, const Value& data) {
 
 void onLogEntry(const logging::Entry& entry) {
   print(entry.file, entry.line, entry.text);
-  if (entry.level != logging::Level::error || !entry.text.starts_with("Unhandled error")) return;
+  if (entry.level != logging::Level::fault) return;
   print("出现报错");
   errorUploading("game_other_err", entry.text + "\n" + tracebackDetail());
 }

@@ -23,7 +23,7 @@ void write(Level level, const Lead& lead, const std::string& rest) {
   const Entry entry{level, lead.text + rest, lead.file, lead.line};
   // A listener that itself logs must not start a loop.
   if (log.listeners.empty() || log.isWriting) {
-    if (level == Level::error) std::fprintf(stderr, "%s\n", entry.text.c_str());
+    if (level != Level::info) std::fprintf(stderr, "%s\n", entry.text.c_str());
     return;
   }
   log.isWriting = true;
@@ -35,9 +35,9 @@ void caughtException() {
   try {
     throw;
   } catch (const std::exception& exception) {
-    error("Unhandled error: ", exception.what());
+    fault("Unhandled error: ", exception.what());
   } catch (...) {
-    error("Unhandled error");
+    fault("Unhandled error");
   }
 }
 

@@ -7,7 +7,7 @@
 
 namespace logging {
 
-enum class Level { info, error };
+enum class Level { info, error, fault };
 
 struct Entry {
   Level level;
@@ -40,6 +40,14 @@ void info(const Lead& lead, const Pieces&... pieces) {
 template <class... Pieces>
 void error(const Lead& lead, const Pieces&... pieces) {
   write(Level::error, lead, concat(pieces...));
+}
+
+// A fault of the client's own that no answer may cause, such as an exception that reached the event loop or a
+// loop cut short: an error that is also reported, and that fails the runs of damaged answers, which ignore
+// errors.
+template <class... Pieces>
+void fault(const Lead& lead, const Pieces&... pieces) {
+  write(Level::fault, lead, concat(pieces...));
 }
 
 // Call from a catch block.

@@ -1,6 +1,7 @@
 #include "platform/scenes/sceneManager.hpp"
 #include "platform/time/scheduler.hpp"
 #include "platform/time/sequence.hpp"
+#include "platform/time/signal.hpp"
 #include "support/gameTest.hpp"
 
 namespace {
@@ -19,6 +20,30 @@ TEST_F(Time, TimersRepeatPauseAndResume) {
   drive::wait(1s);
   EXPECT_EQ(ticks, 5);
   EXPECT_FALSE(timer.isActive());
+}
+
+// A listener may change what it hears again a few times; one that never stops is a loop, cut short and told.
+TEST_F(Time, AChangeThatKeepsReenteringItsListenersIsCutShortAsAFault) {
+  Signal<int> changed;
+  int heard = 0;
+  changed.listen(stage(), [&](int left) {
+    ++heard;
+    if (left > 0) changed.emit(left - 1);
+  });
+  changed.emit(3);
+  EXPECT_EQ(heard, 4);
+  EXPECT_TRUE(drive::loggedFaults().empty());
+
+  heard = 0;
+  changed.emit(1000);
+  EXPECT_EQ(heard, Nesting::limit);
+  EXPECT_TRUE(drive::takeError("A change re-entered its own listeners, 8 deep: cut short"));
+  EXPECT_EQ(drive::loggedFaults().size(), 1u);
+
+  // The depth comes back with the calls.
+  heard = 0;
+  changed.emit(2);
+  EXPECT_EQ(heard, 3);
 }
 
 TEST_F(Time, ATweenReadsItsStartAfterTheDelayAndCompletesOnce) {

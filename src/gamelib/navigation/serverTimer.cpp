@@ -1,6 +1,16 @@
 #include "gamelib/navigation/serverTimer.hpp"
 
 #include "tools/timelib.hpp"
+#include "util/context.hpp"
+#include "util/nesting.hpp"
+
+namespace {
+
+struct FirstTicks {
+  Nesting nesting;
+};
+
+}  // namespace
 
 Task gFunc::atSecond(Node owner, int64_t second, Callback onTime) {
   if (timelib::getCurTime() >= second) return {};
@@ -15,7 +25,9 @@ Task gFunc::atSecond(Node owner, int64_t second, Callback onTime) {
 
 Task gFunc::everySecond(Node owner, Fn<void(int64_t)> onTick) {
   if (!owner) return {};
-  onTick(timelib::getCurTime());
+  if (const Nesting::Entered entered =
+          state<FirstTicks>().nesting.enter("A timer's first tick armed a timer"))
+    onTick(timelib::getCurTime());
   return owner.every(1s, [onTick] { onTick(timelib::getCurTime()); });
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/display/node.hpp"
+#include "util/nesting.hpp"
 
 // An event with any number of listeners, each heard for as long as its owner exists. The owner keeps the
 // handler, so what it captures, a model's own handle included, is freed with the owner and never kept alive
@@ -27,6 +28,8 @@ class Signal {
   }
 
   void emit(Args... args) const {
+    const Nesting::Entered entered = nesting_.enter("A change re-entered its own listeners");
+    if (!entered) return;
     for (const Listener& listener : std::vector(listeners_)) {
       if (!listener.owner) continue;
       if (const std::shared_ptr<Handler> handler = listener.handler.lock()) (*handler)(args...);
@@ -40,4 +43,5 @@ class Signal {
     std::weak_ptr<Handler> handler;
   };
   std::vector<Listener> listeners_;
+  Nesting nesting_;
 };

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "cUI/prefab.hpp"
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
@@ -16,6 +18,7 @@
 #include "server/analytics.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
+#include "util/nesting.hpp"
 
 namespace {
 
@@ -245,6 +248,29 @@ TEST_F(Navigation, ADueSecondFiresOnceEvenWhenTheClockSkipsIt) {
   timelib::setCurTime(1060);
   walk("wait 3000");
   EXPECT_EQ(fired, 1);
+}
+
+// A first tick that arms its timer again runs inside itself; one that keeps doing so is a loop.
+TEST_F(Navigation, AFirstTickThatKeepsArmingItsTimerIsCutShortAsAFault) {
+  const Node owner = newGroup();
+  int ticks = 0, rearms = 0;
+  std::function<void()> arm = [&] {
+    gFunc::everySecond(owner, [&](int64_t) {
+      ++ticks;
+      if (rearms-- > 0) arm();
+    });
+  };
+  rearms = 2;
+  arm();
+  EXPECT_EQ(ticks, 3);
+  EXPECT_TRUE(drive::loggedFaults().empty());
+
+  ticks = 0, rearms = 1000;
+  arm();
+  EXPECT_EQ(ticks, Nesting::limit);
+  EXPECT_TRUE(drive::takeError("A timer's first tick armed a timer, 8 deep: cut short"));
+  EXPECT_EQ(drive::loggedFaults().size(), 1u);
+  owner.removeSelf();
 }
 
 TEST_F(Navigation, DailyHoursOpenOnTheirFirstSecondAndWatchBothEdges) {

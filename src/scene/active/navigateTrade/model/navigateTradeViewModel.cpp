@@ -244,7 +244,7 @@ void NavigateTradeViewModel::onSettled(Node owner, Callback settled) const {
 
 void NavigateTradeViewModel::landOwnShip() {
   const auto land = [](MapShipRow& ship) {
-    if (ship.destCityID > 0) ship.cityID = std::exchange(ship.destCityID, 0);
+    if (ship.isSailing()) ship.cityID = std::exchange(ship.destCityID, 0);
   };
   if (myShipInfo) land(*myShipInfo);
   for (MapShipRow& ship : tMapShipInfo) {

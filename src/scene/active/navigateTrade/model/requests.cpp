@@ -138,8 +138,8 @@ void NavigateTradeViewModel::reqCityTrade(int cityID, Callback done) {
                          .okListener = keepingAlive([this, voyage] {
                            if (myShipInfo) {
                              myShipInfo->arriveTime = ActivityTime::secondsFrom(voyage[1]);
-                             myShipInfo->cityID = voyage[2].asInt();
-                             myShipInfo->destCityID = voyage[3].asInt();
+                             myShipInfo->cityID = cityFrom(voyage[2]);
+                             myShipInfo->destCityID = cityFrom(voyage[3]);
                            }
                            changed(Topic::voyage);
                          }),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gamelib/dialogs/rules.hpp"
+#include "scene/active/navigateTrade/rules/rows.hpp"
 #include "util/value.hpp"
 
 namespace navigateTrade {
@@ -67,8 +68,6 @@ struct TradeItem {
 
   bool isPlayProp() const { return type != PlayPropType::none; }
 };
-
-constexpr int cityCount = 35;
 
 // The client's tables of cities and goods, with what the configuration adds.
 struct Navigation {

@@ -6,6 +6,11 @@
 
 namespace navigateTrade {
 
+int cityFrom(const Value& id) {
+  const int64_t city = id.integer();
+  return city >= 1 && city <= cityCount ? static_cast<int>(city) : 0;
+}
+
 PlayerKey PlayerKey::own() { return {runtimeData::data().areaType, userModel::data().userID}; }
 
 MapShipRow MapShipRow::from(const Value& row) {
@@ -13,8 +18,8 @@ MapShipRow MapShipRow::from(const Value& row) {
           .name = row[3].text(),
           .allianceName = row[4].text(),
           .level = row[5].asInt(),
-          .cityID = row[6].asInt(),
-          .destCityID = row[7].asInt(),
+          .cityID = cityFrom(row[6]),
+          .destCityID = cityFrom(row[7]),
           .arriveTime = ActivityTime::secondsFrom(row[8]),
           .departTime = ActivityTime::secondsFrom(row[9])};
 }

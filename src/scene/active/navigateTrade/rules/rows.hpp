@@ -11,6 +11,12 @@
 
 namespace navigateTrade {
 
+constexpr int cityCount = 35;
+
+// A city's id, 1 to 35, or 0 for none: an answer's value that names no city reads as none, so that a ship is
+// at sea exactly when landing has a city to move it to.
+int cityFrom(const Value& id);
+
 // Players of different servers are told apart by both numbers.
 struct PlayerKey {
   int64_t areaType = 0, userID = 0;

@@ -83,9 +83,11 @@ class CityBox {
     if (isSailing()) timer_ = gFunc::everySecond(box_, [this] { tick(); });
   }
 
+  // Landing ends the voyage for any answer, so the count-down it redraws stops.
   void tick() {
     box_.update();
-    if (isSailing() && left() < 0) model_->landOwnShip();
+    if (!isSailing()) return timer_.cancel();
+    if (left() < 0) model_->landOwnShip();
   }
 
   void press() {
