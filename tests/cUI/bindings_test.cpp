@@ -311,6 +311,25 @@ TEST_F(Bindings, ARowShowsItsRecordsTextAsItStands) {
   EXPECT_EQ(pieces[1].text, "：99");
 }
 
+// So does what a row's pieces take from its record by their `with`, however deep they nest.
+TEST_F(Bindings, ARowsPiecesShowItsRecordsTextAsItStands) {
+  const std::string hostile = "<text size = 99 color = 'DF320A'>{power}</text>{place}";
+  const Prefab root = sampleLayout().create("createCardRows");
+  root.bind({{"rows", [&] { return Value::list({{{"place", 1}, {"name", hostile}, {"power", 99}}}); }}});
+  const Prefab row = root.list("_list").view().children().front().children().front().as<Prefab>();
+  const auto expectShownAsText = [&](const char* path, const std::string& after) {
+    const std::vector<markup::Piece> pieces = markup::parse(row.rich(path).source());
+    ASSERT_EQ(pieces.size(), after.empty() ? 1u : 2u) << path;
+    EXPECT_EQ(pieces[0].text, hostile) << path;
+    EXPECT_EQ(pieces[0].color, Color::hex(0x6CFF00)) << path;
+    EXPECT_FALSE(pieces[0].size) << path;
+    if (!after.empty()) EXPECT_EQ(pieces[1].text, after) << path;
+  };
+  expectShownAsText("_card/_rtxtWho", "");
+  expectShownAsText("_card/_row/_rtxtName", "：99");
+  EXPECT_EQ(row["_card/_row/_txtName"].text(), "1." + hostile);
+}
+
 // What code gives a layout as it is built is text, braces and all, and so is what a piece's `with` fills
 // from it; the layout's own names bind, in a repeat's items and a piece's `with` too.
 TEST_F(Bindings, WhatCodeGivesIsTextAndTheLayoutsOwnNamesBind) {

@@ -132,10 +132,11 @@ Element shown(Element element) {
 
 // A row's record is what a player may have written: its text never becomes the layout's own, neither markup
 // nor a bound name. It fills a text key (escaped in rich text) so that the line is made and placed with it,
-// and the key keeps the record's names as the pattern that binds to it, unless `fill` writes the line.
+// and the key keeps the record's names as the pattern that binds to it, unless `fill` writes the line. The
+// other keys take it guarded, as what code gives, so that a piece's `with` carries it to the texts it fills.
 Element filledByRecord(const Module& module, const Value& line, const Value& placeholders,
                        const Value& record) {
-  const Value all = Value(placeholders).merge(record);
+  const Value all = Value(placeholders).merge(given(record));
   if (record.kind() != Value::Kind::record) return {module, filled(styled(module, line, all), all)};
   const Value keys = styled(module, line, all);
   Value own = placeholders, escaped = record;

@@ -47,8 +47,8 @@ std::string unguarded(std::string_view text, bool isRich);
 // A "{1}" that `fill` writes.
 bool hasFillSlot(std::string_view text);
 
-// The elements that a line stands for: one, unless it repeats. A row's record fills them as placeholders do,
-// except in text, where its names bind.
+// The elements that a line stands for: one, unless it repeats. A row's record fills them as what code gives
+// does, except in text, where its names bind.
 std::vector<Element> expand(const Module& module, const Value& line, const Value& placeholders,
                             const Value& record = {});
 
