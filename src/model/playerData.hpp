@@ -171,9 +171,9 @@ struct PlayerLimits {
   std::map<int, int> demonOpenOfficeLV;
   std::map<int, RankLimit> rankLimit;
   int rankLimitVip = 0, oneKeyNeedVIP = 0, OneKeyLimitAwardVip = 0;
-  // Hours, which may hold a fraction; then minutes.
-  double oneKeyLimitTime = 0;
-  int oneKeyLimitTimeJuedi = 0, autoLongestTime = 0;
+  // The contest's pause in hours, the last stand's in minutes; both may hold a fraction. Then minutes.
+  double oneKeyLimitTime = 0, oneKeyLimitTimeJuedi = 0;
+  int autoLongestTime = 0;
   int collTimeInterval = 300, mailConfigHour = 0;
   // Milliseconds.
   int whiteRunTime = 0;

@@ -159,8 +159,8 @@ class JueDiYaMenViewModel : public yamen::Battle, public phaseStrip::AwardState 
   RankData rankData;
   RowState myRankColorState = RowState::safe;
   FirstLook isFirstTaoTai = FirstLook::unlisted;
-  bool isShowXQ = true;  // the details open once a visit
-  int oneKeyLimitTime = 0;
+  bool isShowXQ = true;        // the details open once a visit
+  double oneKeyLimitTime = 0;  // minutes
   int64_t curSurvivalNum = 0;
   int numShowRank = 200;
   std::vector<PersonRow> tAllianceInfo;

@@ -412,6 +412,9 @@ TEST_F(SiegeModel, TheRulesNameTheCertificateAndTheVoucher) {
   const std::vector<std::string> labels{rules[0].label, rules[3].label, rules[7].label, rules[10].label};
   EXPECT_EQ(labels, (std::vector<std::string>{"玩法规则： ", "淘汰规则： ", "排名规则： ", "一键缉捕： "}));
   EXPECT_EQ(rules[1].label, "\u3000\u3000\u3000\u3000\u3000 ");
+  // The pause is in minutes, which keep their fraction as the record reads them.
+  walk(R"(set player {"oneKeyLimitTimeJuedi": 2.5})");
+  EXPECT_EQ(model->ruleExtract()[11].text, "2.一键缉捕在轮次结束前2.5分钟暂停使用；");
 }
 
 TEST_F(SiegeModel, AwardStatesFollowTheRightAndTheFlags) {

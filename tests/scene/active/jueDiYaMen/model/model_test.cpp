@@ -8,6 +8,7 @@
 #include "scene/shared/yamen/visits/visitTexts.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
+#include "util/text.hpp"
 
 namespace jueDiYaMen {
 namespace {
@@ -218,6 +219,25 @@ TEST_F(JueDiYaMenModel, AnOpeningThatBringsBothAnswersMapsThemAsTheEntryDoes) {
     EXPECT_EQ(entered->data.noReadVisitNum, 2);
     EXPECT_EQ(entered->data.yamenIntegral, 10);
     EXPECT_EQ(entered->rankData.allianceID, 78);
+  }
+}
+
+// The one-key pause is in minutes, taken from the player record on entry, and keeps its fraction.
+TEST_F(JueDiYaMenModel, BothReleasesTellTheOneKeyPauseInMinutesWithTheirFraction) {
+  const char* const contest = R"({"md5": ["p", "a"], "rank": [], "allianceRank": [],
+      "info": [5, 2, 3, 0, 0, 10, 1, 0, [], [], 0, 0, 0, 0, 0, 78]})";
+  for (const auto& [minutes, line] : {std::pair{"2.5", "2.一键缉捕在每轮淘汰前2.5分钟暂停使用"},
+                                      {"2", "2.一键缉捕在每轮淘汰前2分钟暂停使用"}}) {
+    walk(concat(R"(set player {"oneKeyNeedVIP": 6, "oneKeyLimitTimeJuedi": )", minutes, "}"));
+    for (const Release* release : {&firstRelease, &secondRelease}) {
+      const auto entered = std::make_shared<JueDiYaMenViewModel>(*release);
+      entered->mapEntered(Value::list({Value::record(), Value::fromJson(contest)}));
+      const RuleTexts rules = entered->ruleExtract();
+      ASSERT_EQ(rules.size(), 14u);
+      EXPECT_EQ(rules[9].text, "1.VIP6解锁一键缉捕功能");
+      EXPECT_EQ(rules[10].text, line) << minutes;
+      EXPECT_EQ(rules[10].label, "\u3000\u3000\u3000\u3000\u3000");
+    }
   }
 }
 
