@@ -28,6 +28,11 @@ class Nesting {
 
   static constexpr int limit = 8;
 
+  Nesting() = default;
+  // A copy, or what a move leaves, counts calls of its own.
+  Nesting(const Nesting&) : Nesting() {}
+  Nesting& operator=(const Nesting&) { return *this; }
+
   // Shared, so that a call that frees its owner still leaves its level.
   Entered enter(const logging::Lead& what) const {
     if (*depth_ < limit) return Entered(depth_);

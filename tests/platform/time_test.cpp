@@ -40,10 +40,14 @@ TEST_F(Time, AChangeThatKeepsReenteringItsListenersIsCutShortAsAFault) {
   EXPECT_TRUE(drive::takeError("A change re-entered its own listeners, 8 deep: cut short"));
   EXPECT_EQ(drive::loggedFaults().size(), 1u);
 
-  // The depth comes back with the calls.
+  // The depth comes back with the calls, and a signal moved away keeps counting its own.
   heard = 0;
   changed.emit(2);
   EXPECT_EQ(heard, 3);
+  const Signal<int> moved = std::move(changed);
+  changed.emit(0);
+  moved.emit(0);
+  EXPECT_EQ(heard, 4);
 }
 
 TEST_F(Time, ATweenReadsItsStartAfterTheDelayAndCompletesOnce) {

@@ -38,5 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   drive::settle();
   // A bad answer is logged, and that is all it may do.
   drive::loggedErrors().clear();
+  drive::loggedFaults().clear();
   return 0;
 }
