@@ -428,6 +428,7 @@ NoticeChoice HeroPKViewModel::takeNotice(int rank) {
   const RaceInfo info = getTimeStatusType();
   StoredRecord record = stored();
   const int n = info.nowRound;
+  const std::optional<int> before = mathlib::shiftedID(n, -1);
   const NoticeFacts facts{.rank = rank,
                           .phase = info.phase(),
                           .nowRound = n,
@@ -435,7 +436,7 @@ NoticeChoice HeroPKViewModel::takeNotice(int rank) {
                           .auditionNum = config.auditionNum,
                           .isQualifierComputed = awardState[0].isSettled,
                           .isFinalComputed = awardState[1].isSettled,
-                          .isPreviousRoundComputed = calcusIndex.contains(n - 1)};
+                          .isPreviousRoundComputed = before && calcusIndex.contains(*before)};
   const NoticeChoice choice = chooseNotice(facts, record, [this, rank] {
     const Fall fall = getIsDie(rank);
     return std::pair{fall.isDie, fall.strRace};
