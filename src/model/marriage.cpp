@@ -1,6 +1,7 @@
 #include "data/serverData.hpp"
 #include "model/lookup.hpp"
 #include "model/userModel.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 
 namespace childModel {
@@ -50,7 +51,7 @@ void countIdentity(int identityID, const std::optional<std::vector<BonusChildren
 
 void getMarriaged(const MarriageNews& news) {
   PlayerData& player = userModel::data();
-  for (const int64_t childID : news.notice) player.childNotice.insert(static_cast<int>(childID));
+  for (const int64_t childID : news.notice) player.childNotice.insert(mathlib::heldTo<int>(childID));
 
   std::vector<const Child*> married;
   for (const auto& [id, child] : player.childs) {

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace mathlib {
 
@@ -74,6 +76,16 @@ T heldTo(int64_t value) {
   static_assert(std::is_signed_v<T> && std::is_integral_v<T>);
   using Limits = std::numeric_limits<T>;
   return static_cast<T>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
+}
+
+// The id `by` away from `id`, where the ids of a list are numbered one after another (the round before, the
+// row after), or none where that leaves T: an id is a name, and the last of its type has none after it.
+template <class T>
+std::optional<T> shiftedID(T id, int64_t by) {
+  static_assert(std::is_signed_v<T> && std::is_integral_v<T>);
+  int64_t shifted = 0;
+  if (__builtin_add_overflow(int64_t{id}, by, &shifted) || !std::in_range<T>(shifted)) return std::nullopt;
+  return static_cast<T>(shifted);
 }
 
 // The rest is for any point type with `x` and `y`.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 #include "support/gameTest.hpp"
 #include "util/context.hpp"
 #include "util/counts.hpp"
@@ -107,6 +110,22 @@ TEST(Mathlib, NarrowsToTheEndsOfTheSmallerType) {
   const std::pair<int64_t, int> narrowed[] = {
       {int64_t{1} << 40, top}, {-(int64_t{1} << 40), bottom}, {42, 42}};
   for (const auto& [value, held] : narrowed) EXPECT_EQ(mathlib::heldTo<int>(value), held) << value;
+}
+
+TEST(Mathlib, AnIDAtTheEndOfItsTypeHasNoNeighbourPastIt) {
+  constexpr int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+  const std::tuple<int, int64_t, std::optional<int>> ints[] = {{7, 1, 8},
+                                                               {7, -1, 6},
+                                                               {top, 1, std::nullopt},
+                                                               {bottom, -1, std::nullopt},
+                                                               {top, -300, top - 300},
+                                                               {-5, 300, 295},
+                                                               {1, int64_t{1} << 40, std::nullopt}};
+  for (const auto& [id, by, shifted] : ints)
+    EXPECT_EQ(mathlib::shiftedID(id, by), shifted) << id << " " << by;
+  EXPECT_EQ(mathlib::shiftedID(std::numeric_limits<int64_t>::max(), 1), std::nullopt);
+  EXPECT_EQ(mathlib::shiftedID(std::numeric_limits<int64_t>::min(), -1), std::nullopt);
+  EXPECT_EQ(mathlib::shiftedID(int64_t{1} << 40, 1), (int64_t{1} << 40) + 1);
 }
 
 TEST(Numlib, ChecksTypedText) {

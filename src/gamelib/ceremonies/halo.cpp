@@ -8,6 +8,7 @@
 #include "model/queries.hpp"
 #include "tools/animations.hpp"
 #include "tools/particleDesigner.hpp"
+#include "util/counts.hpp"
 #include "util/logging.hpp"
 
 namespace gUI {
@@ -30,7 +31,7 @@ struct HaloSet {
     return {tag,
             row["name"].text(),
             row["label"].text(),
-            row["step"].integer(),
+            countFrom(row["step"]),
             row["servantType"].asInt(),
             userModel::idsFrom(row["members"]),
             row["hasSetArt"].flag(),

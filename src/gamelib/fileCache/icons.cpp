@@ -7,6 +7,7 @@
 #include "platform/display/image.hpp"
 #include "sdks/sdk.hpp"
 #include "util/filelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace gFileCache {
 namespace {
@@ -40,7 +41,7 @@ std::string olderFile(const IconStyle& style, int64_t propID) {
 
 // While the wardrobe shows, what is not held or has expired is grey.
 bool isGreyed(int64_t propID) {
-  const Prop* prop = userModel::prop(static_cast<int>(propID));
+  const Prop* prop = userModel::prop(mathlib::heldTo<int>(propID));
   return userModel::data().grayCloth.isOn() && prop && prop->isPast() < 0;
 }
 

@@ -6,6 +6,7 @@
 #include "gamelib/media/skeletalRole.hpp"
 #include "model/userModel.hpp"
 #include "util/filelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace gFileCache {
 namespace {
@@ -65,7 +66,7 @@ std::string defaultOfSkin(const ImageRequest& request) {
   if (request.imgType == skinImage::icon) return "assets/image/props/icon_back/1.png";
   if (request.imgType == skinImage::servantAtHome) return "assets/image/otherRole/home/1.png";
   if (request.imgType == skinImage::wifeAtHome) return "assets/image/otherRole/home/4.png";
-  const auto [type, goalID] = skinModel::getSkinTypeAndGoalID(static_cast<int>(request.zipID));
+  const auto [type, goalID] = skinModel::getSkinTypeAndGoalID(mathlib::heldTo<int>(request.zipID));
   const char* folder = static_cast<int>(type) == 1
                            ? byKind(request, {"servant/half", "servant/full", "", "wives/role_1", "", "",
                                               "servant/full", "servant/full"})

@@ -1,14 +1,16 @@
 #include "gamelib/guide/guideMapping.hpp"
 
 #include "gamelib/guide/guideStep.hpp"
+#include "util/mathlib.hpp"
 
 namespace gGuide {
 namespace {
 
 constexpr int shortTable = 22;
 
-std::optional<int> shift(int id, int first, int last, int by) {
-  return first <= id && id <= last ? std::optional(id + by) : std::nullopt;
+// The steps' ids come from a table that a fix pack may replace: the bounds and the shifted id are taken wide.
+std::optional<int> shift(int id, int64_t first, int64_t last, int by) {
+  return first <= id && id <= last ? mathlib::shiftedID(id, by) : std::nullopt;
 }
 
 // Not the count of the steps: their ids leave gaps.
@@ -27,9 +29,9 @@ std::optional<int> guideMapping(int id) {
 
 std::optional<int> guideMapping2(int stored) { return shift(stored, 101, 100 + shortTable, -100); }
 std::optional<int> guideMapping3(int id) { return shift(id, 1, shortTable, 100); }
-std::optional<int> guideMapping4(int stored) { return shift(stored, 201, 200 + lastID(), -200); }
+std::optional<int> guideMapping4(int stored) { return shift(stored, 201, int64_t{200} + lastID(), -200); }
 std::optional<int> guideMapping5(int id) { return shift(id, 1, lastID(), 200); }
-std::optional<int> guideMapping7(int stored) { return shift(stored, 301, 300 + lastID(), -300); }
+std::optional<int> guideMapping7(int stored) { return shift(stored, 301, int64_t{300} + lastID(), -300); }
 std::optional<int> guideMapping8(int id) { return shift(id, 1, lastID(), 300); }
 std::optional<int> guideMapping9(int id) { return shift(id, 31, 39, 2); }
 

@@ -6,6 +6,7 @@
 #include "data/storageData.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/text.hpp"
 
 namespace {
 
@@ -81,3 +82,5 @@ RedPoint gUI::getDailyRedDate(const std::string& name) {
                      .isActive = false,
                      .tTimeData = {.iStart = timelib::getZeroTime(), .aEnd = timelib::get24Sec()}});
 }
+
+std::string gUI::runDotName(int base, int smallType) { return concat(int64_t{base} + smallType); }

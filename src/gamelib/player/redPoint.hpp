@@ -44,5 +44,8 @@ struct RedDateOptions {
 RedPoint getRedDate(const RedDateOptions& options);
 // Rises at the first call of each day.
 RedPoint getDailyRedDate(const std::string& name);
+// The name of a run's dot where an activity numbers them from a base ("3000" and a small type of 7 make
+// "3007"): summed wide, so that every small type keeps a name of its own.
+std::string runDotName(int base, int smallType);
 
 }  // namespace gUI

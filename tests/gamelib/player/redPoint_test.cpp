@@ -1,5 +1,8 @@
 #include "gamelib/player/redPoint.hpp"
 
+#include <string>
+#include <tuple>
+
 #include "model/userModel.hpp"
 #include "support/gameTest.hpp"
 
@@ -39,6 +42,15 @@ TEST_F(RedPoints, SomeKindsAndNamesHaveRulesOfTheirOwn) {
   EXPECT_TRUE(askAt(120, "3001").cells().empty());
   RedPoint("3001").set(1, 7);
   EXPECT_EQ(askAt(120, "3001").cells(), Value::list({7}));
+}
+
+TEST(RunDotNames, AreTheBasePlusTheSmallTypeForEverySmallType) {
+  const std::tuple<int, int, std::string> names[] = {{3000, 7, "3007"},
+                                                     {3000, 2147483647, "2147486647"},
+                                                     {9000, -2147483648, "-2147474648"},
+                                                     {9000, 0, "9000"}};
+  for (const auto& [base, smallType, name] : names)
+    EXPECT_EQ(gUI::runDotName(base, smallType), name) << smallType;
 }
 
 TEST_F(RedPoints, AClearedDotStaysOffAfterARestartForThatPlayerOnly) {

@@ -9,6 +9,7 @@
 #include "gamelib/requests/reports.hpp"
 #include "model/userModel.hpp"
 #include "tools/gMusic.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace launchSkin {
@@ -17,7 +18,7 @@ namespace {
 constexpr int goBehaviour = 51;
 
 void toDraw(const std::string& scene, entryBar::LayeredDraws& draws, const LaunchSkin& skin) {
-  const int id = static_cast<int>(skin.targetID);
+  const int id = mathlib::heldTo<int>(skin.targetID);
   const Value pack = draws.getMultiActiveConfig(id);
   if (!gFileCache::isArtReady(gFileCache::LoadType::draw, pack["activeID"].integer(),
                               pack["activityVer"].integer()))
@@ -38,7 +39,7 @@ void goToTarget(const LaunchSkin& skin) {
   const auto model = gFunc::getModel(page->scene);
   if (!model) return gUI::toastNoSuchPage();
   if (const auto draws = std::dynamic_pointer_cast<entryBar::LayeredDraws>(model)) {
-    if (skin.targetID == 0 || !model->getIsOpen(static_cast<int>(skin.targetID)))
+    if (skin.targetID == 0 || !model->getIsOpen(mathlib::heldTo<int>(skin.targetID)))
       return void(gUI::toast("当前活动不存在"));
     return toDraw(page->scene, *draws, skin);
   }

@@ -41,7 +41,7 @@ std::string phaseLine(const ActivityTime& time, int64_t now) {
 
 DeskRow DeskRow::from(const Value& row) {
   DeskRow read{row[1].asInt(), row[2].integer(), std::max(0, row[3].asInt()), {}};
-  for (const int64_t seat : row[4].integers()) read.seats.push_back(static_cast<int>(seat));
+  for (const int64_t seat : row[4].integers()) read.seats.push_back(mathlib::heldTo<int>(seat));
   return read;
 }
 

@@ -7,6 +7,7 @@
 #include "model/applyAward.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/mahjong/mahjongViewModel.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 
 namespace mahjong {
@@ -120,7 +121,7 @@ void MahjongViewModel::reqDrawMahjong(Callback done) {
     const Value& result = reply["Result"];
     drewFlower = result[1].asInt() != 0;
     drawResult.clear();
-    for (const int64_t kind : result[2].integers()) drawResult.push_back(static_cast<int>(kind));
+    for (const int64_t kind : result[2].integers()) drawResult.push_back(mathlib::heldTo<int>(kind));
     drawMahjongNum = std::max(0, drawMahjongNum - 1);
     handleMahjongs(table.hand, drawResult, true);
     tNotice = reply["Notice"].rows<Notice>();

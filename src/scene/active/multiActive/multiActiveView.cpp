@@ -13,6 +13,7 @@
 #include "tools/animations.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
 
@@ -54,7 +55,7 @@ class MultiActiveView : public ModelScene<MultiActiveViewModel> {
     if (model_->rankLimit) {
       using Form = phaseStrip::RankLimitOptions::Form;
       root_["_gRankLimit"].add(phaseStrip::createRankLimit(
-          {.rankLimit = static_cast<int>(model_->rankLimit->first),
+          {.rankLimit = mathlib::heldTo<int>(model_->rankLimit->first),
            .isMultiAc = isCross ? Form::crossServerMultiActivity : Form::multiActivity}));
     }
     gUI::sceneJump(view(), backIndex::activity, [this] { close(); });

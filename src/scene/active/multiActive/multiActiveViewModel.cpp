@@ -444,7 +444,7 @@ int MultiActiveViewModel::checkInRankByRankType(int, int awardType, const Rank&)
 }
 
 RedPoint MultiActiveViewModel::redPoint() const {
-  return gUI::getRedDate({.sName = concat(3000 + activeID), .tTimeData = timeConfig});
+  return gUI::getRedDate({.sName = gUI::runDotName(3000, activeID), .tTimeData = timeConfig});
 }
 
 void MultiActiveViewModel::writeRed(const std::map<int, Value>& changes) const {

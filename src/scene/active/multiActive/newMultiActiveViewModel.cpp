@@ -5,7 +5,6 @@
 #include "gamelib/player/redPoint.hpp"
 #include "model/userModel.hpp"
 #include "tools/timelib.hpp"
-#include "util/text.hpp"
 
 namespace newMultiActive {
 namespace {
@@ -59,7 +58,7 @@ std::vector<ListedTheme> NewMultiActiveViewModel::getAllOpenActive() const {
 }
 
 bool NewMultiActiveViewModel::isShowSingleRed(const ListedTheme& theme, bool isPropRed) const {
-  const RedPoint point = gUI::getRedDate({.sName = concat(3000 + theme.time.smallType)});
+  const RedPoint point = gUI::getRedDate({.sName = gUI::runDotName(3000, theme.time.smallType)});
   return newMultiActive::isShowSingleRed(theme.time, ThemeVisit::from(point.cells()), isPropRed,
                                          timelib::getCurTime());
 }

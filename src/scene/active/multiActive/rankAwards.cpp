@@ -17,6 +17,7 @@
 #include "scene/active/multiActive/layers.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 
 namespace multiActive {
@@ -146,7 +147,7 @@ class RankAwards {
         .timeConfig = model_->timeConfig,
         .strRank = isPersonal ? "个人排名：" : "联盟排名：",
         .btnStr = isPersonal ? "个人榜单" : "联盟榜单",
-        .iRank = own().rank ? Rank(static_cast<int>(*own().rank)) : Rank::from(own().rankText),
+        .iRank = own().rank ? Rank(mathlib::heldTo<int>(*own().rank)) : Rank::from(own().rankText),
         .noJoin = isPersonal && !qualifies,
         .rankColor = Color::hex(0xfee959),
         .fontSize = 28,

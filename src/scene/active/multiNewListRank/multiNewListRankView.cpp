@@ -74,7 +74,7 @@ void chooseAddress(const ContestType& type, int64_t now) {
 }
 
 RedPoint redPointOf(const ActivityTime& time) {
-  return gUI::getRedDate({.sName = concat(redPointBase + time.smallType), .tTimeData = time});
+  return gUI::getRedDate({.sName = gUI::runDotName(redPointBase, time.smallType), .tTimeData = time});
 }
 
 // A yamen's dot waits until play's first second is past: `aStart` itself still counts as the preview.

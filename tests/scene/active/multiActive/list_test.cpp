@@ -1,5 +1,6 @@
 #include "data/serverData.hpp"
 #include "gamelib/navigation/viewModel.hpp"
+#include "gamelib/player/redPoint.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/multiActive/newMultiActiveViewModel.hpp"
 #include "support/gameTest.hpp"
@@ -76,6 +77,19 @@ TEST_F(ThemeList, OnlyIdsStrictlyInsideTheRangeAreCrossServerThemes) {
   ASSERT_EQ(open.size(), 2U) << "both ends of the run count";
   EXPECT_EQ(open[1].time.smallType, 1001);
   EXPECT_TRUE(open[1].isAreaFlag);
+}
+
+TEST_F(ThemeList, EachThemesDotIsKeptUnderThreeThousandPlusItsSmallType) {
+  walk("login");
+  const NewMultiActiveViewModel model;
+  const int64_t now = timelib::getCurTime();
+  for (const auto& [smallType, name] : {std::pair{7, "3007"}, {2147483647, "2147486647"}}) {
+    const ListedTheme theme{
+        {.smallType = smallType, .iStart = now, .aStart = now, .aEnd = now + 10, .iEnd = now + 20}, false};
+    EXPECT_TRUE(model.isShowSingleRed(theme, false)) << "never opened: " << name;
+    RedPoint(name).replace(Value::list({now}));
+    EXPECT_FALSE(model.isShowSingleRed(theme, false)) << "opened in this run: " << name;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "scene/active/chuHanBattle/model/chuHanBattleViewModel.hpp"
 #include "scene/shared/yamen/tables.hpp"
 #include "util/counts.hpp"
+#include "util/mathlib.hpp"
 
 namespace chuHanBattle {
 namespace {
@@ -57,7 +58,7 @@ void ChuHanBattleViewModel::mappWarList(const Value& answer) {
   data.fightType = yamen::fightTypeOf(info[7]);
   data.haveReceive = info[8].integer() == 1;
   data.hadFightList.clear();
-  for (const int64_t id : info[9].integers()) data.hadFightList.push_back(static_cast<int>(id));
+  for (const int64_t id : info[9].integers()) data.hadFightList.push_back(mathlib::heldTo<int>(id));
   data.lastCombo = countFrom(info[11]);
   data.noticeConditions = info[12].asInt();
   data.propTimes = info[13].asInt();

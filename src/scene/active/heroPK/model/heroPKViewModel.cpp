@@ -32,7 +32,7 @@ std::map<int, DispatchCount> countsOf(const Value& rows) {
 
 std::set<int> roundsOf(const Value& ids) {
   std::set<int> rounds;
-  for (const int64_t id : ids.integers()) rounds.insert(static_cast<int>(id));
+  for (const int64_t id : ids.integers()) rounds.insert(mathlib::heldTo<int>(id));
   return rounds;
 }
 
@@ -269,7 +269,7 @@ void HeroPKViewModel::reqMatch(Callback done) {
     dispatch.reset(countsOf(info[3]));
     for (const Value& lineUp : reply["send"]) {
       std::vector<int> ids;
-      for (const int64_t id : lineUp[2].integers()) ids.push_back(static_cast<int>(id));
+      for (const int64_t id : lineUp[2].integers()) ids.push_back(mathlib::heldTo<int>(id));
       dispatch.setLineUp(lineUp[1].asInt(), ids);
     }
     matchList = orderMatches(reply["fight"].rows<MatchRow>(), config);
@@ -428,6 +428,7 @@ NoticeChoice HeroPKViewModel::takeNotice(int rank) {
   const RaceInfo info = getTimeStatusType();
   StoredRecord record = stored();
   const int n = info.nowRound;
+  const std::optional<int> before = mathlib::shiftedID(n, -1);
   const NoticeFacts facts{.rank = rank,
                           .phase = info.phase(),
                           .nowRound = n,
@@ -435,7 +436,7 @@ NoticeChoice HeroPKViewModel::takeNotice(int rank) {
                           .auditionNum = config.auditionNum,
                           .isQualifierComputed = awardState[0].isSettled,
                           .isFinalComputed = awardState[1].isSettled,
-                          .isPreviousRoundComputed = calcusIndex.contains(n - 1)};
+                          .isPreviousRoundComputed = before && calcusIndex.contains(*before)};
   const NoticeChoice choice = chooseNotice(facts, record, [this, rank] {
     const Fall fall = getIsDie(rank);
     return std::pair{fall.isDie, fall.strRace};

@@ -8,6 +8,7 @@
 
 #include "model/awardTier.hpp"
 #include "scene/active/heroPK/rules/rows.hpp"
+#include "util/mathlib.hpp"
 
 namespace heroPK {
 
@@ -44,7 +45,7 @@ struct Base {
   int64_t enlistPrice() const { return at(5); }
   int64_t worshipPrice() const { return at(6); }
   int64_t restores() const { return at(7); }
-  int restorePropID() const { return static_cast<int>(at(8)); }
+  int restorePropID() const { return mathlib::heldTo<int>(at(8)); }
   int64_t dispatches() const { return at(10); }
   // Each is drawn in one row, 127 apart: a damaged count must not ask for more than a screen could ever show.
   static constexpr int64_t mostSlots = 20;

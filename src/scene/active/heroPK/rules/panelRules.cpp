@@ -55,7 +55,7 @@ NoticeChoice chooseNotice(const NoticeFacts& facts, StoredRecord& record,
     // Only past the first final round: before it, the qualifier's own notice above speaks.
     if (n > facts.auditionNum + 1 && facts.isPreviousRoundComputed) {
       record.lastPromotionRound = n;
-      return {Notice::promoted, stringUtil::format("{1}强决赛", facts.nowPromotionRank * 2)};
+      return {Notice::promoted, stringUtil::format("{1}强决赛", mathlib::scaled(facts.nowPromotionRank, 2))};
     }
     return {};
   }

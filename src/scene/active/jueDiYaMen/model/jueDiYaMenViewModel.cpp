@@ -9,6 +9,7 @@
 #include "scene/shared/yamen/tables.hpp"
 #include "tools/timelib.hpp"
 #include "util/counts.hpp"
+#include "util/mathlib.hpp"
 
 namespace jueDiYaMen {
 namespace {
@@ -75,7 +76,7 @@ void JueDiYaMenViewModel::mapContest(const Value& answer) {
   data.fightType = yamen::FightType(info[7].asInt());
   data.haveReceive = info[8].flag();
   data.hadFightList.clear();
-  for (const int64_t id : info[9].integers()) data.hadFightList.push_back(int(id));
+  for (const int64_t id : info[9].integers()) data.hadFightList.push_back(mathlib::heldTo<int>(id));
   data.noticeInfo = noticesOf(info[10]);
   data.lastCombo = countFrom(info[11]);
   data.noticeConditions = info[12].asInt();

@@ -6,6 +6,7 @@
 #include "scene/active/jueDiYaMen/rules/config.hpp"
 #include "scene/active/jueDiYaMen/rules/outLists.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
 
@@ -80,7 +81,7 @@ void JueDiYaMenViewModel::getMyInfoFill() {
         rankData.name = row.name;
         rankData.areaType = row.areaType;
         rankData.userID = row.userID;
-        rankData.myRank = Rank(int(row.rank));
+        rankData.myRank = Rank(mathlib::heldTo<int>(row.rank));
       }
     }
     if (isOut && release_.own.isRankWindowed && row.rank > numShowRank) continue;

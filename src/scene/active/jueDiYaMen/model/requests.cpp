@@ -8,6 +8,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/jueDiYaMen/model/jueDiYaMenViewModel.hpp"
 #include "scene/active/jueDiYaMen/rules/outLists.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 
 namespace jueDiYaMen {
@@ -207,7 +208,7 @@ void JueDiYaMenViewModel::reqGetMemberInfo(const Who& alliance, Callback done) {
       if (row.who() != ownWho()) continue;
       myPerRankInfo = row;
       if (row.survives()) {
-        rankData.myRank = Rank(int(row.rank));
+        rankData.myRank = Rank(mathlib::heldTo<int>(row.rank));
         rankData.iScore = row.score;
       }
     }

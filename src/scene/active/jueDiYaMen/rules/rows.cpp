@@ -1,6 +1,8 @@
 #include "scene/active/jueDiYaMen/rules/rows.hpp"
 
 #include "gamelib/navigation/activityTime.hpp"
+#include "util/counts.hpp"
+#include "util/mathlib.hpp"
 #include "util/stringUtil.hpp"
 
 namespace jueDiYaMen {
@@ -23,12 +25,12 @@ PersonRow PersonRow::from(const Value& row) {
   const int64_t state = row[9].integer();
   return {.areaType = row[1].integer(),
           .name = row[2].text(),
-          .officeLv = int(look[0]),
-          .figureID = int(look[1]),
+          .officeLv = mathlib::heldTo<int>(look[0]),
+          .figureID = mathlib::heldTo<int>(look[1]),
           .score = row[4].integer(),
           .userID = row[5].integer(),
-          .honorID = int(honour[0]),
-          .fashionID = int(honour[2]),
+          .honorID = mathlib::heldTo<int>(honour[0]),
+          .fashionID = mathlib::heldTo<int>(honour[2]),
           .post = postOf(honour[1]),
           .rank = row[7].integer(),
           .allianceID = row[8].integer(),
@@ -43,8 +45,8 @@ AllianceRow AllianceRow::from(const Value& row, int strengthField) {
           .score = row[4].integer(),
           .allianceID = row[5].integer(),
           .strength = row[strengthField].number(),
-          .survivors = counts.size() == 2 ? Value(counts[0]).integer() : 0,
-          .members = counts.size() == 2 ? Value(counts[1]).integer() : 0,
+          .survivors = counts.size() == 2 ? countFrom(Value(counts[0])) : 0,
+          .members = counts.size() == 2 ? countFrom(Value(counts[1])) : 0,
           .hasCounts = counts.size() == 2};
 }
 

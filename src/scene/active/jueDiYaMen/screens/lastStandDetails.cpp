@@ -13,6 +13,7 @@
 #include "scene/shared/rounds/roundTable.hpp"
 #include "tools/gMusic.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/text.hpp"
 
 namespace jueDiYaMen {
@@ -27,7 +28,7 @@ phaseStrip::StripOptions stripOf(const JueDiYaMenViewModel& model, AwardKind kin
   phaseStrip::StripOptions strip{.activeType = model.release().activeType, .awardType = codeOf(kind)};
   strip.strRank = isPersonal ? "个人排名：" : "联盟排名：";
   strip.btnStr = isPersonal ? "个人榜单" : "联盟榜单";
-  strip.iRank = isPersonal ? model.rankData.myRank : Rank(int(model.rankData.allianceRank));
+  strip.iRank = isPersonal ? model.rankData.myRank : Rank(mathlib::heldTo<int>(model.rankData.allianceRank));
   strip.noJoin = !model.holdsVoucher();
   strip.btnType = 153;
   strip.btnParam.btnType2 = 154;
@@ -83,7 +84,8 @@ details::Tab tabOf(const StagePtr& stage, const Model& model, AwardKind kind) {
           },
       .celebrate =
           [model, isPersonal](Node over, const Awards& awards) {
-            const int place = isPersonal ? model->rankData.myRank.place() : int(model->rankData.allianceRank);
+            const int place = isPersonal ? model->rankData.myRank.place()
+                                         : mathlib::heldTo<int>(model->rankData.allianceRank);
             gUI::showRewardReveal(awards, {.parent = over,
                                            .caption = details::gainCaption(details::GainKind::place, place),
                                            .holdsPlay = gUI::RevealOptions::Hold::untilClosed,

@@ -1,5 +1,7 @@
 #include "scene/active/heroPK/rules/panelRules.hpp"
 
+#include <limits>
+
 #include "scene/active/heroPK/rules/matchRules.hpp"
 #include "scene/shared/contest/tierPanel.hpp"
 #include "support/gameTest.hpp"
@@ -55,6 +57,10 @@ TEST(HeroPanelRules, PromotionNoticesShowOnceARound) {
   const NoticeChoice won = chooseNotice(next, record, alive);
   EXPECT_EQ(won.raceName, "16强决赛");
   EXPECT_EQ(record.lastPromotionRound, 7);
+  NoticeFacts widest = facts(3, 3, 8, std::numeric_limits<int64_t>::max());
+  widest.isPreviousRoundComputed = true;
+  EXPECT_EQ(chooseNotice(widest, record, alive).raceName, "9223372036854775807强决赛")
+      << "doubled, held at the top";
 }
 
 TEST(HeroPanelRules, FirstFinalRoundWaitsForTheQualifiersRanking) {

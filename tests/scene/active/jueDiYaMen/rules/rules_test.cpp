@@ -1,4 +1,8 @@
 #include "scene/active/jueDiYaMen/rules/rules.hpp"
+
+#include <limits>
+#include <tuple>
+
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 
@@ -198,6 +202,19 @@ TEST_F(JueDiYaMenNotice, TheBannerNamesTheLineAndTheHourOrTheDay) {
   EXPECT_EQ(eliminationNotice({.phase = Phase::settling, .outType = OutRule::belowLine, .outTime = tonight},
                               50, now),
             "");
+}
+
+TEST(JueDiYaMenRows, IdsPastAnIntAndCountsPastTheirRangeAreHeldNotCut) {
+  constexpr int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+  // Cut to 32 bits these would read 3, 1, 1 and the smallest int.
+  const PersonRow person = PersonRow::from(
+      Value::list({1, "沈云舟", "4294967299_-4294967295", 39, 100001, "4294967297_1_2147483648", 10, 77, 1}));
+  EXPECT_EQ(std::tuple(person.officeLv, person.figureID, person.honorID, person.fashionID),
+            std::tuple(top, bottom, top, top));
+  const AllianceRow alliance =
+      AllianceRow::from(Value::list({1, "青云盟", 0, 40, 77, 0, 500, "4294967296_-1"}), 7);
+  EXPECT_EQ(alliance.survivors, top);
+  EXPECT_EQ(alliance.members, 0);
 }
 
 }  // namespace
