@@ -299,6 +299,8 @@ class FieldScreen {
     }
     if (model_->getTimeStatus().status != boss::Window::open) {
       timer_.cancel();
+      // Once: the first tick comes before the task that it would stop.
+      if (std::exchange(isTimeOverShown_, true)) return;
       gUI::showTextOption({.texts = {"活动时间已结束"},
                            .okListener =
                                [screen = screen_, root = root_, model = model_] {
@@ -340,7 +342,7 @@ class FieldScreen {
   FieldWindow window_;
   TableView list_;
   int lastAppended_ = 0;
-  bool isSkipShown_ = false, isPulling_ = false;
+  bool isSkipShown_ = false, isPulling_ = false, isTimeOverShown_ = false;
   std::optional<int64_t> regainLeft_;
   Value digsShown_;
   Node effect_;

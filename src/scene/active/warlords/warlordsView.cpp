@@ -123,6 +123,8 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
       return;
     }
     countdown_.cancel();
+    // Once: the ticks of the opening second come before the task that they would stop.
+    if (std::exchange(isEndShown_, true)) return;
     gUI::showTextOption(
         {.texts = {"活动已结束"}, .okListener = [] { gUI::homeORmap(); }, .showType = ShowType::okOnly});
   }
@@ -211,6 +213,7 @@ class WarlordsView : public ModelScene<WarlordsViewModel> {
   RewardList* rewards_ = nullptr;
   Task countdown_;
   std::optional<int64_t> now_;
+  bool isEndShown_ = false;
 };
 
 const RegisteredScreen<WarlordsView, WarlordsViewModel> registration{"active.warlordsView"};

@@ -1,5 +1,8 @@
 #include "data/serverData.hpp"
+#include "drive/screen.hpp"
+#include "gamelib/navigation/viewModel.hpp"
 #include "scene/active/areaImperial/areaImperialViewModel.hpp"
+#include "scene/active/areaImperial/screens.hpp"
 #include "support/gameTest.hpp"
 #include "tools/timelib.hpp"
 #include "util/text.hpp"
@@ -56,6 +59,30 @@ TEST_F(AreaImperialClock, PlayEndsAfterItsLastSecondAndTheWindowAfterTheSettleme
     EXPECT_EQ(model->isPlayOver(), c.isPlayOver) << c.aEnd - now;
     EXPECT_EQ(model->getTimeStatus().status, c.window) << c.aEnd - now;
   }
+}
+
+// A field built once the day's hours are over, as from an entry answered past them, tells of their end once,
+// though its first second ticks before its timer is in hand.
+TEST_F(AreaImperialClock, AFieldBuiltPastItsHoursTellsOfTheirEndOnce) {
+  std::shared_ptr<AreaImperialViewModel> entered;
+  state<gFunc::ModelSource>().make = [&entered](std::string_view sceneName) -> std::shared_ptr<ViewModel> {
+    const ViewModelMaker* maker = Registered<ViewModelMaker>::find(sceneName);
+    const std::shared_ptr<ViewModel> made = maker ? (*maker)() : nullptr;
+    if (const auto imperial = std::dynamic_pointer_cast<AreaImperialViewModel>(made)) entered = imperial;
+    return made;
+  };
+  walk(R"(clock +79200
+          open active.areaImperialView
+          tap "进入皇陵"
+          wait 3000
+          back
+          wait 600
+          clock +43210
+          wait 1100)");
+  ASSERT_TRUE(entered);
+  createGridView(stage(), entered, {});
+  walk("wait 2500");
+  EXPECT_EQ(std::ranges::count(drive::sights(), "活动时间已结束", &drive::Sight::text), 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "data/serverData.hpp"
+#include "drive/screen.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/warlords/tierLook.hpp"
 #include "scene/active/warlords/warlordsViewModel.hpp"
@@ -286,7 +287,8 @@ expect sent 093104 {"level": 1, "position": 2})");
   EXPECT_EQ(userModel::data().gold, gold + 100);
 }
 
-// The count-down still runs in the last second of claiming; the next one ends the screen.
+// The count-down still runs in the last second of claiming; the next one ends the screen, with one notice
+// however many ticks that second brings.
 TEST_F(Warlords, TheScreenEndsAfterTheLastSecondOfClaiming) {
   const int64_t end = ActivityTime::last(codeOf(Family::warlords), codeOf(Run::warlords)).value().iEnd;
   for (const auto& [after, isOver] : {std::pair{0, false}, std::pair{1, true}}) {
@@ -294,6 +296,7 @@ TEST_F(Warlords, TheScreenEndsAfterTheLastSecondOfClaiming) {
     walk("open active.warlordsView");
     walk(isOver ? "expect text \"活动已结束\""
                 : "expect no text \"活动已结束\"\nexpect text \"活动倒计时：00:00:00\"");
+    EXPECT_EQ(std::ranges::count(drive::sights(), "确定", &drive::Sight::text), isOver ? 1 : 0) << after;
     walk("open home.homeView");
   }
 }

@@ -153,6 +153,8 @@ class MainScreen {
     root_.update();
     if (!isPastClaiming(clock, now)) return;
     everySecond_.cancel();
+    // Once: the ticks of the opening second come before the task that they would stop.
+    if (std::exchange(isEndShown_, true)) return;
     gUI::showTextOption({.texts = {"活动已结束"},
                          .okListener = [] { gUI::homeORmap(); },
                          .showType = ShowType::okOnly,
@@ -182,6 +184,7 @@ class MainScreen {
   Node chat_;
   Task everySecond_;
   bool hasRankDot_ = false;  // as last reckoned
+  bool isEndShown_ = false;
 };
 
 }  // namespace

@@ -146,6 +146,7 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     root_["_gFixed"].removeChildren();
     const RaceInfo info = model_->getTimeStatusType();
     shownRace_ = info;
+    isCountingDown_ = info.downTime > timelib::getCurTime();
     status_ = statusLine(*model_, powerRank_);
     fillList(list, info);
     root_.update();
@@ -228,7 +229,7 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
                            .okListener = [] { gUI::homeORmap(); },
                            .showType = ShowType::okOnly,
                            .parent = view()});
-    } else if (info.downTime - now <= 0) {
+    } else if (isCountingDown_ && info.downTime <= now) {
       tick_.cancel();
       if (info.state == RaceState::counting) return model_->reqReentry();
       showStanding();
@@ -302,6 +303,9 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
   bool hasAwardNews_ = false;
   bool isEndShown_ = false;
   RaceInfo shownRace_;
+  // Whether the standing was drawn before its boundary: one drawn past it, as from a damaged end, would
+  // only be drawn again at once.
+  bool isCountingDown_ = false;
 };
 
 const RegisteredScreen<HeroPKView, HeroPKViewModel> registration{"active.heroPKView"};

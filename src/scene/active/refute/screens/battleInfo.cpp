@@ -156,13 +156,15 @@ class BattleInfo {
     countDown.bind({{"left", [target, now] {
                        return *now ? timelib::format(std::max<int64_t>(target - **now, 0)) : std::string();
                      }}});
+    // A card drawn past its end, as without a schedule, would only be drawn the same again by the answer.
+    const bool asksAtEnd = target >= timelib::getCurTime();
     auto task = std::make_shared<Task>();
-    *task = gFunc::everySecond(countDown, [this, countDown, now, target, task](int64_t second) {
+    *task = gFunc::everySecond(countDown, [this, countDown, now, target, task, asksAtEnd](int64_t second) {
       *now = second;
       countDown.update();
       if (target - second >= 0) return;
       task->cancel();
-      ask();
+      if (asksAtEnd) ask();
     });
     if (look == CardLook::preparing) {
       frame["_btnReady"].show();

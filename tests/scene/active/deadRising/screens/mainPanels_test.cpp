@@ -87,4 +87,13 @@ TEST_F(SiegePanels, TheRankListDimsTheScreenAt70Percent) {
   EXPECT_DOUBLE_EQ(popup.mask().alpha(), 0.7);
 }
 
+// Opened after the claims, the screen tells of the end once, though its first second ticks more than once.
+TEST_F(SiegePanels, TheEndIsToldOnceToAScreenOpenedAfterIt) {
+  walk(R"(login
+          phase over
+          open active.deadRisingView {"openType": 428}
+          wait 2500)");
+  EXPECT_EQ(std::ranges::count(drive::sights(), "确定", &drive::Sight::text), 1);
+}
+
 }  // namespace

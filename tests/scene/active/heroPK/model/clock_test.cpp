@@ -1,3 +1,4 @@
+#include "data/serverData.hpp"
 #include "drive/screen.hpp"
 #include "scene/active/heroPK/model/heroPKViewModel.hpp"
 #include "support/gameTest.hpp"
@@ -107,6 +108,23 @@ TEST_F(HeroClock, TheMainScreenTellsOfTheEndInTheSecondOfTheEndOfClaiming) {
     if (isShown("活动已结束")) toldAt = timelib::getCurTime();
   }
   EXPECT_EQ(toldAt, run.iEnd);
+}
+
+// A damaged run whose claiming ended before its play: the count-down has nothing left to reach, and the
+// screen is drawn once and left standing rather than redrawn again and again for an end already past.
+TEST_F(HeroClock, AnEndOfClaimingAlreadyPastIsNotCountedTowards) {
+  walk("phase claiming");
+  const int64_t now = timelib::getCurTime();
+  Value times = serverData::table("activeTime");
+  Value& runs = times.slot(activeBigType).slot("activeDetail");
+  for (int index = 1; index <= runs.size(); ++index) {
+    if (runs[index]["smallType"] == activeType) runs.slot(index).set("aEnd", now + 600).set("iEnd", now - 1);
+  }
+  serverData::setTable("activeTime", times);
+  walk(R"(open active.heroPKView
+          wait 1200
+          expect text "活动结束冠军已诞生，请大人及时领奖"
+          expect no text "活动已结束")");
 }
 
 }  // namespace
