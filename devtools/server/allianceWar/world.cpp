@@ -181,7 +181,8 @@ std::vector<Alliance> alliances(Call& call) {
   std::vector<Alliance> all;
   for (int k = 0; k < allianceCount; ++k) {
     Alliance alliance{.index = k,
-                      .area = k == 0 ? own : 1 + (own + k) % 6,
+                      // Any server the client names, a damaged one too, without overflow.
+                      .area = k == 0 ? own : 1 + (own % 6 + k) % 6,
                       .id = k == 0 || k == twinIndex ? call.account.allianceID : 3000 + k,
                       .name = names[k],
                       .leader = k == 0 ? call.account.nickName : playerName(memberID(k, 0)),

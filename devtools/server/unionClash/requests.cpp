@@ -142,9 +142,10 @@ Value notices(Call& call) {
 // The visits to the player's yamen and the foes who made them.
 void fillVisits(Call& call, Clash& clash) {
   if (!clash.defends.empty()) return;
+  // Any server the client names, a damaged one too, is counted round the sixteen without overflow.
   const int64_t own = call.ownArea();
   for (int i = 0; i < 6; ++i) {
-    const int64_t area = 1 + (own + 4 + i * 3) % 16;
+    const int64_t area = 1 + (own % 16 + 4 + i * 3) % 16;
     const int64_t userID = firstFoe + area * 100 + i;
     const int kind = 1 + i % 5, beaten = 1 + i % 4;
     const int protect = i == 4 ? 1 : i == 5 ? 2 : 0;
