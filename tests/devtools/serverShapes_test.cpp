@@ -122,6 +122,13 @@ TEST_F(ServerShapes, AnyServerOrPlaceTheClientNamesIsAnswered) {
       EXPECT_EQ(server::answer(request)["stat"], 1) << code << " from server " << area;
     }
   }
+  // A coalition is named before the clash, as the asker's server places it: -15 lands where 1 does.
+  walk("phase preview");
+  for (const int64_t area : {int64_t{1}, int64_t{-15}, least}) {
+    const Value naming{
+        {"cmd", "100003_GC"}, {"guid", concat("naming", area)}, {"areaType", area}, {"unionID", 2}};
+    EXPECT_EQ(server::answer(naming)["stat"], 1) << area;
+  }
 }
 
 }  // namespace
