@@ -43,6 +43,13 @@ inline int64_t magnitude(int64_t value) {
   return value < 0 ? -value : value;
 }
 
+// The place of `value` in a cycle of `count` places (above 0), counted from 0 whatever the sign of `value`,
+// as the rules count in a cycle: a damaged negative id still lands on one of the places.
+inline int64_t wrapped(int64_t value, int64_t count) {
+  const int64_t rest = value % count;
+  return rest < 0 ? rest + count : rest;
+}
+
 // The sums and products above are of whole numbers: a fraction must pass through `wholeOf` first, so that its
 // rounding is chosen where it is read and not cut silently here.
 template <class A, class B>

@@ -1,8 +1,12 @@
-// The award shapes that the stand-in server's activities share.
+// The award shapes that the stand-in server's activities share, and the ids it takes from the client.
+#include <limits>
+
+#include "server/newAreaYamen/visits.hpp"
 #include "server/shared/awards.hpp"
 #include "server/shared/ladder.hpp"
 #include "server/shared/visitCharges.hpp"
 #include "support/gameTest.hpp"
+#include "util/text.hpp"
 
 namespace {
 
@@ -91,6 +95,40 @@ TEST_F(ServerShapes, AVisitSpendsTheDaysArrestsThenPaysForEachMore) {
   EXPECT_EQ(arrest(), "出战冷却中");
   resting.nextFightTime = server::now() - 1;
   EXPECT_EQ(arrest(), "");
+}
+
+TEST_F(ServerShapes, AnyServerOrPlaceTheClientNamesIsAnswered) {
+  constexpr int64_t most = std::numeric_limits<int64_t>::max(), least = std::numeric_limits<int64_t>::min();
+  // A server's stand-in players are numbered from it; its hundreds, then each sum, hold at the ends.
+  EXPECT_EQ(server::yamen::visitorOf(3, 7), 30307);
+  EXPECT_EQ(server::yamen::visitorOf(most, 7), most);
+  EXPECT_EQ(server::yamen::visitorOf(least, 7), least + 30007);
+  // Each reads the asker's server into its rivals' servers, ids or dates; the show reads a palace.
+  const struct {
+    const char* code;
+    Value fields;
+  } requests[] = {{"090000_GC", {{"rankType", 233}}},
+                  {"090009_GC", {{"rankType", 233}}},
+                  {"030001_GC", {{"rankType", 2}}},
+                  {"100000_GC", {}},
+                  {"100008_GC", {}},
+                  {"280018_GC", {}},
+                  {"170000_GC", {}},
+                  {"130004_GC", {{"rankType", 415}, {"consortID", std::numeric_limits<int>::min()}}}};
+  for (const int64_t area : {int64_t{3}, most, least}) {
+    for (const auto& [code, fields] : requests) {
+      Value request = fields;
+      request.set("cmd", code).set("guid", concat("server", area)).set("areaType", area);
+      EXPECT_EQ(server::answer(request)["stat"], 1) << code << " from server " << area;
+    }
+  }
+  // A coalition is named before the clash, as the asker's server places it: -15 lands where 1 does.
+  walk("phase preview");
+  for (const int64_t area : {int64_t{1}, int64_t{-15}, least}) {
+    const Value naming{
+        {"cmd", "100003_GC"}, {"guid", concat("naming", area)}, {"areaType", area}, {"unionID", 2}};
+    EXPECT_EQ(server::answer(naming)["stat"], 1) << area;
+  }
 }
 
 }  // namespace

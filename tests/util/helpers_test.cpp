@@ -128,6 +128,15 @@ TEST(Mathlib, AnIDAtTheEndOfItsTypeHasNoNeighbourPastIt) {
   EXPECT_EQ(mathlib::shiftedID(int64_t{1} << 40, 1), (int64_t{1} << 40) + 1);
 }
 
+TEST(Mathlib, WrapsIntoACycleFromZeroWhateverTheSign) {
+  constexpr int64_t most = std::numeric_limits<int64_t>::max(), least = std::numeric_limits<int64_t>::min();
+  // 2^63 is 3 past a multiple of five, so -2^63 is 2 past the one below it, and 2^63 - 1 is 2 past one.
+  const std::tuple<int64_t, int64_t, int64_t> cases[] = {
+      {7, 5, 2}, {10, 5, 0}, {0, 5, 0}, {-3, 5, 2}, {-5, 5, 0}, {least, 5, 2}, {most, 5, 2}, {-1, 12, 11}};
+  for (const auto& [value, count, place] : cases)
+    EXPECT_EQ(mathlib::wrapped(value, count), place) << value << " in " << count;
+}
+
 TEST(Numlib, ChecksTypedText) {
   const Context context;
   std::string told;

@@ -10,6 +10,7 @@
 #include "server/shared/fightSides.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 
 namespace server::allianceWar {
@@ -177,18 +178,19 @@ Times timesOf(const Fight& fight, int kind) {
 bool takesPart(Call& call) { return contest::isAllianceEntrant(call.account, type); }
 
 std::vector<Alliance> alliances(Call& call) {
+  // Any server the client names, a damaged one too, is counted round the six to one of them.
   const int64_t own = call.ownArea();
   std::vector<Alliance> all;
   for (int k = 0; k < allianceCount; ++k) {
     Alliance alliance{.index = k,
-                      .area = k == 0 ? own : 1 + (own + k) % 6,
+                      .area = k == 0 ? own : 1 + (mathlib::wrapped(own, 6) + k) % 6,
                       .id = k == 0 || k == twinIndex ? call.account.allianceID : 3000 + k,
                       .name = names[k],
                       .leader = k == 0 ? call.account.nickName : playerName(memberID(k, 0)),
                       .level = 3 + k % 5,
                       .power = basePower(k) * memberCount(k) * 2,
                       .mapPosition = k * tilesPerSeat + mainTile};
-    if (k == twinIndex && alliance.area == own) alliance.area = own % 6 + 1;
+    if (k == twinIndex && alliance.area == own) alliance.area = mathlib::wrapped(own, 6) + 1;
     all.push_back(alliance);
   }
   return all;

@@ -6,6 +6,7 @@
 #include "server/cards/players.hpp"
 #include "server/multiNewListRank/contests.hpp"
 #include "server/tables.hpp"
+#include "util/mathlib.hpp"
 
 namespace server::areaImperial {
 namespace {
@@ -138,8 +139,8 @@ Value startFight(Call& call) {
   if (block.takerID) return {{"info", info}, {"rank", block.damageRows()}, {"npc", block.enemyRow()}};
   ++field.fights[servantID];
   field.spent.insert(servantID);
-  const int64_t power =
-      call.fields.has("fightPower") ? call["fightPower"].integer() : 380'000'000 - servantID * 1'000'000;
+  const int64_t power = call.fields.has("fightPower") ? call["fightPower"].integer()
+                                                      : 380'000'000 - int64_t{servantID} * 1'000'000;
   const int64_t damage = std::min(block.hpLeft, power);
   block.hpLeft -= damage;
   const int64_t score = damage / 1'000'000 + 10;
@@ -184,7 +185,7 @@ Value openChest(Call& call) {
     const int64_t rival = firstRival + 77;
     chest.takerID = rival;
     chest.takerName = playerName(rival);
-    chest.takerArea = call.ownArea() + 1;
+    chest.takerArea = mathlib::added(call.ownArea(), 1);
   }
   Value award = Value::list();
   if (!chest.takerID) {

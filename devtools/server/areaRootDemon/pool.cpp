@@ -2,6 +2,7 @@
 
 #include "server/cards/players.hpp"
 #include "server/tables.hpp"
+#include "util/mathlib.hpp"
 
 namespace server::areaRootDemon {
 namespace {
@@ -36,10 +37,11 @@ void Pool::seed(int64_t ownArea) {
     Entry entry{
         .index = nextIndex++, .npcID = npcID, .hpFull = fullHPOf(npcID), .finder = playerName(finderID)};
     entry.hpLeft = int64_t(double(entry.hpFull) * share);
+    // Any server the client names, a damaged one too, is counted round the twelve to one of them.
     for (int rival = 0; rival < 7 && entry.isEnemy(); ++rival) {
       const int64_t id = finderID + rival * 17;
-      entry.damage.push_back(
-          {id, 1 + (ownArea + rival) % 12, playerName(id), (entry.hpFull - entry.hpLeft) / (rival + 2)});
+      entry.damage.push_back({id, 1 + (mathlib::wrapped(ownArea, 12) + rival) % 12, playerName(id),
+                              (entry.hpFull - entry.hpLeft) / (rival + 2)});
     }
     entries.push_back(entry);
     --left[npcID];

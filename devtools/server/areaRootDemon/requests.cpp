@@ -175,8 +175,9 @@ Value startFight(Call& call) {
   if (entry.isTaken) return fightAnswer(pool, entry, false, Value::list(), 0, 0);
   ++pool.fights[servantID];
   pool.spent.insert(servantID);
-  const int64_t damage = std::min(
-      entry.hpLeft, call.fields.has("power") ? call["power"].integer() / 400 : 600'000 + servantID * 10'000);
+  const int64_t damage =
+      std::min(entry.hpLeft, call.fields.has("power") ? call["power"].integer() / 400
+                                                      : 600'000 + int64_t{servantID} * 10'000);
   entry.hpLeft -= damage;
   const int64_t score = damage / 1000 + 20;
   pool.score += score;

@@ -5,6 +5,7 @@
 #include "server/shared/awards.hpp"
 #include "server/shared/ladder.hpp"
 #include "server/tables.hpp"
+#include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
 
@@ -33,8 +34,8 @@ Value listEvents(Call& call) {
 Value areaScores(int type, int64_t ownArea) {
   Value rows = Value::list();
   for (const int64_t area : rankedAreas(type, ownArea)) {
-    rows.push(
-        Value::list({area, 12 * scoreAt(type, rows.size() + 1), times(calendarOf(type)).aStart + 60 * area}));
+    rows.push(Value::list({area, 12 * scoreAt(type, rows.size() + 1),
+                           mathlib::added(times(calendarOf(type)).aStart, mathlib::scaled(area, 60))}));
   }
   return rows;
 }

@@ -6,6 +6,7 @@
 #include "server/shared/visitCharges.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace server::yamen {
 namespace {
@@ -29,8 +30,8 @@ bool isOut(Call& call, const Contest& contest) {
 Value areaScores(Call& call) {
   Value rows = Value::list();
   for (const int64_t area : contest::rankedAreas(typeOf(call), call["areaType"].integer()))
-    rows.push(Value::list(
-        {area, 12 * contest::scoreAt(typeOf(call), rows.size() + 1), datesOf(call).aStart + 60 * area}));
+    rows.push(Value::list({area, 12 * contest::scoreAt(typeOf(call), rows.size() + 1),
+                           mathlib::added(datesOf(call).aStart, mathlib::scaled(area, 60))}));
   return rows;
 }
 
@@ -132,7 +133,7 @@ Value rank(Call& call) {
   Value rows = Value::list();
   for (int place = 1; place <= 30; ++place) {
     const int64_t area = areas[static_cast<size_t>(place - 1) % areas.size()];
-    const int64_t userID = 30000 + 100 * area + place;
+    const int64_t userID = visitorOf(area, place);
     rows.push(Value::list({area, playerName(userID), "", 3 * contest::scoreAt(typeOf(call), place), userID}));
   }
   return {{"rank", rows}};

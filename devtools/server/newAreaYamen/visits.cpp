@@ -9,6 +9,7 @@
 #include "server/player/role.hpp"
 #include "server/tables.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace server::yamen {
 namespace {
@@ -252,6 +253,10 @@ int64_t starOf(Account& account) {
 
 void setStar(Account& account, int64_t star) { account.of<Stars>().star = star; }
 
+int64_t visitorOf(int64_t areaType, int64_t offset) {
+  return mathlib::added(mathlib::added(30000, mathlib::scaled(areaType, 100)), offset);
+}
+
 Foe foeOf(int64_t userID, int64_t areaType) {
   Foe foe{.userID = userID,
           .name = playerName(userID),
@@ -284,7 +289,7 @@ Foe rivalOf(Call& call, Contest& contest) {
   const int64_t area = areas.empty()
                            ? call["areaType"].integer() % 12 + 1
                            : areas[static_cast<size_t>(contest.chance.between(0, std::ssize(areas) - 1))];
-  return foeOf(30000 + 100 * area + contest.chance.between(1, 25), area);
+  return foeOf(visitorOf(area, contest.chance.between(1, 25)), area);
 }
 
 int64_t proposedServant(Call& call, const Contest& contest) {

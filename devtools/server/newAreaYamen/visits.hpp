@@ -109,6 +109,9 @@ void setStar(Account& account, int64_t star);
 
 // The foe of a user id, the same on every call.
 Foe foeOf(int64_t userID, int64_t areaType);
+// A stand-in player of a server, numbered 30000 on by hundreds of the server; the sums are held at the ends
+// of the range, so that any server the client names, a damaged one too, gives an id without overflow.
+int64_t visitorOf(int64_t areaType, int64_t offset);
 // Someone of another server of the group.
 Foe rivalOf(Call& call, Contest& contest);
 bool isOwnArea(Call& call, int64_t areaType);

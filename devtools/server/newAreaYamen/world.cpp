@@ -8,7 +8,7 @@
 namespace server::yamen {
 namespace {
 
-constexpr int64_t firstVisitor = 30000, firstAlly = 20000;
+constexpr int64_t firstAlly = 20000;
 
 int64_t otherArea(Call& call, int index) {
   const std::vector<int64_t> areas = contest::configOf(call["rankType"].asInt())["areaList"].integers();
@@ -20,8 +20,8 @@ int64_t otherArea(Call& call, int index) {
 }
 
 Value noticeRow(Call& call, int index) {
-  const int64_t area = otherArea(call, index), userID = firstVisitor + 100 * area + 3 + index;
-  const Foe victim = foeOf(firstVisitor + 100 * otherArea(call, index + 1) + 9 + index, 0);
+  const int64_t area = otherArea(call, index), userID = visitorOf(area, 3 + index);
+  const Foe victim = foeOf(visitorOf(otherArea(call, index + 1), 9 + index), 0);
   const int beaten = 3 + index % 4;
   const bool isAll = index % 3 == 0;
   const int type = index % 5 == 4 ? 5 : 1 + index % 3;
@@ -32,7 +32,7 @@ Value noticeRow(Call& call, int index) {
 }
 
 Value defendRow(Call& call, int index) {
-  const int64_t area = otherArea(call, index + 2), userID = firstVisitor + 100 * area + 11 + index;
+  const int64_t area = otherArea(call, index + 2), userID = visitorOf(area, 11 + index);
   const bool isProtected = index == 1, isAll = index == 3;
   const int beaten = isProtected ? 0 : isAll ? 6 : index % 3;
   const int type = index == 4 ? 5 : 1 + index % 3;
@@ -50,7 +50,7 @@ Value defendRow(Call& call, int index) {
 }
 
 Value enemyRow(Call& call, int index) {
-  const int64_t area = otherArea(call, index + 2), userID = firstVisitor + 100 * area + 11 + index;
+  const int64_t area = otherArea(call, index + 2), userID = visitorOf(area, 11 + index);
   const Value card = playerCard(userID);
   return Value::list({userID, card[2], 0, card[3], card[5], now() - 1800 * (index + 1), area, 0, card[17]});
 }

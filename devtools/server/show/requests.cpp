@@ -54,7 +54,8 @@ Value placeRow(int kind, int placeID) {
   return {};
 }
 
-int rivalCount(int placeID) { return 3 + 2 * (6 - placeID); }
+// A place the palaces do not number, as a damaged id the client sends, has no one in it.
+int rivalCount(int placeID) { return placeID >= 1 && placeID <= 6 ? 3 + 2 * (6 - placeID) : 0; }
 
 std::vector<Entrant> entrantsOf(Call& call, int placeID) {
   const int kind = kindOf(call);

@@ -6,6 +6,7 @@
 #include "server/tables.hpp"
 #include "server/unionClash/world.hpp"
 #include "tools/timelib.hpp"
+#include "util/mathlib.hpp"
 
 namespace server::unionClash {
 namespace {
@@ -142,9 +143,10 @@ Value notices(Call& call) {
 // The visits to the player's yamen and the foes who made them.
 void fillVisits(Call& call, Clash& clash) {
   if (!clash.defends.empty()) return;
+  // Any server the client names, a damaged one too, is counted round the sixteen to one of them.
   const int64_t own = call.ownArea();
   for (int i = 0; i < 6; ++i) {
-    const int64_t area = 1 + (own + 4 + i * 3) % 16;
+    const int64_t area = 1 + (mathlib::wrapped(own, 16) + 4 + i * 3) % 16;
     const int64_t userID = firstFoe + area * 100 + i;
     const int kind = 1 + i % 5, beaten = 1 + i % 4;
     const int protect = i == 4 ? 1 : i == 5 ? 2 : 0;

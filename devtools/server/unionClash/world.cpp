@@ -24,9 +24,10 @@ void start(Call& call, Clash& clash) {
   // One coalition has lost its border cities; another burns.
   for (int city = 1; city < citiesPerGroup; ++city) clash.hp[3][city] = 0;
   clash.hp[2][1] = 90000;
+  // Any server the client names, a damaged one too, is counted round the sixteen to one of them.
   const int64_t own = call.ownArea();
   for (int i = 0; i < 4; ++i) {
-    const int64_t area = 1 + (own + 3 + i * 5) % 16;
+    const int64_t area = 1 + (mathlib::wrapped(own, 16) + 3 + i * 5) % 16;
     const int64_t userID = 36000 + area * 100 + i;
     const Place from = placeOf(area);
     clash.lamps.push_back(
@@ -35,7 +36,7 @@ void start(Call& call, Clash& clash) {
   // Rivals have already struck the player's coalition, so the notices hold someone to challenge.
   const int ownGroup = placeOf(own).group;
   for (int i = 0; i < 3; ++i) {
-    const int64_t area = 1 + (own + 5 + i * 4) % 16;
+    const int64_t area = 1 + (mathlib::wrapped(own, 16) + 5 + i * 4) % 16;
     if (placeOf(area).group == ownGroup) continue;
     const int64_t attacker = 36000 + area * 100 + 50 + i,
                   defended = areaAt({ownGroup, 1 + i % citiesPerGroup});
@@ -68,8 +69,8 @@ Clash& clashOf(Call& call) {
 }
 
 Place placeOf(int64_t area) {
-  // Any area the client sends, a damaged one too, without overflow.
-  const int64_t index = (area % (groups * citiesPerGroup) + 5) % (groups * citiesPerGroup);
+  // Any area the client sends, a damaged or negative one too, lands on a place without overflow.
+  const int64_t index = (mathlib::wrapped(area, groups * citiesPerGroup) + 5) % (groups * citiesPerGroup);
   return {static_cast<int>(index / citiesPerGroup) + 1, static_cast<int>(index % citiesPerGroup) + 1};
 }
 

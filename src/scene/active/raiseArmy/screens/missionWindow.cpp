@@ -122,6 +122,15 @@ class MissionWindow {
     return nullptr;
   }
 
+  // The rows show consecutive ids, so the following id is the next row: found by place, not by counting on an
+  // id that may stand at the end of the range.
+  Row* rowAfter(const Row& row) {
+    for (size_t at = 0; at + 1 < rows_.size(); ++at) {
+      if (&rows_[at] == &row) return &rows_[at + 1];
+    }
+    return nullptr;
+  }
+
   void claim(int id) {
     Row* row = rowOf(id);
     if (!row) return;
@@ -147,7 +156,7 @@ class MissionWindow {
     onPayChanged_();
     row->mission.state = MissionState::claimed;
     draw(*row);
-    if (Row* following = rowOf(id + 1)) {
+    if (Row* following = rowAfter(*row)) {
       following->mission.state =
           following->mission.needed <= model_.iIncrease ? MissionState::ready : MissionState::inProgress;
       draw(*following);

@@ -5,6 +5,7 @@
 #include "model/prop.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/war/model/warViewModel.hpp"
+#include "util/counts.hpp"
 #include "util/tablelib.hpp"
 
 namespace war {
@@ -167,12 +168,12 @@ void WarViewModel::reqGameDetails(int round, Callback done) {
 }
 
 void WarViewModel::selectChangeData(int warID, Callback done) {
-  const auto pairsOf = [this](int id) {
+  const auto pairsOf = [this](int64_t id) {
     const auto found = data.tSaiShiXiangQ.find(id);
     return found == data.tSaiShiXiangQ.end() ? std::vector<BracketPair>{} : found->second;
   };
   data.tCurGameDetails = pairsOf(warID);
-  data.tNextGameDetails = pairsOf(warID + 1);
+  data.tNextGameDetails = pairsOf(int64_t{warID} + 1);
   done();
 }
 
@@ -290,7 +291,7 @@ void WarViewModel::activityaward(Callback done) {
   request("200203", {}, [this, done](const Value& answer) {
     data.integral = answer["info"][1].integer();
     data.exchange.clear();
-    for (const Value& row : answer["exchange"]) data.exchange[row[1].asInt()] = row[2].integer();
+    for (const Value& row : answer["exchange"]) data.exchange[row[1].asInt()] = countFrom(row[2]);
     changed(Topic::points);
     done();
   });

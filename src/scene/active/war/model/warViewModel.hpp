@@ -81,7 +81,7 @@ struct WarData {
   std::vector<std::array<bool, 2>> isRefresh;  // by race index from 1: counted, locked
 
   // Bracket.
-  std::map<int, std::vector<BracketPair>> tSaiShiXiangQ;
+  std::map<int64_t, std::vector<BracketPair>> tSaiShiXiangQ;  // by race id, wide enough for the one after any
   std::vector<BracketPair> tCurGameDetails;
   std::optional<std::vector<BracketPair>> tNextGameDetails;
   std::optional<RankRow> tCharmpionID;

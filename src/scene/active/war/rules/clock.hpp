@@ -36,7 +36,7 @@ struct RankTip {
   std::string text;
   std::string color;
   int kind = 8;  // exit depth: -1 out in the promotion, 0.. out in that knockout, 5 top two, 6 in, 7 early, 8
-  int focus = 0;  // a race index
+  int64_t focus = 0;  // a race index; wide, as it may be counted from a race id
 };
 
 // The race list and the settings that its queries read.

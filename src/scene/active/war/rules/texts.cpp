@@ -39,7 +39,7 @@ RankTip getRankTip(const Schedule& schedule, const RankTipInputs& in, int64_t no
       if (schedule.getFightTime(w.position - 1) <= now && now < start + countingTime && rank <= finalists) {
         if (&w == &rows.back()) return toFinal;
         if (size(w) == finalists) return {"恭喜大人所在的联盟成功晋级淘汰赛！", green, 6, last};
-        return {concat("恭喜大人所在的联盟成功晋级", size(w), "强！"), green, 6, w.warID - 1};
+        return {concat("恭喜大人所在的联盟成功晋级", size(w), "强！"), green, 6, int64_t{w.warID} - 1};
       }
       if (in.failedWarID == w.warID && now >= start + countingTime) return stopped(w);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scene/active/yingtianAc/model/config.hpp"
+#include "util/mathlib.hpp"
 
 namespace yingtianAc {
 
@@ -43,7 +44,7 @@ class Roster {
 
 // Of the portrait "assets/image/wives/child/minor/boy/N.png".
 inline int getChildImage(int studentID) {
-  const int rest = studentID % 5;
+  const auto rest = static_cast<int>(mathlib::wrapped(studentID, 5));
   return rest == 0 ? 5 : rest;
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/serverData.hpp"
 #include "data/storageData.hpp"
 #include "model/userModel.hpp"
@@ -78,6 +80,23 @@ TEST_F(WarModel, WinnerOfAPairInTheNextRace) {
   EXPECT_EQ(model->winnerNum(1, 2), 0);
   model->data.tNextGameDetails = {{{.firstID = 5, .secondID = 2}}};
   EXPECT_EQ(model->winnerNum(1, 2), 2);
+}
+
+TEST_F(WarModel, ARaceSelectsItsPairsAndThoseOfTheIdAfterIt) {
+  constexpr int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+  auto& data = model->data;
+  data.tSaiShiXiangQ = {{4, {{.firstID = 1, .secondID = 2}}},
+                        {5, {{.firstID = 1, .secondID = 3}}},
+                        {top, {{.firstID = 7, .secondID = 8}}},
+                        {bottom, {{.firstID = 9, .secondID = 10}}}};
+  model->selectChangeData(4, {});
+  EXPECT_EQ(data.tCurGameDetails[0].secondID, 2);
+  EXPECT_EQ(data.tNextGameDetails->at(0).secondID, 3);
+  model->selectChangeData(5, {});
+  EXPECT_TRUE(data.tNextGameDetails->empty()) << "no pairs stored for race 6";
+  model->selectChangeData(top, {});
+  EXPECT_EQ(data.tCurGameDetails[0].secondID, 8);
+  EXPECT_TRUE(data.tNextGameDetails->empty()) << "no race follows the top of int, nor does it wrap";
 }
 
 TEST_F(WarModel, AwardStates) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "support/gameTest.hpp"
 
 #include "scene/active/war/model/ruleText.hpp"
@@ -78,6 +80,20 @@ TEST_F(Clock, RaceTimesAndTheLockFromTheTableHoldWithinTheActivitysTimes) {
   EXPECT_EQ(halfMinute.roundTimes(1).lock, t1 - 30);
   EXPECT_EQ(halfMinute.setCurWarID(t1 - 31).second, 0);
   EXPECT_EQ(halfMinute.setCurWarID(t1 - 30).second, 1);
+}
+
+TEST_F(Clock, AnAdvancingTipPointsAtTheIdBeforeItsRaceWhateverTheId) {
+  // The eight's race is the table's first knockout row; its tip points at that race's id less one.
+  for (const int64_t first : {int64_t{8}, int64_t{std::numeric_limits<int>::min()}}) {
+    std::vector<Race> rows = table();
+    for (Race& row : rows)
+      if (row.raceType == RaceType::knockout) row.warID = static_cast<int>(first + row.warID - 8);
+    const Schedule named =
+        Schedule::build(time, {.admireGold = 200, .lockMinutes = 30, .finalists = 16}, rows);
+    const RankTip tip = getRankTip(named, {.warPhase = 2, .rank = 3}, 3 * day - 1);
+    EXPECT_EQ(tip.text, "恭喜大人所在的联盟成功晋级8强！");
+    EXPECT_EQ(tip.focus, first - 1) << first;
+  }
 }
 
 TEST_F(Clock, AScheduleEndingInAPromotionRaceHasNoRestRow) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "scene/active/yingtianAc/model/config.hpp"
 #include "scene/active/yingtianAc/model/phase.hpp"
 #include "scene/active/yingtianAc/model/story.hpp"
@@ -142,6 +144,9 @@ TEST_F(AcademyRules, TheRosterSortsByLearningThenIdAndKeepsTheNamesOfThoseWhoLef
   EXPECT_EQ(roster.nameOf(9), "甲");
   EXPECT_EQ(getChildImage(10), 5);
   EXPECT_EQ(getChildImage(7), 2);
+  EXPECT_EQ(getChildImage(-3), 2) << "a damaged id still names one of the five portraits";
+  EXPECT_EQ(getChildImage(-5), 5);
+  EXPECT_EQ(getChildImage(std::numeric_limits<int>::min()), 2);
   EXPECT_EQ(listCom({4, 9, 6}, 6), 3);
   EXPECT_EQ(listCom({4, 9, 6}, 5), 0);
 }
