@@ -36,7 +36,7 @@ Milestone reach(City& city, int64_t defence, const std::vector<int64_t>& ids, co
   city.achievementCount = reachedCount(int64_t{city.achievementCount} + std::ssize(ids), config);
   Milestone milestone{defence, city.achievementCount};
   for (const int64_t id : ids) {
-    if (const Achievement* known = config.achievement(static_cast<int>(id)))
+    if (const Achievement* known = config.achievement(mathlib::heldTo<int>(id)))
       milestone.reached.push_back(*known);
   }
   return milestone;

@@ -15,7 +15,6 @@
 #include "scene/active/summit/screens.hpp"
 #include "tools/animations.hpp"
 #include "tools/timelib.hpp"
-#include "util/text.hpp"
 
 namespace summit {
 namespace {
@@ -27,7 +26,7 @@ constexpr int redPointBase = 9000, tallHonorClass = 6;
 PrefabModule fabs() { return gFabsMgr("active.summitView.summitViewFabs"); }
 
 RedPoint redPointOf(const ActivityTime& run) {
-  return gUI::getRedDate({.sName = concat(redPointBase + run.smallType), .tTimeData = run});
+  return gUI::getRedDate({.sName = gUI::runDotName(redPointBase, run.smallType), .tTimeData = run});
 }
 
 bool showsRedDot(const ActivityTime& run, int64_t now) {

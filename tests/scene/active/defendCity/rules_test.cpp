@@ -39,6 +39,9 @@ TEST_F(DefendCity, NoMoreAchievementsAreReachedThanThereAre) {
     city = City::from(Value::fromJson(concat("[5, ", count, ", [], 1]")), config);
     EXPECT_EQ(make("[1, 2, [1], 0, 0, [], 61, 0]").afterLanding.achievementCount, reached) << count;
   }
+  // An id past int names no achievement, where cut to its low bits it named the first.
+  city = City::from(Value::fromJson("[5, 0, [0, 1, 2], 1]"), config);
+  EXPECT_TRUE(make("[1, 2, [4294967297], 0, 0, [], 61, 0]").afterLanding.reached.empty());
 }
 
 TEST_F(DefendCity, EventsMoveAWallWithinItsLevels) {
