@@ -293,14 +293,15 @@ class FieldScreen {
   }
 
   void tick(int64_t now) {
+    // The first tick comes before the task that its end would stop: the tick after it ends it again.
+    if (isTimeOverShown_) return timer_.cancel();
     if (model_->isPlayer()) {
       regain(now);
       root_.update();
     }
     if (model_->getTimeStatus().status != boss::Window::open) {
       timer_.cancel();
-      // Once: the first tick comes before the task that it would stop.
-      if (std::exchange(isTimeOverShown_, true)) return;
+      isTimeOverShown_ = true;
       gUI::showTextOption({.texts = {"活动时间已结束"},
                            .okListener =
                                [screen = screen_, root = root_, model = model_] {

@@ -144,9 +144,11 @@ class HeroPKView : public ModelScene<HeroPKViewModel> {
     const cui::RowList list = root_.list("_cusScrollView");
     list.clearGroup();
     root_["_gFixed"].removeChildren();
+    // Read before the race is reckoned, so that a second passing between cannot make its boundary look past.
+    const int64_t drawnAt = timelib::getCurTime();
     const RaceInfo info = model_->getTimeStatusType();
     shownRace_ = info;
-    isCountingDown_ = info.downTime > timelib::getCurTime();
+    isCountingDown_ = info.downTime > drawnAt;
     status_ = statusLine(*model_, powerRank_);
     fillList(list, info);
     root_.update();

@@ -85,6 +85,7 @@ class BattleInfo {
   void fill() {
     RefuteViewModel& model = *scene_->model;
     cards_.removeChildren();
+    filledAt_ = timelib::getCurTime();
     model.getTimeState();
     isAnswered_ = true;
     root_.update();
@@ -157,7 +158,7 @@ class BattleInfo {
                        return *now ? timelib::format(std::max<int64_t>(target - **now, 0)) : std::string();
                      }}});
     // A card drawn past its end, as without a schedule, would only be drawn the same again by the answer.
-    const bool asksAtEnd = target >= timelib::getCurTime();
+    const bool asksAtEnd = target >= filledAt_;
     auto task = std::make_shared<Task>();
     *task = gFunc::everySecond(countDown, [this, countDown, now, target, task, asksAtEnd](int64_t second) {
       *now = second;
@@ -212,6 +213,7 @@ class BattleInfo {
   ScrollView list_;
   Node cards_, chat_;
   bool isAnswered_ = false;
+  int64_t filledAt_ = 0;  // the second the schedule was last reckoned at
 };
 
 }  // namespace
