@@ -31,6 +31,7 @@ class Nesting {
   Nesting() = default;
   // A copy, or what a move leaves, counts calls of its own.
   Nesting(const Nesting&) : Nesting() {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is taken from the source, itself included
   Nesting& operator=(const Nesting&) { return *this; }
 
   // Shared, so that a call that frees its owner still leaves its level.
