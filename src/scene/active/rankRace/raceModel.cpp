@@ -78,9 +78,7 @@ int RaceModel::checkInRankByRankType(int kind, int, const Rank&) const {
   return rankState(kind) == 1 && rank.isNumber() && rank.place() <= lastAwardedRank(kind) ? 1 : 2;
 }
 
-RedPoint RaceModel::redPoint(int kind) {
-  return RedPoint(concat(int64_t{isRush(kind) ? 2000 : 1000} + kind));
-}
+RedPoint RaceModel::redPoint(int kind) { return RedPoint(gUI::runDotName(isRush(kind) ? 2000 : 1000, kind)); }
 
 // Never while settling; an award within reach until the last second of claiming.
 bool RaceModel::showsRedDot(const ActivityTime& time, int64_t now) const {

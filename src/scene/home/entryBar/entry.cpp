@@ -31,7 +31,7 @@ Item valueAt(const std::map<int, Item>& items, int position) {
 bool hasRedFlag(int position) { return userModel::sceneData().isAddRed[position] == 1; }
 
 bool isRunRaised(int base, const ActivityTime& run) {
-  return gUI::getRedDate({.sName = concat(int64_t{base} + run.smallType), .tTimeData = run}).isRaised();
+  return gUI::getRedDate({.sName = gUI::runDotName(base, run.smallType), .tTimeData = run}).isRaised();
 }
 
 void toastNotOpen() { gUI::toast("活动尚未开启！"); }
