@@ -27,8 +27,7 @@ WindowStatus windowStatus(int64_t now, int64_t midnight, int64_t overAfter, int 
 }
 
 ServantDay ServantDay::from(const Value& row) {
-  // Fights of a day are a few; the client counts one more after each.
-  return {row[1].asInt(), std::clamp(row[2].asInt(), 0, 1'000'000), row[3].integer() == 1};
+  return {row[1].asInt(), tallyFrom(row[2]), row[3].integer() == 1};
 }
 
 void sortServers(std::vector<ServerScore>& rows) {

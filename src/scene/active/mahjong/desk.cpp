@@ -1,4 +1,5 @@
 #include "scene/active/mahjong/desk.hpp"
+#include "util/counts.hpp"
 #include "util/mathlib.hpp"
 
 #include <array>
@@ -40,7 +41,7 @@ std::string phaseLine(const ActivityTime& time, int64_t now) {
 }
 
 DeskRow DeskRow::from(const Value& row) {
-  DeskRow read{row[1].asInt(), row[2].integer(), std::max(0, row[3].asInt()), {}};
+  DeskRow read{row[1].asInt(), row[2].integer(), countFrom(row[3]), {}};
   for (const int64_t seat : row[4].integers()) read.seats.push_back(mathlib::heldTo<int>(seat));
   return read;
 }
@@ -58,8 +59,8 @@ void replaceRows(Desk& desk, const std::vector<DeskRow>& rows) {
 void handleMahjongs(Hand& hand, const std::vector<int>& kinds, bool add) {
   for (const int kind : kinds) {
     if (kind <= 0) continue;
-    int& count = hand[kind];
-    count = add ? count + 1 : std::max(0, count - 1);
+    int64_t& count = hand[kind];
+    count = add ? count + 1 : std::max<int64_t>(0, count - 1);
   }
 }
 

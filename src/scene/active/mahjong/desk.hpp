@@ -32,14 +32,14 @@ std::string phaseLine(const ActivityTime& time, int64_t now);
 struct DeskRow {
   int kind = 0;
   int64_t round = 0;
-  int unclaimed = 0;       // completed sets whose award the player has not taken
+  int64_t unclaimed = 0;   // completed sets whose award the player has not taken
   std::vector<int> seats;  // who played this kind in the current round, in order
 
   static DeskRow from(const Value& row);
 };
 
 using Desk = std::map<int, DeskRow>;
-using Hand = std::map<int, int>;  // kind to count
+using Hand = std::map<int, int64_t>;  // kind to count
 
 Desk newDesk();
 void replaceRows(Desk& desk, const std::vector<DeskRow>& rows);
@@ -57,7 +57,7 @@ struct PlayReply {
 
 // What the tile flight and the set display read.
 struct PlayShow {
-  int oldNum = 0;
+  int64_t oldNum = 0;
   int playIndex = 0;
   int64_t addScore = 0;
 };

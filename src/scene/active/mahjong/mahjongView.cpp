@@ -368,7 +368,7 @@ class MahjongView : public ModelScene<MahjongViewModel> {
               kind == selected_ ? -layoutNumber("pickedLift") : 0);
       handTiles_[kind] = tile["_gTile"];
       const auto count = model_->table.hand.find(kind);
-      const int held = count == model_->table.hand.end() ? 0 : count->second;
+      const int64_t held = count == model_->table.hand.end() ? 0 : count->second;
       tile.bind({{"kind", [kind] { return kind; }},
                  {"count", [held] { return held; }},
                  {"countColor", [held] { return held > 0 ? "inHand" : "notInHand"; }}});

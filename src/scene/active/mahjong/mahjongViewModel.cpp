@@ -10,6 +10,7 @@
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/phaseStrip/texts.hpp"
+#include "util/counts.hpp"
 #include "util/mathlib.hpp"
 #include "util/numlib.hpp"
 #include "util/stringUtil.hpp"
@@ -108,7 +109,7 @@ void MahjongViewModel::mapAnswers(const Value& awards, const Value& state, const
   mapConfiguration(configuration);
   mapTeam(state);
   drawMahjongNum = std::max(0, state["MyMahjongNum"][1].asInt());
-  for (const Value& row : state["MyMahjongNum"][2]) table.hand[row[1].asInt()] = std::max(0, row[2].asInt());
+  for (const Value& row : state["MyMahjongNum"][2]) table.hand[row[1].asInt()] = countFrom(row[2]);
   replaceRows(table.desk, deskRows(state["MyRoundReward"]));
   const Value& record = state["TeamInfo"];
   createTime = record[5].integer();
@@ -248,8 +249,7 @@ void MahjongViewModel::addDraws(int64_t count) {
 
 void MahjongViewModel::gainTiles(int kind, int64_t count) {
   // As the draws: a count of a damaged answer holds the tiles within int.
-  table.hand[kind] =
-      static_cast<int>(std::clamp<int64_t>(mathlib::added(table.hand[kind], count), 0, numlib::MaxInt));
+  table.hand[kind] = std::clamp<int64_t>(mathlib::added(table.hand[kind], count), 0, numlib::MaxInt);
   changed(Topic::team);
 }
 

@@ -8,6 +8,7 @@
 #include "model/userModel.hpp"
 #include "scene/active/summit/summitViewModel.hpp"
 #include "tools/timelib.hpp"
+#include "util/counts.hpp"
 #include "util/tablelib.hpp"
 #include "util/text.hpp"
 
@@ -124,7 +125,7 @@ void SummitViewModel::reqAward(int awardType, Fn<void(const Awards&)> done) {
 void SummitViewModel::reqWorshipInfo(Callback done) {
   request("200800", {{"rankType", codeOf(Run::umbrella)}}, [this, done](const Value& reply) {
     // A day's count: a damaged one must not overflow what is left of the day's worships.
-    worshipsUsed = std::clamp(reply["worship"][1].asInt(), 0, 1'000'000);
+    worshipsUsed = tallyFrom(reply["worship"][1]);
     done();
   });
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/rank.hpp"
+#include "util/counts.hpp"
 #include "util/value.hpp"
 
 namespace summit {
@@ -105,7 +106,7 @@ struct Settings {
 
   static Settings from(const Value& row) {
     // The worships a day hold as the worships used do, so that those left cannot overflow.
-    return {row[1].asInt(), row[2].asInt(), std::clamp(row[4].asInt(), 0, 1'000'000),
+    return {row[1].asInt(), row[2].asInt(), tallyFrom(row[4]),
             row[5].asInt(), row[6].asInt(), row[7].asInt()};
   }
 };
@@ -116,7 +117,7 @@ struct Bought {
   int times = 0;
 
   // A damaged count must leave room for the limit's remainder and one buy more.
-  static Bought from(const Value& row) { return {row[1].asInt(), std::clamp(row[2].asInt(), 0, 1'000'000)}; }
+  static Bought from(const Value& row) { return {row[1].asInt(), tallyFrom(row[2])}; }
 };
 
 }  // namespace summit

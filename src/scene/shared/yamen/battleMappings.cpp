@@ -5,6 +5,7 @@
 #include "gamelib/navigation/activityTime.hpp"
 #include "model/userModel.hpp"
 #include "scene/shared/yamen/battle.hpp"
+#include "util/counts.hpp"
 #include "util/mathlib.hpp"
 #include "util/tablelib.hpp"
 
@@ -46,10 +47,8 @@ void Battle::mappingPreFightData(const Value& answer) {
   EnemyInfo& theirs = data.fightInfo.enemyInfo;
   theirs.name = enemy[1].text();
   theirs.servants = enemy[2].rows<EnemyServant>();
-  // A roster's counts are held to a roster's size, so that counting one more kill cannot overflow.
-  constexpr int mostServants = 1'000'000;
-  theirs.deadServantNum = std::clamp(enemy[3].asInt(), 0, mostServants);
-  theirs.servantNum = std::clamp(enemy[4].asInt(), 0, mostServants);
+  theirs.deadServantNum = tallyFrom(enemy[3]);
+  theirs.servantNum = tallyFrom(enemy[4]);
   theirs.yamenIntegral = enemy[5].integer();
   theirs.areaType = enemy[6].integer();
   data.enemyAreaType = theirs.areaType;

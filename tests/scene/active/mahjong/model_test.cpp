@@ -51,6 +51,11 @@ TEST_F(MahjongModel, ReadsTheStatePositionByPosition) {
   EXPECT_EQ(model.table.desk.at(2).seats.size(), 0U);
   EXPECT_EQ(model.table.deskVer, 12);
   EXPECT_EQ(model.joinLimit.rankLimit, 100);
+
+  // Damaged counts read as counts: at most the top of int, never below none.
+  enter(R"({"MyMahjongNum": [7, [[1, 9223372036854775807], [5, -3]]], "MyRoundReward": [[1, 4, -1, []]]})");
+  EXPECT_EQ(model.table.hand, (Hand{{1, std::numeric_limits<int>::max()}, {5, 0}}));
+  EXPECT_EQ(model.table.desk.at(1).unclaimed, 0);
 }
 
 // A kick answered -7 takes the member off the team all the same, as the server's word shows.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "scene/active/mahjong/desk.hpp"
 
 namespace {
@@ -67,6 +69,10 @@ TEST(MahjongHand, AddsOnePerEntryAndTakesOne) {
   EXPECT_EQ(hand, (Hand{{2, 2}, {4, 2}}));
   handleMahjongs(hand, {4}, false);
   EXPECT_EQ(hand[4], 1);
+  // A count at the top of what an answer may hold still takes one more.
+  hand[5] = std::numeric_limits<int>::max();
+  handleMahjongs(hand, {5}, true);
+  EXPECT_EQ(hand[5], int64_t{std::numeric_limits<int>::max()} + 1);
 }
 
 class MahjongDesk : public testing::Test {
@@ -90,6 +96,15 @@ TEST_F(MahjongDesk, TheNextVersionPatchesTheOwnRow) {
   EXPECT_EQ(state.show.addScore, 30);
   EXPECT_EQ(state.hand[1], 1);
   EXPECT_EQ(state.deskVer, 6);
+}
+
+TEST_F(MahjongDesk, ASetCompletedOnTheMostUnclaimedCountsOneMore) {
+  state.desk[1] = DeskRow::from(Value::fromJson("[1, 4, 9223372036854775807, [1, 3, 4]]"));
+  EXPECT_EQ(state.desk[1].unclaimed, std::numeric_limits<int>::max());
+  state.applyPlay(1, {.played = true, .version = 6});
+  EXPECT_EQ(state.desk[1].unclaimed, int64_t{std::numeric_limits<int>::max()} + 1);
+  EXPECT_EQ(state.show.oldNum, std::numeric_limits<int>::max());
+  EXPECT_EQ(DeskRow::from(Value::fromJson("[1, 4, -3, []]")).unclaimed, 0);
 }
 
 TEST_F(MahjongDesk, AKindWithoutARowGetsOne) {

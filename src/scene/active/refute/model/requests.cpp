@@ -10,6 +10,7 @@
 #include "scene/active/refute/model/refuteViewModel.hpp"
 #include "scene/active/refute/rules/schedule.hpp"
 #include "tools/timelib.hpp"
+#include "util/counts.hpp"
 #include "util/tablelib.hpp"
 
 namespace refute {
@@ -186,8 +187,8 @@ void RefuteViewModel::reqEnterPreFight(Callback done) {
       enemy.name = finished[1].text();
       data.nextFightTime = ActivityTime::secondsFrom(finished[3]);
       data.fightTimes = finished[4].asInt();
-      enemy.deadServantNum = finished[5].asInt();
-      enemy.servantNum = finished[6].asInt();
+      enemy.deadServantNum = tallyFrom(finished[5]);
+      enemy.servantNum = tallyFrom(finished[6]);
     } else {
       mappingMyServantModel(answer["servant"]);
       mappingPreFightData(answer);

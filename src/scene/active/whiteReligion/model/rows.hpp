@@ -6,6 +6,7 @@
 
 #include "model/award.hpp"
 #include "scene/shared/boss/fightModel.hpp"
+#include "util/counts.hpp"
 
 // The rows that the campaign's answers carry, read once.
 namespace whiteReligion {
@@ -123,7 +124,9 @@ struct ServantStateRow {
   int state = 0;  // 0 free, 1 fought
   int fights = 0;
 
-  static ServantStateRow from(const Value& row) { return {row[1].asInt(), row[2].asInt(), row[3].asInt()}; }
+  static ServantStateRow from(const Value& row) {
+    return {row[1].asInt(), row[2].asInt(), tallyFrom(row[3])};
+  }
 };
 
 struct ServantBuff {

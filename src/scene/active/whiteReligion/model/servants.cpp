@@ -39,7 +39,7 @@ boss::ServantDay ServantBook::dayOf(const ServantStateRow& row) const {
   return {.servantID = row.servantID,
           .fights = row.state == 1 ? std::max(row.fights, 1) : row.fights,
           .spent = row.state == 1,
-          .limit = 2 + (extra ? extra->extraRestores : 0)};
+          .limit = mathlib::heldTo<int>(mathlib::added(2, extra ? extra->extraRestores : 0))};
 }
 
 boss::ServantState ServantBook::state(int servantID) const {

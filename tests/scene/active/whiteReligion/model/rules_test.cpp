@@ -146,6 +146,14 @@ TEST(WhiteReligionRules, AServantIsUsedUpAtTwoFightsAndHisBoughtRestores) {
   EXPECT_EQ(book.state(2), free);
   book.spend(2);
   EXPECT_EQ(book.state(2), usedUp) << "the restore kept his count";
+
+  // Counts at the top of an answer's range: fights past any limit, and restores past any fights.
+  ServantBook damaged;
+  damaged.handleFight(Value::fromJson("[[[7, 1, 9223372036854775807], [8, 0, 0]], [], [[8, 2147483647]]]"));
+  damaged.spend(7);
+  EXPECT_EQ(damaged.state(7), usedUp);
+  damaged.spend(8);
+  EXPECT_EQ(damaged.state(8), restorable);
 }
 
 TEST(WhiteReligionRules, BuffsChangeThePowerAndTheOrder) {
