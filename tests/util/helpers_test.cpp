@@ -78,6 +78,19 @@ TEST(Counts, HoldWithinZeroAndTheTopOfInt32) {
   for (const auto& [json, held] : cases) EXPECT_EQ(countFrom(Value::fromJson(json)), held) << json;
 }
 
+TEST(Counts, TalliesHoldWithinZeroAndAMillion) {
+  const std::pair<const char*, int> cases[] = {{"7", 7},
+                                               {"-1", 0},
+                                               {"1000000", 1000000},
+                                               {"1000001", 1000000},
+                                               {"9223372036854775807", 1000000},
+                                               {"-9223372036854775808", 0},
+                                               {"2.9", 2},
+                                               {R"("12")", 12},
+                                               {"null", 0}};
+  for (const auto& [json, held] : cases) EXPECT_EQ(tallyFrom(Value::fromJson(json)), held) << json;
+}
+
 TEST(Minutes, KeepTheirFractionAndHoldWithinTheActivitysTimes) {
   constexpr int64_t longest = int64_t{1} << 36;
   const std::pair<const char*, int64_t> cases[] = {{"0.5", 30},

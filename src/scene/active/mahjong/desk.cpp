@@ -1,6 +1,7 @@
 #include "scene/active/mahjong/desk.hpp"
 #include "util/counts.hpp"
 #include "util/mathlib.hpp"
+#include "util/numlib.hpp"
 
 #include <array>
 
@@ -59,8 +60,9 @@ void replaceRows(Desk& desk, const std::vector<DeskRow>& rows) {
 void handleMahjongs(Hand& hand, const std::vector<int>& kinds, bool add) {
   for (const int kind : kinds) {
     if (kind <= 0) continue;
+    // Held at the top of int, as tiles gained are.
     int64_t& count = hand[kind];
-    count = add ? count + 1 : std::max<int64_t>(0, count - 1);
+    count = add ? std::min<int64_t>(count + 1, numlib::MaxInt) : std::max<int64_t>(0, count - 1);
   }
 }
 

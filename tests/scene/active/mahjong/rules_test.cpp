@@ -69,10 +69,10 @@ TEST(MahjongHand, AddsOnePerEntryAndTakesOne) {
   EXPECT_EQ(hand, (Hand{{2, 2}, {4, 2}}));
   handleMahjongs(hand, {4}, false);
   EXPECT_EQ(hand[4], 1);
-  // A count at the top of what an answer may hold still takes one more.
+  // A count at the top of what an answer may hold stays there, as tiles gained do.
   hand[5] = std::numeric_limits<int>::max();
   handleMahjongs(hand, {5}, true);
-  EXPECT_EQ(hand[5], int64_t{std::numeric_limits<int>::max()} + 1);
+  EXPECT_EQ(hand[5], std::numeric_limits<int>::max());
 }
 
 class MahjongDesk : public testing::Test {

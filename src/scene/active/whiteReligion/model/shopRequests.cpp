@@ -1,6 +1,7 @@
 // The exchange shop, the ranking and its award: sent in every phase.
 #include "model/applyAward.hpp"
 #include "scene/active/whiteReligion/model/whiteReligionViewModel.hpp"
+#include "util/counts.hpp"
 
 namespace whiteReligion {
 
@@ -8,7 +9,7 @@ void WhiteReligionViewModel::reqShop(Done done) {
   ask(Code::shop, {}, [this, done](const Value& reply) {
     surplusIntegral = reply["info"][1].integer();
     exchange.clear();
-    for (const Value& row : reply["info"][2]) exchange[row[1].asInt()] = row[2].integer();
+    for (const Value& row : reply["info"][2]) exchange[row[1].asInt()] = countFrom(row[2]);
     done();
   });
 }
