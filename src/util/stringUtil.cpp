@@ -1,23 +1,44 @@
 #include "util/stringUtil.hpp"
 
 #include <charconv>
+#include <utility>
 
 namespace stringUtil {
 
-std::string fill(std::string_view pattern, std::span<const Shown> values) {
+namespace {
+
+// `textOf(n)` gives the text of "{n}", or none to leave it as written.
+template <class TextOf>
+std::string filledBy(std::string_view pattern, TextOf textOf) {
   std::string filled;
   const char* const end = pattern.data() + pattern.size();
   for (const char* at = pattern.data(); at != end; ++at) {
     size_t position = 0;
     const char* close = *at == '{' ? std::from_chars(at + 1, end, position).ptr : end;
-    if (close != end && *close == '}' && position >= 1 && position <= values.size()) {
-      filled += values[position - 1].text;
+    const std::string* text = close != end && *close == '}' && position >= 1 ? textOf(position) : nullptr;
+    if (text) {
+      filled += *text;
       at = close;
     } else {
       filled += *at;
     }
   }
   return filled;
+}
+
+}  // namespace
+
+std::string fill(std::string_view pattern, std::span<const Shown> values) {
+  return filledBy(pattern, [values](size_t position) -> const std::string* {
+    return position <= values.size() ? &values[position - 1].text : nullptr;
+  });
+}
+
+std::string fill(std::string_view pattern, const std::map<int, std::string>& names) {
+  return filledBy(pattern, [&names](size_t position) -> const std::string* {
+    const auto found = std::in_range<int>(position) ? names.find(static_cast<int>(position)) : names.end();
+    return found == names.end() ? nullptr : &found->second;
+  });
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {

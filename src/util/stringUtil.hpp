@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 namespace stringUtil {
 
 std::string fill(std::string_view pattern, std::span<const Shown> values);
+// As above, with "{n}" filled by the name of n; a number without one stays as it is written.
+std::string fill(std::string_view pattern, const std::map<int, std::string>& names);
 inline std::string fill(std::string_view pattern, std::initializer_list<Shown> values) {
   return fill(pattern, std::span(values.begin(), values.size()));
 }

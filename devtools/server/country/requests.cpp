@@ -251,7 +251,8 @@ Value edictAnswers(Call& call) {
     return {{"info", Value::list({2, answered - refused, refused,
                                   (answered - refused) * edict->second.tribute / 10})}};
   }
-  const int64_t after = call["lastTime"].integer(answered + 1);
+  // The cursor the client echoes is one of the rows sent, or the start.
+  const int64_t after = std::clamp<int64_t>(call["lastTime"].integer(answered + 1), 1, answered + 1);
   Value rows = Value::list();
   for (int64_t cursor = after - 1; cursor >= 1 && rows.size() < 15; --cursor) {
     const Member& member = realm.roster[cursor - 1];

@@ -5,6 +5,7 @@
 #include "data/serverData.hpp"
 #include "model/queries.hpp"
 #include "model/userModel.hpp"
+#include "util/mathlib.hpp"
 
 namespace recruit {
 namespace {
@@ -74,7 +75,7 @@ void settle(int servantID) {
                                  .held = prop ? prop->number : 0,
                                  .spent = entry.amount,
                                  .way = "招募门客"});
-    entry.amount = -entry.amount;
+    entry.amount = mathlib::subtracted(0, entry.amount);
   }
   userModel::award(paid);
   userModel::unLockServant(servantID);

@@ -82,6 +82,9 @@ ChatTab teamTab(const ChatOptions& options, int slot, bool isBanquet) {
           besideQueue};
 }
 
+// A length, so that the join flag's share of it cannot pass the bottom of int; none keeps the kind's own.
+int chatLength() { return std::max(0, userModel::data().limitChatLen); }
+
 void settleActivity(Session& session, const ChatOptions& options) {
   const ActivityKey key{options.activityType, options.activeType};
   const bool hasTeam = options.teamID > 0;
@@ -106,7 +109,7 @@ void settleMixed(Session& session, const ChatOptions& options) {
 Session Session::from(const ChatOptions& options) {
   Session session{.g = options.g,
                   .cType = options.cType,
-                  .textLimit = userModel::data().limitChatLen,
+                  .textLimit = chatLength(),
                   .isJoin = options.isJoin,
                   .attachData = options.attachData,
                   .dayStamp = timelib::getCurTime()};
@@ -143,7 +146,7 @@ Session Session::from(const UnionChatOptions& options) {
           .tabs = {{1, activityLabel, room(1), everyone},
                    {2, isLotus ? campLabel : "联军聊天", room(2), group, fromOldest}},
           .cType = options.cType,
-          .textLimit = userModel::data().limitChatLen};
+          .textLimit = chatLength()};
 }
 
 const ChatTab* Session::tabAt(int slot) const {

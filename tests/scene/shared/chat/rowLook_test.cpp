@@ -2,6 +2,8 @@
 
 #include "scene/shared/chat/chatTest.hpp"
 
+#include <limits>
+
 using namespace chat;
 
 namespace {
@@ -70,4 +72,13 @@ TEST_P(ChatRows, ShowOnlyTheGreatTitlesAwayFromHome) {
   EXPECT_TRUE(look(general, 3, {.honorID = 633}).showsTitle);
   EXPECT_TRUE(look(general, 1, {.honorID = 385}).honor.hasChatBubble);
   EXPECT_FALSE(look(general, 3, {.honorID = 385}).honor.hasChatBubble);
+}
+
+// The join flag takes one of the player's length; a damaged length leaves the kind's own limit.
+TEST_P(ChatRows, TheJoinFlagTakesOneOfTheLength) {
+  const ChatOptions joining{.activityType = 9, .activeType = 415};
+  userModel::data().limitChatLen = 20;
+  EXPECT_EQ(Session::from(joining).textLimit, 19);
+  userModel::data().limitChatLen = std::numeric_limits<int>::min();
+  EXPECT_LE(Session::from(joining).textLimit, 0);
 }

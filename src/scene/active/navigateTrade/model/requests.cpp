@@ -241,7 +241,8 @@ void NavigateTradeViewModel::reqTrouble(PlayerKey target, int robPropID, Callbac
               const Value& info = reply["info"];
               const RobberyResult result{info[1].number(), info[2].number(), info[3].rows<Loot>()};
               auto& props = userModel::data().props;
-              if (props.contains(robPropID)) props[robPropID].number -= 1;
+              if (props.contains(robPropID))
+                props[robPropID].number = mathlib::subtracted(props[robPropID].number, 1);
               defendLog.insert(defendLog.begin(), {userModel::data().nickName, PlayerKey::own().areaType,
                                                    myShipInfo ? myShipInfo->allianceName : "", result.loot,
                                                    timelib::getCurTime()});

@@ -7,6 +7,7 @@
 #include "model/applyAward.hpp"
 #include "model/userModel.hpp"
 #include "scene/active/whiteReligion/model/whiteReligionViewModel.hpp"
+#include "util/counts.hpp"
 
 namespace whiteReligion {
 
@@ -21,7 +22,8 @@ void WhiteReligionViewModel::reqGo(PointState goType, Done done) {
 
 void WhiteReligionViewModel::reqChest(int64_t pointID, Done done) {
   gated(Code::chest, {{"nodeID", pointID}}, [this, done](const Value& reply) {
-    chest = {reply["info"][1].integer(), reply["info"][2].integer()};
+    // A total of -1 has no limit; what is left is a count all the same.
+    chest = {reply["info"][1].integer(), countFrom(reply["info"][2])};
     done();
   });
 }

@@ -37,13 +37,7 @@ StoryPart StoryPart::from(const Value& reply) {
 
 std::string Cast::fill(std::string_view text) const {
   // A number that names no student (a gap, or a placeholder of another kind) stays as it is written.
-  std::vector<Shown> shown;
-  const int last = names.empty() ? 0 : names.rbegin()->first;
-  for (int number = 1; number <= last; ++number) {
-    const auto found = names.find(number);
-    shown.emplace_back(found == names.end() ? concat("{", number, "}") : found->second);
-  }
-  return stringUtil::fill(text, shown);
+  return stringUtil::fill(text, names);
 }
 
 Cast setPlaceholder(const StoryPart& part, const Roster& roster) {

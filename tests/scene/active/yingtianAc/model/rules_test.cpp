@@ -270,6 +270,11 @@ TEST_F(AcademyRules, AStoryPartReadsItsLinesAnswersAndCast) {
     "param": [[1, 2], [3, 1]], "paramData": [[1, 5], [3, 9]]})"));
   EXPECT_EQ(setPlaceholder(later, roster).fill(later.eventDetail[0].text), "{1}请{2}与沈文远入内")
       << "a student placeholder after one of another kind is still filled";
+
+  // A placeholder numbered at the top of int is filled where a text names it, without counting up to it.
+  const StoryPart far = StoryPart::from(json(R"({"text": [[1, [0, 1], "{2147483647}与{1}"]],
+    "param": [[2147483647, 1], [9223372036854775807, 1]], "paramData": [[2147483647, 9]]})"));
+  EXPECT_EQ(setPlaceholder(far, roster).fill(far.eventDetail[0].text), "沈文远与{1}");
 }
 
 TEST(YingtianAcRules, CottageCapacityAddsUpToTheEndOfTheRange) {
