@@ -54,5 +54,5 @@ TEST(Text, NumbersShowFourteenDigitsAndNoPointZero) {
 TEST(Text, AValueIsNeverReadAsAPlaceholder) {
   EXPECT_EQ(stringUtil::format("{2}:{1}{1} {3} {", "{2}", 2.5), "2.5:{2}{2} {3} {");
   const std::map<int, std::string> names{{0, "无"}, {2, "{1}"}, {7, "乙"}};
-  EXPECT_EQ(stringUtil::fill("{0}{1}{2}{7}{-7}{99999999999}", names), "{0}{1}{1}乙{-7}{99999999999}");
+  EXPECT_EQ(stringUtil::fill("{0}{1}{2}{7}{-7}{4294967303}", names), "{0}{1}{1}乙{-7}{4294967303}");
 }

@@ -6,6 +6,7 @@
 #include "server/cards/players.hpp"
 #include "server/country/realm.hpp"
 #include "server/tables.hpp"
+#include "util/counts.hpp"
 #include "util/numlib.hpp"
 #include "util/text.hpp"
 
@@ -235,7 +236,8 @@ Value issue(Call& call) {
   if (realm.issuesLeft <= 0) refuse("颁旨次数不足");
   if (realm.edicts.contains(kind) && realm.edicts[kind].state == 1) refuse("该圣旨尚未结束");
   const int64_t end = now() + baseAt(4) * hour;
-  realm.edicts[kind] = {kind, 1, end, call["num"].integer(), numlib::unescape(call["eventTxt"].text())};
+  // A count, so that the answers' share of it cannot overflow.
+  realm.edicts[kind] = {kind, 1, end, countFrom(call["num"]), numlib::unescape(call["eventTxt"].text())};
   --realm.issuesLeft;
   realm.lastIssue = now();
   return {{"info", Value::list({end, realm.lastIssue})}};

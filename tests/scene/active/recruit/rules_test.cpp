@@ -174,6 +174,14 @@ TEST_F(RecruitRules, SettlingLogsEachCostAtItsCountBeforePayingAndUnlocksOnce) {
   EXPECT_EQ(userModel::data().unLockServantList, (std::vector<int>{36}));
   EXPECT_EQ(userModel::data().needShowServantRed, (std::vector<int>{36}));
   EXPECT_EQ(userModel::propNumber(61), -2) << "no floor at 0";
+
+  // A damaged cost at the bottom of its range is negated held at the top, not past it.
+  serverData::setTable(
+      "servants",
+      Value::fromJson(R"({"37": {"servantID": 37, "unLockFormat": [[2, 62, 0, -9223372036854775808]]}})"));
+  hold(62, 8);
+  settle(37);
+  EXPECT_EQ(userModel::propNumber(62), std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(RecruitRules, ASpecialtyOfSeveralPartsShowsTheFirstCharacterOfEach) {
