@@ -74,9 +74,11 @@ TEST_P(ChatRows, ShowOnlyTheGreatTitlesAwayFromHome) {
   EXPECT_FALSE(look(general, 3, {.honorID = 385}).honor.hasChatBubble);
 }
 
-// A damaged length reads as none, as a missing one does, though the join flag takes one of it.
-TEST_P(ChatRows, ALengthBelowNoneReadsAsNone) {
+// The join flag takes one of the player's length; a damaged length reads as none, as a missing one does.
+TEST_P(ChatRows, TheJoinFlagTakesOneOfTheLengthAndALengthBelowNoneReadsAsNone) {
   const ChatOptions joining{.activityType = 9, .activeType = 415};
+  userModel::data().limitChatLen = 20;
+  EXPECT_EQ(Session::from(joining).textLimit, 19);
   userModel::data().limitChatLen = 0;
   const int none = Session::from(joining).textLimit;
   userModel::data().limitChatLen = std::numeric_limits<int>::min();
